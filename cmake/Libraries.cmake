@@ -1,0 +1,20 @@
+# Everything comes from the system's packages; scripts/packages.txt lists them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(ADAPTED REQUIRED IMPORTED_TARGET sdl2 glesv2 egl bullet stb freetype2 openal sndfile sqlite3 libcurl)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+find_library(TINYGLTF tinygltf REQUIRED)
+
+# What the engine's adapters use in their .cpp files, and no header shows.
+add_library(engine-libraries INTERFACE)
+target_link_libraries(engine-libraries INTERFACE PkgConfig::ADAPTED ${TINYGLTF} Threads::Threads)
+
+find_library(RECAST Recast REQUIRED)
+find_library(DETOUR Detour REQUIRED)
+add_library(navigation INTERFACE)
+target_link_libraries(navigation INTERFACE ${RECAST} ${DETOUR})
