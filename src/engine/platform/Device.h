@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Engine {
+
+/// What the machine is and what it offers. None of it needs a window.
+namespace Device {
+
+[[nodiscard]] int SystemMemoryMegabytes();
+/// 0 while there is no window, and for a software renderer.
+[[nodiscard]] int GraphicsMemoryMegabytes();
+/// Called by the window, or by a test in its place.
+void SetMemoryMegabytes(int system, int graphics);
+
+[[nodiscard]] std::string ModelName();
+/// Such as "Linux 6.1.0".
+[[nodiscard]] std::string OperatingSystem();
+/// The player's language as a two-letter code; "en" when the system names none.
+[[nodiscard]] std::string LanguageCode();
+
+[[nodiscard]] std::string Clipboard();
+void SetClipboard(const std::string& text);
+
+/// Opens an http or https link in the browser; anything else is refused with false.
+/// Without a window the link is only remembered.
+bool OpenUrl(const std::string& url);
+[[nodiscard]] const std::string& LastOpenedUrl();
+
+}
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Engine {
+
+/// A box along the axes. It starts empty.
+struct Bounds {
+    Vec3 min{std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest()};
+
+    [[nodiscard]] static Bounds Around(Vec3 center, Vec3 halfSize) { return {center - halfSize, center + halfSize}; }
+
+    [[nodiscard]] bool IsEmpty() const { return min.x > max.x; }
+    [[nodiscard]] Vec3 Center() const { return (min + max) * 0.5f; }
+    [[nodiscard]] Vec3 Size() const { return max - min; }
+
+    void Include(Vec3 point) { Include(Bounds{point, point}); }
+    void Include(const Bounds& other)
+    {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+    [[nodiscard]] Bounds Grown(float margin) const { return IsEmpty() ? *this : Bounds{min - margin, max + margin}; }
+    /// The smallest box that holds this one once it is moved.
+    [[nodiscard]] Bounds Transformed(const Mat4& transform) const;
+    [[nodiscard]] std::array<Vec3, 8> Corners() const;
+};
+
+/// The space that a camera sees.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& viewProjection);
+
+    /// May say yes to a box just outside a corner; never says no to one inside.
+    [[nodiscard]] bool Touches(const Bounds& bounds) const;
+
+private:
+    std::array<Vec4, 6> _planes;
+};
+
+}

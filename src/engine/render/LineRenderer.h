@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Ribbon.h"
+
+namespace Engine {
+
+/// A line through points that content or code sets.
+class LineRenderer final : public Ribbon {
+public:
+    void Describe(Fields& fields) override;
+
+    [[nodiscard]] const std::vector<Vec3>& Points() const { return _points; }
+    void SetPoints(std::span<const Vec3> points) { _points.assign(points.begin(), points.end()); }
+    /// Otherwise the points are in its object's space.
+    [[nodiscard]] bool IsInWorldSpace() const { return _isInWorldSpace; }
+    void SetInWorldSpace(bool isInWorldSpace) { _isInWorldSpace = isInWorldSpace; }
+
+private:
+    [[nodiscard]] std::vector<Vec3> WorldPoints() const override;
+    [[nodiscard]] bool IsClosed() const override { return _isLoop; }
+
+    std::vector<Vec3> _points;
+    bool _isInWorldSpace = true;
+    bool _isLoop = false;
+};
+
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/GlName.h"
+
+#include <array>
+#include <span>
+
+namespace Engine {
+
+class Texture;
+
+/// How triangles are shaded and blended, in the order in which they are drawn. `Decal` lies on the ground,
+/// `Transparent` is lit, `Unlit` is blended by alpha, and `Additive` only brightens.
+ENGINE_ENUM(Surface, Opaque, Water, Decal, Transparent, Unlit, Additive);
+
+/// A colour as the screen shows it, a byte to a channel.
+using PackedColor = std::array<uint8_t, 4>;
+[[nodiscard]] PackedColor Pack(Color color);
+
+struct Vertex {
+    Vec3 position{0.0f};
+    Vec3 normal{0.0f, 1.0f, 0.0f};
+    PackedColor color{255, 255, 255, 255};
+    /// For water, x is the distance from the shore.
+    Vec2 uv{0.0f};
+    /// How far the wind moves it.
+    uint8_t sway = 0;
+    /// At 255 it shows its own colour, whatever the light.
+    uint8_t emission = 0;
+};
+
+/// A run of a mesh's triangles that is drawn in one call.
+struct MeshPart {
+    Surface surface = Surface::Opaque;
+    Ref<Texture> texture;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
+/// Triangles, whose front is the side from which their corners run clockwise. It may be rebuilt in every frame.
+class Mesh final : public Object {
+public:
+    Mesh();
+    ~Mesh() override;
+
+    [[nodiscard]] std::span<const Vertex> Vertices() const { return _vertices; }
+    [[nodiscard]] std::span<const uint32_t> Indices() const { return _indices; }
+    [[nodiscard]] std::span<const MeshPart> Parts() const { return _parts; }
+    [[nodiscard]] bool IsEmpty() const { return _indices.empty(); }
+    [[nodiscard]] const Bounds& LocalBounds() const;
+
+    [[nodiscard]] Ref<Mesh> Copy() const;
+    void Clear();
+    /// Replaces everything with white, opaque triangles and gives them smooth normals.
+    void SetTriangles(std::span<const Vec3> positions, std::span<const uint32_t> indices);
+    void RecalculateNormals();
+    [[nodiscard]] std::span<Vertex> EditVertices();
+
+    /// Chooses how the triangles added from now on are drawn; until it is called they are opaque.
+    void BeginPart(Surface surface);
+    void BeginPart(Surface surface, const Ref<Texture>& texture);
+    /// Returns the new vertex's index.
+    uint32_t AddVertex(const Vertex& vertex);
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+    /// Adds a flat-shaded convex face of one colour.
+    void AddFace(std::initializer_list<Vec3> corners, Color color);
+    /// Adds a moved copy of one part of another mesh, with its colours multiplied by `tint`.
+    void Append(const Mesh& source, const MeshPart& part, const Mat4& transform, Color tint);
+
+    /// Sends what has changed to the GPU, and binds the vertex array.
+    void Bind();
+
+private:
+    void MarkChanged();
+    void CreateVertexArray();
+
+    std::vector<Vertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<MeshPart> _parts;
+    mutable std::optional<Bounds> _bounds;
+    bool _isStale = true;
+    GlName _vertexArray{GlName::Kind::VertexArray};
+    GlName _vertexBuffer{GlName::Kind::Buffer};
+    GlName _indexBuffer{GlName::Kind::Buffer};
+};
+
+}

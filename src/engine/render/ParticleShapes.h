@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+
+/// The first three are solid and lit; the others are flat, and face the camera. A `Spark` is stretched along its way.
+ENGINE_ENUM(ParticleShape, Chip, Splinter, Puff, Glow, Disc, Ring, Star, Spark, Square);
+
+struct ParticleLook {
+    ParticleShape shape = ParticleShape::Puff;
+    /// None: the one that suits the shape.
+    std::optional<Surface> surface;
+    /// A flat shape lies on the ground in place of facing the camera.
+    bool isFlat = false;
+
+    [[nodiscard]] bool IsSolid() const { return shape <= ParticleShape::Puff; }
+};
+
+/// Fills a mesh with particles, in world space.
+class ParticleShapes {
+public:
+    struct Instance {
+        Vec3 position;
+        Vec3 velocity;
+        Vec3 spinAxis;
+        float angle;
+        float size;
+        Color color;
+    };
+
+    /// Empties the mesh.
+    ParticleShapes(Mesh& mesh, const ParticleLook& look, const Mat4& eye);
+
+    void Add(const Instance& particle);
+
+private:
+    [[nodiscard]] Mat4 TransformOf(const Instance& particle) const;
+
+    Mesh& _mesh;
+    const ParticleLook& _look;
+    const Mesh& _shape;
+    Quat _facing;
+};
+
+}

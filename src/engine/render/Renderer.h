@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/render/Bounds.h"
+#include "engine/render/Material.h"
+
+namespace Engine {
+
+class ICanvasDrawer;
+class Mesh;
+
+/// Takes the meshes that a renderer shows.
+class IMeshSink {
+public:
+    /// The pose of the eye, for what turns to face it.
+    [[nodiscard]] virtual const Mat4& EyeMatrix() const = 0;
+    /// The mesh must stay as it is until the frame is drawn.
+    virtual void Add(Mesh& mesh, const Mat4& transform) = 0;
+
+protected:
+    ~IMeshSink() = default;
+};
+
+/// The base of everything that is drawn in 3D. Below a screen canvas it is drawn with the interface, in that canvas's
+/// space and just above it; anywhere else it is a part of the world.
+class Renderer : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Whether a camera has it in view, whether or not any pixels are drawn.
+    [[nodiscard]] bool IsVisible() const;
+    [[nodiscard]] virtual Bounds WorldBounds() const = 0;
+    /// Hands over what it shows. It is called only for frames that are drawn, and changes nothing in the game.
+    virtual void Submit(IMeshSink& sink) = 0;
+
+    /// Its own material, unless `SetMaterial` has given it one that others share.
+    [[nodiscard]] Material& GetMaterial();
+    /// None while nobody has asked for one or set one.
+    [[nodiscard]] const Material* FindMaterial() const { return _material.Get(); }
+    void SetMaterial(Ref<Material> material);
+
+    /// Its place among canvases, or among what is blended. By default it is its canvas's, or 0.
+    [[nodiscard]] int SortingOrder() const;
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    [[nodiscard]] bool CastsShadow() const { return _castsShadow; }
+    /// Whether its silhouette is drawn where something stands in front of it.
+    [[nodiscard]] virtual bool ShowsThroughObstacles() const { return _showsThroughObstacles; }
+    [[nodiscard]] bool IsOnScreenCanvas() const;
+
+    /// The enabled renderers, in the order in which they were enabled.
+    [[nodiscard]] static std::vector<Renderer*> AllEnabled();
+    /// True while a `StillDecoration` draws it.
+    [[nodiscard]] bool IsMerged() const { return _isMerged; }
+    /// Whether it looks the same in every frame for as long as nobody changes it.
+    [[nodiscard]] virtual bool CanBeMerged() const { return false; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnHierarchyChanged() override;
+    void SetCastsShadow(bool castsShadow) { _castsShadow = castsShadow; }
+    /// To be called before its look changes.
+    void LeaveMerge();
+
+private:
+    friend class StillDecoration;
+
+    [[nodiscard]] const ICanvasDrawer* FindCanvas() const;
+
+    Ref<Material> _material;
+    std::optional<int> _sortingOrder;
+    mutable std::optional<const ICanvasDrawer*> _canvas;
+    std::uint64_t _registration = 0;
+    bool _castsShadow = true;
+    bool _showsThroughObstacles = false;
+    bool _isMerged = false;
+};
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+/// Still triangles in world space, kept in square tiles so that only the tiles in view are drawn, each in one call.
+class TiledMesh {
+public:
+    static constexpr float DefaultTileSize = 8.0f;
+
+    explicit TiledMesh(float tileSize = DefaultTileSize)
+        : _tileSize(tileSize)
+    {
+    }
+
+    /// The mesh to add to for something that stands at that place.
+    [[nodiscard]] Mesh& At(Vec3 position, Surface surface = Surface::Opaque);
+    /// Adds a moved copy of a mesh.
+    void Add(const Mesh& mesh, const Mat4& transform, Color tint = Color::White());
+    void Clear() { _tiles.clear(); }
+    void Submit(IMeshSink& sink) const;
+
+private:
+    [[nodiscard]] Mesh& TileAt(Vec3 position, Surface surface);
+
+    float _tileSize;
+    std::map<std::tuple<int, int, Surface>, Ref<Mesh>> _tiles;
+};
+
+}
