@@ -34,6 +34,9 @@ public:
 
     [[nodiscard]] static Application& Current();
     [[nodiscard]] static bool Exists();
+    [[nodiscard]] static std::filesystem::path ProgramFolder();
+    /// True on the thread that made the running application.
+    [[nodiscard]] static bool IsMainThread();
 
     Event<bool> FocusChanged;
     Event<bool> PauseChanged;
@@ -62,8 +65,6 @@ private:
     friend void ReportCurrentException() noexcept;
 
     static constexpr std::size_t PhaseCount = static_cast<std::size_t>(Phase::EndOfFrame) + 1;
-
-    void FreeDestroyed();
 
     RunOptions _options;
     RunStates _states;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -58,21 +59,32 @@ public:
         return Add(owner, std::make_shared<Callback>(Adapt(owner, std::move(handler))));
     }
 
+    /// An exception from a subscriber ends the notification and reaches the caller.
     void Raise(Arguments... arguments) const
     {
-        const auto subscribers = Snapshot();
-        if (!subscribers) {
-            return;
-        }
-        for (const Subscriber& subscriber : *subscribers) {
-            if (subscriber.owner.IsAlive()) {
-                (*static_cast<Callback*>(subscriber.callback.get()))(arguments...);
-            }
-        }
+        ForEachCallback([&](Callback& callback) { callback(arguments...); });
+    }
+
+    /// For a loop that must go on: what a subscriber throws is reported, and the next one is called.
+    void RaiseGuarded(Arguments... arguments) const
+    {
+        ForEachCallback([&](Callback& callback) { Guarded([&] { callback(arguments...); }); });
     }
 
 private:
     using Callback = std::function<void(Arguments...)>;
+
+    template <class Visit>
+    void ForEachCallback(Visit visit) const
+    {
+        if (const auto subscribers = Snapshot()) {
+            for (const Subscriber& subscriber : *subscribers) {
+                if (subscriber.owner.IsAlive()) {
+                    visit(*static_cast<Callback*>(subscriber.callback.get()));
+                }
+            }
+        }
+    }
 
     template <class Owner, class Handler>
     static Callback Adapt([[maybe_unused]] Owner* owner, Handler handler)

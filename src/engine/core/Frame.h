@@ -33,20 +33,4 @@ public:
     static void KeepUntilEnd(Ref<Object> object);
 };
 
-/// Logs the exception that is being handled and raises `Application::ExceptionCaught`.
-void ReportCurrentException() noexcept;
-
-/// Runs game code on behalf of a loop that must go on whatever that code throws. False when it threw.
-template <class Action>
-bool Guarded(Action&& action) noexcept
-{
-    try {
-        action();
-        return true;
-    } catch (...) {
-        ReportCurrentException();
-        return false;
-    }
-}
-
 }

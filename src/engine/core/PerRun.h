@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -13,7 +14,7 @@ public:
     [[nodiscard]] static RunStates& Current();
     [[nodiscard]] static std::size_t NewSlot();
 
-    [[nodiscard]] void* Find(std::size_t slot) const { return slot < _bySlot.size() ? _bySlot[slot] : nullptr; }
+    [[nodiscard]] void* Find(std::size_t slot) const { return _bySlot.at(slot); }
     void Add(std::size_t slot, void* state, void (*destroy)(void*));
     void DestroyNewest();
     [[nodiscard]] bool IsEmpty() const { return _inOrder.empty(); }
@@ -24,7 +25,8 @@ private:
         void (*destroy)(void*);
     };
 
-    std::vector<void*> _bySlot;
+    // Fixed, so that another thread can look a state up while the main one adds another.
+    std::array<void*, 256> _bySlot{};
     std::vector<Entry> _inOrder;
 };
 

@@ -216,6 +216,7 @@ private:
 
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
     void Dismantle() override;
+    void BeginDying(std::vector<Component*>& components);
     void MarkSubtreeDestroyed();
     Component& Attach(Types::Factory factory);
     void Adopt(Ref<SceneObject> child);
@@ -223,7 +224,7 @@ private:
     Ref<SceneObject> CopyStructure(Cloner& cloner) const;
     void CopyFieldsFrom(const SceneObject& original, const Cloner& cloner);
     void RefreshActivity();
-    void SpreadActivity(bool isActive, std::vector<Component*>& affected);
+    void SpreadActivity(bool isParentActive, std::vector<Component*>& affected);
     void NotifyHierarchyChanged();
     void MarkWorldStale();
     void RefreshWorld() const;

@@ -1,0 +1,9 @@
+#include "engine/EngineTypes.h"
+
+namespace Engine {
+
+void RegisterEngineTypes()
+{
+}
+
+}

@@ -1,0 +1,67 @@
+#include "support/EngineTest.h"
+
+#include "engine/EngineTypes.h"
+
+using namespace Engine;
+
+EngineTest::EngineTest()
+{
+    _options.dataFolder = _data.Path();
+    _options.contentFolders = {_content.Path(), Application::ProgramFolder() / "test-content"};
+    _options.seed = 1;
+    _options.utc = StartUtc;
+    _options.logSink = [this](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) {
+            _errors.emplace_back(message);
+        }
+    };
+    StartEngine();
+}
+
+EngineTest::~EngineTest()
+{
+    _application.reset();
+    EXPECT_THAT(_exceptions, testing::IsEmpty()) << "The frame loop caught exceptions.";
+}
+
+void EngineTest::StartEngine()
+{
+    _application.emplace(_options);
+    _application->ExceptionCaught.Subscribe(&_owner, [this](const std::string& what) { _exceptions.push_back(what); });
+    RegisterEngineTypes();
+}
+
+void EngineTest::RestartEngine()
+{
+    _options.utc = Time::UtcNowPrecise();
+    _application.reset();
+    StartEngine();
+}
+
+void EngineTest::RunFrames(int count)
+{
+    for (int frame = 0; frame < count; ++frame) {
+        _application->RunFrame(FrameSeconds);
+    }
+}
+
+void EngineTest::RunSeconds(float seconds)
+{
+    RunFrames(RoundToInt(seconds / FrameSeconds));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
+{
+    for (int framesLeft = RoundToInt(seconds / FrameSeconds); !condition(); --framesLeft) {
+        if (framesLeft == 0) {
+            return false;
+        }
+        RunFrames();
+    }
+    return true;
+}
+
+SceneObject& EngineTest::Spawn(std::string_view json, SceneObject* parent)
+{
+    return Template::Parse(json)->Instantiate(parent);
+}
