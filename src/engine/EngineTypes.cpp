@@ -2,8 +2,6 @@
 
 namespace Engine {
 
-void RegisterEngineTypes()
-{
-}
+void RegisterEngineTypes() {}
 
 }

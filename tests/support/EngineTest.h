@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
-/// A running engine with a fixed seed and clock, its own data folder, and no display. A caught exception fails the test.
-/// It finds content in what the test writes, then in tests/content/, then in the game's own.
+/// A running engine with a fixed seed and clock, its own data folder, and no display. A caught exception fails the
+/// test. It finds content in what the test writes, then in tests/content/, then in the game's own.
 class EngineTest : public testing::Test {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;

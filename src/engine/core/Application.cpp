@@ -28,7 +28,8 @@ std::string DescribeCurrentException()
 
 }
 
-Application::Application(RunOptions options) : _options(std::move(options))
+Application::Application(RunOptions options)
+    : _options(std::move(options))
 {
     if (current) {
         throw std::logic_error("An Application is already running; end it before starting another.");

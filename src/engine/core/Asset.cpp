@@ -36,7 +36,7 @@ void Assets::FreeUnused()
     Cache* cache = PerRun<Cache>::Find();
     const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
     // Freeing one asset may leave those that it used without a user.
-    while (cache && std::erase_if(cache->entries, isUnused) > 0) { }
+    while (cache && std::erase_if(cache->entries, isUnused) > 0) {}
 }
 
 }

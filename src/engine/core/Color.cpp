@@ -35,8 +35,7 @@ std::optional<Color> ParseHex(std::string_view text)
 std::optional<Color> Color::Parse(std::string_view text)
 {
     const std::string_view name = text.substr(0, text.find(' '));
-    const std::optional<Color> color
-        = name.starts_with('#') ? ParseHex(name) : ParseHex(Palette()[name].AsString());
+    const std::optional<Color> color = name.starts_with('#') ? ParseHex(name) : ParseHex(Palette()[name].AsString());
     if (!color || name.size() == text.size()) {
         return color;
     }

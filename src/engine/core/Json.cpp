@@ -87,13 +87,37 @@ Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
 bool Json::operator==(const Json& other) const = default;
 
-Json::Json(Kind kind) : _kind(kind) {}
-Json::Json(bool value) : _kind(Kind::Bool), _integer(value) {}
-Json::Json(float value) : Json(WidenByDigits(value)) {}
-Json::Json(double value) : _kind(Kind::Real), _real(value) {}
-Json::Json(std::string value) : _kind(Kind::String), _string(std::move(value)) {}
-Json::Json(std::string_view value) : Json(std::string(value)) {}
-Json::Json(const char* value) : Json(std::string(value)) {}
+Json::Json(Kind kind)
+    : _kind(kind)
+{
+}
+Json::Json(bool value)
+    : _kind(Kind::Bool)
+    , _integer(value)
+{
+}
+Json::Json(float value)
+    : Json(WidenByDigits(value))
+{
+}
+Json::Json(double value)
+    : _kind(Kind::Real)
+    , _real(value)
+{
+}
+Json::Json(std::string value)
+    : _kind(Kind::String)
+    , _string(std::move(value))
+{
+}
+Json::Json(std::string_view value)
+    : Json(std::string(value))
+{
+}
+Json::Json(const char* value)
+    : Json(std::string(value))
+{
+}
 
 Json Json::MakeArray()
 {

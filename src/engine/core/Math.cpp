@@ -30,9 +30,18 @@ Vector Shortened(Vector vector, float maxLength)
 
 }
 
-int RoundToInt(float value) { return Saturate(std::nearbyint(value)); }
-int FloorToInt(float value) { return Saturate(std::floor(value)); }
-int CeilToInt(float value) { return Saturate(std::ceil(value)); }
+int RoundToInt(float value)
+{
+    return Saturate(std::nearbyint(value));
+}
+int FloorToInt(float value)
+{
+    return Saturate(std::floor(value));
+}
+int CeilToInt(float value)
+{
+    return Saturate(std::ceil(value));
+}
 
 bool Approximately(float a, float b)
 {
@@ -60,10 +69,22 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep)
     return glm::distance(current, target) <= maxStep ? target : current + Normalized(target - current) * maxStep;
 }
 
-Vec2 Normalized(Vec2 vector) { return NormalizedOrZero(vector); }
-Vec3 Normalized(Vec3 vector) { return NormalizedOrZero(vector); }
-Vec2 ClampLength(Vec2 vector, float maxLength) { return Shortened(vector, maxLength); }
-Vec3 ClampLength(Vec3 vector, float maxLength) { return Shortened(vector, maxLength); }
+Vec2 Normalized(Vec2 vector)
+{
+    return NormalizedOrZero(vector);
+}
+Vec3 Normalized(Vec3 vector)
+{
+    return NormalizedOrZero(vector);
+}
+Vec2 ClampLength(Vec2 vector, float maxLength)
+{
+    return Shortened(vector, maxLength);
+}
+Vec3 ClampLength(Vec3 vector, float maxLength)
+{
+    return Shortened(vector, maxLength);
+}
 
 float AngleBetween(Vec3 a, Vec3 b)
 {

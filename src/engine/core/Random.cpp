@@ -28,7 +28,8 @@ struct Streams {
 
 }
 
-RandomStream::RandomStream(std::uint64_t seed) : _state(seed)
+RandomStream::RandomStream(std::uint64_t seed)
+    : _state(seed)
 {
     const std::uint64_t high = NextBits();
     _state = high << 32 | NextBits();

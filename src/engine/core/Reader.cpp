@@ -9,12 +9,16 @@ constexpr std::size_t LongestQuote = 60;
 constexpr int DeepestInclude = 16;
 }
 
-Reader::Step::Step(Reader& reader, std::string_view key) : _reader(reader), _length(reader._place.size())
+Reader::Step::Step(Reader& reader, std::string_view key)
+    : _reader(reader)
+    , _length(reader._place.size())
 {
     _reader._place.append(_length > 0 ? "." : "").append(key);
 }
 
-Reader::Step::Step(Reader& reader, std::size_t index) : _reader(reader), _length(reader._place.size())
+Reader::Step::Step(Reader& reader, std::size_t index)
+    : _reader(reader)
+    , _length(reader._place.size())
 {
     _reader._place.append("[").append(std::to_string(index)).append("]");
 }
@@ -35,8 +39,8 @@ void Reader::Mismatch(std::string_view expected, const Json& found) const
 {
     if (IsStrict()) {
         const std::string quote = found.ToString();
-        Fail(fmt::format("expected {}, found {:.{}}{}", expected, quote, LongestQuote,
-            quote.size() > LongestQuote ? "..." : ""));
+        Fail(fmt::format(
+            "expected {}, found {:.{}}{}", expected, quote, LongestQuote, quote.size() > LongestQuote ? "..." : ""));
     }
 }
 

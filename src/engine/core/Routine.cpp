@@ -7,7 +7,9 @@ namespace Engine {
 
 /// A started routine, with the routines nested in it.
 struct RunningRoutine {
-    RunningRoutine(const Object* ownerObject, Routine routine) : owner(ownerObject), root(std::move(routine))
+    RunningRoutine(const Object* ownerObject, Routine routine)
+        : owner(ownerObject)
+        , root(std::move(routine))
     {
         innermost = root._coroutine;
         isOver = !innermost;
@@ -147,7 +149,10 @@ void Wait::await_suspend(Routine::Coroutine waiting) const
     run.waitFrame = Time::FrameCount();
 }
 
-Frames::Frames(int count) : _lastFrame(Time::FrameCount() + count) {}
+Frames::Frames(int count)
+    : _lastFrame(Time::FrameCount() + count)
+{
+}
 
 bool Frames::IsOver() const
 {

@@ -30,17 +30,50 @@ Clocks& State()
 
 }
 
-float Time::Delta() { return State().delta; }
-float Time::UnscaledDelta() { return State().unscaledDelta; }
-float Time::Now() { return static_cast<float>(State().now); }
-float Time::UnscaledNow() { return static_cast<float>(State().unscaledNow); }
-int Time::FrameCount() { return State().frameCount; }
-float Time::Scale() { return State().scale; }
-void Time::SetScale(float scale) { State().scale = std::max(scale, 0.0f); }
-int Time::TargetFrameRate() { return State().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = std::max(framesPerSecond, 1); }
-std::int64_t Time::UtcNow() { return static_cast<std::int64_t>(std::floor(UtcNowPrecise())); }
-void Time::ShiftUtc(double seconds) { State().utcShift += seconds; }
+float Time::Delta()
+{
+    return State().delta;
+}
+float Time::UnscaledDelta()
+{
+    return State().unscaledDelta;
+}
+float Time::Now()
+{
+    return static_cast<float>(State().now);
+}
+float Time::UnscaledNow()
+{
+    return static_cast<float>(State().unscaledNow);
+}
+int Time::FrameCount()
+{
+    return State().frameCount;
+}
+float Time::Scale()
+{
+    return State().scale;
+}
+void Time::SetScale(float scale)
+{
+    State().scale = std::max(scale, 0.0f);
+}
+int Time::TargetFrameRate()
+{
+    return State().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int framesPerSecond)
+{
+    State().targetFrameRate = std::max(framesPerSecond, 1);
+}
+std::int64_t Time::UtcNow()
+{
+    return static_cast<std::int64_t>(std::floor(UtcNowPrecise()));
+}
+void Time::ShiftUtc(double seconds)
+{
+    State().utcShift += seconds;
+}
 
 double Time::UtcNowPrecise()
 {

@@ -38,7 +38,8 @@ SceneObject& ObjectReader::ReadObject(const Json& json, SceneObject& parent)
 
 void ObjectReader::ReadObjects(const Json& list, SceneObject& parent)
 {
-    ReadList(list, *this, [](std::size_t) {}, [&](std::size_t, const Json& item) { ReadObject(item, parent); });
+    ReadList(
+        list, *this, [](std::size_t) {}, [&](std::size_t, const Json& item) { ReadObject(item, parent); });
 }
 
 SceneObject& ObjectReader::CreateObject(const Json& json, SceneObject& parent)

@@ -27,7 +27,11 @@ SceneObject& ParentOrTop(SceneObject* parent)
 
 }
 
-SceneObject::SceneObject(std::string name) : _name(std::move(name)), _id(++PerRun<Ids>::Get().last) {}
+SceneObject::SceneObject(std::string name)
+    : _name(std::move(name))
+    , _id(++PerRun<Ids>::Get().last)
+{
+}
 
 SceneObject::~SceneObject() = default;
 

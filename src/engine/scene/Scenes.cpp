@@ -16,7 +16,8 @@ constexpr float ProgressWhenRead = 0.9f;
 /// Reads a scene one file at a time, so that a loading screen keeps moving.
 class SceneBuilder {
 public:
-    explicit SceneBuilder(std::string name) : _scene(Make<LoadedScene>(std::move(name)))
+    explicit SceneBuilder(std::string name)
+        : _scene(Make<LoadedScene>(std::move(name)))
     {
         _files = Content::List(Scenes::FolderOf(_scene->Name()), ".json");
         std::ranges::stable_partition(_files, [](const std::string& file) { return file.ends_with("/scene.json"); });

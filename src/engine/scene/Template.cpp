@@ -19,7 +19,8 @@ Asset<Template> Template::Parse(std::string_view json)
     return Asset<Template>(std::make_shared<Template>("text", *parsed));
 }
 
-Template::Template(const std::string& name, const Json& json) : _root(SceneObject::MakeRoot(name))
+Template::Template(const std::string& name, const Json& json)
+    : _root(SceneObject::MakeRoot(name))
 {
     ObjectReader reader(name + ".json");
     SceneObject& prototype = reader.ReadObject(json, *_root);

@@ -41,7 +41,8 @@ protected:
 TEST_F(FieldsTest, ARecordIsReadAcrossFilesAndWrittenInDeclaredOrder)
 {
     WriteContent("cargo.json", R"([{"type": "Barrels", "count": 3}])");
-    WriteContent("wagon.json", R"({"cargo": "@cargo", "tolls": {"Rain": 5, "Dust": 1}, "weather": "Rain", "speed": 0.1})");
+    WriteContent(
+        "wagon.json", R"({"cargo": "@cargo", "tolls": {"Rain": 5, "Dust": 1}, "weather": "Rain", "speed": 0.1})");
     EXPECT_EQ(ToJsonText(Content::Read<Wagon>("wagon")),
         R"({"speed":0.1,"weather":11,"tolls":{"Rain":5,"Dust":1},"cargo":[{"type":"Barrels","count":3}]})");
 }

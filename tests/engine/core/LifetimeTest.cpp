@@ -8,7 +8,10 @@ namespace {
 
 class Probe final : public Object {
 public:
-    explicit Probe(std::vector<std::string>& log) : _log(log) {}
+    explicit Probe(std::vector<std::string>& log)
+        : _log(log)
+    {
+    }
     ~Probe() override { _log.emplace_back("freed"); }
 
 private:

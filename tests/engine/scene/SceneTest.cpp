@@ -20,7 +20,10 @@ public:
     Handle<SceneObject> flame;
 
 private:
-    void Note(std::string_view call) const { PerRun<Calls>::Get().push_back(fmt::format("{} {}", Host().Name(), call)); }
+    void Note(std::string_view call) const
+    {
+        PerRun<Calls>::Get().push_back(fmt::format("{} {}", Host().Name(), call));
+    }
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
@@ -74,7 +77,8 @@ TEST_F(SceneTest, ReferencesFollowCopiesAndOverrides)
 
 TEST_F(SceneTest, WorldPosesFollowParents)
 {
-    SceneObject& cart = Spawn(R"({"position": [10, 0, 0], "rotation": 90, "scale": 2, "children": [{"position": [0, 0, 1]}]})");
+    SceneObject& cart =
+        Spawn(R"({"position": [10, 0, 0], "rotation": 90, "scale": 2, "children": [{"position": [0, 0, 1]}]})");
     SceneObject& load = cart.Child(0);
     EXPECT_THAT(load.Position(), IsNear(Vec3(12, 0, 0), 1e-4f));
     cart.SetPosition({0, 0, 0});
