@@ -1,0 +1,271 @@
+#include "engine/platform/KeyValueStore.h"
+
+#include "engine/Engine.h"
+
+#include <charconv>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Engine {
+
+namespace {
+
+constexpr int BusyTimeoutMilliseconds = 1000;
+
+class DatabaseError final : public std::runtime_error {
+public:
+    explicit DatabaseError(int code)
+        : std::runtime_error(sqlite3_errstr(code))
+        , isBusy(code == SQLITE_BUSY)
+    {
+    }
+
+    bool isBusy;
+};
+
+void Check(int code)
+{
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
+        throw DatabaseError(code);
+    }
+}
+
+/// A connection for one read or one flush. Closing it rolls an unfinished transaction back.
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file)
+    {
+        sqlite3* connection = nullptr;
+        const int code = sqlite3_open(file.c_str(), &connection);
+        _connection.reset(connection);
+        Check(code);
+        sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+    }
+
+    void Execute(const char* sql) { Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr)); }
+    [[nodiscard]] sqlite3* Connection() const { return _connection.get(); }
+
+private:
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _connection{nullptr, &sqlite3_close};
+};
+
+class Statement {
+public:
+    Statement(Database& database, const char* sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(database.Connection(), sql, -1, &statement, nullptr));
+        _statement.reset(statement);
+    }
+
+    void Run(std::initializer_list<std::string_view> arguments)
+    {
+        Check(sqlite3_reset(_statement.get()));
+        int index = 1;
+        for (const auto text : arguments) {
+            Check(sqlite3_bind_text64(_statement.get(), index++, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+        }
+        NextRow();
+    }
+
+    bool NextRow()
+    {
+        const int code = sqlite3_step(_statement.get());
+        Check(code);
+        return code == SQLITE_ROW;
+    }
+
+    [[nodiscard]] std::string Text(int column) const
+    {
+        const auto* text = sqlite3_column_text(_statement.get(), column);
+        return {text, text + sqlite3_column_bytes(_statement.get(), column)};
+    }
+
+private:
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> _statement{nullptr, &sqlite3_finalize};
+};
+
+struct ApplicationStore {
+    KeyValueStore store{Application::Current().Options().dataFolder};
+};
+
+}
+
+/// Locks the folder itself: that needs no write access, and the system lets go when the process dies.
+class KeyValueStore::FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(_descriptor);
+            throw StoreInUseError(fmt::format("The game is already running on the data folder {}.", folder.string()));
+        }
+    }
+
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    ~FolderLock()
+    {
+        if (_descriptor >= 0) {
+            close(_descriptor);
+        }
+    }
+
+private:
+    int _descriptor;
+};
+
+KeyValueStore& KeyValueStore::Instance()
+{
+    return PerRun<ApplicationStore>::Get().store;
+}
+
+KeyValueStore::KeyValueStore(const std::filesystem::path& folder)
+    : _file(folder / "save.db")
+{
+    // A folder that can't be made shows as a failed flush, which the player is told of.
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    _lock = std::make_unique<FolderLock>(folder);
+    if (!std::filesystem::exists(_file, error)) {
+        return;
+    }
+
+    try {
+        Read();
+    } catch (const DatabaseError& failure) {
+        if (failure.isBusy) {
+            throw StoreInUseError(fmt::format("Another program is using {}.", _file.string()));
+        }
+        _values.clear();
+        SetUnreadableSaveAside();
+    }
+}
+
+KeyValueStore::~KeyValueStore() = default;
+
+bool KeyValueStore::HasKey(std::string_view key) const
+{
+    return _values.contains(key);
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const
+{
+    const auto entry = _values.find(key);
+    return entry != _values.end() ? entry->second : std::string(fallback);
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const
+{
+    const std::string text = GetString(key);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() ? value : fallback;
+}
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value)
+{
+    const auto [entry, isNew] = _values.try_emplace(std::string(key));
+    if (isNew || entry->second != value) {
+        entry->second = value;
+        _changedKeys.insert(entry->first);
+    }
+}
+
+void KeyValueStore::SetInt(std::string_view key, int value)
+{
+    SetString(key, std::to_string(value));
+}
+
+void KeyValueStore::DeleteKey(std::string_view key)
+{
+    if (const auto entry = _values.find(key); entry != _values.end()) {
+        _changedKeys.insert(entry->first);
+        _values.erase(entry);
+    }
+}
+
+void KeyValueStore::DeleteAll()
+{
+    for (const auto& [key, value] : _values) {
+        _changedKeys.insert(key);
+    }
+    _values.clear();
+}
+
+bool KeyValueStore::Flush()
+{
+    if (_changedKeys.empty()) {
+        return true;
+    }
+    if (_unreadableSave == _file) {
+        _writeError = "the unreadable save could not be moved aside";
+        return false;
+    }
+
+    try {
+        WriteChanges();
+    } catch (const DatabaseError& failure) {
+        _writeError = failure.what();
+        return false;
+    }
+    _changedKeys.clear();
+    _writeError.reset();
+    return true;
+}
+
+void KeyValueStore::Read()
+{
+    Database database(_file);
+    // A crash during the very first flush leaves a sound database without any table.
+    if (!Statement(database, "SELECT 1 FROM sqlite_schema").NextRow()) {
+        return;
+    }
+    Statement rows(database, "SELECT key, value FROM kv");
+    while (rows.NextRow()) {
+        _values.emplace(rows.Text(0), rows.Text(1));
+    }
+}
+
+void KeyValueStore::SetUnreadableSaveAside()
+{
+    std::error_code error;
+    std::string target;
+    int number = 1;
+    do {
+        target = fmt::format("{}.unreadable-{}", _file.string(), number++);
+    } while (std::filesystem::exists(target, error));
+
+    std::filesystem::rename(_file, target, error);
+    if (error) {
+        _unreadableSave = _file;
+        return;
+    }
+    _unreadableSave = target;
+    // A journal belongs to the old file, and may be what it takes to recover it.
+    std::filesystem::rename(_file.string() + "-journal", target + "-journal", error);
+}
+
+void KeyValueStore::WriteChanges()
+{
+    Database database(_file);
+    database.Execute("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE;"
+                     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    Statement write(database, "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
+    Statement erase(database, "DELETE FROM kv WHERE key = ?");
+    for (const auto& key : _changedKeys) {
+        if (const auto entry = _values.find(key); entry != _values.end()) {
+            write.Run({key, entry->second});
+        } else {
+            erase.Run({key});
+        }
+    }
+    database.Execute("COMMIT");
+}
+
+}

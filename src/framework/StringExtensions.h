@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Color.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvo {
+
+/// Wraps the text in a rich-text colour tag.
+[[nodiscard]] std::string AddColor(std::string_view text, std::string_view hex);
+[[nodiscard]] std::string AddColor(std::string_view text, Engine::Color color);
+/// "#RRGGBBAA"
+[[nodiscard]] std::string ColorHexFromEngineColor(Engine::Color color);
+
+[[nodiscard]] std::string_view Trim(std::string_view text);
+/// Keeps empty pieces, so the empty text gives one.
+[[nodiscard]] std::vector<std::string_view> Split(std::string_view text, char separator);
+[[nodiscard]] bool EqualsIgnoringCase(std::string_view left, std::string_view right);
+
+}
