@@ -21,8 +21,8 @@ using SavedValues = std::map<std::string, std::string, std::less<>>;
 [[nodiscard]] float GetFloat(
     const SavedValues& values, std::string_view key, float defaultValue = 0.0f, bool logErrorIfDefaultUsed = false);
 /// Any text is taken as it is, the empty one too: only an absent key gives the default.
-[[nodiscard]] std::string GetString(const SavedValues& values, std::string_view key, std::string defaultValue = {},
-    bool logErrorIfDefaultUsed = false);
+[[nodiscard]] std::string GetString(
+    const SavedValues& values, std::string_view key, std::string defaultValue = {}, bool logErrorIfDefaultUsed = false);
 
 /// Adds to a count, which starts at zero.
 template <class Map>

@@ -5,9 +5,12 @@
 #include "engine/Engine.h"
 #include "framework/OrvoLogger.h"
 
-namespace Orvo::Reactive { }
-namespace Orvo::UI { }
-namespace Orvo::UICore { }
+namespace Orvo::Reactive {
+}
+namespace Orvo::UI {
+}
+namespace Orvo::UICore {
+}
 
 namespace Dustreach {
 

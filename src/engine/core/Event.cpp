@@ -22,13 +22,13 @@ void EventBase::Unsubscribe(Subscription subscription)
 bool EventBase::HasSubscribers() const
 {
     return _subscribers
-        && std::ranges::any_of(*_subscribers, [](const Subscriber& subscriber) { return subscriber.owner.IsAlive(); });
+        && std::ranges::any_of(*_subscribers, [](const Subscriber& subscriber) { return subscriber.IsCurrent(); });
 }
 
 Subscription EventBase::Add(const Object* owner, std::shared_ptr<void> callback)
 {
     Subscribers& subscribers = Editable();
-    std::erase_if(subscribers, [](const Subscriber& subscriber) { return !subscriber.owner.IsAlive(); });
+    std::erase_if(subscribers, [](const Subscriber& subscriber) { return !subscriber.IsCurrent(); });
     const auto id = static_cast<Subscription>(++_lastId);
     subscribers.push_back({WeakLink(owner), id, std::move(callback)});
     return id;

@@ -29,6 +29,9 @@ protected:
         WeakLink owner;
         Subscription id;
         std::shared_ptr<void> callback;
+        std::uint32_t epoch = owner.SubscriptionEpoch();
+
+        [[nodiscard]] bool IsCurrent() const { return owner.IsAlive() && owner.SubscriptionEpoch() == epoch; }
     };
     using Subscribers = std::vector<Subscriber>;
 
@@ -79,7 +82,7 @@ private:
     {
         if (const auto subscribers = Snapshot()) {
             for (const Subscriber& subscriber : *subscribers) {
-                if (subscriber.owner.IsAlive()) {
+                if (subscriber.IsCurrent()) {
                     visit(*static_cast<Callback*>(subscriber.callback.get()));
                 }
             }

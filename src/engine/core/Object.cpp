@@ -50,6 +50,13 @@ void Object::EndActivities()
     }
 }
 
+void Object::EndSubscriptions()
+{
+    if (_lifeline) {
+        ++_lifeline->subscriptionEpoch;
+    }
+}
+
 void Object::MarkDestroyed()
 {
     _stage = Stage::Destroyed;

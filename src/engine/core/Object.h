@@ -9,6 +9,7 @@ namespace Engine {
 struct Lifeline {
     std::uint32_t watchers = 1;
     std::uint32_t epoch = 0;
+    std::uint32_t subscriptionEpoch = 0;
     bool isAlive = true;
 };
 
@@ -29,6 +30,8 @@ public:
     void Destroy();
     /// Ends the routines, delayed calls and tweens that this has started so far. Subscriptions stay.
     void EndActivities();
+    /// Ends the subscriptions that this has made so far, to whatever event.
+    void EndSubscriptions();
 
     /// How many objects hold memory right now; a leak shows as a number that keeps rising.
     [[nodiscard]] static std::size_t LiveCount();

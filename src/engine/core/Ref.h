@@ -95,6 +95,7 @@ public:
 
     [[nodiscard]] bool IsAlive() const { return _lifeline && _lifeline->isAlive; }
     [[nodiscard]] std::uint32_t Epoch() const { return _lifeline ? _lifeline->epoch : 0; }
+    [[nodiscard]] std::uint32_t SubscriptionEpoch() const { return _lifeline ? _lifeline->subscriptionEpoch : 0; }
     bool operator==(const WeakLink&) const = default;
 
 private:

@@ -10,7 +10,8 @@ void OnDestroyDisposer::RegisterDisposable(IDisposable& disposable)
 
 void OnDestroyDisposer::UnregisterDisposable(const IDisposable& disposable)
 {
-    if (const auto found = std::find(_disposables.begin(), _disposables.end(), &disposable); found != _disposables.end()) {
+    if (const auto found = std::find(_disposables.begin(), _disposables.end(), &disposable);
+        found != _disposables.end()) {
         _disposables.erase(found);
     }
 }

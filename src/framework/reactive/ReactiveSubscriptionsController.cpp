@@ -12,7 +12,7 @@ using namespace Engine;
 namespace {
 
 /// Owns the end-of-frame calls, which must outlast a pool's ending of its views' activities.
-struct Janitor : Object { };
+struct Janitor : Object {};
 
 void DisposeSource(const Ref<Object>& source)
 {
@@ -32,10 +32,12 @@ void ReleaseHandlers(std::vector<Ref<ReactivePropertyHandler>>& handlers)
 
 bool ReactiveSubscriptionsController::HasSource(const Object* view) const
 {
-    return std::ranges::any_of(_bindings, [&](const Binding& binding) { return binding.view == view && binding.source; });
+    return std::ranges::any_of(
+        _bindings, [&](const Binding& binding) { return binding.view == view && binding.source; });
 }
 
-void ReactiveSubscriptionsController::RegisterSource(Ref<Object> source, const Object* view, std::function<void()> letGo)
+void ReactiveSubscriptionsController::RegisterSource(
+    Ref<Object> source, const Object* view, std::function<void()> letGo)
 {
     if (view == ObjectOf(&_observer)) {
         UnsubscribeAllReactive();
