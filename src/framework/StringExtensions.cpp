@@ -46,4 +46,22 @@ bool EqualsIgnoringCase(std::string_view left, std::string_view right)
         left, right, [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
+bool ContainsIgnoringCase(std::string_view text, std::string_view part)
+{
+    for (std::size_t start = 0; start + part.size() <= text.size(); ++start) {
+        if (EqualsIgnoringCase(text.substr(start, part.size()), part)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = text.find(from); !from.empty() && at != text.npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
 }

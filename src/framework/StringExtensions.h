@@ -18,5 +18,8 @@ namespace Orvo {
 /// Keeps empty pieces, so the empty text gives one.
 [[nodiscard]] std::vector<std::string_view> Split(std::string_view text, char separator);
 [[nodiscard]] bool EqualsIgnoringCase(std::string_view left, std::string_view right);
+[[nodiscard]] bool ContainsIgnoringCase(std::string_view text, std::string_view part);
+/// What is put in is not searched again.
+[[nodiscard]] std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 }
