@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/flow/GameStateType.h"
+#include "game/models/ModelBase.h"
+
+namespace Dustreach {
+
+class IGameStatesController;
+class SceneSwitchingModel;
+class ScriptableSettingsCollection;
+class UIModel;
+struct GlobalProgressSettings;
+
+struct GlobalProgressData final : ModelDataBase {
+    GlobalProgressData();
+
+    int currentSceneIndex = 0;
+
+private:
+    void DataLoaded(const SavedValues& values) override;
+};
+
+/// How far the player has come in the story's sequence of locations.
+class GlobalProgressModel final : public ModelBase {
+public:
+    GlobalProgressModel(IGameStatesController& gameStatesController, const ScriptableSettingsCollection& settings,
+        SceneSwitchingModel& sceneSwitchingModel, UIModel& uiModel);
+
+    /// Raised when `CurrentScene` is already the next one.
+    Event<> SceneCompleted;
+
+    /// The story's location, also while the player is away on an expedition; `GameCompletedScene` after the last.
+    [[nodiscard]] Scene CurrentScene() const { return _currentScene; }
+    /// The state that plays the current scene; `GameCompleted` when none does.
+    [[nodiscard]] GameStateType GetCurrentGameState() const;
+
+    void UpdateCurrentScene();
+    /// Moves the story on. Nothing is loaded or saved yet.
+    void CompleteScene();
+    /// Switches to the current scene, or shows the end of the story.
+    void LoadNextScene();
+    /// Loads the current scene again from what the store holds, without saving first.
+    void ReloadCurrentProgress();
+
+    [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
+
+private:
+    void OnDataLoaded() override { UpdateCurrentScene(); }
+
+    IGameStatesController& _gameStatesController;
+    const GlobalProgressSettings& _globalProgressSettings;
+    SceneSwitchingModel& _sceneSwitchingModel;
+    UIModel& _uiModel;
+    GlobalProgressData _data;
+    Scene _currentScene = Scene::None;
+};
+
+}

@@ -1,0 +1,70 @@
+#include "game/flow/PersistentModelsHolder.h"
+
+#include "framework/pools/SimplePool.h"
+#include "game/models/saving/GameUpdateModel.h"
+#include "game/models/saving/SavingModel.h"
+
+#include <ranges>
+
+namespace Dustreach {
+
+void PersistentModelsHolder::Describe(Fields& fields)
+{
+    fields.Add("uiFacade", _uiFacade);
+    fields.Optional("flyingResourceViewsPool", _flyingResourceViewsPool);
+}
+
+void PersistentModelsHolder::CreateModels(ModelList recipes, IGameStatesController& gameStatesController)
+{
+    _settingsCollection.emplace();
+    _recipes = std::move(recipes);
+    SavingModel::Instance().InjectDependencies(*this, gameStatesController);
+    StartRoutine(this, CreateModelsAsync(&gameStatesController));
+}
+
+float PersistentModelsHolder::GetProgress() const
+{
+    return static_cast<float>(_models.size()) / static_cast<float>(_recipes.size());
+}
+
+void PersistentModelsHolder::ReloadModelsData()
+{
+    for (const Ref<IModel>& model : _models) {
+        model->ReloadData();
+    }
+}
+
+Routine PersistentModelsHolder::CreateModelsAsync(IGameStatesController* gameStatesController)
+{
+    co_await NextFrame();
+    for (const ModelRecipe& recipe : _recipes) {
+        const Ref<IModel> model = recipe.create({*this, *this, *gameStatesController});
+        _models.push_back(model);
+        if (recipe.isSync) {
+            model->LoadSync();
+            ModelLoaded.Raise(*model);
+            continue;
+        }
+
+        model->DataLoaded.Subscribe(
+            this, [this](IModel&, ModelDataBase& data) { GameUpdateModel::UpdateIfRequired(*this, data); });
+        co_await model->Load();
+        model->DataLoaded.Unsubscribe(this);
+        ModelLoaded.Raise(*model);
+        co_await NextFrame();
+    }
+    _isLoaded = true;
+}
+
+void PersistentModelsHolder::OnDestroy()
+{
+    for (const Ref<IModel>& model : _models) {
+        Guarded([&] { model->Dispose(); });
+    }
+    // Each is freed before the earlier ones that it refers to.
+    while (!_models.empty()) {
+        _models.pop_back();
+    }
+}
+
+}

@@ -1,0 +1,10 @@
+#include "game/models/saving/GameDataUpdateVisitor.h"
+
+namespace Dustreach {
+
+bool GameDataUpdateVisitor::Visit(ModelDataBase&) const
+{
+    return false;
+}
+
+}

@@ -1,0 +1,111 @@
+#include "game/models/saving/LocalSaver.h"
+
+#include "engine/platform/KeyValueStore.h"
+
+namespace Dustreach {
+
+namespace {
+
+constexpr std::string_view DataVersionPrefix = "DataVersion_";
+constexpr std::string_view EmptyVersion = "0.0";
+constexpr int FramesPerGroup = 10;
+
+}
+
+std::string LocalSaver::GetDataVersionSaveKey(std::string_view dataGroup)
+{
+    return fmt::format("{}{}", DataVersionPrefix, dataGroup);
+}
+
+StoredGroup LocalSaver::Load(std::string_view dataGroup, const std::vector<std::string>& keys)
+{
+    CollectRestOfSpreadSave();
+
+    StoredGroup stored;
+    for (const std::string& key : keys) {
+        stored.values.emplace(key, Read(key, {}));
+    }
+    const std::string versionText = Read(GetDataVersionSaveKey(dataGroup), EmptyVersion);
+    if (const auto version = DataVersion::Parse(versionText)) {
+        stored.version = *version;
+    } else {
+        OrvoLogger::LogError("Failed to parse data version {} for {}.", versionText, dataGroup);
+    }
+    return stored;
+}
+
+void LocalSaver::Collect(const ModelSaveData& group)
+{
+    CollectRestOfSpreadSave();
+    // Its flush could otherwise fall between the two halves of an exchange.
+    _spreadSave.Stop();
+    SaveModelData(group);
+}
+
+void LocalSaver::SaveAllInstantly(const GameSave& gameSave)
+{
+    _spreadSave.Stop();
+    CollectRestOfSpreadSave();
+    for (const ModelSaveData& group : gameSave.dataByModels) {
+        SaveModelData(group);
+    }
+    Flush();
+}
+
+void LocalSaver::SaveAllAsync(GameSave gameSave)
+{
+    _spreadSave.Stop();
+    std::ranges::move(gameSave.dataByModels, std::back_inserter(_spreadGroups));
+    _spreadSave = StartRoutine(this, SpreadOverFrames());
+}
+
+void LocalSaver::DeleteSave()
+{
+    _spreadSave.Stop();
+    _spreadGroups.clear();
+    _collected.clear();
+    KeyValueStore::Instance().DeleteAll();
+}
+
+Routine LocalSaver::SpreadOverFrames()
+{
+    while (!_spreadGroups.empty()) {
+        SaveModelData(_spreadGroups.front());
+        _spreadGroups.pop_front();
+        co_await Frames(FramesPerGroup);
+    }
+    Flush();
+}
+
+void LocalSaver::CollectRestOfSpreadSave()
+{
+    for (const ModelSaveData& group : std::exchange(_spreadGroups, {})) {
+        SaveModelData(group);
+    }
+}
+
+void LocalSaver::SaveModelData(const ModelSaveData& group)
+{
+    for (const auto& [key, text] : group.data) {
+        _collected[key] = text;
+    }
+    _collected[GetDataVersionSaveKey(group.group)] = group.version.ToString();
+}
+
+void LocalSaver::Flush()
+{
+    auto& store = KeyValueStore::Instance();
+    for (const auto& [key, text] : std::exchange(_collected, {})) {
+        store.SetString(key, text);
+    }
+    // After a failure the store keeps the values for its next flush, and `SaveNotice` tells the player.
+    store.Flush();
+}
+
+std::string LocalSaver::Read(const std::string& key, std::string_view fallback) const
+{
+    const auto collected = _collected.find(key);
+    return collected != _collected.end() ? collected->second : KeyValueStore::Instance().GetString(key, fallback);
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/DictionaryExtensions.h"
+#include "game/models/saving/GameSave.h"
+
+#include <deque>
+
+namespace Dustreach {
+
+/// One group as the store holds it.
+struct StoredGroup {
+    SavedValues values;
+    DataVersion version;
+};
+
+/// Reads and writes save groups in the key-value store: one text for each field, and one version for each group.
+///
+/// Others flush the store whenever they like, so groups are collected aside, and the store only ever gets a whole
+/// save together with its flush. Reading sees what has been collected.
+class LocalSaver final : public Object {
+public:
+    [[nodiscard]] static std::string GetDataVersionSaveKey(std::string_view dataGroup);
+
+    [[nodiscard]] StoredGroup Load(std::string_view dataGroup, const std::vector<std::string>& keys);
+    /// Keeps the group for the next flush, after whatever older save is still under way.
+    void Collect(const ModelSaveData& group);
+
+    void SaveAllInstantly(const GameSave& gameSave);
+    /// Collects one group every ten frames, and flushes ten frames after the last.
+    void SaveAllAsync(GameSave gameSave);
+    /// Deletes every key of the store, and whatever was waiting to be written.
+    void DeleteSave();
+
+private:
+    Routine SpreadOverFrames();
+    void CollectRestOfSpreadSave();
+    void SaveModelData(const ModelSaveData& group);
+    void Flush();
+    [[nodiscard]] std::string Read(const std::string& key, std::string_view fallback) const;
+
+    std::deque<ModelSaveData> _spreadGroups;
+    RoutineHandle _spreadSave;
+    SavedValues _collected;
+};
+
+}

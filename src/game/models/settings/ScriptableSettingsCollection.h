@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+
+namespace Dustreach {
+
+struct AlienMinesSettings;
+struct CPBoostersSettings;
+struct CharacterSettings;
+struct CombatStatsSettings;
+struct CompanionsSettings;
+struct CraftSettings;
+struct DestructibleObjectsHealthSettings;
+struct EnemiesSettings;
+struct EquipmentBalanceSettings;
+struct ExpeditionsSettings;
+struct GameAdSettings;
+struct GameplayCameraSettings;
+struct GatheringToolsSettings;
+struct GlobalProgressSettings;
+struct GlobalTintSettings;
+struct HorseSettings;
+struct IconsCollection;
+struct ItemBackgroundSettings;
+struct ItemsSettings;
+struct ItemsWithAmount;
+struct MailmanSettings;
+struct NewFeatureButtonSettings;
+struct PerksSettings;
+struct ScenesSettings;
+struct TasksSettings;
+struct UpgradableObjectsSettings;
+struct VisualEffectsSettings;
+
+/// The designers' settings, all read at start-up. Include the header of the one that you use.
+class ScriptableSettingsCollection {
+public:
+    ScriptableSettingsCollection();
+    ~ScriptableSettingsCollection();
+
+    [[nodiscard]] const GameplayCameraSettings& GameplayCamera() const;
+    [[nodiscard]] const VisualEffectsSettings& VisualEffects() const;
+    [[nodiscard]] const ItemsSettings& Items() const;
+    [[nodiscard]] const CraftSettings& Craft() const;
+    [[nodiscard]] const TasksSettings& Tasks() const;
+    [[nodiscard]] const UpgradableObjectsSettings& UpgradableObjects() const;
+    [[nodiscard]] const ItemBackgroundSettings& ItemBackground() const;
+    [[nodiscard]] const GlobalProgressSettings& GlobalProgress() const;
+    [[nodiscard]] const ItemsWithAmount& ItemsGivenForAd() const;
+    [[nodiscard]] const DestructibleObjectsHealthSettings& DestructibleObjectsHealth() const;
+    [[nodiscard]] const ExpeditionsSettings& Expeditions() const;
+    [[nodiscard]] const CombatStatsSettings& CombatStats() const;
+    [[nodiscard]] const CharacterSettings& Character() const;
+    [[nodiscard]] const EquipmentBalanceSettings& EquipmentBalance() const;
+    [[nodiscard]] const EnemiesSettings& Enemies() const;
+    [[nodiscard]] const IconsCollection& GetIconsCollection() const;
+    [[nodiscard]] const CompanionsSettings& Companions() const;
+    [[nodiscard]] const HorseSettings& Horse() const;
+    [[nodiscard]] const GatheringToolsSettings& GatheringTools() const;
+    [[nodiscard]] const NewFeatureButtonSettings& GetNewFeatureButtonSettings() const;
+    [[nodiscard]] const CPBoostersSettings& CPBoosters() const;
+    [[nodiscard]] const GameAdSettings& GameAds() const;
+    [[nodiscard]] const MailmanSettings& Mailman() const;
+    [[nodiscard]] const PerksSettings& Perks() const;
+    [[nodiscard]] const AlienMinesSettings& AlienMines() const;
+    [[nodiscard]] const ScenesSettings& Scenes() const;
+    [[nodiscard]] const GlobalTintSettings& GlobalTint() const;
+
+private:
+    struct Files;
+
+    std::unique_ptr<const Files> _files;
+};
+
+}
