@@ -45,9 +45,7 @@ void GameLoadingModel::StartLoading(Scene scene)
     _scenesModel.SceneActivated.Subscribe(this, [this, scene](Scene active) { _isNextSceneLoaded |= active == scene; });
 }
 
-void GameLoadingModel::ShowHelpPage() const
-{
-}
+void GameLoadingModel::ShowHelpPage() const {}
 
 void GameLoadingModel::Update()
 {

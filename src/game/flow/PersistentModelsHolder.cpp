@@ -4,8 +4,6 @@
 #include "game/models/saving/GameUpdateModel.h"
 #include "game/models/saving/SavingModel.h"
 
-#include <ranges>
-
 namespace Dustreach {
 
 void PersistentModelsHolder::Describe(Fields& fields)
@@ -61,8 +59,9 @@ void PersistentModelsHolder::OnDestroy()
     for (const Ref<IModel>& model : _models) {
         Guarded([&] { model->Dispose(); });
     }
-    // Each is freed before the earlier ones that it refers to.
+    // Newest first, so that each goes before the earlier ones that it refers to.
     while (!_models.empty()) {
+        ObjectOf(_models.back().Get())->Destroy();
         _models.pop_back();
     }
 }

@@ -56,9 +56,9 @@ protected:
     template <class T>
     void Keep(std::string key, T& field)
     {
-        _keptFields.push_back({key,
-            [key, &field, fallback = field](const SavedValues& values) { field = Read(values, key, fallback); },
-            [&field] { return ToSavedText(field); }});
+        _keptFields.push_back(
+            {key, [key, &field, fallback = field](const SavedValues& values) { field = Read(values, key, fallback); },
+                [&field] { return ToSavedText(field); }});
         AddKey(std::move(key));
     }
 
@@ -75,7 +75,8 @@ protected:
         _updates.emplace_back(std::move(key), ToSavedText(value));
     }
 
-    /// Whether an entry with this change mark belongs in the running request. Clears the mark unless that is a full one.
+    /// Whether an entry with this change mark belongs in the running request. Clears the mark unless that is a full
+    /// one.
     [[nodiscard]] bool TakeChange(bool& isChanged) const;
     /// True while every field is being gathered, changed or not.
     [[nodiscard]] bool CloudRequestDataMode() const { return _cloudRequestDataMode; }

@@ -14,7 +14,7 @@ public:
 };
 
 /// Goes on being called while the game is paused, also late in the frame.
-class IUpdateListenerNotPausable : public IUpdateListener { };
+class IUpdateListenerNotPausable : public IUpdateListener {};
 
 class ILateUpdateListener {
 public:

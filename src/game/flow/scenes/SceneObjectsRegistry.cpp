@@ -16,8 +16,8 @@ struct Shelf {
 
     [[nodiscard]] Component* Find(const std::string& key) const
     {
-        const auto found
-            = std::ranges::find_if(entries, [&](const Entry& entry) { return entry.key == key && entry.component; });
+        const auto found =
+            std::ranges::find_if(entries, [&](const Entry& entry) { return entry.key == key && entry.component; });
         return found != entries.end() ? found->component.Get() : nullptr;
     }
 };

@@ -15,7 +15,8 @@ public:
     explicit SavingModel(Key) {}
 
     /// Nothing can be loaded or saved before this.
-    void InjectDependencies(IPersistentModelsHolder& persistentModelsHolder, IGameStatesController& gameStatesController);
+    void InjectDependencies(
+        IPersistentModelsHolder& persistentModelsHolder, IGameStatesController& gameStatesController);
     /// Each gameplay state calls this when it has loaded. From then on, leaving a scene saves.
     void WatchSceneSwitches();
     [[nodiscard]] bool IsReady(bool logError) const;

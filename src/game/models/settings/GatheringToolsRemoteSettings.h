@@ -20,8 +20,8 @@ public:
     [[nodiscard]] const GatheringToolUpgradeTimes& GetGatheringToolUpgradeTimes() const { return _upgradeTimes; }
 
 private:
-    GatheringToolUpgradeTimes _upgradeTimes
-        = PlexoraConfig::Parse<GatheringToolUpgradeTimes>(&RemoteGameConfig::gatheringToolUpgradeTimes);
+    GatheringToolUpgradeTimes _upgradeTimes =
+        PlexoraConfig::Parse<GatheringToolUpgradeTimes>(&RemoteGameConfig::gatheringToolUpgradeTimes);
 };
 
 }
