@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui-core/tooltips/ITooltipsOwner.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace Orvo::UICore {
+
+/// Where a tooltip's arrow points: `Up` puts the tooltip below its target.
+ENGINE_ENUM(Direction, None = -1, Up, Down, Right, Left);
+
+/// What a tooltip points at, and how: `TooltipParams(cell, this).PreferDirection(Direction::Down).CloseOnAnyInput()`.
+struct TooltipParams {
+    TooltipParams() = default;
+    /// Without an owner, only a touch or an explicit hide closes it.
+    TooltipParams(Engine::RectTransform& target, ITooltipsOwner* tooltipsOwner);
+    explicit TooltipParams(Engine::Vec2 screenPosition)
+        : targetScreenPosition(screenPosition)
+    {
+    }
+
+    /// Follows a target that moves.
+    TooltipParams& MakeDynamic();
+    TooltipParams& PreferDirection(Direction direction);
+    TooltipParams& ForceDirection(Direction direction);
+    TooltipParams& UseCustomBounds(Engine::RectTransform& bounds);
+    TooltipParams& UsePrecalculatedTargetCenter(std::optional<Engine::Vec2> center);
+    TooltipParams& SetOffset(float distance);
+    TooltipParams& CloseOnAnyInput();
+
+    bool isTargetDynamic = false;
+    Direction preferablePointerDirection = Direction::None;
+    Direction forcedPointerDirection = Direction::None;
+    float offset = 0.0f;
+    bool mustBeClosedOnAnyInput = false;
+    Engine::Vec2 targetSize;
+    /// Set when the target is a point rather than a widget.
+    std::optional<Engine::Vec2> targetScreenPosition;
+    Engine::Handle<Engine::RectTransform> targetRectTransform;
+    Engine::Handle<ITooltipsOwner> owner;
+    std::optional<Engine::Vec2> precalculatedTargetCenter;
+    Engine::Handle<Engine::RectTransform> customBounds;
+};
+
+}

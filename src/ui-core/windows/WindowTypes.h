@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orvo::UICore {
+
+void RegisterWindowTypes();
+
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui-core/windows/HierarchicalLayerController.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Orvo::UICore {
+
+class UIOwner;
+class WorldObjectWindow;
+
+/// Keeps a window stack for each world object that has windows, and keeps those over their object.
+class WorldObjectsUIController {
+public:
+    WorldObjectsUIController(HierarchicalLayerController& controller, UIEntitiesHolder& holder)
+        : _controller(controller)
+        , _holder(holder)
+    {
+    }
+
+    void InjectGameplayCamera(Engine::Camera* camera);
+    void Show(UIOwner& owner, ShowInHierarchyStrategy strategy, ShowRequest request);
+    void Hide(const UIOwner& owner, HideInHierarchyStrategy strategy, TypeFilter type);
+    /// A window whose show is still queued doesn't count.
+    [[nodiscard]] bool HasWindow(const UIOwner& owner, TypeFilter type) const;
+    /// Forgets every owner at once; the windows go on the following updates.
+    void ReleaseAll();
+
+    void Update();
+    /// Also places the windows of owners that are out of view.
+    void ForceUpdateWindowsPositions() { UpdateWindows(true); }
+
+private:
+    struct Stack {
+        Engine::Handle<UIOwner> owner;
+        Engine::Ref<HierarchicalLayer> layer;
+    };
+
+    [[nodiscard]] HierarchicalLayer* FindLayer(const UIOwner& owner) const;
+    void UpdateWindows(bool isForced);
+    void Place(WorldObjectWindow& window, const UIOwner& owner) const;
+
+    HierarchicalLayerController& _controller;
+    UIEntitiesHolder& _holder;
+    std::vector<Stack> _stacks;
+    Engine::Handle<Engine::Camera> _gameplayCamera;
+};
+
+}
