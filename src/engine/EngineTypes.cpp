@@ -1,7 +1,12 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/render/RenderTypes.h"
+
 namespace Engine {
 
-void RegisterEngineTypes() {}
+void RegisterEngineTypes()
+{
+    RegisterRenderTypes();
+}
 
 }

@@ -7,8 +7,8 @@ namespace Engine {
 /// What the machine is and what it offers. None of it needs a window.
 namespace Device {
 
+/// Until a window has measured them, both are those of a well-equipped phone, the same on every machine.
 [[nodiscard]] int SystemMemoryMegabytes();
-/// 0 while there is no window, and for a software renderer.
 [[nodiscard]] int GraphicsMemoryMegabytes();
 /// Called by the window, or by a test in its place.
 void SetMemoryMegabytes(int system, int graphics);

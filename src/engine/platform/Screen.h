@@ -21,6 +21,7 @@ constexpr int DefaultHeight = 960;
 [[nodiscard]] Vec2 Size();
 /// Width divided by height.
 [[nodiscard]] float Aspect();
+/// A desktop window has no notch, so there it is all of the screen.
 [[nodiscard]] ScreenArea SafeArea();
 
 /// Called by the window, or by a test in its place.

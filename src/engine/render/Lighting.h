@@ -6,14 +6,14 @@ namespace Engine {
 
 /// The light of a place. The defaults are a late afternoon.
 struct LightSettings {
-    Color sunColor{1.0f, 0.92f, 0.77f};
-    float sunStrength = 0.95f;
+    Color sunColor{1.0f, 0.93f, 0.76f};
+    float sunStrength = 0.86f;
     /// The way the sunlight travels: degrees below the horizon, and to the right of +Z.
     float sunPitch = 44.0f;
-    float sunYaw = 58.0f;
+    float sunYaw = 38.0f;
     /// The light that reaches what the sun does not, from above and from below.
-    Color skyColor{0.70f, 0.73f, 0.90f};
-    Color bounceColor{0.72f, 0.58f, 0.50f};
+    Color skyColor{0.76f, 0.71f, 0.84f};
+    Color bounceColor{0.74f, 0.60f, 0.54f};
     float ambientStrength = 0.9f;
     Color hazeColor{0.97f, 0.84f, 0.68f};
     /// The distances from the camera at which the haze begins, and at which it hides everything.

@@ -1,0 +1,140 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/render/pipeline/FramePainter.h"
+
+namespace Engine::Graphics {
+
+namespace {
+
+constexpr std::array<Quality, 3> Qualities{{
+    {.samples = 1, .shadowResolution = 768, .shadowTaps = 1},
+    {.samples = 4, .shadowResolution = 1024, .shadowTaps = 1},
+    {.samples = 4, .shadowResolution = 1280, .shadowTaps = 4},
+}};
+constexpr int HighestLevel = Qualities.size() - 1;
+constexpr float SmallestRenderScale = 0.1f;
+constexpr float LargestRenderScale = 2.0f;
+
+struct State {
+    int qualityLevel = HighestLevel;
+    float renderScale = 1.0f;
+    std::set<std::string, std::less<>> keywords;
+    std::map<std::string, Color, std::less<>> colors;
+    bool hasSilhouettes = true;
+    std::vector<ICanvasDrawer*> canvases;
+    FrameStatistics lastFrame;
+};
+
+State& Current()
+{
+    return PerRun<State>::Get();
+}
+
+void DrawTo(const Destination& destination)
+{
+    State& state = Current();
+    const bool isTinted = IsKeywordEnabled(GraphicsName::UseGlobalTintKeyword);
+    FrameSettings frame{.quality = Qualities[state.qualityLevel],
+        .renderScale = state.renderScale,
+        .tint = isTinted ? GlobalColor(GraphicsName::GlobalTintColor) : Color::White(),
+        .hasShadows = !IsKeywordEnabled(GraphicsName::DisableShadowsKeyword),
+        .hasSilhouettes = state.hasSilhouettes,
+        .canvases = state.canvases};
+    std::ranges::stable_sort(frame.canvases, {}, &ICanvasDrawer::SortingOrder);
+    state.lastFrame = PerRun<FramePainter>::Get().Draw(destination, frame);
+}
+
+}
+
+int QualityLevel()
+{
+    return Current().qualityLevel;
+}
+
+void SetQualityLevel(int level)
+{
+    Current().qualityLevel = std::clamp(level, 0, HighestLevel);
+}
+
+float RenderScale()
+{
+    return Current().renderScale;
+}
+
+void SetRenderScale(float scale)
+{
+    Current().renderScale = std::isnan(scale) ? 1.0f : std::clamp(scale, SmallestRenderScale, LargestRenderScale);
+}
+
+bool IsKeywordEnabled(std::string_view keyword)
+{
+    return Current().keywords.contains(keyword);
+}
+
+void SetKeyword(std::string_view keyword, bool isEnabled)
+{
+    if (isEnabled) {
+        Current().keywords.emplace(keyword);
+    } else {
+        Current().keywords.erase(std::string(keyword));
+    }
+}
+
+Color GlobalColor(std::string_view name)
+{
+    const auto found = Current().colors.find(name);
+    return found == Current().colors.end() ? Color::White() : found->second;
+}
+
+void SetGlobalColor(std::string_view name, Color color)
+{
+    Current().colors[std::string(name)] = color;
+}
+
+bool IsFeatureActive(std::string_view feature)
+{
+    return feature == GraphicsName::CharacterBehindFeature && Current().hasSilhouettes;
+}
+
+bool SetFeatureActive(std::string_view feature, bool isActive)
+{
+    if (feature != GraphicsName::CharacterBehindFeature) {
+        return false;
+    }
+    Current().hasSilhouettes = isActive;
+    return true;
+}
+
+void AddCanvas(ICanvasDrawer& canvas)
+{
+    Current().canvases.push_back(&canvas);
+}
+
+void RemoveCanvas(ICanvasDrawer& canvas)
+{
+    if (State* state = PerRun<State>::Find()) {
+        std::erase(state->canvases, &canvas);
+    }
+}
+
+void Draw()
+{
+    DrawTo({.size = {Screen::Width(), Screen::Height()}});
+}
+
+Bitmap Capture()
+{
+    struct CaptureTarget : RenderTarget {};
+    const Destination picture = PerRun<CaptureTarget>::Get().Prepare({Screen::Width(), Screen::Height()});
+    DrawTo(picture);
+    return picture.ReadPixels();
+}
+
+FrameStatistics LastFrame()
+{
+    return Current().lastFrame;
+}
+
+}

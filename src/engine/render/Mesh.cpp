@@ -1,0 +1,211 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/render/Gl.h"
+#include "engine/render/Texture.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+namespace Engine {
+
+namespace {
+
+uint8_t ToByte(float share)
+{
+    return static_cast<uint8_t>(Clamp01(share) * 255.0f + 0.5f);
+}
+
+PackedColor Tinted(PackedColor color, Color tint)
+{
+    return Pack(Color::FromBytes(color[0], color[1], color[2], color[3]) * tint);
+}
+
+void DescribeAttribute(GLuint location, GLint size, GLenum type, size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+}
+
+PackedColor Pack(Color color)
+{
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Mesh::Mesh() = default;
+Mesh::~Mesh() = default;
+
+const Bounds& Mesh::LocalBounds() const
+{
+    if (!_bounds) {
+        _bounds.emplace();
+        for (const Vertex& vertex : _vertices) {
+            _bounds->Include(vertex.position);
+        }
+    }
+    return *_bounds;
+}
+
+Ref<Mesh> Mesh::Copy() const
+{
+    Ref<Mesh> copy = Make<Mesh>();
+    copy->_vertices = _vertices;
+    copy->_indices = _indices;
+    copy->_parts = _parts;
+    return copy;
+}
+
+void Mesh::Clear()
+{
+    _vertices.clear();
+    _indices.clear();
+    _parts.clear();
+    MarkChanged();
+}
+
+void Mesh::SetTriangles(std::span<const Vec3> positions, std::span<const uint32_t> indices)
+{
+    if (std::ranges::any_of(indices, [&](uint32_t index) { return index >= positions.size(); })) {
+        throw std::out_of_range("A triangle names a vertex that the mesh does not have");
+    }
+    Clear();
+    for (const Vec3& position : positions) {
+        AddVertex({position});
+    }
+    for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        AddTriangle(indices[corner], indices[corner + 1], indices[corner + 2]);
+    }
+    RecalculateNormals();
+}
+
+void Mesh::RecalculateNormals()
+{
+    std::vector<Vec3> sums(_vertices.size());
+    for (size_t corner = 0; corner < _indices.size(); corner += 3) {
+        const auto at = [&](size_t offset) { return _vertices[_indices[corner + offset]].position; };
+        const Vec3 areaNormal = glm::cross(at(1) - at(0), at(2) - at(0));
+        for (size_t offset = 0; offset < 3; ++offset) {
+            sums[_indices[corner + offset]] += areaNormal;
+        }
+    }
+    for (size_t index = 0; index < sums.size(); ++index) {
+        _vertices[index].normal = LengthSquared(sums[index]) > 0.0f ? glm::normalize(sums[index]) : Axis::Up;
+    }
+    MarkChanged();
+}
+
+std::span<Vertex> Mesh::EditVertices()
+{
+    MarkChanged();
+    return _vertices;
+}
+
+void Mesh::BeginPart(Surface surface)
+{
+    BeginPart(surface, nullptr);
+}
+
+void Mesh::BeginPart(Surface surface, const Ref<Texture>& texture)
+{
+    if (_parts.empty() || _parts.back().surface != surface || _parts.back().texture.Get() != texture.Get()) {
+        _parts.push_back({surface, texture, static_cast<uint32_t>(_indices.size())});
+    }
+}
+
+uint32_t Mesh::AddVertex(const Vertex& vertex)
+{
+    _vertices.push_back(vertex);
+    MarkChanged();
+    return static_cast<uint32_t>(_vertices.size() - 1);
+}
+
+void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c)
+{
+    if (_parts.empty()) {
+        BeginPart(Surface::Opaque);
+    }
+    _indices.push_back(a);
+    _indices.push_back(b);
+    _indices.push_back(c);
+    _parts.back().indexCount += 3;
+    MarkChanged();
+}
+
+void Mesh::AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+{
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+}
+
+void Mesh::AddFace(std::initializer_list<Vec3> corners, Color color)
+{
+    const Vec3* corner = corners.begin();
+    const Vec3 areaNormal = glm::cross(corner[2] - corner[0], corner[corners.size() - 1] - corner[1]);
+    if (LengthSquared(areaNormal) == 0.0f) {
+        return;
+    }
+    const Vec3 normal = glm::normalize(areaNormal);
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    for (const Vec3& position : corners) {
+        AddVertex({position, normal, Pack(color)});
+    }
+    for (uint32_t index = 2; index < corners.size(); ++index) {
+        AddTriangle(first, first + index - 1, first + index);
+    }
+}
+
+void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transform, Color tint)
+{
+    if (part.indexCount == 0) {
+        return;
+    }
+    const std::span indices = source.Indices().subspan(part.firstIndex, part.indexCount);
+    const auto [lowest, highest] = std::ranges::minmax(indices);
+    const uint32_t shift = static_cast<uint32_t>(_vertices.size()) - lowest;
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(transform));
+    const bool isTinted = tint != Color::White();
+    for (Vertex vertex : source.Vertices().subspan(lowest, highest - lowest + 1)) {
+        vertex.position = transform * Vec4(vertex.position, 1.0f);
+        vertex.normal = glm::normalize(normalMatrix * vertex.normal);
+        vertex.color = isTinted ? Tinted(vertex.color, tint) : vertex.color;
+        _vertices.push_back(vertex);
+    }
+    const size_t second = glm::determinant(glm::mat3(transform)) < 0.0f ? 2 : 1;
+    for (size_t corner = 0; corner < indices.size(); corner += 3) {
+        AddTriangle(indices[corner] + shift, indices[corner + second] + shift, indices[corner + 3 - second] + shift);
+    }
+}
+
+void Mesh::Bind()
+{
+    const bool isNew = !_vertexArray.Exists();
+    glBindVertexArray(_vertexArray.Get());
+    if (isNew) {
+        CreateVertexArray();
+    }
+    if (std::exchange(_isStale, false) || isNew) {
+        const GLenum usage = isNew ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Get());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Vertices().size_bytes()), _vertices.data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Indices().size_bytes()), _indices.data(), usage);
+    }
+}
+
+void Mesh::MarkChanged()
+{
+    _isStale = true;
+    _bounds.reset();
+}
+
+void Mesh::CreateVertexArray()
+{
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Get());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Get());
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(4, 2, GL_UNSIGNED_BYTE, offsetof(Vertex, sway));
+}
+
+}

@@ -1,0 +1,59 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Gl.h"
+
+namespace Engine {
+
+namespace {
+
+Bitmap Premultiplied(Bitmap pixels)
+{
+    const std::span<uint8_t> bytes = pixels.Bytes();
+    for (size_t pixel = 0; pixel < bytes.size(); pixel += Bitmap::Channels) {
+        for (size_t channel = 0; channel < 3; ++channel) {
+            bytes[pixel + channel] = static_cast<uint8_t>((bytes[pixel + channel] * bytes[pixel + 3] + 127) / 255);
+        }
+    }
+    return pixels;
+}
+
+}
+
+Texture::Texture(Bitmap pixels, TextureOptions options)
+    : _pixels(std::move(pixels))
+    , _options(options)
+{
+}
+
+Bitmap& Texture::Edit()
+{
+    _isStale = true;
+    return _pixels;
+}
+
+void Texture::Bind(int unit)
+{
+    const bool isNew = !_texture.Exists();
+    const GLuint name = _texture.Get();
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (std::exchange(_isStale, false) || isNew) {
+        Upload();
+    }
+}
+
+void Texture::Upload()
+{
+    const Bitmap sent = _options.premultiplies ? Premultiplied(_pixels) : _pixels;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, sent.Bytes().data());
+    if (_options.hasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    const GLint wrap = _options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _options.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+}

@@ -1,0 +1,38 @@
+#include "engine/render/TiledMesh.h"
+
+namespace Engine {
+
+Mesh& TiledMesh::At(Vec3 position, Surface surface)
+{
+    Mesh& tile = TileAt(position, surface);
+    tile.BeginPart(surface);
+    return tile;
+}
+
+void TiledMesh::Add(const Mesh& mesh, const Mat4& transform, Color tint)
+{
+    const Vec3 center = transform * Vec4(mesh.LocalBounds().Center(), 1.0f);
+    for (const MeshPart& part : mesh.Parts()) {
+        Mesh& tile = TileAt(center, part.surface);
+        tile.BeginPart(part.surface, part.texture);
+        tile.Append(mesh, part, transform, tint);
+    }
+}
+
+void TiledMesh::Submit(IMeshSink& sink) const
+{
+    for (const auto& [key, tile] : _tiles) {
+        sink.Add(*tile, Mat4());
+    }
+}
+
+Mesh& TiledMesh::TileAt(Vec3 position, Surface surface)
+{
+    Ref<Mesh>& tile = _tiles[{FloorToInt(position.x / _tileSize), FloorToInt(position.z / _tileSize), surface}];
+    if (!tile) {
+        tile = Make<Mesh>();
+    }
+    return *tile;
+}
+
+}

@@ -1,0 +1,100 @@
+#include "engine/render/pipeline/DrawList.h"
+
+namespace Engine {
+
+namespace {
+
+/// What casts no shadow is mostly ground. Drawn last, it is shaded only where nothing stands on it.
+constexpr float GroundRankOffset = 1e6f;
+
+bool IsSortedByDistance(Surface surface)
+{
+    return surface >= Surface::Transparent;
+}
+
+}
+
+DrawList::DrawList(const Mat4& eye, const Mat4& viewProjection, const std::optional<Mat4>& sunViewProjection)
+    : _eye(eye)
+    , _view(viewProjection)
+    , _sunView(sunViewProjection)
+{
+}
+
+void DrawList::Gather(Renderer& renderer)
+{
+    _renderer = &renderer;
+    if (const Bounds bounds = renderer.WorldBounds(); _view.Touches(bounds) || ThrowsShadowIntoView(bounds)) {
+        renderer.Submit(*this);
+    }
+}
+
+void DrawList::Sort()
+{
+    const auto order = [](const DrawItem& item) {
+        return std::tuple(std::min(item.surface, Surface::Transparent), item.sortingOrder, item.rank);
+    };
+    for (std::vector<DrawItem>* items : {&_scenery, &_figures, &_blended, &_casters}) {
+        std::ranges::stable_sort(*items, {}, order);
+    }
+}
+
+void DrawList::Add(Mesh& mesh, const Mat4& transform)
+{
+    const Bounds bounds = mesh.LocalBounds().Transformed(transform);
+    const bool isSeen = _view.Touches(bounds);
+    const bool isCaster = ThrowsShadowIntoView(bounds);
+    if (!isSeen && !isCaster) {
+        return;
+    }
+    for (const MeshPart& part : mesh.Parts()) {
+        const DrawItem item = MakeItem(mesh, part, transform, bounds);
+        if (isSeen) {
+            ListFor(item).push_back(item);
+            _seenBounds.Include(bounds);
+        }
+        if (isCaster && item.surface == Surface::Opaque) {
+            _casters.push_back(item);
+        }
+    }
+}
+
+bool DrawList::ThrowsShadowIntoView(const Bounds& bounds) const
+{
+    return _sunView && _renderer->CastsShadow() && _sunView->Touches(bounds);
+}
+
+DrawItem DrawList::MakeItem(Mesh& mesh, const MeshPart& part, const Mat4& transform, const Bounds& bounds)
+{
+    const Material* material = _renderer->FindMaterial();
+    const Color baseColor = material ? material->BaseColor() : Color::White();
+    const Color blend = material ? material->Blend() : Color::Clear();
+    const Surface surface = part.surface == Surface::Opaque && baseColor.a < 1.0f ? Surface::Transparent : part.surface;
+
+    float rank = 0.0f;
+    if (IsSortedByDistance(surface)) {
+        rank = -glm::dot(bounds.Center(), Vec3(_eye[2]));
+    } else {
+        const bool isGround = surface == Surface::Opaque && !_renderer->CastsShadow();
+        const float next = static_cast<float>(_partRanks.size()) + (isGround ? GroundRankOffset : 0.0f);
+        rank = _partRanks.try_emplace(&part, next).first->second;
+    }
+    const Mat4 rows = glm::transpose(transform);
+    return {.mesh = &mesh,
+        .part = &part,
+        .surface = surface,
+        .instance = {{rows[0], rows[1], rows[2]}, baseColor.Rgba(), blend.Rgba()},
+        .isMirrored = glm::determinant(glm::mat3(transform)) < 0.0f,
+        .sortingOrder = _renderer->SortingOrder(),
+        .rank = rank};
+}
+
+std::vector<DrawItem>& DrawList::ListFor(const DrawItem& item)
+{
+    if (item.surface > Surface::Decal) {
+        return _blended;
+    }
+    return item.surface == Surface::Opaque && _renderer->ShowsThroughObstacles() ? _figures : _scenery;
+}
+
+}

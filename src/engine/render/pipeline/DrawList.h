@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+/// What differs between two copies of a mesh that are drawn in one call.
+struct InstanceData {
+    /// The first three rows of its transform.
+    std::array<Vec4, 3> rows;
+    Vec4 baseColor;
+    Vec4 blend;
+};
+
+struct DrawItem {
+    Mesh* mesh;
+    const MeshPart* part;
+    /// The part's own, unless the material fades it.
+    Surface surface;
+    InstanceData instance;
+    bool isMirrored;
+    int sortingOrder;
+    /// Its place among the items of its surface and sorting order; lower is drawn earlier.
+    float rank;
+};
+
+/// Gathers what one view shows, and what throws shadows into it.
+class DrawList final : public IMeshSink {
+public:
+    DrawList(const Mat4& eye, const Mat4& viewProjection, const std::optional<Mat4>& sunViewProjection = {});
+
+    void Gather(Renderer& renderer);
+    /// Puts the items into drawing order, with the copies of a mesh side by side.
+    void Sort();
+
+    [[nodiscard]] std::span<const DrawItem> Scenery() const { return _scenery; }
+    /// The opaque items that show through obstacles.
+    [[nodiscard]] std::span<const DrawItem> Figures() const { return _figures; }
+    /// What is drawn over the opaque items, back to front.
+    [[nodiscard]] std::span<const DrawItem> Blended() const { return _blended; }
+    [[nodiscard]] std::span<const DrawItem> ShadowCasters() const { return _casters; }
+    /// Holds everything that is in view.
+    [[nodiscard]] const Bounds& SeenBounds() const { return _seenBounds; }
+
+    [[nodiscard]] const Mat4& EyeMatrix() const override { return _eye; }
+    void Add(Mesh& mesh, const Mat4& transform) override;
+
+private:
+    [[nodiscard]] bool ThrowsShadowIntoView(const Bounds& bounds) const;
+    [[nodiscard]] DrawItem MakeItem(Mesh& mesh, const MeshPart& part, const Mat4& transform, const Bounds& bounds);
+    [[nodiscard]] std::vector<DrawItem>& ListFor(const DrawItem& item);
+
+    Mat4 _eye;
+    Frustum _view;
+    std::optional<Frustum> _sunView;
+    const Renderer* _renderer = nullptr;
+    std::unordered_map<const MeshPart*, float> _partRanks;
+    std::vector<DrawItem> _scenery;
+    std::vector<DrawItem> _figures;
+    std::vector<DrawItem> _blended;
+    std::vector<DrawItem> _casters;
+    Bounds _seenBounds;
+};
+
+}

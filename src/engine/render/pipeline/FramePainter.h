@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/pipeline/MeshPainter.h"
+#include "engine/render/pipeline/RenderTarget.h"
+#include "engine/render/pipeline/ShadowMap.h"
+
+namespace Engine {
+
+class Camera;
+
+/// What a quality level stands for.
+struct Quality {
+    int samples;
+    int shadowResolution;
+    int shadowTaps;
+};
+
+/// What is asked of one frame.
+struct FrameSettings {
+    Quality quality;
+    float renderScale;
+    Color tint;
+    bool hasShadows;
+    bool hasSilhouettes;
+    std::vector<ICanvasDrawer*> canvases;
+};
+
+/// Draws a frame: the world, the cameras stacked on it, the canvases in the world, and then the interface.
+class FramePainter {
+public:
+    FramePainter();
+
+    FrameStatistics Draw(const Destination& screen, const FrameSettings& frame);
+
+private:
+    void DrawWorld(const Camera& camera, const Destination& screen, const FrameSettings& frame);
+    void DrawSky(const Camera& camera, const LightSettings& light);
+    void DrawOverlayCamera(const Camera& camera, const FrameSettings& frame);
+    void DrawInterface(const Destination& screen, const FrameSettings& frame);
+    void DrawOnInterface(std::span<Renderer* const> renderers, const Destination& screen, const FrameSettings& frame);
+
+    MeshPainter _meshes;
+    ShadowMap _shadows;
+    RenderTarget _world;
+    RenderTarget _resolvedWorld;
+    RenderTarget _figure;
+    Shader _sky;
+    Shader _copy;
+};
+
+}

@@ -1,0 +1,214 @@
+#include "engine/render/pipeline/MeshPainter.h"
+
+#include "engine/render/Gl.h"
+#include "engine/render/Texture.h"
+#include "engine/render/pipeline/ShaderSources.h"
+#include "engine/render/pipeline/ShadowMap.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr GLuint FirstInstanceAttribute = 5;
+constexpr int TextureUnit = 0;
+constexpr int ShadowUnit = 1;
+/// A surface looks its shadow up this many texels above itself, or it would shadow itself in stripes.
+constexpr float ShadowOffsetInTexels = 1.3f;
+
+Vec3 Linear(Color color)
+{
+    return color.Rgb() * color.Rgb();
+}
+
+void Switch(GLenum capability, bool isOn)
+{
+    (isOn ? glEnable : glDisable)(capability);
+}
+
+bool IsUnlit(Surface surface)
+{
+    return surface == Surface::Unlit || surface == Surface::Additive;
+}
+
+bool CanShareCall(const DrawItem& a, const DrawItem& b)
+{
+    return a.part == b.part && a.surface == b.surface && a.isMirrored == b.isMirrored;
+}
+
+void SetSurfaceState(const DrawItem& item)
+{
+    Switch(GL_BLEND, item.surface >= Surface::Decal);
+    Switch(GL_CULL_FACE, !IsUnlit(item.surface));
+    if (item.surface == Surface::Additive) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    // By the part's own surface: a solid thing that is fading still hides its own far side.
+    glDepthMask(item.part->surface < Surface::Decal);
+}
+
+void SetLampUniforms(Shader& shader, const PassSettings& settings)
+{
+    constexpr float LampBrightness = 2.0f;
+    std::vector<Vec4> places;
+    std::vector<Vec4> colors;
+    for (const PointLight* lamp : settings.lamps) {
+        places.emplace_back(lamp->Host().Position(), lamp->Range());
+        colors.emplace_back(Linear(lamp->GetColor()) * lamp->Strength() * LampBrightness, 0.0f);
+    }
+    shader.Set("uLampCount", static_cast<int>(places.size()));
+    shader.Set("uLampPlaces", places);
+    shader.Set("uLampColors", colors);
+}
+
+void SetUniforms(Shader& shader, const PassSettings& settings)
+{
+    const LightSettings& light = settings.light;
+    shader.Set("uViewProjection", settings.viewProjection);
+    shader.Set("uEye", Vec3(settings.eye[3]));
+    shader.Set("uEyeForward", Vec3(settings.eye[2]));
+    shader.Set("uTowardSun", -light.SunDirection());
+    shader.Set("uSun", Linear(light.sunColor) * light.sunStrength);
+    shader.Set("uSky", Linear(light.skyColor) * light.ambientStrength);
+    shader.Set("uBounce", Linear(light.bounceColor) * light.ambientStrength);
+    shader.Set("uHaze", light.hazeColor.Rgb());
+    shader.Set("uHazeRange", light.hazeRange);
+    shader.Set("uTint", Linear(settings.tint));
+    shader.Set("uTime", Time::Now());
+    shader.Set("uWind", settings.wind);
+    shader.Set("uTexture", TextureUnit);
+    shader.Set("uShadowMap", ShadowUnit);
+    SetLampUniforms(shader, settings);
+    if (const ShadowMap* shadows = settings.shadows) {
+        shader.Set("uShadowLookup", shadows->LookupMatrix());
+        shader.Set("uShadowOffset", shadows->TexelSize() * ShadowOffsetInTexels);
+        shader.Set("uShadowTexel", 1.0f / static_cast<float>(shadows->Resolution()));
+    }
+}
+
+}
+
+void MeshPainter::DrawShadows(const DrawList& list, const PassSettings& settings)
+{
+    PassSettings fromSun = settings;
+    fromSun.viewProjection = settings.shadows->ViewProjection();
+    settings.shadows->BeginDrawing();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4.0f);
+    DrawItems(list.ShadowCasters(), Pass::Depth, fromSun);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void MeshPainter::Draw(const DrawList& list, const PassSettings& settings, bool drawsSilhouettes)
+{
+    if (settings.shadows) {
+        settings.shadows->BindDepths(ShadowUnit);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawItems(list.Scenery(), Pass::Color, settings);
+    if (drawsSilhouettes) {
+        DrawSilhouettes(list.Figures(), settings);
+    }
+    DrawItems(list.Figures(), Pass::Color, settings);
+    DrawItems(list.Blended(), Pass::Color, settings);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+// Before the figures themselves are in the depth buffer, so that an arm never counts as an obstacle to its body.
+void MeshPainter::DrawSilhouettes(std::span<const DrawItem> items, const PassSettings& settings)
+{
+    glEnable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_GREATER);
+    // The stencil lets each pixel be blended once.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    DrawItems(items, Pass::Silhouette, settings);
+    glDisable(GL_STENCIL_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void MeshPainter::DrawItems(std::span<const DrawItem> items, Pass pass, const PassSettings& settings)
+{
+    UploadInstances(items);
+    const Shader* current = nullptr;
+    for (size_t first = 0, count = 0; first < items.size(); first += count) {
+        const DrawItem& item = items[first];
+        for (count = 1; first + count < items.size() && CanShareCall(item, items[first + count]);) {
+            ++count;
+        }
+        if (Shader& shader = ShaderFor(item, pass, settings); &shader != std::exchange(current, &shader)) {
+            shader.Use();
+            SetUniforms(shader, settings);
+        }
+        if (pass == Pass::Color) {
+            SetSurfaceState(item);
+            ++_statistics.drawCalls;
+            _statistics.triangles += static_cast<int>(item.part->indexCount / 3 * count);
+        }
+        DrawRun(item, first, count);
+    }
+}
+
+void MeshPainter::UploadInstances(std::span<const DrawItem> items)
+{
+    std::vector<InstanceData> instances(items.size());
+    std::ranges::transform(items, instances.begin(), &DrawItem::instance);
+    glBindBuffer(GL_ARRAY_BUFFER, _instances.Get());
+    glBufferData(
+        GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(instances).size_bytes()), instances.data(), GL_STREAM_DRAW);
+}
+
+void MeshPainter::DrawRun(const DrawItem& item, size_t firstInstance, size_t count)
+{
+    if (item.part->texture) {
+        item.part->texture->Bind(TextureUnit);
+    }
+    item.mesh->Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, _instances.Get());
+    for (GLuint vector = 0; vector < sizeof(InstanceData) / sizeof(Vec4); ++vector) {
+        const GLuint attribute = FirstInstanceAttribute + vector;
+        const size_t offset = firstInstance * sizeof(InstanceData) + vector * sizeof(Vec4);
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(attribute, 1);
+    }
+    glFrontFace(item.isMirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.part->indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(item.part->firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(count));
+}
+
+Shader& MeshPainter::ShaderFor(const DrawItem& item, Pass pass, const PassSettings& settings)
+{
+    std::string defines = fmt::format("#define MOST_LAMPS {}\n", MostLamps);
+    if (pass != Pass::Color) {
+        defines += pass == Pass::Depth ? "#define DEPTH_ONLY\n" : "#define SILHOUETTE\n";
+    } else {
+        if (IsUnlit(item.surface)) {
+            defines += "#define UNLIT\n";
+        } else if (settings.shadows && item.surface != Surface::Transparent) {
+            defines += fmt::format("#define SHADOW_TAPS {}\n", settings.shadowTaps);
+        }
+        defines += item.surface == Surface::Water ? "#define WATER\n" : "";
+        defines += item.part->texture ? "#define TEXTURED\n" : "";
+    }
+    return _shadersByDefines.try_emplace(defines, ShaderSources::MeshVertex, ShaderSources::MeshFragment, defines)
+        .first->second;
+}
+
+}

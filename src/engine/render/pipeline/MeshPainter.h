@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Shader.h"
+#include "engine/render/pipeline/DrawList.h"
+
+namespace Engine {
+
+class ShadowMap;
+
+/// Everything about a pass that is the same for all of its meshes.
+struct PassSettings {
+    Mat4 eye;
+    Mat4 viewProjection;
+    LightSettings light;
+    Color tint;
+    std::vector<const PointLight*> lamps;
+    /// How far the tops of trees move, in metres.
+    float wind = 0.0f;
+    /// None: nothing is in shadow.
+    ShadowMap* shadows = nullptr;
+    int shadowTaps = 1;
+};
+
+/// Turns draw items into draw calls, one for each run of copies of a mesh.
+class MeshPainter {
+public:
+    static constexpr size_t MostLamps = 6;
+
+    void DrawShadows(const DrawList& list, const PassSettings& settings);
+    /// Draws into the bound target, and leaves depth test, culling and blending off.
+    void Draw(const DrawList& list, const PassSettings& settings, bool drawsSilhouettes);
+
+    /// What `Draw` has cost since this was last asked.
+    [[nodiscard]] FrameStatistics TakeStatistics() { return std::exchange(_statistics, {}); }
+
+private:
+    enum class Pass { Depth, Silhouette, Color };
+
+    void DrawSilhouettes(std::span<const DrawItem> items, const PassSettings& settings);
+    void DrawItems(std::span<const DrawItem> items, Pass pass, const PassSettings& settings);
+    void UploadInstances(std::span<const DrawItem> items);
+    void DrawRun(const DrawItem& item, size_t firstInstance, size_t count);
+    [[nodiscard]] Shader& ShaderFor(const DrawItem& item, Pass pass, const PassSettings& settings);
+
+    std::map<std::string, Shader> _shadersByDefines;
+    GlName _instances{GlName::Kind::Buffer};
+    FrameStatistics _statistics;
+};
+
+}

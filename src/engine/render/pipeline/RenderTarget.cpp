@@ -1,0 +1,76 @@
+#include "engine/render/pipeline/RenderTarget.h"
+
+#include "engine/render/Gl.h"
+
+namespace Engine {
+
+void Destination::Bind() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void Destination::CopyTo(const Destination& other) const
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, other.size.x, other.size.y, GL_COLOR_BUFFER_BIT,
+        size == other.size ? GL_NEAREST : GL_LINEAR);
+}
+
+Bitmap Destination::ReadPixels() const
+{
+    Bitmap picture(size.x, size.y);
+    const std::span<uint8_t> bytes = picture.Bytes();
+    Bind();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    // A screen is opaque, whatever blending has left in its alpha.
+    for (size_t alpha = 3; alpha < bytes.size(); alpha += Bitmap::Channels) {
+        bytes[alpha] = 255;
+    }
+    picture.FlipVertically();
+    return picture;
+}
+
+Destination RenderTarget::Prepare(PixelSize size, int samples)
+{
+    if (!_framebuffer.Exists() || size != _size || samples != _samples) {
+        _size = size;
+        _samples = samples;
+        Allocate();
+    }
+    return {_framebuffer.Get(), _size};
+}
+
+void RenderTarget::BindColors(int unit)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _colorTexture.Get());
+}
+
+void RenderTarget::Allocate()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Get());
+    const auto attach = [this](GlName& buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Get());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples > 1 ? _samples : 0, format, _size.x, _size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Get());
+    };
+    attach(_depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    if (_samples > 1) {
+        attach(_colorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    } else {
+        BindColors(0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture.Get(), 0);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        _framebuffer.Reset();
+        throw std::runtime_error(fmt::format("The graphics driver cannot draw {} x {} pixels", _size.x, _size.y));
+    }
+}
+
+}
