@@ -1,4 +1,5 @@
 #include "bake/Baker.h"
+#include "bake/art/ArtJobs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +10,7 @@ namespace {
 using namespace Bake;
 
 /// One for each kind of content.
-const std::vector<Planner> Planners = {};
+const std::vector<Planner> Planners = {PlanInterfaceArt, PlanFonts};
 
 Path CacheFolder()
 {

@@ -1,0 +1,150 @@
+#include "engine/widgets/LayoutGroup.h"
+
+namespace Engine {
+
+void LayoutGroup::Describe(Fields& fields)
+{
+    fields.Optional("padding", _padding);
+    fields.Optional("align", _alignment);
+}
+
+std::vector<RectTransform*> LayoutGroup::Members() const
+{
+    std::vector<RectTransform*> members;
+    for (const SceneObject* child : Host().Children()) {
+        auto* rect = child->Find<RectTransform>();
+        const auto* element = child->Find<LayoutElement>();
+        if (rect && child->IsActive() && !(element && element->IsIgnored())) {
+            members.push_back(rect);
+        }
+    }
+    return members;
+}
+
+float LayoutGroup::StartOffset(LayoutAxis axis, float length) const
+{
+    return _padding.Before(axis) + (InnerSize()[axis] - length) * ShareBefore(_alignment, axis);
+}
+
+void LineLayout::Describe(Fields& fields)
+{
+    fields.Optional("spacing", _spacing);
+    LayoutGroup::Describe(fields);
+}
+
+LayoutSize LineLayout::RequestOf(const RectTransform& member, LayoutAxis axis) const
+{
+    const Placement& placement = member.GetPlacement();
+    const bool isAlong = axis == _direction;
+    if (placement.fit[axis] != Fit::None || (placement.isDefault && isAlong)) {
+        return MeasureContent(member, axis);
+    }
+    const float stretch = (placement.anchorMax - placement.anchorMin)[axis];
+    if (stretch <= 0.0f) {
+        return LayoutElement::Overrule(member, axis, {placement.sizeDelta[axis], placement.sizeDelta[axis]});
+    }
+    // Stretched members share a line by weight alone, so that equal weights give equal sizes.
+    LayoutSize size = isAlong ? LayoutSize{} : MeasureContent(member, axis);
+    size.flexible = stretch;
+    return LayoutElement::Overrule(member, axis, size);
+}
+
+LayoutSize LineLayout::Measure(LayoutAxis axis) const
+{
+    const std::vector<RectTransform*> members = Members();
+    const bool isAlong = axis == _direction;
+    const auto combine = [isAlong](float total, float part) { return isAlong ? total + part : std::max(total, part); };
+    LayoutSize total;
+    for (const RectTransform* member : members) {
+        const LayoutSize size = RequestOf(*member, axis);
+        total = {combine(total.min, size.min), combine(total.preferred, size.preferred)};
+    }
+    const float gaps = isAlong && !members.empty() ? _spacing * static_cast<float>(members.size() - 1) : 0.0f;
+    const float extra = gaps + Padding().Total()[axis];
+    return {total.min + extra, total.preferred + extra};
+}
+
+void LineLayout::Arrange(LayoutAxis axis)
+{
+    if (axis == _direction) {
+        ArrangeAlong();
+    } else {
+        ArrangeAcross(axis);
+    }
+}
+
+void LineLayout::ArrangeAlong()
+{
+    const std::vector<RectTransform*> members = Members();
+    std::vector<LayoutSize> requests;
+    LayoutSize total;
+    for (const RectTransform* member : members) {
+        const LayoutSize& size = requests.emplace_back(RequestOf(*member, _direction));
+        total = {total.min + size.min, total.preferred + size.preferred, total.flexible + size.flexible};
+    }
+
+    const float gaps = _spacing * (static_cast<float>(members.size()) - 1.0f);
+    const float room = InnerSize()[_direction] - gaps;
+    const float growth = InverseLerp(total.min, total.preferred, room);
+    const float spare = total.flexible > 0.0f ? std::max(room - total.preferred, 0.0f) : 0.0f;
+    float start = StartOffset(_direction, Lerp(total.min, total.preferred, growth) + spare + gaps);
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const auto [min, preferred, flexible] = requests[index];
+        const float size = Lerp(min, preferred, growth) + (spare > 0.0f ? spare * flexible / total.flexible : 0.0f);
+        members[index]->PlaceInGroup(_direction, start, size);
+        start += size + _spacing;
+    }
+}
+
+void LineLayout::ArrangeAcross(LayoutAxis axis)
+{
+    const float room = InnerSize()[axis];
+    for (RectTransform* member : Members()) {
+        const auto [min, preferred, flexible] = RequestOf(*member, axis);
+        const float stretched = room * std::min(flexible, 1.0f) + std::min(member->SizeDelta()[axis], 0.0f);
+        const float size = std::max(min, flexible > 0.0f ? stretched : std::min(preferred, room));
+        member->PlaceInGroup(axis, StartOffset(axis, size), size);
+    }
+}
+
+void GridLayout::Describe(Fields& fields)
+{
+    fields.Optional("cell", _cell);
+    fields.Optional("spacing", _spacing);
+    fields.Optional("columns", _columns).AtLeast(0);
+    LayoutGroup::Describe(fields);
+}
+
+int GridLayout::ColumnCount() const
+{
+    constexpr float Tolerance = 0.001f;
+    const int fitting = FloorToInt((InnerSize().x + _spacing.x + Tolerance) / (_cell.x + _spacing.x));
+    return _columns > 0 ? _columns : std::max(fitting, 1);
+}
+
+float GridLayout::BlockLength(LayoutAxis axis) const
+{
+    const int columns = ColumnCount();
+    const int cells = axis == AxisX ? columns : (static_cast<int>(Members().size()) - 1 + columns) / columns;
+    return std::max((_cell + _spacing)[axis] * static_cast<float>(cells) - _spacing[axis], 0.0f);
+}
+
+LayoutSize GridLayout::Measure(LayoutAxis axis) const
+{
+    const float length = (axis == AxisX && _columns == 0 ? _cell.x : BlockLength(axis)) + Padding().Total()[axis];
+    return {length, length};
+}
+
+void GridLayout::Arrange(LayoutAxis axis)
+{
+    const int columns = ColumnCount();
+    const float start = StartOffset(axis, BlockLength(axis));
+    int index = 0;
+    for (RectTransform* member : Members()) {
+        const int cell = axis == AxisX ? index % columns : index / columns;
+        member->PlaceInGroup(axis, start + (_cell + _spacing)[axis] * static_cast<float>(cell), _cell[axis]);
+        ++index;
+    }
+}
+
+}

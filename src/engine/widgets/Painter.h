@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/Shader.h"
+#include "engine/widgets/WidgetWalk.h"
+
+namespace Engine {
+
+class Texture;
+
+/// Draws canvases. It gathers what their graphics add, and makes a draw call only when the atlas, font or mask changes.
+class Painter {
+public:
+    Painter();
+
+    void Paint(const Canvas& canvas, const CanvasView& view);
+
+    // For graphics: choose what to paint with, then add shapes in the rectangle's own units.
+
+    void UseColor(Color color);
+    void UseSprite(Texture& atlas, Color tint, bool isGrey);
+    /// `swell` fattens the letters, by a share of their distance field's reach.
+    void UseGlyphs(Texture& field, Color color, float swell);
+    void AddQuad(const Rect& shape, const Rect& source);
+    void AddTriangle(const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& source);
+
+private:
+    enum class Brush { Color, Sprite, Glyph };
+
+    struct Vertex {
+        Vec3 position;
+        Vec2 source;
+        Vec4 color;
+        /// The brush, and its greyness or swell.
+        Vec2 brush;
+    };
+
+    void PaintWidget(const RectTransform& rect, const WidgetState& state);
+    void Use(Brush brush, Color color, float setting);
+    void BeginDrawing(const CanvasView& view);
+    template <class T>
+    void Switch(T& current, const T& next);
+    void Flush();
+
+    Shader _shader;
+    GlName _vertexArray{GlName::Kind::VertexArray};
+    GlName _vertexBuffer{GlName::Kind::Buffer};
+    std::vector<Vertex> _vertices;
+    Texture* _atlas = nullptr;
+    Texture* _glyphs = nullptr;
+    Clip _clip;
+    Mat4 _toWorld;
+    float _opacity = 1.0f;
+    Vec4 _color;
+    Vec2 _brush;
+};
+
+}

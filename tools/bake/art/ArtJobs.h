@@ -1,0 +1,12 @@
+#pragma once
+
+#include "bake/Job.h"
+
+namespace Bake {
+
+/// Renders every symbol of the SVG sheets in ui/art into the atlas "ui". A PNG of a symbol's name takes its place.
+std::vector<Job> PlanInterfaceArt(const Path& contentFolder);
+/// Copies the system's fonts that the theme uses, so that the game finds them as content.
+std::vector<Job> PlanFonts(const Path& contentFolder);
+
+}
