@@ -6,8 +6,6 @@
 #include <mutex>
 #include <thread>
 
-namespace Testing {
-
 struct LoopbackServer::State {
     using Route = std::function<void(httplib::Response&)>;
 
@@ -94,6 +92,4 @@ void LoopbackServer::Flood(const std::string& path)
             return sink.write(chunk.data(), chunk.size());
         });
     });
-}
-
 }

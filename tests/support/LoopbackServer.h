@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-namespace Testing {
-
 /// A real HTTP server on 127.0.0.1. Routes may be changed while it runs; any other path gets a 404.
 class LoopbackServer {
 public:
@@ -33,5 +31,3 @@ private:
     struct State;
     std::unique_ptr<State> _state;
 };
-
-}

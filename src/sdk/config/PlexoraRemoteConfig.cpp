@@ -189,7 +189,7 @@ void PlexoraRemoteConfig::Apply(const Json& json)
 {
     _config = {};
     FromJson(json, _config);
-    if (_gameConfig) {
+    if (_gameConfig && _config.gameConfig.IsObject()) {
         FromJson(_config.gameConfig, *_gameConfig);
     }
 }

@@ -7,7 +7,6 @@
 
 using namespace Engine;
 using namespace std::chrono_literals;
-using Testing::LoopbackServer;
 
 TEST(HttpTest, FollowsARedirectWithoutHandingTheTokenToAnotherServer)
 {
