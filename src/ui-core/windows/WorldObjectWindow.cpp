@@ -1,0 +1,32 @@
+#include "ui-core/windows/WorldObjectWindow.h"
+
+#include "engine/widgets/Canvas.h"
+
+namespace Orvo::UICore {
+
+void WorldObjectWindow::Describe(Engine::Fields& fields)
+{
+    UIEntity::Describe(fields);
+    fields.Optional("offset", _offset);
+}
+
+void WorldObjectWindow::OnShowingStarted()
+{
+    UIEntity::OnShowingStarted();
+    _isPositionInitialized = false;
+}
+
+void WorldObjectWindow::SetupVisibility(bool isVisible)
+{
+    if (std::exchange(_isOwnerVisible, isVisible) == isVisible) {
+        return;
+    }
+    GetCanvas().SetEnabled(isVisible);
+    if (isVisible) {
+        OnBecomeVisible();
+    } else {
+        OnBecomeInvisible();
+    }
+}
+
+}
