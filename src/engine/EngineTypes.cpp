@@ -1,5 +1,8 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/behaviour/BehaviourTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/widgets/WidgetTypes.h"
 
@@ -7,6 +10,9 @@ namespace Engine {
 
 void RegisterEngineTypes()
 {
+    RegisterAnimationTypes();
+    RegisterBehaviourTypes();
+    RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterWidgetTypes();
 }

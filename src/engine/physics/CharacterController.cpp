@@ -125,9 +125,16 @@ Vec3 CharacterController::PushFromWalls(Vec3 feet) const
     float deepest = Slack;
     for (const Overlap& overlap : PerRun<CollisionWorld>::Get().Overlaps(center, body, Obstacles())) {
         const Vec3 away = Flat(overlap.normal);
-        if (overlap.depth > deepest && glm::length(away) > LeastWallShare) {
+        if (overlap.depth <= deepest) {
+            continue;
+        }
+        if (glm::length(away) > LeastWallShare) {
             deepest = overlap.depth;
             push = away * ((overlap.depth - Slack / 2.0f) / LengthSquared(away));
+        } else if (overlap.depth > Radius() && !dynamic_cast<const MeshCollider*>(overlap.collider)) {
+            // Something wide has appeared around it, and the shortest way out is up or down. It makes for the side.
+            const Vec3 outwards = Normalized(Flat(feet - overlap.collider->WorldCenter()));
+            return (outwards == Vec3(0.0f) ? -Axis::Forward : outwards) * Radius();
         }
     }
     return push;

@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/CollisionWorld.h"
-#include "engine/physics/TriggerContacts.h"
+#include "engine/render/Model.h"
 
 namespace Engine {
 
@@ -103,6 +103,22 @@ void MeshCollider::SetTriangles(std::vector<Vec3> vertices, std::vector<std::uin
 {
     _triangles = std::make_shared<Triangles>(Triangles{std::move(vertices), std::move(indices)});
     MarkShapeChanged();
+}
+
+void MeshCollider::OnCreate()
+{
+    const Model* model = Host().Find<Model>();
+    if (_triangles || !model || !model->GetAsset()) {
+        return;
+    }
+    Triangles atRest;
+    for (const ModelNode& node : model->GetAsset()->nodes) {
+        if (node.mesh) {
+            atRest.Append(node.mesh->Vertices(), node.mesh->Indices(),
+                [&node](const Vertex& vertex) { return Vec3(node.restMatrix * Vec4(vertex.position, 1.0f)); });
+        }
+    }
+    SetTriangles(std::move(atRest.vertices), std::move(atRest.indices));
 }
 
 Shape MeshCollider::ShapeAt(Vec3 scale) const

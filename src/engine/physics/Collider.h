@@ -5,6 +5,15 @@
 namespace Engine {
 
 struct Triangles {
+    /// Adds another mesh, each of whose vertices goes where `place` says.
+    template <typename Vertices, typename Place>
+    void Append(const Vertices& moreVertices, std::span<const std::uint32_t> moreIndices, Place place)
+    {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        std::ranges::transform(moreVertices, std::back_inserter(vertices), place);
+        std::ranges::transform(moreIndices, std::back_inserter(indices), [first](auto index) { return first + index; });
+    }
+
     std::vector<Vec3> vertices;
     /// Three to a triangle, clockwise seen from outside.
     std::vector<std::uint32_t> indices;
@@ -107,7 +116,8 @@ private:
     float _height = 2.0f;
 };
 
-/// A two-sided surface of any form, for ground and cliffs. It has no inside, so a box makes the better trigger.
+/// A two-sided surface of any form, for ground and cliffs: the triangles that code gives it, or else those of its
+/// object's `Model`. It has no inside, so a box makes the better trigger.
 class MeshCollider final : public Collider {
 public:
     /// In its object's own space.
@@ -117,6 +127,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnCreate() override;
+
     std::shared_ptr<const Triangles> _triangles;
 };
 

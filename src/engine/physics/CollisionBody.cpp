@@ -102,7 +102,11 @@ void CollisionBody::Reshape(const Shape& shape)
 
 std::unique_ptr<btCollisionShape> CollisionBody::Build(const BoxShape& box)
 {
-    return std::make_unique<btBoxShape>(ToBullet(glm::max(box.size / 2.0f, SmallestSize)));
+    // Bullet rounds a box's edges by its margin, and the default would leave a groove between two boxes in a row.
+    constexpr float EdgeRadius = 0.005f;
+    auto shape = std::make_unique<btBoxShape>(ToBullet(glm::max(box.size / 2.0f, SmallestSize)));
+    shape->setMargin(std::min(shape->getMargin(), EdgeRadius));
+    return shape;
 }
 
 std::unique_ptr<btCollisionShape> CollisionBody::Build(const RoundShape& round)

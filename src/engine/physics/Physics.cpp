@@ -63,15 +63,9 @@ void AppendSurface(Triangles& all, const Collider& collider)
 {
     const Shape shape = collider.ShapeAt(collider.Host().WorldScale());
     const Triangles surface = std::visit([](const auto& form) { return SurfaceOf(form); }, shape);
-    const auto firstVertex = static_cast<std::uint32_t>(all.vertices.size());
     const Vec3 center = collider.WorldCenter();
     const Quat rotation = collider.Host().Rotation();
-    for (const Vec3& vertex : surface.vertices) {
-        all.vertices.push_back(center + rotation * vertex);
-    }
-    for (const std::uint32_t index : surface.indices) {
-        all.indices.push_back(firstVertex + index);
-    }
+    all.Append(surface.vertices, surface.indices, [&](Vec3 vertex) { return center + rotation * vertex; });
 }
 
 }
