@@ -1,5 +1,6 @@
 #include "bake/Baker.h"
 #include "bake/art/ArtJobs.h"
+#include "bake/models/ModelJobs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,7 +11,7 @@ namespace {
 using namespace Bake;
 
 /// One for each kind of content.
-const std::vector<Planner> Planners = {PlanInterfaceArt, PlanFonts};
+const std::vector<Planner> Planners = {PlanInterfaceArt, PlanFonts, PlanModels};
 
 Path CacheFolder()
 {
