@@ -84,8 +84,9 @@ Vec3 CharacterController::Walk(Vec3 feet, Vec3 way) const
 Vec3 CharacterController::Stride(Vec3 feet, Vec3 way) const
 {
     std::optional<Vec3> next = FindRoom(feet + way);
-    if (!next) {
-        // The gap ahead is too narrow; unless it is wedged here as well, in which case any way out is welcome.
+    if (!next || glm::dot(*next - feet, way) < 0.0f) {
+        // The gap ahead is too narrow, and being thrown back and forth in it would look like trembling. So it stays,
+        // unless it is wedged here as well, in which case any way out is welcome.
         return FindRoom(feet).value_or(feet + way + PushFromWalls(feet + way));
     }
 

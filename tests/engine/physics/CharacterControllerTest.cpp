@@ -98,6 +98,18 @@ TEST_F(CharacterControllerTest, RestsInASharpCornerAndWalksOutAgain)
     EXPECT_EQ(_controller.Velocity(), Vec3(0.0f));
 }
 
+TEST_F(CharacterControllerTest, DoesNotTrembleInAGapThatIsJustTooNarrow)
+{
+    Spawn(R"({"position": [2, 1, 0.8], "CapsuleCollider": 0.4})");
+    Spawn(R"({"position": [2.1, 0.5, -0.9], "SphereCollider": 0.7})");
+    for (const float aim : {-0.1f, 0.0f, 0.05f, 0.1f}) {
+        _hero.SetPosition(Vec3(0.0f));
+        const auto path = Walk({1.0f, 0.0f, aim}, 2.0f);
+        EXPECT_LT(path.back().x, 2.0f) << aim;
+        EXPECT_LT(Jitter(path, 60), 0.001f) << aim;
+    }
+}
+
 TEST_F(CharacterControllerTest, KeepsToGentleSlopesAndRefusesSteepOnes)
 {
     const struct {
