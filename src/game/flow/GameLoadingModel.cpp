@@ -1,8 +1,11 @@
 #include "game/flow/GameLoadingModel.h"
 
+#include "engine/platform/ServiceSettings.h"
 #include "game/flow/GlobalProgressModel.h"
+#include "game/flow/HelpDeskSettings.h"
 #include "game/flow/IGameStatesController.h"
 #include "game/flow/ScenesModel.h"
+#include "sdk/Plexora.h"
 
 namespace Dustreach {
 

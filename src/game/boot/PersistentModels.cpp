@@ -1,0 +1,50 @@
+#include "game/boot/ModelLists.h"
+#include "game/boot/ModelRecipes.h"
+#include "game/flow/GameLoadingModel.h"
+#include "game/flow/GlobalProgressModel.h"
+#include "game/flow/SceneSwitchingModel.h"
+#include "game/flow/ScenesModel.h"
+#include "game/graphics/CamerasModel.h"
+#include "game/models/SettingsModel.h"
+#include "game/models/TimeModel.h"
+#include "game/models/UIModel.h"
+#include "game/models/device/GraphicsQualityModel.h"
+#include "game/models/device/HapticModel.h"
+#include "game/models/saving/GameUpdateModel.h"
+#include "game/models/saving/SavingModel.h"
+
+namespace Dustreach {
+
+namespace {
+
+Ref<IModel> TheSavingModel(const ModelContext&)
+{
+    return Ref<IModel>(&SavingModel::Instance());
+}
+
+Ref<IModel> TheUIModel(const ModelContext& context)
+{
+    return Ref<IModel>(&context.persistent.UIFacade());
+}
+
+}
+
+ModelList PersistentModels()
+{
+    return {
+        {.create = TheSavingModel, .isSync = true},
+        {.create = TheUIModel, .isSync = true},
+        Sync<ScenesModel>(),
+        Sync<CamerasModel>(),
+        Sync<SceneSwitchingModel>(),
+        Async<GlobalProgressModel>(),
+        Async<GameLoadingModel>(),
+        Sync<TimeModel>(),
+        Async<SettingsModel>(),
+        Sync<GameUpdateModel>(),
+        Async<HapticModel>(),
+        Async<GraphicsQualityModel>(),
+    };
+}
+
+}

@@ -1,0 +1,70 @@
+#include "game/flow/GlobalProgressModel.h"
+
+#include "game/flow/GlobalProgressSettings.h"
+#include "game/flow/IGameStatesController.h"
+#include "game/flow/SceneSwitchingModel.h"
+#include "game/flow/windows/GameEndWindow.h"
+#include "game/models/UIModel.h"
+#include "game/models/settings/ScriptableSettingsCollection.h"
+
+namespace Dustreach {
+
+GlobalProgressData::GlobalProgressData()
+    : ModelDataBase(DataGroup::GlobalProgressModel)
+{
+    Keep("CurrentSceneIndex", currentSceneIndex);
+}
+
+void GlobalProgressData::DataLoaded(const SavedValues&)
+{
+    currentSceneIndex = std::max(currentSceneIndex, 0);
+}
+
+GlobalProgressModel::GlobalProgressModel(IGameStatesController& gameStatesController,
+    const ScriptableSettingsCollection& settings, SceneSwitchingModel& sceneSwitchingModel, UIModel& uiModel)
+    : _gameStatesController(gameStatesController)
+    , _globalProgressSettings(settings.GlobalProgress())
+    , _sceneSwitchingModel(sceneSwitchingModel)
+    , _uiModel(uiModel)
+{
+}
+
+GameStateType GlobalProgressModel::GetCurrentGameState() const
+{
+    for (const auto& state : _gameStatesController.GameStates()) {
+        if (_currentScene != Scene::None && state->GetRequiredScene() == _currentScene) {
+            return state->GetStateType();
+        }
+    }
+    return GameStateType::GameCompleted;
+}
+
+void GlobalProgressModel::UpdateCurrentScene()
+{
+    const auto& sequence = _globalProgressSettings.scenesSequence;
+    const int index = _data.currentSceneIndex;
+    _currentScene = index < std::ssize(sequence) ? sequence[index] : Scene::GameCompletedScene;
+}
+
+void GlobalProgressModel::CompleteScene()
+{
+    ++_data.currentSceneIndex;
+    UpdateCurrentScene();
+    SceneCompleted.Raise();
+}
+
+void GlobalProgressModel::LoadNextScene()
+{
+    if (const GameStateType state = GetCurrentGameState(); state == GameStateType::GameCompleted) {
+        _uiModel.ShowWindow<GameEndWindow>(this);
+    } else {
+        _sceneSwitchingModel.SwitchScene(_currentScene, state);
+    }
+}
+
+void GlobalProgressModel::ReloadCurrentProgress()
+{
+    _sceneSwitchingModel.ReloadScene(_currentScene, GetCurrentGameState());
+}
+
+}

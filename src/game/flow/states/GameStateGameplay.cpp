@@ -1,0 +1,50 @@
+#include "game/flow/states/GameStateGameplay.h"
+
+#include "game/flow/GameLoadingModel.h"
+#include "game/models/UIModel.h"
+#include "game/models/saving/SavingModel.h"
+
+namespace Dustreach {
+
+void GameStateGameplay::OnModelsLoaded()
+{
+    Get<UIModel>().ForceUpdateWorldObjectsWindowsPositions();
+    SavingModel::Instance().WatchSceneSwitches();
+}
+
+void GameStateGameplay::ShowGameplayWindow()
+{
+    auto& ui = Get<UIModel>();
+    if (UIEntity* cover = ui.GetWindowOnTop()) {
+        ui.HideWindow(*cover);
+    }
+}
+
+void GameStateGameplayLocation::OnModelsLoaded()
+{
+    GameStateGameplay::OnModelsLoaded();
+    // The first location of a run waits behind the loading screen until its bar is full.
+    if (auto& loading = Get<GameLoadingModel>(); loading.IsLoadingFinished()) {
+        StartGameplay();
+    } else {
+        loading.LoadingCompleted.Subscribe(this, &GameStateGameplayLocation::StartGameplay);
+    }
+}
+
+void GameStateGameplayLocation::StartGameplay()
+{
+    ShowGameplayWindow();
+}
+
+void GameStateExpedition::OnModelsLoaded()
+{
+    GameStateGameplay::OnModelsLoaded();
+    ShowGameplayWindow();
+}
+
+void GameStateAlienMines::OnModelsLoaded()
+{
+    GameStateGameplay::OnModelsLoaded();
+}
+
+}
