@@ -4,6 +4,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/graphics/GraphicsTypes.h"
+#include "ui-core/windows/WindowTypes.h"
 
 namespace Dustreach {
 
@@ -11,6 +12,7 @@ void RegisterGameTypes()
 {
     Engine::RegisterEngineTypes();
     Orvo::RegisterFrameworkTypes();
+    Orvo::UICore::RegisterWindowTypes();
     RegisterFlowTypes();
     RegisterGraphicsTypes();
 }

@@ -140,7 +140,12 @@ Routine GameStateBase::LoadModels()
         RegisterListeners(*model);
     }
 
-    co_await CreateModelsAsync();
+    try {
+        co_await CreateModelsAsync();
+    } catch (...) {
+        _gameStatesController.LoadingFailed.Raise();
+        throw;
+    }
     while (!_persistentModels.IsLoaded()) {
         co_await NextFrame();
     }

@@ -11,6 +11,8 @@ public:
 
     /// With the previous and the new state; the first switch comes from `None`.
     Event<GameStateType, GameStateType> StateSwitched;
+    /// A model has thrown while it was made or loaded, so its holder will never finish loading.
+    Event<> LoadingFailed;
 
     /// In the order of their creation.
     [[nodiscard]] virtual const std::vector<Ref<GameStateBase>>& GameStates() const = 0;

@@ -1,6 +1,7 @@
 #include "game/flow/PersistentModelsHolder.h"
 
 #include "framework/pools/SimplePool.h"
+#include "game/flow/IGameStatesController.h"
 #include "game/models/saving/GameUpdateModel.h"
 #include "game/models/saving/SavingModel.h"
 
@@ -35,23 +36,32 @@ void PersistentModelsHolder::ReloadModelsData()
 Routine PersistentModelsHolder::CreateModelsAsync(IGameStatesController* gameStatesController)
 {
     co_await NextFrame();
-    for (const ModelRecipe& recipe : _recipes) {
-        const Ref<IModel> model = recipe.create({*this, *this, *gameStatesController});
-        _models.push_back(model);
-        if (recipe.isSync) {
-            model->LoadSync();
-            ModelLoaded.Raise(*model);
-            continue;
+    try {
+        for (const ModelRecipe& recipe : _recipes) {
+            _models.push_back(recipe.create({*this, *this, *gameStatesController}));
+            co_await LoadModel(_models.back(), recipe.isSync);
         }
-
-        model->DataLoaded.Subscribe(
-            this, [this](IModel&, ModelDataBase& data) { GameUpdateModel::UpdateIfRequired(*this, data); });
-        co_await model->Load();
-        model->DataLoaded.Unsubscribe(this);
-        ModelLoaded.Raise(*model);
-        co_await NextFrame();
+    } catch (...) {
+        gameStatesController->LoadingFailed.Raise();
+        throw;
     }
     _isLoaded = true;
+}
+
+Routine PersistentModelsHolder::LoadModel(Ref<IModel> model, bool isSync)
+{
+    if (isSync) {
+        model->LoadSync();
+        ModelLoaded.Raise(*model);
+        co_return;
+    }
+
+    model->DataLoaded.Subscribe(
+        this, [this](IModel&, ModelDataBase& data) { GameUpdateModel::UpdateIfRequired(*this, data); });
+    co_await model->Load();
+    model->DataLoaded.Unsubscribe(this);
+    ModelLoaded.Raise(*model);
+    co_await NextFrame();
 }
 
 void PersistentModelsHolder::OnDestroy()

@@ -28,6 +28,7 @@ public:
 
 private:
     Routine CreateModelsAsync(IGameStatesController* gameStatesController);
+    Routine LoadModel(Ref<IModel> model, bool isSync);
     void OnDestroy() override;
 
     Handle<IModel> _uiFacade;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <map>
 
 namespace Bake {
 
@@ -30,7 +31,7 @@ Path PictureFile(const Path& folder, const std::string& name)
     return folder / (name + ".png");
 }
 
-Job PlanSheet(const Path& file, const Path& sharedFile)
+Job PlanSheet(const std::string& atlas, const Path& file, const Path& sharedFile)
 {
     const auto render = [file, sharedFile](const JobFolders& folders) {
         const ArtSheet shared = LoadSheet(sharedFile);
@@ -41,7 +42,7 @@ Job PlanSheet(const Path& file, const Path& sharedFile)
             RunProgram({"rsvg-convert", "--output", PictureFile(folders.output, symbol.name), document});
         }
     };
-    return {"ui/art/" + file.stem().string(), Fingerprint().Add("sheet 1").AddFile(sharedFile).AddFile(file), render};
+    return {fmt::format("ui/art/{}/{}", atlas, file.stem().string()), Fingerprint().Add("sheet 1").AddFile(sharedFile).AddFile(file), render};
 }
 
 AtlasSprite LoadSprite(const ArtSheet::Symbol& symbol, const Path& file)
@@ -55,7 +56,7 @@ AtlasSprite LoadSprite(const ArtSheet::Symbol& symbol, const Path& file)
     return sprite;
 }
 
-void PackAtlas(const std::vector<Path>& sheets, const JobFolders& folders)
+void PackAtlas(const std::string& name, const std::vector<Path>& sheets, const JobFolders& folders)
 {
     std::vector<AtlasSprite> sprites;
     for (std::size_t index = 0; index < sheets.size(); ++index) {
@@ -69,26 +70,40 @@ void PackAtlas(const std::vector<Path>& sheets, const JobFolders& folders)
             sprites.push_back(LoadSprite(symbol, std::filesystem::exists(painted) ? painted : rendered));
         }
     }
-    WriteAtlas(std::move(sprites), folders.output, "ui");
+    WriteAtlas(std::move(sprites), folders.output, name);
+}
+
+Job PlanAtlas(const std::string& name, const std::vector<Path>& sheets, const Path& sharedFile)
+{
+    Job atlas{"atlases/" + name, Fingerprint().Add("interface atlas 1"),
+        [name, sheets](const JobFolders& folders) { PackAtlas(name, sheets, folders); }};
+    for (const Path& sheet : sheets) {
+        atlas.inputs.push_back(PlanSheet(name, sheet, sharedFile));
+    }
+    for (const Path& painted : ListFiles(sheets.front().parent_path(), ".png")) {
+        atlas.fingerprint.Add(painted.filename().string()).AddFile(painted);
+    }
+    return atlas;
 }
 
 }
 
 std::vector<Job> PlanInterfaceArt(const Path& contentFolder)
 {
+    // Large pictures go in a folder, which is an atlas of its own: ui/art/dusk/ gives "dusk/sky".
     const Path folder = contentFolder / "ui/art";
-    std::vector<Path> sheets = ListFiles(folder, ".svg");
-    std::erase(sheets, folder / SharedSheet);
+    std::map<std::string, std::vector<Path>> sheetsByAtlas;
+    for (const Path& sheet : ListFiles(folder, ".svg")) {
+        if (sheet != folder / SharedSheet) {
+            sheetsByAtlas[sheet.parent_path() == folder ? "ui" : sheet.parent_path().filename()].push_back(sheet);
+        }
+    }
 
-    Job atlas{"atlases/ui", Fingerprint().Add("interface atlas 1"),
-        [sheets](const JobFolders& folders) { PackAtlas(sheets, folders); }};
-    for (const Path& sheet : sheets) {
-        atlas.inputs.push_back(PlanSheet(sheet, folder / SharedSheet));
+    std::vector<Job> jobs;
+    for (const auto& [name, sheets] : sheetsByAtlas) {
+        jobs.push_back(PlanAtlas(name, sheets, folder / SharedSheet));
     }
-    for (const Path& painted : ListFiles(folder, ".png")) {
-        atlas.fingerprint.Add(painted.filename().string()).AddFile(painted);
-    }
-    return {atlas};
+    return jobs;
 }
 
 std::vector<Job> PlanFonts(const Path&)
