@@ -3,7 +3,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/windows/GameLoadingWindowViewModel.h"
-#include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach {
 
@@ -12,7 +11,6 @@ void GameLoadingWindow::Describe(Fields& fields)
     UIEntity::Describe(fields);
     fields.Add("progressImage", _progressImage);
     fields.Add("gameVersionLabel", _gameVersionLabel);
-    fields.Add("helpButton", _helpButton);
 }
 
 void GameLoadingWindow::Init(Ref<GameLoadingWindowViewModel> viewModel)
@@ -25,16 +23,10 @@ void GameLoadingWindow::OnEnable()
 {
     _progressImage->SetFillAmount(0.0f);
     _gameVersionLabel->SetText({});
-    _helpButton->Clicked.Subscribe(this, [this] {
-        if (_viewModel) {
-            _viewModel->HandleHelpButtonClick();
-        }
-    });
 }
 
 void GameLoadingWindow::OnDisable()
 {
-    _helpButton->Clicked.Unsubscribe(this);
 }
 
 void GameLoadingWindow::Update()

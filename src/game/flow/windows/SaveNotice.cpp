@@ -2,7 +2,6 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/widgets/Text.h"
-#include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach {
 
@@ -10,12 +9,10 @@ void SaveNotice::Describe(Fields& fields)
 {
     fields.Add("banner", _banner);
     fields.Add("label", _label);
-    fields.Add("closeButton", _closeButton);
 }
 
 void SaveNotice::OnCreate()
 {
-    _closeButton->Clicked.Subscribe(this, &SaveNotice::Dismiss);
 }
 
 void SaveNotice::Update()

@@ -1,0 +1,105 @@
+#include "engine/render/Graphics.h"
+#include "game/flow/GlobalProgressModel.h"
+#include "game/flow/HelpDeskSettings.h"
+#include "game/flow/ScenesModel.h"
+#include "game/flow/windows/GameEndWindow.h"
+#include "game/flow/windows/GameLoadingWindow.h"
+#include "game/models/UIModel.h"
+#include "support/GameTest.h"
+
+namespace Dustreach {
+namespace {
+
+using namespace testing;
+
+using BootTest = GameTest;
+
+TEST_F(BootTest, AFreshStartFillsTheBarWithoutFallingBackAndEntersThePrison)
+{
+    BootGame();
+    std::vector<GameStateType> entered;
+    GetGame().StateSwitched.Subscribe(&_owner, [&](GameStateType, GameStateType next) { entered.push_back(next); });
+    ASSERT_TRUE(RunUntil([&] { return GetGame().GetState().HasModel<GameLoadingModel>(); }));
+
+    auto& loading = Get<GameLoadingModel>();
+    std::vector<float> shown;
+    int completions = 0;
+    loading.ProgressChanged.Subscribe(&_owner, [&](float progress) {
+        shown.push_back(progress);
+        EXPECT_TRUE(Get<UIModel>().GetWindow<GameLoadingWindow>());
+    });
+    loading.LoadingCompleted.Subscribe(&_owner, [&] { ++completions; });
+    ASSERT_TRUE(RunUntil([&] { return loading.IsLoadingFinished(); }));
+    EXPECT_GE(Time::Now(), 0.7f);
+    RunSeconds(1.0f);
+
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_EQ(shown.back(), 1.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(entered, ElementsAre(GameStateType::GameplayPrison));
+    EXPECT_EQ(Get<ScenesModel>().CurrentScene(), Scene::PrisonScene);
+    EXPECT_FALSE(Get<ScenesModel>().IsSceneLoaded(Scene::GameLoadingScene));
+    EXPECT_FALSE(Get<UIModel>().GetWindow<GameLoadingWindow>());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(BootTest, ASaveBeyondTheStoryStartsWithTheEndWindow)
+{
+    Store().SetInt("CurrentSceneIndex", 99);
+    StartGame();
+    RunFrames(2);
+
+    EXPECT_EQ(GetGame().GetState().GetStateType(), GameStateType::GameCompleted);
+    EXPECT_TRUE(Get<UIModel>().GetWindow<GameEndWindow>());
+    EXPECT_FALSE(Get<UIModel>().GetWindow<GameLoadingWindow>());
+}
+
+TEST_F(BootTest, CompletingTheLastLocationShowsTheEndWindowInPlace)
+{
+    WriteContent("settings/global-progress.json", R"({"scenesSequence": ["PrisonScene"]})");
+    StartGame();
+    Get<GlobalProgressModel>().CompleteScene();
+    Get<GlobalProgressModel>().LoadNextScene();
+
+    EXPECT_TRUE(RunUntil([&] { return Get<UIModel>().GetWindow<GameEndWindow>() != nullptr; }));
+    EXPECT_EQ(Get<ScenesModel>().CurrentScene(), Scene::PrisonScene);
+}
+
+TEST_F(BootTest, GarbageInEveryKeyFallsBackToTheDefaults)
+{
+    StartGame();
+    std::vector<std::string> keys;
+    for (const ModelSaveData& group : GetGame().GetState().GetSave(true).dataByModels) {
+        keys.push_back("DataVersion_" + group.group);
+        for (const auto& [key, value] : group.data) {
+            keys.push_back(key);
+        }
+    }
+
+    for (const auto* garbage : {"}{ ¤", "-7", "[null]"}) {
+        EndGame();
+        for (const std::string& key : keys) {
+            Store().SetString(key, garbage);
+        }
+        Store().SetString("WasGraphicsQualityInitialSetupDone", "True");
+        StartGame();
+        RunSeconds(1.0f);
+
+        EXPECT_EQ(Get<ScenesModel>().CurrentScene(), Scene::PrisonScene) << garbage;
+        EXPECT_EQ(Graphics::QualityLevel(), 2) << garbage;
+    }
+}
+
+TEST(HelpDeskTest, TheRequestFormGetsTheDeviceEscaped)
+{
+    const HelpDeskSettings helpDesk{"https://help.example.com", "7", "1", "2", "3", "4"};
+    const Plexora::PlexoraInfo device{
+        .gameVersion = "1.1.0", .deviceId = "abc", .deviceModel = "A&B=C", .deviceOS = "Linux 6"};
+
+    EXPECT_EQ(helpDesk.RequestFormAddress(device),
+        "https://help.example.com/hc/en-us/requests/new?ticket_form_id=7"
+        "&tf_1=abc&tf_2=1.1.0&tf_3=A%26B%3DC&tf_4=Linux%206");
+}
+
+}
+}
