@@ -37,7 +37,8 @@ Ref<IModel> Construct(const ModelContext& context, Arguments&&... arguments)
         return Make<T>(std::forward<Arguments>(arguments)...);
     } else {
         constexpr std::size_t mostParameters = 24;
-        static_assert(sizeof...(Arguments) < mostParameters, "A model needs a public constructor that takes references");
+        static_assert(
+            sizeof...(Arguments) < mostParameters, "A model needs a public constructor that takes references");
         return Construct<T>(context, std::forward<Arguments>(arguments)..., Dependency<T>{context});
     }
 }

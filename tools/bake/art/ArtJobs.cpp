@@ -42,7 +42,8 @@ Job PlanSheet(const std::string& atlas, const Path& file, const Path& sharedFile
             RunProgram({"rsvg-convert", "--output", PictureFile(folders.output, symbol.name), document});
         }
     };
-    return {fmt::format("ui/art/{}/{}", atlas, file.stem().string()), Fingerprint().Add("sheet 1").AddFile(sharedFile).AddFile(file), render};
+    return {fmt::format("ui/art/{}/{}", atlas, file.stem().string()),
+        Fingerprint().Add("sheet 1").AddFile(sharedFile).AddFile(file), render};
 }
 
 AtlasSprite LoadSprite(const ArtSheet::Symbol& symbol, const Path& file)

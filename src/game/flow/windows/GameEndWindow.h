@@ -6,6 +6,6 @@
 namespace Dustreach {
 
 /// Shown when the story is over. All of it is in its template.
-class GameEndWindow final : public UIEntity { };
+class GameEndWindow final : public UIEntity {};
 
 }

@@ -25,9 +25,7 @@ void GameLoadingWindow::OnEnable()
     _gameVersionLabel->SetText({});
 }
 
-void GameLoadingWindow::OnDisable()
-{
-}
+void GameLoadingWindow::OnDisable() {}
 
 void GameLoadingWindow::Update()
 {

@@ -11,9 +11,7 @@ void SaveNotice::Describe(Fields& fields)
     fields.Add("label", _label);
 }
 
-void SaveNotice::OnCreate()
-{
-}
+void SaveNotice::OnCreate() {}
 
 void SaveNotice::Update()
 {

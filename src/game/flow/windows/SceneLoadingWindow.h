@@ -6,6 +6,6 @@
 namespace Dustreach {
 
 /// Covers the screen during a scene switch, until the new scene shows a window of its own.
-class SceneLoadingWindow final : public UIEntity { };
+class SceneLoadingWindow final : public UIEntity {};
 
 }
