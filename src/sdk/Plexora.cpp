@@ -5,6 +5,7 @@
 #include "sdk/PlexoraManager.h"
 #include "sdk/PlexoraSavedSettings.h"
 #include "sdk/config/PlexoraServerManager.h"
+#include "sdk/consent/GdprPopup.h"
 
 namespace Plexora {
 
@@ -238,6 +239,11 @@ void NoAds()
 void DisableNoAds()
 {
     Manager().SetNoAds(false);
+}
+
+void ShowGDPRPopup()
+{
+    GdprPopup::ShowPopup();
 }
 
 void ShowRatePopup()

@@ -90,6 +90,7 @@ private:
     [[nodiscard]] bool HasStoryReachedInterstitials(Scene scene, const TaskSettings* task) const;
     void ShowInterstitialInternal();
     void InterstitialCallback();
+    [[nodiscard]] bool HasStoryReachedBanner(Scene scene, const TaskSettings* task) const;
 
     [[nodiscard]] const AdSettings& Ads() const;
     [[nodiscard]] bool IsExpeditionScene(Scene scene) const;
@@ -103,7 +104,7 @@ private:
     TimeModel& _time;
     Links _links;
 
-    std::set<AdPlacement> _availableVideos;
+    std::map<AdPlacement, bool> _rewardedVideoAdAvailability;
     float _timeToCheckRewardAdAvailability = 0.0f;
 
     bool _interstitialsEnabled = true;

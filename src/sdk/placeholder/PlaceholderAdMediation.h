@@ -4,6 +4,8 @@
 
 namespace Plexora {
 
+class PlaceholderAdView;
+
 /// Stands where an ad network would. It takes each ad through its whole life, shows a card with a tip in its place, and
 /// earns nothing.
 class PlaceholderAdMediation final : public IAdMediation {
@@ -21,7 +23,7 @@ public:
 
     void CreateBanner(const std::string& adUnit, Color background) override;
     void SetBannerVisible(bool isVisible) override;
-    void SetBannerAutoRefresh(bool isOn) override;
+    void SetBannerAutoRefresh(bool isOn) override { _isBannerRefreshing = isOn; }
 
     [[nodiscard]] bool IsUserInGdprRegion() const override { return false; }
     void ShowConsentFlowForExistingUser() override {}
@@ -29,9 +31,16 @@ public:
 
 private:
     Routine Play(AdInfo ad);
+    Routine RunBanner();
+    PlaceholderAdView& ShowView(std::string_view templateName);
 
     bool _isInitialized = false;
     std::map<AdFormat, AdInfo> _loadedAds;
+    std::size_t _nextTip = Random::Cosmetic().NextBits();
+
+    AdInfo _bannerAd;
+    Handle<PlaceholderAdView> _banner;
+    bool _isBannerRefreshing = true;
 };
 
 }
