@@ -4,6 +4,8 @@
 #include "framework/FrameworkTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/graphics/GraphicsTypes.h"
+#include "game/ui/hud/ads/HudAdTypes.h"
+#include "sdk/SdkTypes.h"
 #include "ui-core/windows/WindowTypes.h"
 
 namespace Dustreach {
@@ -12,9 +14,11 @@ void RegisterGameTypes()
 {
     Engine::RegisterEngineTypes();
     Orvo::RegisterFrameworkTypes();
+    Plexora::RegisterSdkTypes();
     Orvo::UICore::RegisterWindowTypes();
     RegisterFlowTypes();
     RegisterGraphicsTypes();
+    RegisterHudAdTypes();
 }
 
 }

@@ -1,5 +1,6 @@
 #include "game/boot/ModelLists.h"
 #include "game/boot/ModelRecipes.h"
+#include "game/bridges/PlexoraModel.h"
 #include "game/flow/GameLoadingModel.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/flow/SceneSwitchingModel.h"
@@ -41,6 +42,7 @@ ModelList PersistentModels()
         Async<GameLoadingModel>(),
         Sync<TimeModel>(),
         Async<SettingsModel>(),
+        Async<PlexoraModel>(),
         Sync<GameUpdateModel>(),
         Async<HapticModel>(),
         Async<GraphicsQualityModel>(),

@@ -1,5 +1,7 @@
 #include "game/models/SettingsModel.h"
 
+#include "game/flow/GlobalProgressSettings.h"
+#include "game/gameplay/tasks/TasksSettings.h"
 #include "sdk/Plexora.h"
 
 namespace Dustreach {
@@ -17,6 +19,19 @@ Routine SettingsModel::PrepareModelAsync()
         co_await NextFrame();
     }
     _remoteSettings.emplace();
+    NumberTasks();
+}
+
+void SettingsModel::NumberTasks()
+{
+    _absoluteTaskNumber.clear();
+    for (const Scene scene : _local.GlobalProgress().scenesSequence) {
+        if (const TasksSettings::Sequence* tasks = _local.Tasks().Get(scene)) {
+            for (const Ref<TaskSettings>& task : *tasks) {
+                _absoluteTaskNumber.emplace(task.Get(), static_cast<int>(_absoluteTaskNumber.size()));
+            }
+        }
+    }
 }
 
 }

@@ -28,6 +28,7 @@ public:
 
 private:
     Routine PrepareModelAsync() override;
+    void NumberTasks();
 
     const ScriptableSettingsCollection& _local;
     std::optional<RemoteSettingsProvider> _remoteSettings;

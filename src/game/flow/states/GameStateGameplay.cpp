@@ -1,5 +1,6 @@
 #include "game/flow/states/GameStateGameplay.h"
 
+#include "game/bridges/PlexoraModel.h"
 #include "game/flow/GameLoadingModel.h"
 #include "game/models/UIModel.h"
 #include "game/models/saving/SavingModel.h"
@@ -10,6 +11,7 @@ void GameStateGameplay::OnModelsLoaded()
 {
     Get<UIModel>().ForceUpdateWorldObjectsWindowsPositions();
     SavingModel::Instance().WatchSceneSwitches();
+    Get<PlexoraModel>().TryLogGameLoadTime();
 }
 
 void GameStateGameplay::ShowGameplayWindow()

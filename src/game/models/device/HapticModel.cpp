@@ -1,5 +1,7 @@
 #include "game/models/device/HapticModel.h"
 
+#include "game/gameplay/SessionClock.h"
+
 namespace Dustreach {
 
 namespace {
@@ -21,7 +23,7 @@ void HapticModel::Play(HapticPreset preset)
 
 void HapticModel::PlayWithCooldown(HapticPreset preset)
 {
-    if (const float now = Time::Now(); now > _nextAvailableSliderHapticTime) {
+    if (const float now = SessionClock::Now(); now > _nextAvailableSliderHapticTime) {
         _nextAvailableSliderHapticTime = now + TimeBetweenFrequentHaptic;
         Play(preset);
     }

@@ -1,5 +1,7 @@
 #include "game/models/settings/RemoteSettingsProvider.h"
 
+#include "game/bridges/AdSettings.h"
+#include "game/bridges/GameAdsRemoteSettings.h"
 #include "game/models/device/GraphicsQualityRemoteSettings.h"
 #include "game/models/settings/BoostersRemoteSettings.h"
 #include "game/models/settings/CoefficientRemoteSettings.h"
@@ -11,10 +13,12 @@ namespace Dustreach {
 
 struct RemoteSettingsProvider::Views {
     GatheringToolsRemoteSettings gathering;
+    AdSettings ads;
     GeneralRemoteSettings general;
     EquipmentRemoteSettings equipment;
     BoostersRemoteSettings boosters;
     CoefficientRemoteSettings coefficient;
+    GameAdsRemoteSettings gameAds;
     GraphicsQualityRemoteSettings graphicsQuality;
 };
 
@@ -33,6 +37,8 @@ const EquipmentRemoteSettings& Provider::Equipment() const { return _views->equi
 const BoostersRemoteSettings& Provider::GetBoostersRemoteSettings() const { return _views->boosters; }
 const CoefficientRemoteSettings& Provider::CoefficientRemote() const { return _views->coefficient; }
 const GraphicsQualityRemoteSettings& Provider::GraphicsQualitySettings() const { return _views->graphicsQuality; }
+const AdSettings& Provider::GetAdSettings() const { return _views->ads; }
+const GameAdsRemoteSettings& Provider::GetGameAdsRemoteSettings() const { return _views->gameAds; }
 // clang-format on
 
 }

@@ -1,0 +1,12 @@
+#include "game/ui/hud/ads/HudAdTypes.h"
+
+#include "game/ui/hud/ads/InterstitialPanel.h"
+
+namespace Dustreach {
+
+void RegisterHudAdTypes()
+{
+    Types::Register<InterstitialPanel>();
+}
+
+}
