@@ -1,4 +1,4 @@
-#include "engine/EngineTypes.h"
+#include "game/boot/GameTypes.h"
 #include "preview/Studio.h"
 
 #include <CLI/CLI.hpp>
@@ -39,7 +39,7 @@ int main(int argumentCount, char** arguments)
 
     try {
         Engine::Application application({.seed = 1, .logSink = Engine::Log::WriteToStandardError});
-        Engine::RegisterEngineTypes();
+        Dustreach::RegisterGameTypes();
         Preview::Studio(options).Run().SavePng(options.output);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

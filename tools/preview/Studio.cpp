@@ -6,6 +6,9 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetQuery.h"
 #include "preview/Lettering.h"
 
 using namespace Engine;
@@ -216,9 +219,16 @@ void Studio::ShootObject(const Subject& subject, SceneObject& stage)
 void Studio::ShootWindow(const Subject& subject, SceneObject& stage)
 {
     PlaceAll(_options.extras, stage);
-    Place(subject, stage).SetActive(true);
+    SceneObject& canvas = SceneObject::Create("Canvas", &stage);
+    canvas.Add<Canvas>();
+    Place(subject, canvas).SetActive(true);
     RunFor(_options.seconds.value_or(0.0f));
     Snap(subject.name);
+    for (const Text* label : WidgetQuery::VisibleLabels()) {
+        if (label->Overflows()) {
+            fmt::print("{}: \"{}\" does not fit\n", label->Host().Path(), label->PlainText());
+        }
+    }
 }
 
 void Studio::ShootScene(const Subject& subject, SceneObject& stage)

@@ -21,6 +21,13 @@ class ICanvasDrawer {
 public:
     [[nodiscard]] virtual bool IsInWorld() const = 0;
     [[nodiscard]] virtual int SortingOrder() const = 0;
+    /// The sibling indices from the top of its scene down, which settle ties of sorting order.
+    [[nodiscard]] virtual std::vector<int> PlaceInTree() const = 0;
+    [[nodiscard]] bool IsBehind(const ICanvasDrawer& other) const
+    {
+        const int difference = SortingOrder() - other.SortingOrder();
+        return difference != 0 ? difference < 0 : PlaceInTree() < other.PlaceInTree();
+    }
     /// Called with the target bound, and depth test, culling and scissor off. It sets its own blending and program.
     virtual void Draw(const CanvasView& view) = 0;
 

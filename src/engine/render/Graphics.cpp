@@ -42,7 +42,7 @@ void DrawTo(const Destination& destination)
         .hasShadows = !IsKeywordEnabled(GraphicsName::DisableShadowsKeyword),
         .hasSilhouettes = state.hasSilhouettes,
         .canvases = state.canvases};
-    std::ranges::stable_sort(frame.canvases, {}, &ICanvasDrawer::SortingOrder);
+    std::ranges::stable_sort(frame.canvases, [](const auto* one, const auto* other) { return one->IsBehind(*other); });
     state.lastFrame = PerRun<FramePainter>::Get().Draw(destination, frame);
 }
 

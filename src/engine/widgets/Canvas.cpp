@@ -52,12 +52,22 @@ int Canvas::SortingOrder() const
     return IsSortedOnItsOwn() ? _sortingOrder.value_or(0) : Enclosing()->SortingOrder();
 }
 
+std::vector<int> Canvas::PlaceInTree() const
+{
+    std::vector<int> indices;
+    for (const SceneObject* object = &Host(); object; object = object->Parent()) {
+        indices.insert(indices.begin(), object->SiblingIndex());
+    }
+    return indices;
+}
+
 std::vector<Canvas*> Canvas::InDrawingOrder()
 {
     std::vector<Canvas*> sorted;
     std::ranges::copy_if(PerRun<CanvasList>::Get().canvases, std::back_inserter(sorted), &Canvas::IsSortedOnItsOwn);
-    std::ranges::stable_sort(
-        sorted, {}, [](const Canvas* canvas) { return std::pair(!canvas->IsInWorld(), canvas->SortingOrder()); });
+    std::ranges::stable_sort(sorted, [](const Canvas* one, const Canvas* other) {
+        return one->IsInWorld() != other->IsInWorld() ? one->IsInWorld() : one->IsBehind(*other);
+    });
     return sorted;
 }
 

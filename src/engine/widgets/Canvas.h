@@ -20,7 +20,7 @@ public:
     [[nodiscard]] float ScaleFactor() const { return Root().Host().LocalScale().x; }
     [[nodiscard]] bool IsInWorld() const override { return Root()._space == CanvasSpace::World; }
 
-    /// Higher is in front; among equals, the one enabled last.
+    /// Higher is in front; among equals, the one later in the tree.
     [[nodiscard]] int SortingOrder() const override;
     void SetSortingOrder(int order) { _sortingOrder = order; }
     /// Goes back to being drawn as a part of the canvas around it.
@@ -39,6 +39,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    [[nodiscard]] std::vector<int> PlaceInTree() const override;
     void Draw(const CanvasView& view) override;
 
     [[nodiscard]] const Canvas* Enclosing() const;

@@ -6,6 +6,7 @@
 #include "game/graphics/GraphicsTypes.h"
 #include "game/ui/hud/ads/HudAdTypes.h"
 #include "sdk/SdkTypes.h"
+#include "ui-core/ControlTypes.h"
 #include "ui-core/windows/WindowTypes.h"
 
 namespace Dustreach {
@@ -16,6 +17,7 @@ void RegisterGameTypes()
     Orvo::RegisterFrameworkTypes();
     Plexora::RegisterSdkTypes();
     Orvo::UICore::RegisterWindowTypes();
+    Orvo::UI::RegisterControlTypes();
     RegisterFlowTypes();
     RegisterGraphicsTypes();
     RegisterHudAdTypes();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Orvo::UI {
+
+/// Buttons, paginators, layouts and the small animations.
+void RegisterControlTypes();
+
+}
