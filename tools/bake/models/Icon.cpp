@@ -11,10 +11,10 @@ namespace Bake {
 namespace {
 
 constexpr int SamplesPerSide = 3;
+constexpr float OutlineSamples = 3.6f * SamplesPerSide;
 constexpr float Nothing = -1e9f;
 
 // Lengths are parts of the picture's side.
-constexpr float OutlineWidth = 0.024f;
 constexpr float Border = 0.04f;
 constexpr float CreviceReach = 0.022f;
 constexpr float CreviceDepth = 0.05f;
@@ -25,10 +25,10 @@ constexpr vec3 CreviceShade(0.42f, 0.36f, 0.4f);
 /// Lights a normal given as on paper: X to the right, Y up and Z towards the eye.
 vec3 Lit(vec3 color, vec3 normal)
 {
-    const vec3 toSun = normalize(vec3(-0.45f, 0.7f, 0.55f));
-    const vec3 sky = mix(vec3(0.52f, 0.47f, 0.5f), vec3(0.68f, 0.68f, 0.76f), normal.y * 0.5f + 0.5f);
-    const vec3 sun = vec3(0.56f, 0.52f, 0.42f) * std::max(dot(normal, toSun), 0.0f);
-    const float rim = std::pow(std::max(dot(normal, normalize(vec3(0.9f, 0.15f, 0.1f))), 0.0f), 3.0f) * 0.16f;
+    const vec3 toSun = normalize(vec3(0.3f, 0.7f, 0.65f));
+    const vec3 sky = mix(vec3(0.6f, 0.54f, 0.56f), vec3(0.7f, 0.7f, 0.77f), normal.y * 0.5f + 0.5f);
+    const vec3 sun = vec3(0.5f, 0.47f, 0.38f) * std::max(dot(normal, toSun), 0.0f);
+    const float rim = std::pow(std::max(dot(normal, normalize(vec3(-0.9f, 0.4f, -0.1f))), 0.0f), 3.0f) * 0.16f;
     const float gleam = std::pow(std::max(dot(normal, normalize(toSun + vec3(0, 0, 1))), 0.0f), 24.0f) * 0.1f;
     return min(color * (sky + sun + rim) + gleam + 0.015f, 1.0f);
 }
@@ -94,7 +94,7 @@ public:
         ForEachSample([&](int x, int y) {
             vec4& color = At(x, y).color;
             const float distance = distances[Index(x, y)];
-            if (distance > 0.0f && distance < OutlineWidth * static_cast<float>(_side)) {
+            if (distance > 0.0f && distance < OutlineSamples) {
                 color += vec4(OutlineColor, 1.0f) * (1.0f - color.a);
             }
         });

@@ -16,7 +16,7 @@ namespace {
 
 // Raise these whenever the code gives other bytes for the same recipe.
 constexpr std::string_view ModelVersion = "model 1";
-constexpr std::string_view IconVersion = "icon 1";
+constexpr std::string_view IconVersion = "icon 2";
 
 constexpr std::string_view IconFile = "icon.png";
 constexpr int SmallestIcon = 16;
