@@ -24,9 +24,7 @@ void SdkTest::Start(std::string_view overrides)
     PlexoraSetup& setup = PlexoraSetup::Current();
     _native = Install<RecordingNative>(setup.native);
     _attribution = Install<RecordingAttribution>(setup.attribution);
-    if (!_usesPlaceholderAds) {
-        _ads = Install<ScriptedAdMediation>(setup.mediation);
-    }
+    _ads = Install<ScriptedAdMediation>(setup.mediation);
     OverrideConfig(Json::Parse(overrides).value());
 
     Ref<IRemoteGameConfig> game;

@@ -66,7 +66,6 @@ protected:
     void RunUntilInRealTime(const std::function<bool()>& condition);
     static KeyValueStore& Store() { return KeyValueStore::Instance(); }
 
-    bool _usesPlaceholderAds = false;
     Handle<TestGameConfig> _game;
     Handle<RecordingNative> _native;
     Handle<RecordingAttribution> _attribution;

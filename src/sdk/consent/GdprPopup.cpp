@@ -42,7 +42,7 @@ void GdprPopup::ShowPopup()
 
     Handle<GdprPopup>& instance = PerRun<Handle<GdprPopup>>::Get();
     if (!instance) {
-        instance = &Asset<Template>::Load("sdk/GdprPopup")->Instantiate<GdprPopup>(&Scenes::KeptRoot());
+        instance = &Asset<Template>::Load("ui/sdk/GdprPopup")->Instantiate<GdprPopup>(&Scenes::KeptRoot());
         instance->Host().SetName("[GdprPopup]");
         instance->SwitchReleaseTestWindow(IsReleaseWindow());
     }

@@ -57,7 +57,7 @@ void PlaceholderAdMediation::CreateBanner(const std::string& adUnit, Color /*bac
 void PlaceholderAdMediation::SetBannerVisible(bool isVisible)
 {
     if (isVisible && !_banner) {
-        _banner = &ShowView("sdk/ads/banner");
+        _banner = &ShowView("ui/sdk/banner");
         StartRoutine(_banner.Get(), RunBanner());
     } else if (!isVisible && _banner) {
         _banner->Host().Destroy();
@@ -72,7 +72,7 @@ Routine PlaceholderAdMediation::Play(AdInfo ad)
     co_await NextFrame();
 
     Handle<PlaceholderAdView> card;
-    if (!Guarded([&] { card = &ShowView(isVideo ? "sdk/ads/video" : "sdk/ads/interstitial"); })) {
+    if (!Guarded([&] { card = &ShowView(isVideo ? "ui/sdk/video" : "ui/sdk/interstitial"); })) {
         callbacks.DisplayFailed.Raise({.message = "The placeholder card could not be made."});
         co_return;
     }

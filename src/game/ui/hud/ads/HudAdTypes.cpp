@@ -1,12 +1,13 @@
 #include "game/ui/hud/ads/HudAdTypes.h"
 
+#include "game/ui/hud/ads/GameAdButtonView.h"
 #include "game/ui/hud/ads/InterstitialPanel.h"
 
 namespace Dustreach {
 
 void RegisterHudAdTypes()
 {
-    Types::Register<InterstitialPanel>();
+    Types::Register<GameAdButtonView, InterstitialPanel>();
 }
 
 }
