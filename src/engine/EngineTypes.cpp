@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/behaviour/BehaviourTypes.h"
+#include "engine/landscape/LandscapeTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/widgets/WidgetTypes.h"
@@ -14,6 +15,7 @@ void RegisterEngineTypes()
     RegisterBehaviourTypes();
     RegisterPhysicsTypes();
     RegisterRenderTypes();
+    RegisterLandscapeTypes();
     RegisterWidgetTypes();
 }
 

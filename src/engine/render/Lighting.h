@@ -6,13 +6,13 @@ namespace Engine {
 
 /// The light of a place. The defaults are a late afternoon.
 struct LightSettings {
-    Color sunColor{1.0f, 0.93f, 0.76f};
-    float sunStrength = 0.86f;
+    Color sunColor{1.0f, 0.93f, 0.74f};
+    float sunStrength = 0.99f;
     /// The way the sunlight travels: degrees below the horizon, and to the right of +Z.
-    float sunPitch = 44.0f;
+    float sunPitch = 39.0f;
     float sunYaw = 38.0f;
     /// The light that reaches what the sun does not, from above and from below.
-    Color skyColor{0.76f, 0.71f, 0.84f};
+    Color skyColor{0.69f, 0.675f, 0.83f};
     Color bounceColor{0.74f, 0.60f, 0.54f};
     float ambientStrength = 0.9f;
     Color hazeColor{0.97f, 0.84f, 0.68f};

@@ -14,11 +14,6 @@ uint8_t ToByte(float share)
     return static_cast<uint8_t>(Clamp01(share) * 255.0f + 0.5f);
 }
 
-PackedColor Tinted(PackedColor color, Color tint)
-{
-    return Pack(Color::FromBytes(color[0], color[1], color[2], color[3]) * tint);
-}
-
 void DescribeAttribute(GLuint location, GLint size, GLenum type, size_t offset)
 {
     glEnableVertexAttribArray(location);
@@ -30,6 +25,11 @@ void DescribeAttribute(GLuint location, GLint size, GLenum type, size_t offset)
 PackedColor Pack(Color color)
 {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Color Unpack(PackedColor color)
+{
+    return Color::FromBytes(color[0], color[1], color[2], color[3]);
 }
 
 Mesh::Mesh() = default;
@@ -167,7 +167,7 @@ void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transfor
     for (Vertex vertex : source.Vertices().subspan(lowest, highest - lowest + 1)) {
         vertex.position = transform * Vec4(vertex.position, 1.0f);
         vertex.normal = glm::normalize(normalMatrix * vertex.normal);
-        vertex.color = isTinted ? Tinted(vertex.color, tint) : vertex.color;
+        vertex.color = isTinted ? Pack(Unpack(vertex.color) * tint) : vertex.color;
         _vertices.push_back(vertex);
     }
     const size_t second = glm::determinant(glm::mat3(transform)) < 0.0f ? 2 : 1;

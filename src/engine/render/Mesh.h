@@ -18,12 +18,13 @@ ENGINE_ENUM(Surface, Opaque, Water, Decal, Transparent, Unlit, Additive);
 /// A colour as the screen shows it, a byte to a channel.
 using PackedColor = std::array<uint8_t, 4>;
 [[nodiscard]] PackedColor Pack(Color color);
+[[nodiscard]] Color Unpack(PackedColor color);
 
 struct Vertex {
     Vec3 position{0.0f};
     Vec3 normal{0.0f, 1.0f, 0.0f};
     PackedColor color{255, 255, 255, 255};
-    /// For water, x is the distance from the shore.
+    /// For water, x is the distance from the shore; for a decal, the distance outside its edge.
     Vec2 uv{0.0f};
     /// How far the wind moves it.
     uint8_t sway = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/ModelAsset.h"
 
 #include "engine/render/GltfReader.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 
@@ -12,6 +13,15 @@ std::shared_ptr<ModelAsset> ModelAsset::Load(const std::string& name)
         return std::make_shared<ModelAsset>(ReadGlb(bytes));
     } catch (const std::exception& error) {
         throw ContentError(fmt::format("{}: {}", file, error.what()));
+    }
+}
+
+void ModelAsset::SubmitAtRest(IMeshSink& sink, const Mat4& transform) const
+{
+    for (const ModelNode& node : nodes) {
+        if (node.mesh) {
+            sink.Add(*node.mesh, transform * node.restMatrix);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class IMeshSink;
+
 /// Which joints move one vertex, and by how much.
 struct VertexWeights {
     std::array<uint16_t, 4> joints{};
@@ -40,6 +42,8 @@ struct ModelAsset {
     /// Both are null when there is none of that name.
     [[nodiscard]] const ModelNode* FindNode(std::string_view name) const;
     [[nodiscard]] const AnimationClip* FindClip(std::string_view name) const;
+    /// Hands over its meshes in the rest pose.
+    void SubmitAtRest(IMeshSink& sink, const Mat4& transform) const;
     /// One mesh with no bones, sockets or clips.
     [[nodiscard]] bool IsStill() const { return nodes.size() == 1 && clips.empty(); }
 

@@ -13,6 +13,8 @@ class IMeshSink {
 public:
     /// The pose of the eye, for what turns to face it.
     [[nodiscard]] virtual const Mat4& EyeMatrix() const = 0;
+    /// False for a box in which nothing would be seen, so that what lies there need not be built.
+    [[nodiscard]] virtual bool Wants(const Bounds& bounds) const = 0;
     /// The mesh must stay as it is until the frame is drawn.
     virtual void Add(Mesh& mesh, const Mat4& transform) = 0;
 

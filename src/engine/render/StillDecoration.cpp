@@ -14,6 +14,7 @@ public:
     }
 
     [[nodiscard]] const Mat4& EyeMatrix() const override { return _eye; }
+    [[nodiscard]] bool Wants(const Bounds&) const override { return true; }
     void Add(Mesh& mesh, const Mat4& transform) override { _merged.Add(mesh, transform); }
 
 private:

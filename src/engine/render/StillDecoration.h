@@ -12,7 +12,7 @@ public:
     static void Invalidate(const Renderer& member);
 
     [[nodiscard]] Bounds WorldBounds() const override { return _bounds; }
-    void Submit(IMeshSink& sink) override { _merged.Submit(sink); }
+    void Submit(IMeshSink& sink) override { _merged.Submit(sink, Mat4()); }
     /// Called before a frame's renderers are gathered.
     void MergeIfStale();
 

@@ -19,10 +19,10 @@ void TiledMesh::Add(const Mesh& mesh, const Mat4& transform, Color tint)
     }
 }
 
-void TiledMesh::Submit(IMeshSink& sink) const
+void TiledMesh::Submit(IMeshSink& sink, const Mat4& transform) const
 {
     for (const auto& [key, tile] : _tiles) {
-        sink.Add(*tile, Mat4());
+        sink.Add(*tile, transform);
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// Still triangles in world space, kept in square tiles so that only the tiles in view are drawn, each in one call.
+/// Still triangles, kept in square tiles so that only the tiles in view are drawn, each in one call.
 class TiledMesh {
 public:
     static constexpr float DefaultTileSize = 8.0f;
@@ -20,7 +20,7 @@ public:
     /// Adds a moved copy of a mesh.
     void Add(const Mesh& mesh, const Mat4& transform, Color tint = Color::White());
     void Clear() { _tiles.clear(); }
-    void Submit(IMeshSink& sink) const;
+    void Submit(IMeshSink& sink, const Mat4& transform) const;
 
 private:
     [[nodiscard]] Mesh& TileAt(Vec3 position, Surface surface);

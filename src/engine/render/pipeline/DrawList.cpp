@@ -24,7 +24,7 @@ DrawList::DrawList(const Mat4& eye, const Mat4& viewProjection, const std::optio
 void DrawList::Gather(Renderer& renderer)
 {
     _renderer = &renderer;
-    if (const Bounds bounds = renderer.WorldBounds(); _view.Touches(bounds) || ThrowsShadowIntoView(bounds)) {
+    if (Wants(renderer.WorldBounds())) {
         renderer.Submit(*this);
     }
 }
@@ -37,6 +37,11 @@ void DrawList::Sort()
     for (std::vector<DrawItem>* items : {&_scenery, &_figures, &_blended, &_casters}) {
         std::ranges::stable_sort(*items, {}, order);
     }
+}
+
+bool DrawList::Wants(const Bounds& bounds) const
+{
+    return _view.Touches(bounds) || ThrowsShadowIntoView(bounds);
 }
 
 void DrawList::Add(Mesh& mesh, const Mat4& transform)
@@ -85,7 +90,7 @@ DrawItem DrawList::MakeItem(Mesh& mesh, const MeshPart& part, const Mat4& transf
         .surface = surface,
         .instance = {{rows[0], rows[1], rows[2]}, baseColor.Rgba(), blend.Rgba()},
         .isMirrored = glm::determinant(glm::mat3(transform)) < 0.0f,
-        .sortingOrder = _renderer->SortingOrder(),
+        .sortingOrder = surface == Surface::Opaque ? 0 : _renderer->SortingOrder(),
         .rank = rank};
 }
 

@@ -44,6 +44,7 @@ public:
     [[nodiscard]] const Bounds& SeenBounds() const { return _seenBounds; }
 
     [[nodiscard]] const Mat4& EyeMatrix() const override { return _eye; }
+    [[nodiscard]] bool Wants(const Bounds& bounds) const override;
     void Add(Mesh& mesh, const Mat4& transform) override;
 
 private:

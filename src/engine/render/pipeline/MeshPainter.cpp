@@ -205,6 +205,7 @@ Shader& MeshPainter::ShaderFor(const DrawItem& item, Pass pass, const PassSettin
             defines += fmt::format("#define SHADOW_TAPS {}\n", settings.shadowTaps);
         }
         defines += item.surface == Surface::Water ? "#define WATER\n" : "";
+        defines += item.surface == Surface::Decal ? "#define DECAL\n" : "";
         defines += item.part->texture ? "#define TEXTURED\n" : "";
     }
     return _shadersByDefines.try_emplace(defines, ShaderSources::MeshVertex, ShaderSources::MeshFragment, defines)

@@ -159,6 +159,10 @@ void main()
 #if defined(TEXTURED)
     color *= texture(uTexture, vUv);
 #endif
+#if defined(DECAL)
+    // A crisp edge, and a faint rim around it.
+    color.a *= 1.0 - 0.62 * smoothstep(0.0, 0.035, vUv.x) - 0.38 * smoothstep(0.26, 0.3, vUv.x);
+#endif
 #if defined(WATER)
     color.rgb = mix(color.rgb, vec3(min(dot(color.rgb, vec3(0.55)), 0.97)), WaterGlint());
 #endif

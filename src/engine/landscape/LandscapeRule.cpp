@@ -1,0 +1,105 @@
+#include "engine/landscape/LandscapeRule.h"
+
+#include "engine/landscape/Surroundings.h"
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+LandscapeRule::LandscapeRule() = default;
+LandscapeRule::~LandscapeRule() = default;
+
+void LandscapeRule::Describe(Fields& fields)
+{
+    fields.Optional("seed", _seed);
+    Renderer::Describe(fields);
+}
+
+Bounds LandscapeRule::WorldBounds() const
+{
+    return LocalBounds().Transformed(Host().WorldMatrix());
+}
+
+void LandscapeRule::Submit(IMeshSink& sink)
+{
+    SubmitPaintedTiles(sink);
+    if (!_built) {
+        Build(_built.emplace());
+    }
+    _built->Submit(sink, Host().WorldMatrix());
+}
+
+Bounds LandscapeRule::LocalBounds() const
+{
+    // Edges are ragged, and posts stand up from them.
+    constexpr float Margin = 2.0f;
+    return Bounds{OnGround(_area.Min()), OnGround(_area.Max())}.Grown(Margin);
+}
+
+const Surroundings& LandscapeRule::GetSurroundings() const
+{
+    if (!_surroundings) {
+        _surroundings = std::make_unique<Surroundings>(*this);
+    }
+    return *_surroundings;
+}
+
+SceneObject& LandscapeRule::ColliderObject(std::string_view layer) const
+{
+    const std::string name = TypeName(typeid(*this)) + "Collider";
+    SceneObject* existing = Host().FindChild(name);
+    SceneObject& object = existing ? *existing : SceneObject::Create(name, &Host());
+    object.SetLayer(Layer::Named(layer));
+    return object;
+}
+
+void LandscapeRule::AddWalls(const std::vector<Polyline>& lines, float height) const
+{
+    constexpr float Footing = -0.5f;
+    Triangles walls;
+    for (const Polyline& line : lines) {
+        for (size_t index = 1; index < line.size(); ++index) {
+            const auto first = static_cast<uint32_t>(walls.vertices.size());
+            walls.vertices.insert(walls.vertices.end(),
+                {OnGround(line[index - 1], Footing), OnGround(line[index], Footing), OnGround(line[index], height),
+                    OnGround(line[index - 1], height)});
+            walls.indices.insert(walls.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+    if (!walls.indices.empty()) {
+        ColliderObject("NotClimbable")
+            .GetOrAdd<MeshCollider>()
+            .SetTriangles(std::move(walls.vertices), std::move(walls.indices));
+    }
+}
+
+void LandscapeRule::AddWalkableBox(Vec2 min, Vec2 max, float top) const
+{
+    constexpr float Thickness = 2.0f;
+    BoxCollider& box = ColliderObject("Ground").GetOrAdd<BoxCollider>();
+    box.SetSize(OnGround(max - min, Thickness));
+    box.SetCenter(OnGround((min + max) * 0.5f, top - Thickness * 0.5f));
+}
+
+void LandscapeRule::SubmitPaintedTiles(IMeshSink& sink)
+{
+    const Mat4& toWorld = Host().WorldMatrix();
+    const Bounds bounds = LocalBounds();
+    const glm::ivec2 first = glm::floor(GroundPoint(bounds.min) / TileSize);
+    const glm::ivec2 last = glm::floor(GroundPoint(bounds.max) / TileSize);
+    for (int z = first.y; z <= last.y; ++z) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const Vec2 corner = Vec2(x, z) * TileSize;
+            if (!sink.Wants(Bounds{OnGround(corner), OnGround(corner + TileSize)}.Grown(1.0f).Transformed(toWorld))) {
+                continue;
+            }
+            Ref<Mesh>& tile = _paintedTiles[{x, z}];
+            if (!tile) {
+                tile = Make<Mesh>();
+                PaintTile(*tile, corner);
+            }
+            sink.Add(*tile, toWorld);
+        }
+    }
+}
+
+}

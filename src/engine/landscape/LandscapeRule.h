@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/landscape/Area.h"
+#include "engine/render/TiledMesh.h"
+
+namespace Engine {
+
+class Surroundings;
+
+/// What a rule does to the ground under it, for the other rules to respect.
+enum class Footprint { None, Clearing, Path, Floor, Water, Obstacle };
+
+/// The base of the components from which a landscape is written; docs/landscape.md describes them. Their points are in
+/// their object's space. Colliders are made with the scene, but meshes only once they are first seen.
+class LandscapeRule : public Renderer {
+public:
+    static constexpr float TileSize = TiledMesh::DefaultTileSize;
+
+    LandscapeRule();
+    ~LandscapeRule() override;
+
+    void Describe(Fields& fields) override;
+
+    [[nodiscard]] Bounds WorldBounds() const final;
+    void Submit(IMeshSink& sink) override;
+
+    [[nodiscard]] virtual Footprint GetFootprint() const { return Footprint::None; }
+    /// How far a point lies outside the ground that this takes; negative inside.
+    [[nodiscard]] virtual float Distance(Vec2 point) const { return _area.Distance(point); }
+    [[nodiscard]] const Area& GetArea() const { return _area; }
+
+protected:
+    /// Builds what lies flat on one tile, given by its lowest corner, when that tile first comes into view.
+    virtual void PaintTile(Mesh&, Vec2) const {}
+    /// Builds everything else, all at once.
+    virtual void Build(TiledMesh&) const {}
+    /// Around all that it draws.
+    [[nodiscard]] virtual Bounds LocalBounds() const;
+
+    [[nodiscard]] const Surroundings& GetSurroundings() const;
+    /// A child object for colliders, on that layer.
+    [[nodiscard]] SceneObject& ColliderObject(std::string_view layer) const;
+    /// Makes lines that nobody can walk through.
+    void AddWalls(const std::vector<Polyline>& lines, float height) const;
+    /// Makes a box, from a corner on the ground to the opposite one, that can be walked on.
+    void AddWalkableBox(Vec2 min, Vec2 max, float top) const;
+
+    Area _area;
+    int _seed = 0;
+
+private:
+    void SubmitPaintedTiles(IMeshSink& sink);
+
+    std::map<std::pair<int, int>, Ref<Mesh>> _paintedTiles;
+    std::optional<TiledMesh> _built;
+    mutable std::unique_ptr<Surroundings> _surroundings;
+};
+
+/// Ground that scatter keeps off, and that looks no different: `"Clearing": [4, 10, 3]`.
+class Clearing final : public LandscapeRule {
+public:
+    void Describe(Fields& fields) override { fields.Add("area", _area); }
+    [[nodiscard]] Footprint GetFootprint() const override { return Footprint::Clearing; }
+};
+
+}

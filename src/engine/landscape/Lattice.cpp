@@ -1,0 +1,77 @@
+#include "engine/landscape/Lattice.h"
+
+#include "engine/landscape/Noise.h"
+#include "engine/landscape/Surroundings.h"
+
+namespace Engine {
+
+namespace {
+
+/// How far a corner may stray, as a share of a cell.
+constexpr float Unevenness = 0.5f;
+constexpr float BankSlope = 0.45f;
+constexpr int DecalCellsPerTile = 12;
+constexpr float DecalHeight = 0.008f;
+/// Where the faint rim that the shader draws around a decal ends.
+constexpr float DecalRim = 0.3f;
+constexpr float DecalDistanceFromWater = 1.0f;
+
+}
+
+void AddLattice(Mesh& mesh, Vec2 tileCorner, int cellsPerSide, const std::function<Vertex(Vec2)>& vertexAt,
+    const std::function<bool(const Vertex&)>& isHidden)
+{
+    const float cellSize = LandscapeRule::TileSize / static_cast<float>(cellsPerSide);
+    const glm::ivec2 origin = glm::round(tileCorner / cellSize);
+    const int side = cellsPerSide + 1;
+    std::vector<Vertex> corners;
+    for (int index = 0; index < side * side; ++index) {
+        const glm::ivec2 cell = origin + glm::ivec2(index % side, index / side);
+        const Vec2 stray = (Vec2(CellValue(cell, 1), CellValue(cell, 2)) - 0.5f) * Unevenness;
+        corners.push_back(vertexAt((Vec2(cell) + stray) * cellSize));
+    }
+
+    std::vector<std::optional<uint32_t>> added(corners.size());
+    const auto addTriangle = [&](std::array<int, 3> triangle) {
+        if (std::ranges::all_of(triangle, [&](int corner) { return isHidden(corners[corner]); })) {
+            return;
+        }
+        for (const int corner : triangle) {
+            added[corner] = added[corner] ? *added[corner] : mesh.AddVertex(corners[corner]);
+        }
+        mesh.AddTriangle(*added[triangle[0]], *added[triangle[1]], *added[triangle[2]]);
+    };
+    for (int cell = 0; cell < cellsPerSide * cellsPerSide; ++cell) {
+        const glm::ivec2 place(cell % cellsPerSide, cell / cellsPerSide);
+        const int first = place.y * side + place.x;
+        std::array quad{first, first + side, first + side + 1, first + 1};
+        // Cutting some cells along the other diagonal keeps a grain from showing.
+        std::ranges::rotate(quad, quad.begin() + (CellValue(origin + place, 3) < 0.5f ? 0 : 1));
+        addTriangle({quad[0], quad[1], quad[2]});
+        addTriangle({quad[0], quad[2], quad[3]});
+    }
+}
+
+float GroundHeight(float distanceToWater)
+{
+    return std::min(WaterLevel + distanceToWater * BankSlope, 0.0f);
+}
+
+void PaintDecal(Mesh& mesh, Vec2 tileCorner, const Surroundings& surroundings,
+    const std::function<float(Vec2)>& distanceAt, const std::function<Color(Vec2)>& colorAt)
+{
+    const auto vertexAt = [&](Vec2 point) {
+        const float intoBank = DecalDistanceFromWater - surroundings.DistanceTo({Footprint::Water}, point);
+        return DecalVertex(point, std::max(distanceAt(point), intoBank), colorAt(point));
+    };
+    mesh.BeginPart(Surface::Decal);
+    AddLattice(
+        mesh, tileCorner, DecalCellsPerTile, vertexAt, [](const Vertex& corner) { return corner.uv.x > DecalRim; });
+}
+
+Vertex DecalVertex(Vec2 point, float distance, Color color)
+{
+    return {OnGround(point, DecalHeight), Axis::Up, Pack(color), {distance, 0.0f}};
+}
+
+}
