@@ -59,7 +59,8 @@ TEST_F(BakerTest, AFailureIsReportedEveryTimeAndLeavesNoFile)
 {
     Run({TextJob("a", "1")});
     for (int run = 0; run < 2; ++run) {
-        EXPECT_THAT(Run({TextJob("a", "broken"), TextJob("b", "1")}).errors, testing::ElementsAre("a: gave up halfway"));
+        EXPECT_THAT(
+            Run({TextJob("a", "broken"), TextJob("b", "1")}).errors, testing::ElementsAre("a: gave up halfway"));
         EXPECT_FALSE(exists(_baked / "a"));
         EXPECT_TRUE(exists(_baked / "b"));
     }

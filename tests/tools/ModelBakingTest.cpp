@@ -32,7 +32,7 @@ float VolumeOf(const Model& model)
     return volume;
 }
 
-class ModelBakingTest : public Engine::EngineTest {
+class ModelBakingTest : public EngineTest {
 protected:
     ModelBakingTest() { Write("palette.json", R"({"red": "#FF0000", "blue": "#0000FF"})"); }
 
@@ -135,7 +135,8 @@ TEST_F(ModelBakingTest, TheGameReadsWhatTheRecipeSays)
     EXPECT_THAT(asset.FindNode("LegL")->rest.position, IsAbout(vec3(-1, 0, 0)));
     const Engine::AnimationClip& kick = *asset.FindClip("Kick");
     const auto facing = [&](const std::string& bone, float time) {
-        return std::ranges::find(kick.tracks, bone, &Engine::BoneTrack::bone)->Sample(time, {}).rotation * vec3(0, 0, 1);
+        return std::ranges::find(kick.tracks, bone, &Engine::BoneTrack::bone)->Sample(time, {}).rotation
+            * vec3(0, 0, 1);
     };
     EXPECT_THAT(facing("LegR", 0.0f), IsAbout(vec3(1, 0, 0)));
     EXPECT_THAT(facing("LegL", 0.5f), IsAbout(vec3(-1, 0, 0)));
