@@ -14,7 +14,7 @@ namespace Engine {
 
 void RegisterLandscapeTypes()
 {
-    Types::Register<Clearing, Cliff, Fence, Floor, Ground, Patch, Railway, Row, Scatter, Solid, Water>();
+    Types::Register<Clearing, Cliff, Fence, Floor, Ground, Patch, Railway, Lineup, Scatter, Solid, Water>();
     Types::RegisterAs<GroundPath>("Path");
 }
 

@@ -109,7 +109,7 @@ void Scatter::Spread()
     }
 }
 
-void Row::Describe(Fields& fields)
+void Lineup::Describe(Fields& fields)
 {
     fields.Add("points", _points);
     fields.Optional("spacing", _spacing).AtLeast(0.2);
@@ -117,13 +117,13 @@ void Row::Describe(Fields& fields)
     ModelSpread::Describe(fields);
 }
 
-void Row::AfterRead()
+void Lineup::AfterRead()
 {
     ModelSpread::AfterRead();
     RequireLine(_points);
 }
 
-void Row::Spread()
+void Lineup::Spread()
 {
     const Polyline places = Subdivided(_points, _spacing);
     for (size_t index = 0; index < places.size(); ++index) {

@@ -52,7 +52,7 @@ private:
 };
 
 /// Models at even steps along a line, each with its +Z along it: telegraph poles, crops, pit props.
-class Row final : public ModelSpread {
+class Lineup final : public ModelSpread {
 public:
     void Describe(Fields& fields) override;
     void AfterRead() override;

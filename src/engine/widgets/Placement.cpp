@@ -112,7 +112,7 @@ Placement ParseAnchored(std::span<const std::string_view> words)
             pivot = ParsePoint(*++word);
         } else if (word->find(',') != std::string_view::npos) {
             placement.position = ParsePoint(*word);
-        } else if (const auto lengths = Split(*word, 'x'); lengths.size() == 1 || lengths.size() == 2) {
+        } else if (const auto lengths = Split(*word, 'x'); lengths.size() == 2 || lengths == std::vector{*word}) {
             size = {ParseLength(lengths.front()), ParseLength(lengths.back())};
         } else {
             Reject(*word);

@@ -1,0 +1,75 @@
+#include "engine/render/Graphics.h"
+#include "support/WidgetTest.h"
+
+using namespace Engine;
+
+namespace {
+
+class PaintingTest : public WidgetTest {
+protected:
+    PaintingTest()
+    {
+        Screen::SetSize(270, 480);
+        Show(R"({"Image": {"color": "#0000FF"}})");
+    }
+
+    /// The colour at an offset from the middle, in canvas units.
+    Vec3 At(float x, float y)
+    {
+        if (!_picture) {
+            _picture = Graphics::Capture();
+        }
+        return _picture->At(135 + RoundToInt(x / 4.0f), 240 - RoundToInt(y / 4.0f)).Rgb();
+    }
+
+    static constexpr Vec3 Background{0.0f, 0.0f, 1.0f};
+    static constexpr Vec3 White{1.0f};
+
+private:
+    std::optional<Bitmap> _picture;
+};
+
+TEST_F(PaintingTest, DrawsFillsMasksAndFadesInOrder)
+{
+    Show(R"({"Rect": "400x100 0,800", "Canvas": 1, "CanvasGroup": 0.5, "Image": {"color": "#FF0000"}})");
+    Show(R"({"Rect": "400x100 0,800", "Image": {"color": "#00FF00", "amount": 0.5}})");
+    Show(R"({"Rect": "400x400", "Image": {"sprite": "circle", "fill": "Clockwise", "amount": 0.3}})");
+    Show(R"({"Rect": "400x400 0,-600", "Mask": 200, "children": [{"Rect": "fill -100", "Image": {}}]})");
+
+    EXPECT_THAT(At(-100, 800), IsNear(Vec3(0.5f, 0.5f, 0.0f), 0.02f));
+    EXPECT_THAT(At(100, 800), IsNear(Vec3(0.5f, 0.0f, 0.5f), 0.02f));
+    for (const Vec2& shown : {Vec2(100, 100), Vec2(150, -25), Vec2(180, -600)}) {
+        EXPECT_EQ(At(shown.x, shown.y), White) << shown.x << ", " << shown.y;
+    }
+    for (const Vec2& clear : {Vec2(100, -100), Vec2(-100, 100), Vec2(180, 180), Vec2(180, -420), Vec2(250, -600)}) {
+        EXPECT_EQ(At(clear.x, clear.y), Background) << clear.x << ", " << clear.y;
+    }
+}
+
+TEST_F(PaintingTest, AWorldCanvasStandsWhereItsObjectDoes)
+{
+    _canvas->SetActive(false);
+    Spawn(R"({"position": [0, 0, -10], "Camera": {}})");
+    Spawn(R"({"children": [{"position": [1, 0, 0], "scale": 0.01, "Canvas": {"space": "World"}, "Rect": "200x100",
+        "Image": {"color": "#00FF00", "amount": 0.5}}]})");
+    RunFrames();
+    EXPECT_EQ(At(60, 0), Vec3(0.0f, 1.0f, 0.0f));
+    EXPECT_NE(At(-60, 0), Vec3(0.0f, 1.0f, 0.0f));
+}
+
+TEST_F(PaintingTest, ANineSliceKeepsItsCornersSmall)
+{
+    Show(R"({"Rect": "1000x600", "Image": "rounded"})");
+    EXPECT_EQ(At(-480, 280), White);
+    EXPECT_LT(At(-500, 300).r, 0.5f);
+}
+
+TEST_F(PaintingTest, ALetterHasItsTagsColourInsideItsOutline)
+{
+    Show(R"({"Text": {"text": "<color=#00FF00>I</color>", "style": "button", "size": 800}})");
+    EXPECT_EQ(At(0, 0), Vec3(0.0f, 1.0f, 0.0f));
+    EXPECT_THAT(At(95, 0), IsNear(Color::Parse("#38200F")->Rgb(), 0.02f));
+    EXPECT_EQ(At(260, 0), Background);
+}
+
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "support/WidgetTest.h"
+#include "ui-core/ControlTypes.h"
+
+/// A canvas that knows the buttons, paginators and animations.
+class ControlsTest : public WidgetTest {
+protected:
+    ControlsTest() { Orvo::UI::RegisterControlTypes(); }
+};
