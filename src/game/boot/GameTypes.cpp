@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "game/developer/DeveloperTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/graphics/GraphicsTypes.h"
 #include "game/ui/hud/ads/HudAdTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes()
     Orvo::UI::RegisterControlTypes();
     RegisterFlowTypes();
     RegisterGraphicsTypes();
+    RegisterDeveloperTypes();
     RegisterHudAdTypes();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/screen/Direction.h"
 #include "ui-core/tooltips/ITooltipsOwner.h"
 
 namespace Engine {
@@ -8,10 +9,8 @@ class RectTransform;
 
 namespace Orvo::UICore {
 
-/// Where a tooltip's arrow points: `Up` puts the tooltip below its target.
-ENGINE_ENUM(Direction, None = -1, Up, Down, Right, Left);
-
 /// What a tooltip points at, and how: `TooltipParams(cell, this).PreferDirection(Direction::Down).CloseOnAnyInput()`.
+/// The direction is the arrow's: `Up` puts the tooltip below its target.
 struct TooltipParams {
     TooltipParams() = default;
     /// Without an owner, only a touch or an explicit hide closes it.

@@ -1,0 +1,14 @@
+#include "game/developer/DeveloperTypes.h"
+
+#include "game/developer/DebugWindow.h"
+
+namespace Dustreach {
+
+void RegisterDeveloperTypes()
+{
+    Types::Register<DebugWindow, DebugAddEquipmentView, DebugAddItemsView, DebugGiveToolView, DebugSaveItemView,
+        DebugSceneSwitchView, DebugSpawnEnemyView, DebugTaskSwitchView, DebugTimeView>();
+    Types::Register<LoggerWindow, OnGUIDebugOverlay, ScreenshotMaker>();
+}
+
+}

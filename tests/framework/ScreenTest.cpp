@@ -1,0 +1,65 @@
+#include "framework/Sequence.h"
+#include "framework/screen/ScrollRectExtensions.h"
+#include "framework/screen/SwipeController.h"
+#include "support/EngineTest.h"
+
+namespace Orvo {
+namespace {
+
+using namespace Engine;
+using namespace testing;
+using UICore::Direction;
+
+using ScreenTest = EngineTest;
+
+TEST_F(ScreenTest, FocusingScrollsAnItemToTheMiddleAsFarAsTheListGoes)
+{
+    SceneObject& canvas = Spawn(R"({"Canvas": {}, "children": [
+        {"name": "List", "Rect": "400x400", "ScrollView": "Content", "children": [
+            {"name": "Content", "Rect": "top 400x2000", "children": [
+                {"name": "Deep", "Rect": "top 400x100 0,-1350"}, {"name": "First", "Rect": "top 400x100"}]}]}]})");
+    RunFrames();
+    auto& list = canvas.Resolve("List")->Get<ScrollView>();
+    auto& deep = canvas.Resolve("Deep")->Get<RectTransform>();
+
+    FocusOnItemAsync(list, deep, 1.0f, 0.3f, true);
+    RunSeconds(0.35f);
+    EXPECT_THAT(deep.WorldCenter(), IsNear(list.Transform().WorldCenter(), 0.01f));
+    FocusOnItem(list, canvas.Resolve("First")->Get<RectTransform>());
+    EXPECT_FLOAT_EQ(list.NormalizedPosition().y, 1.0f);
+
+    bool hasArrived = false;
+    InterpolateScrollPosition(list, list.NormalizedPosition(), 1.0f, 1.0f, [&] { hasArrived = true; });
+    RunFrames();
+    EXPECT_TRUE(hasArrived);
+}
+
+TEST_F(ScreenTest, ADragSwipesOnceForEachMoveThatIsNoDiagonal)
+{
+    SwipeController swipes(false);
+    std::vector<std::pair<Direction, float>> seen;
+    swipes.Swiped.Subscribe(&_owner, [&](Direction direction, float distance) { seen.emplace_back(direction, distance); });
+    const PointerInput touches[] = {{PointerPhase::Move, {9, 0}}, {PointerPhase::Down, {100, 100}},
+        {PointerPhase::Move, {100, 130}}, {PointerPhase::Move, {80, 135}}, {PointerPhase::Up, {110, 165}}};
+    for (const auto& [phase, position] : touches) {
+        Input::SendPointer(phase, position);
+        RunFrames();
+        swipes.Update();
+    }
+
+    EXPECT_THAT(seen, ElementsAre(Pair(Direction::Up, 30.0f), Pair(Direction::Left, -20.0f)));
+    EXPECT_EQ(swipes.SwipesCount(), 1);
+}
+
+TEST_F(ScreenTest, ASequenceStartsOverAfterAWrongOrALateValue)
+{
+    Sequence<char> code({'a', 'b'});
+    code.SetMaxTimeBetweenChecks(1.0f);
+    EXPECT_FALSE(code.TryMatch('a') || code.TryMatch('a') || code.TryMatch('b') || code.TryMatch('a'));
+    RunSeconds(1.1f);
+    EXPECT_FALSE(code.TryMatch('b') || code.TryMatch('a'));
+    EXPECT_TRUE(code.TryMatch('b'));
+}
+
+}
+}

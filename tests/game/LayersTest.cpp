@@ -1,0 +1,82 @@
+#include "engine/Engine.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The folders of src/game/, lowest first. A file may include its own line and those before it.
+const std::vector<std::vector<std::string_view>> Layers = {
+    {"Prelude.h", "flow/", "models/", "bridges/", "graphics/"},
+    {"items/"},
+    {"ui/common/"},
+    {"gameplay/", "world/"},
+    {"sounds/", "analytics/"},
+    {"expeditions/", "shop/", "meta/"},
+    {"ui/", "settings/", "developer/"},
+    {"boot/"},
+};
+
+struct Edge {
+    std::string_view from;
+    std::string_view to;
+};
+
+/// Where a .cpp file may reach upward, each given by the beginnings of two paths. Headers never may.
+constexpr Edge AllowedUpward[] = {
+    // The settings model holds every feature's settings, and numbers the story's tasks.
+    {"models/settings/", ""},
+    {"models/SettingsModel.cpp", "gameplay/tasks/"},
+    // A migration rewrites other models' saved data.
+    {"models/saving/GameDataUpdateVisitor.cpp", ""},
+    // A playable scene's context points at its character, cameras and enemies.
+    {"flow/scenes/GameplaySceneContext.cpp", ""},
+    // A state starts its intro, or opens the gameplay window.
+    {"flow/states/GameStateGameplay.cpp", ""},
+};
+
+int LayerOf(std::string_view path)
+{
+    for (int layer = 0; layer < std::ssize(Layers); ++layer) {
+        if (std::ranges::any_of(Layers[layer], [&](std::string_view folder) { return path.starts_with(folder); })) {
+            return layer;
+        }
+    }
+    throw std::invalid_argument(fmt::format("game/{} is in no layer", path));
+}
+
+bool MayInclude(std::string_view file, std::string_view included)
+{
+    const auto allows = [&](const Edge& edge) { return file.starts_with(edge.from) && included.starts_with(edge.to); };
+    return LayerOf(included) <= LayerOf(file) || (file.ends_with(".cpp") && std::ranges::any_of(AllowedUpward, allows));
+}
+
+std::vector<std::string> GameIncludesOf(const fs::path& file)
+{
+    constexpr std::string_view prefix = "#include \"game/";
+    std::vector<std::string> includes;
+    std::ifstream source(file);
+    for (std::string line; std::getline(source, line);) {
+        if (line.starts_with(prefix)) {
+            includes.push_back(line.substr(prefix.size(), line.rfind('"') - prefix.size()));
+        }
+    }
+    return includes;
+}
+
+TEST(LayersTest, TheGameIncludesUpwardOnlyWhereThatIsListed)
+{
+    const fs::path game = fs::canonical(Engine::Application::ProgramFolder() / "content").parent_path() / "src/game";
+    for (const auto& entry : fs::recursive_directory_iterator(game)) {
+        const std::string file = entry.path().lexically_relative(game);
+        for (const std::string& included : GameIncludesOf(entry.path())) {
+            if (!MayInclude(file, included)) {
+                ADD_FAILURE() << file << " includes " << included;
+            }
+        }
+    }
+}
+
+}

@@ -1,0 +1,120 @@
+#include "game/flow/GlobalProgressModel.h"
+#include "game/flow/ScenesModel.h"
+#include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/flow/windows/SceneLoadingWindow.h"
+#include "game/models/UIModel.h"
+#include "support/GameTest.h"
+
+namespace Dustreach {
+namespace {
+
+using Gameplay::SceneObjectsRegistry;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Signpost final : public Component {
+public:
+    static constexpr int Id = 1;
+
+private:
+    void OnCreate() override { SceneObjectsRegistry::Include(Id, *this); }
+    void OnDestroy() override { SceneObjectsRegistry::Exclude<Signpost>(Id); }
+};
+
+class SceneSwitchingTest : public GameTest {
+protected:
+    void StartWithSignpost()
+    {
+        Types::Register<Signpost>();
+        WriteContent("scenes/prison/signpost.json", R"({"objects": [{"Signpost": {}}]})");
+        StartGame();
+    }
+
+    void Reload()
+    {
+        const Handle<SceneContext> before = Get<ScenesModel>().ActiveSceneContext();
+        Get<GlobalProgressModel>().ReloadCurrentProgress();
+        const GameStateBase& prison = GetGame().GetState();
+        ASSERT_TRUE(RunUntil([&] { return !before && prison.IsLoaded(); }));
+        RunSeconds(1.0f);
+    }
+};
+
+TEST_F(SceneSwitchingTest, AReloadKeepsTheNewInstanceAndItsRegistryEntries)
+{
+    StartWithSignpost();
+    const Handle<Signpost> oldSignpost = SceneObjectsRegistry::Get<Signpost>(Signpost::Id);
+    const Handle<IModel> oldModel = GetGame().GetState().Models().front();
+    Reload();
+
+    EXPECT_FALSE(oldSignpost);
+    EXPECT_FALSE(oldModel);
+    EXPECT_TRUE(SceneObjectsRegistry::Get<Signpost>(Signpost::Id));
+    EXPECT_TRUE(Get<ScenesModel>().IsSceneLoaded(Scene::PrisonScene));
+    EXPECT_TRUE(Get<ScenesModel>().ActiveSceneContext());
+    EXPECT_FALSE(Get<UIModel>().GetWindow<SceneLoadingWindow>());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SceneSwitchingTest, ReloadingAgainAndAgainLeavesNoObjectBehind)
+{
+    StartGame();
+    // The first rounds fill the pools.
+    Reload();
+    Reload();
+    const std::size_t liveObjects = Object::LiveCount();
+    Reload();
+    Reload();
+
+    EXPECT_LE(Object::LiveCount(), liveObjects);
+}
+
+TEST_F(SceneSwitchingTest, ASecondSwitchIsRefusedAndTheFirstCompletesOnceItsStateHasLoaded)
+{
+    StartGame();
+    auto& switching = Get<SceneSwitchingModel>();
+    std::vector<GameStateType> entered;
+    int completions = 0;
+    GetGame().StateSwitched.Subscribe(&_owner, [&](GameStateType, GameStateType next) { entered.push_back(next); });
+    switching.SwitchingCompleted.Subscribe(&_owner, [&] { completions += GetGame().GetState().IsLoaded(); });
+
+    switching.SwitchScene(Scene::GameCompletedScene, GameStateType::GameCompleted, {.smoothUITransition = true});
+    switching.SwitchScene(Scene::FarmScene, GameStateType::GameplayFarm);
+    RunSeconds(3.0f);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("already in progress")));
+    EXPECT_THAT(entered, ElementsAre(GameStateType::ScenesSwitching, GameStateType::GameCompleted));
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Get<ScenesModel>().IsSceneLoaded(Scene::PrisonScene));
+}
+
+TEST_F(SceneSwitchingTest, ASwitchBehindAWaitingLoadingWindowSavesWhileTheLocationIsCurrent)
+{
+    StartGame();
+    Get<UIModel>().ShowWindow<SceneLoadingWindow>(&_owner);
+    ASSERT_TRUE(RunUntil([&] { return Get<UIModel>().GetWindow<SceneLoadingWindow>() != nullptr; }));
+    GameStateType savedIn = GameStateType::None;
+    Get<SceneSwitchingModel>().SwitchingStarted.Subscribe(
+        &_owner, [&] { savedIn = GetGame().GetState().GetStateType(); });
+
+    SwitchScene(Scene::PrisonScene, GameStateType::GameplayPrison);
+    EXPECT_EQ(savedIn, GameStateType::GameplayPrison);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SceneSwitchingTest, ADuplicateIsNotListedButTakesTheFirstEntryWithIt)
+{
+    StartWithSignpost();
+    const auto all = SceneObjectsRegistry::GetAllConfigurable<Signpost>();
+    SceneObject& duplicate = Spawn(R"({"Signpost": {}})");
+    EXPECT_EQ(SceneObjectsRegistry::GetAllConfigurable<Signpost>(), all);
+    EXPECT_FALSE(SceneObjectsRegistry::Get<Component>(Signpost::Id, true));
+
+    duplicate.Destroy();
+    EXPECT_FALSE(SceneObjectsRegistry::Get<Signpost>(Signpost::Id));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Duplicated id 1"), HasSubstr("is not found")));
+}
+
+}
+}
