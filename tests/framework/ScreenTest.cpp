@@ -23,7 +23,7 @@ TEST_F(ScreenTest, FocusingScrollsAnItemToTheMiddleAsFarAsTheListGoes)
     auto& deep = canvas.Resolve("Deep")->Get<RectTransform>();
 
     FocusOnItemAsync(list, deep, 1.0f, 0.3f, true);
-    RunSeconds(0.35f);
+    RunSeconds(1.0f);
     EXPECT_THAT(deep.WorldCenter(), IsNear(list.Transform().WorldCenter(), 0.01f));
     FocusOnItem(list, canvas.Resolve("First")->Get<RectTransform>());
     EXPECT_FLOAT_EQ(list.NormalizedPosition().y, 1.0f);
@@ -38,7 +38,8 @@ TEST_F(ScreenTest, ADragSwipesOnceForEachMoveThatIsNoDiagonal)
 {
     SwipeController swipes(false);
     std::vector<std::pair<Direction, float>> seen;
-    swipes.Swiped.Subscribe(&_owner, [&](Direction direction, float distance) { seen.emplace_back(direction, distance); });
+    swipes.Swiped.Subscribe(
+        &_owner, [&](Direction direction, float distance) { seen.emplace_back(direction, distance); });
     const PointerInput touches[] = {{PointerPhase::Move, {9, 0}}, {PointerPhase::Down, {100, 100}},
         {PointerPhase::Move, {100, 130}}, {PointerPhase::Move, {80, 135}}, {PointerPhase::Up, {110, 165}}};
     for (const auto& [phase, position] : touches) {

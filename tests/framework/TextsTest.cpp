@@ -43,7 +43,8 @@ TEST_F(TextsTest, SavedValuesReadOrFallBack)
 
 TEST_F(TextsTest, EnumerationsParseFromNamesListsAndAnyNumber)
 {
-    const std::pair<std::string_view, int> cases[] = {{" Dust ", 2}, {"Dust, Rain", 6}, {"-9", -9}, {"dust", 0}, {"", 0}};
+    const std::pair<std::string_view, int> cases[] = {
+        {" Dust ", 2}, {"Dust, Rain", 6}, {"-9", -9}, {"dust", 0}, {"", 0}};
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(static_cast<int>(EnumParseHelper::TryParse(text, false, Weather::Clear)), value) << text;
     }

@@ -29,6 +29,12 @@ constexpr Edge AllowedUpward[] = {
     // The settings model holds every feature's settings, and numbers the story's tasks.
     {"models/settings/", ""},
     {"models/SettingsModel.cpp", "gameplay/tasks/"},
+    // Ads and vibration count session time; ads also start at a task, and open their countdown.
+    {"bridges/PlexoraModel.cpp", "gameplay/"},
+    {"bridges/PlexoraModel.cpp", "ui/hud/ads/"},
+    {"models/device/HapticModel.cpp", "gameplay/SessionClock.h"},
+    // Coin rewards grow with the expeditions that the player has completed.
+    {"items/rewards/RewardsFactory.cpp", "meta/statistics/"},
     // A migration rewrites other models' saved data.
     {"models/saving/GameDataUpdateVisitor.cpp", ""},
     // A playable scene's context points at its character, cameras and enemies.
@@ -73,7 +79,7 @@ TEST(LayersTest, TheGameIncludesUpwardOnlyWhereThatIsListed)
         const std::string file = entry.path().lexically_relative(game);
         for (const std::string& included : GameIncludesOf(entry.path())) {
             if (!MayInclude(file, included)) {
-                ADD_FAILURE() << file << " includes " << included;
+                ADD_FAILURE() << file << " includes " << included << ": move one of them, or list the edge";
             }
         }
     }

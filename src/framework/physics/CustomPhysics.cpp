@@ -12,7 +12,8 @@ int ConeCastNonAlloc(Vec3 origin, float angle, Vec3 direction, std::vector<Rayca
     const float half = angle / 2.0f;
     std::array<RaycastHit, SingleCastHitsLimit> rayHits;
     for (float yaw = -half; yaw < half; yaw += Accuracy) {
-        const int count = Physics::Raycast(rayOrigin, AngleAxis(yaw, Axis::Up) * direction, maxDistance, rayHits, filter);
+        const int count =
+            Physics::Raycast(rayOrigin, AngleAxis(yaw, Axis::Up) * direction, maxDistance, rayHits, filter);
         hits.insert(hits.end(), rayHits.begin(), rayHits.begin() + count);
     }
     std::ranges::sort(hits, {}, &RaycastHit::distance);

@@ -8,7 +8,8 @@
 namespace Orvo {
 
 /// An axis that doesn't scroll, or whose content fits, keeps its position.
-[[nodiscard]] Engine::Vec2 CalculateFocusedScrollPosition(const Engine::ScrollView& scrollView, Engine::Vec2 focusPoint);
+[[nodiscard]] Engine::Vec2 CalculateFocusedScrollPosition(
+    const Engine::ScrollView& scrollView, Engine::Vec2 focusPoint);
 [[nodiscard]] Engine::Vec2 CalculateFocusedScrollPosition(
     const Engine::ScrollView& scrollView, const Engine::RectTransform& item);
 
@@ -16,10 +17,11 @@ void FocusAtPoint(Engine::ScrollView& scrollView, Engine::Vec2 focusPoint);
 void FocusOnItem(Engine::ScrollView& scrollView, const Engine::RectTransform& item);
 
 // These tweens belong to the scroll view.
-Engine::Tween FocusAtPointAsync(Engine::ScrollView& scrollView, Engine::Vec2 focusPoint, float speed, float maxDuration);
+Engine::Tween FocusAtPointAsync(
+    Engine::ScrollView& scrollView, Engine::Vec2 focusPoint, float speed, float maxDuration);
 /// With `scaleItem`, the item gives a little jolt on arrival.
-Engine::Tween FocusOnItemAsync(
-    Engine::ScrollView& scrollView, Engine::RectTransform& item, float speed, float maxDuration, bool scaleItem = false);
+Engine::Tween FocusOnItemAsync(Engine::ScrollView& scrollView, Engine::RectTransform& item, float speed,
+    float maxDuration, bool scaleItem = false);
 /// Overshoots a little, and settles.
 Engine::Tween InterpolateScrollPosition(Engine::ScrollView& scrollView, Engine::Vec2 target, float speed,
     float maxDuration, std::function<void()> onCompleteAction = {});

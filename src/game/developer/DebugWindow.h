@@ -8,7 +8,13 @@ namespace Dustreach {
 class DebugWindow final : public DebugShell<UIEntity> {
 public:
     DebugWindow()
-        : DebugShell({"generalTab", "perksTab", "itemsTab", "savesTab", "generalToggle", "perksToggle", "itemsToggle", "savesToggle", "closeButton", "completeTaskButton", "completeSceneButton", "completeAlienMineButton", "crashButton", "saveButton", "loadButton", "resetSaveButton", "resetCloudSaveButton", "seeThroughToggle", "frameRateToggle", "interstitialStateToggle", "skipAdsToggle", "disableBannerToggle", "disableLogsToggle", "oneHitToggle", "allMinesToggle", "sceneSwitchView", "taskSwitchView", "addItemsView", "giveToolView", "spawnEnemyView", "addEquipmentView", "timeView", "currentTaskLabel", "perksLabel", "savesContainer", "saveItemTemplate", "scrollArea"})
+        : DebugShell({"generalTab", "perksTab", "itemsTab", "savesTab", "generalToggle", "perksToggle", "itemsToggle",
+            "savesToggle", "closeButton", "completeTaskButton", "completeSceneButton", "completeAlienMineButton",
+            "crashButton", "saveButton", "loadButton", "resetSaveButton", "resetCloudSaveButton", "seeThroughToggle",
+            "frameRateToggle", "interstitialStateToggle", "skipAdsToggle", "disableBannerToggle", "disableLogsToggle",
+            "oneHitToggle", "allMinesToggle", "sceneSwitchView", "taskSwitchView", "addItemsView", "giveToolView",
+            "spawnEnemyView", "addEquipmentView", "timeView", "currentTaskLabel", "perksLabel", "savesContainer",
+            "saveItemTemplate", "scrollArea"})
     {
     }
 };
@@ -89,8 +95,8 @@ public:
     }
 };
 
-class OnGUIDebugOverlay final : public Component { };
+class OnGUIDebugOverlay final : public Component {};
 
-class ScreenshotMaker final : public Component { };
+class ScreenshotMaker final : public Component {};
 
 }

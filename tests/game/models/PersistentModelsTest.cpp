@@ -52,8 +52,8 @@ TEST_F(PersistentModelsTest, TheFirstRunChoosesTheQualityAndLaterRunsKeepIt)
         return level;
     };
     using enum QualityLevel;
-    const std::tuple<int, int, QualityLevel> cases[]
-        = {{2048, 4096, Low}, {4096, 768, Low}, {3000, 2048, Medium}, {4096, 1024, Medium}, {4096, 1025, High}};
+    const std::tuple<int, int, QualityLevel> cases[] = {
+        {2048, 4096, Low}, {4096, 768, Low}, {3000, 2048, Medium}, {4096, 1024, Medium}, {4096, 1025, High}};
     for (const auto& [ram, videoMemory, level] : cases) {
         Store().DeleteAll();
         EXPECT_EQ(qualityOn(ram, videoMemory), level) << ram << " and " << videoMemory;

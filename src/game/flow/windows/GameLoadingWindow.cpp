@@ -3,6 +3,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/windows/GameLoadingWindowViewModel.h"
+#include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach {
 
@@ -11,6 +12,7 @@ void GameLoadingWindow::Describe(Fields& fields)
     UIEntity::Describe(fields);
     fields.Add("progressImage", _progressImage);
     fields.Add("gameVersionLabel", _gameVersionLabel);
+    fields.Add("helpButton", _helpButton);
 }
 
 void GameLoadingWindow::Init(Ref<GameLoadingWindowViewModel> viewModel)
@@ -23,9 +25,17 @@ void GameLoadingWindow::OnEnable()
 {
     _progressImage->SetFillAmount(0.0f);
     _gameVersionLabel->SetText({});
+    _helpButton->OnClick.Subscribe(this, [this] {
+        if (_viewModel) {
+            _viewModel->HandleHelpButtonClick();
+        }
+    });
 }
 
-void GameLoadingWindow::OnDisable() {}
+void GameLoadingWindow::OnDisable()
+{
+    _helpButton->OnClick.Unsubscribe(this);
+}
 
 void GameLoadingWindow::Update()
 {

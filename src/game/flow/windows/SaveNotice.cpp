@@ -2,6 +2,7 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/widgets/Text.h"
+#include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach {
 
@@ -9,9 +10,13 @@ void SaveNotice::Describe(Fields& fields)
 {
     fields.Add("banner", _banner);
     fields.Add("label", _label);
+    fields.Add("closeButton", _closeButton);
 }
 
-void SaveNotice::OnCreate() {}
+void SaveNotice::OnCreate()
+{
+    _closeButton->OnClick.Subscribe(this, &SaveNotice::Dismiss);
+}
 
 void SaveNotice::Update()
 {
