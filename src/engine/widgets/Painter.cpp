@@ -8,39 +8,35 @@ namespace Engine {
 
 namespace {
 
-constexpr int AtlasUnit = 0;
-constexpr int GlyphUnit = 1;
-
 constexpr const char* VertexSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 source;
 layout(location = 2) in vec4 color;
-layout(location = 3) in vec2 brush;
+layout(location = 3) in float setting;
 uniform mat4 viewProjection;
 out vec2 vPoint;
 out vec2 vSource;
 flat out vec4 vColor;
-flat out vec2 vBrush;
+flat out float vSetting;
 
 void main()
 {
     vPoint = position.xy;
     vSource = source;
     vColor = vec4(color.rgb * color.a, color.a);
-    vBrush = brush;
+    vSetting = setting;
     gl_Position = viewProjection * vec4(position, 1.0);
 }
 )";
 
 constexpr const char* FragmentSource = R"(
-uniform sampler2D atlas;
-uniform sampler2D glyphs;
+uniform sampler2D picture;
 uniform vec4 clipArea;
 uniform float clipRadius;
 in vec2 vPoint;
 in vec2 vSource;
 flat in vec4 vColor;
-flat in vec2 vBrush;
+flat in float vSetting;
 out vec4 fragment;
 
 // Leans towards the larger mipmap, which keeps outlines sharp.
@@ -55,24 +51,21 @@ float ClipCoverage()
 
 void main()
 {
-    vec4 paint = vec4(1.0);
-    if (vBrush.x > 1.5) {
-        float inside = texture(glyphs, vSource).a - 0.5 * (1.0 - vBrush.y);
-        float perPixel = length(vec2(dFdx(inside), dFdy(inside)));
-        paint = vec4(clamp(0.5 + inside / max(perPixel, 0.001), 0.0, 1.0));
-    } else if (vBrush.x > 0.5) {
-        paint = texture(atlas, vSource, SharpeningBias);
-        paint.rgb = mix(paint.rgb, vec3(dot(paint.rgb, vec3(0.3, 0.59, 0.11))), vBrush.y);
-    }
-    fragment = paint * vColor * ClipCoverage();
+    fragment = vColor;
+#if defined(SPRITE)
+    vec4 paint = texture(picture, vSource, SharpeningBias);
+    fragment *= vec4(mix(paint.rgb, vec3(dot(paint.rgb, vec3(0.3, 0.59, 0.11))), vSetting), paint.a);
+#elif defined(GLYPH)
+    float inside = texture(picture, vSource).a - 0.5 * (1.0 - vSetting);
+    float perPixel = length(vec2(dFdx(inside), dFdy(inside)));
+    fragment *= clamp(0.5 + inside / max(perPixel, 0.001), 0.0, 1.0);
+#endif
+#ifdef CLIPPED
+    fragment *= ClipCoverage();
+#endif
 }
 )";
 
-}
-
-Painter::Painter()
-    : _shader(VertexSource, FragmentSource)
-{
 }
 
 void Painter::Paint(const Canvas& canvas, const CanvasView& view)
@@ -86,13 +79,7 @@ void Painter::Paint(const Canvas& canvas, const CanvasView& view)
 void Painter::BeginDrawing(const CanvasView& view)
 {
     _vertices.clear();
-    _atlas = nullptr;
-    _glyphs = nullptr;
-
-    _shader.Use();
-    _shader.Set("viewProjection", view.viewProjection);
-    _shader.Set("atlas", AtlasUnit);
-    _shader.Set("glyphs", GlyphUnit);
+    _viewProjection = view.viewProjection;
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -105,16 +92,7 @@ void Painter::BeginDrawing(const CanvasView& view)
     declare(0, 3, offsetof(Vertex, position));
     declare(1, 2, offsetof(Vertex, source));
     declare(2, 4, offsetof(Vertex, color));
-    declare(3, 2, offsetof(Vertex, brush));
-}
-
-template <class T>
-void Painter::Switch(T& current, const T& next)
-{
-    if (current != next) {
-        Flush();
-        current = next;
-    }
+    declare(3, 1, offsetof(Vertex, setting));
 }
 
 void Painter::PaintWidget(const RectTransform& rect, const WidgetState& state)
@@ -125,7 +103,7 @@ void Painter::PaintWidget(const RectTransform& rect, const WidgetState& state)
     }
     for (const Graphic* graphic : rect.Host().FindAll<Graphic>()) {
         if (graphic->IsEnabled() && graphic->GetColor().a > 0.0f) {
-            Switch(_clip, state.clip);
+            _clip = state.clip;
             _toWorld = rect.Host().WorldMatrix();
             _opacity = state.opacity;
             graphic->Paint(*this, rect.LocalRect());
@@ -133,27 +111,29 @@ void Painter::PaintWidget(const RectTransform& rect, const WidgetState& state)
     }
 }
 
-void Painter::Use(Brush brush, Color color, float setting)
+void Painter::Use(Brush brush, Texture* texture, Color color, float setting)
 {
+    if (const Batch batch{brush, texture, _clip}; batch != _batch) {
+        Flush();
+        _batch = batch;
+    }
     _color = color.WithAlpha(Clamp01(color.a) * _opacity).Rgba();
-    _brush = {static_cast<float>(brush), setting};
+    _setting = setting;
 }
 
 void Painter::UseColor(Color color)
 {
-    Use(Brush::Color, color, 0.0f);
+    Use(Brush::Color, nullptr, color, 0.0f);
 }
 
 void Painter::UseSprite(Texture& atlas, Color tint, bool isGrey)
 {
-    Switch(_atlas, &atlas);
-    Use(Brush::Sprite, tint, isGrey ? 1.0f : 0.0f);
+    Use(Brush::Sprite, &atlas, tint, isGrey ? 1.0f : 0.0f);
 }
 
 void Painter::UseGlyphs(Texture& field, Color color, float swell)
 {
-    Switch(_glyphs, &field);
-    Use(Brush::Glyph, color, swell);
+    Use(Brush::Glyph, &field, color, swell);
 }
 
 void Painter::AddQuad(const Rect& shape, const Rect& source)
@@ -169,8 +149,17 @@ void Painter::AddQuad(const Rect& shape, const Rect& source)
 void Painter::AddTriangle(const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& source)
 {
     for (std::size_t index = 0; index < corners.size(); ++index) {
-        _vertices.push_back({_toWorld * Vec4(corners[index], 0.0f, 1.0f), source[index], _color, _brush});
+        _vertices.push_back({_toWorld * Vec4(corners[index], 0.0f, 1.0f), source[index], _color, _setting});
     }
+}
+
+// A software renderer pays for every branch at every pixel, so each kind of batch has a program of its own.
+Shader& Painter::ShaderFor(const Batch& batch)
+{
+    constexpr std::array BrushDefines{"", "#define SPRITE\n", "#define GLYPH\n"};
+    const std::string defines = fmt::format(
+        "{}{}", BrushDefines[static_cast<std::size_t>(batch.brush)], batch.clip != Clip{} ? "#define CLIPPED\n" : "");
+    return _shaders.try_emplace(defines, VertexSource, FragmentSource, defines).first->second;
 }
 
 void Painter::Flush()
@@ -178,15 +167,15 @@ void Painter::Flush()
     if (_vertices.empty()) {
         return;
     }
-    if (_glyphs) {
-        _glyphs->Bind(GlyphUnit);
+    if (_batch.texture) {
+        _batch.texture->Bind();
     }
-    if (_atlas) {
-        _atlas->Bind(AtlasUnit);
-    }
-    const Vec2 size = _clip.area.Size();
-    _shader.Set("clipArea", Vec4(_clip.area.min, _clip.area.max));
-    _shader.Set("clipRadius", std::min({_clip.cornerRadius, size.x * 0.5f, size.y * 0.5f}));
+    const auto& [area, cornerRadius] = _batch.clip;
+    Shader& shader = ShaderFor(_batch);
+    shader.Use();
+    shader.Set("viewProjection", _viewProjection);
+    shader.Set("clipArea", Vec4(area.min, area.max));
+    shader.Set("clipRadius", std::min({cornerRadius, area.Width() * 0.5f, area.Height() * 0.5f}));
     glBufferData(GL_ARRAY_BUFFER, std::ssize(_vertices) * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
     _vertices.clear();

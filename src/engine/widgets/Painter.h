@@ -7,11 +7,9 @@ namespace Engine {
 
 class Texture;
 
-/// Draws canvases. It gathers what their graphics add, and makes a draw call only when the atlas, font or mask changes.
+/// Draws canvases. It gathers what their graphics add, and makes a draw call only when the texture or the mask changes.
 class Painter {
 public:
-    Painter();
-
     void Paint(const Canvas& canvas, const CanvasView& view);
 
     // For graphics: choose what to paint with, then add shapes in the rectangle's own units.
@@ -30,28 +28,36 @@ private:
         Vec3 position;
         Vec2 source;
         Vec4 color;
-        /// The brush, and its greyness or swell.
-        Vec2 brush;
+        /// Greyness or swell.
+        float setting;
+    };
+
+    /// What the shapes of one draw call have in common.
+    struct Batch {
+        Brush brush = Brush::Color;
+        Texture* texture = nullptr;
+        Clip clip;
+
+        bool operator==(const Batch&) const = default;
     };
 
     void PaintWidget(const RectTransform& rect, const WidgetState& state);
-    void Use(Brush brush, Color color, float setting);
+    void Use(Brush brush, Texture* texture, Color color, float setting);
     void BeginDrawing(const CanvasView& view);
-    template <class T>
-    void Switch(T& current, const T& next);
+    [[nodiscard]] Shader& ShaderFor(const Batch& batch);
     void Flush();
 
-    Shader _shader;
+    std::map<std::string, Shader> _shaders;
     GlName _vertexArray{GlName::Kind::VertexArray};
     GlName _vertexBuffer{GlName::Kind::Buffer};
     std::vector<Vertex> _vertices;
-    Texture* _atlas = nullptr;
-    Texture* _glyphs = nullptr;
+    Batch _batch;
+    Mat4 _viewProjection;
     Clip _clip;
     Mat4 _toWorld;
     float _opacity = 1.0f;
     Vec4 _color;
-    Vec2 _brush;
+    float _setting = 0.0f;
 };
 
 }
