@@ -5,6 +5,8 @@
 #include "game/developer/DeveloperTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/graphics/GraphicsTypes.h"
+#include "game/items/ItemsTypes.h"
+#include "game/ui/common/CommonUITypes.h"
 #include "game/ui/hud/ads/HudAdTypes.h"
 #include "sdk/SdkTypes.h"
 #include "ui-core/ControlTypes.h"
@@ -22,6 +24,8 @@ void RegisterGameTypes()
     RegisterFlowTypes();
     RegisterGraphicsTypes();
     RegisterDeveloperTypes();
+    RegisterItemsTypes();
+    UI::RegisterCommonUITypes();
     RegisterHudAdTypes();
 }
 

@@ -3,6 +3,8 @@
 #include "game/flow/ScenesModel.h"
 #include "game/graphics/SceneGraphicsModel.h"
 #include "game/graphics/ShadersPrewarmModel.h"
+#include "game/items/InventoryModel.h"
+#include "game/items/crafting/CraftModel.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
@@ -15,6 +17,7 @@ ModelList GameplayModels()
     return {
         Async<SceneGraphicsModel>(),
         Async<ShadersPrewarmModel>(),
+        Async<CraftModel>(),
     };
 }
 

@@ -6,6 +6,12 @@
 #include "game/flow/SceneSwitchingModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/graphics/CamerasModel.h"
+#include "game/items/InventoryModel.h"
+#include "game/items/ItemsCleanUpModel.h"
+#include "game/items/RenewableItemsModel.h"
+#include "game/items/StatsReportModel.h"
+#include "game/items/perks/PerksModel.h"
+#include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
@@ -13,6 +19,7 @@
 #include "game/models/device/HapticModel.h"
 #include "game/models/saving/GameUpdateModel.h"
 #include "game/models/saving/SavingModel.h"
+#include "game/shop/StoreModel.h"
 
 namespace Dustreach {
 
@@ -44,8 +51,15 @@ ModelList PersistentModels()
         Async<SettingsModel>(),
         Async<PlexoraModel>(),
         Sync<GameUpdateModel>(),
+        Async<StatisticsModel>(),
+        Async<InventoryModel>(),
+        Async<ItemsCleanUpModel>(),
+        Async<RenewableItemsModel>(),
+        Async<StatsReportModel>(),
         Async<HapticModel>(),
         Async<GraphicsQualityModel>(),
+        Async<StoreModel>(),
+        Async<PerksModel>(),
     };
 }
 

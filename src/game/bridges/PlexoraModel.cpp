@@ -8,6 +8,7 @@
 #include "game/gameplay/tasks/TasksSettings.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/common/FloatingTextPanel.h"
 #include "game/ui/hud/ads/InterstitialPanel.h"
 #include "game/ui/hud/ads/InterstitialPanelViewModel.h"
 #include "sdk/Plexora.h"
@@ -319,7 +320,7 @@ void PlexoraModel::ShowGdpr()
 
 void PlexoraModel::ShowLinkUnavailable()
 {
-    OrvoLogger::Log("This link is not set up");
+    UI::ShowFloatingText(_ui, "This link is not set up");
 }
 
 const AdSettings& PlexoraModel::Ads() const

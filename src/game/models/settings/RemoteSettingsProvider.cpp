@@ -2,12 +2,18 @@
 
 #include "game/bridges/AdSettings.h"
 #include "game/bridges/GameAdsRemoteSettings.h"
+#include "game/items/EconomyRemoteSettings.h"
+#include "game/items/crafting/CraftingLimitsSettings.h"
+#include "game/items/perks/PerksSettingsRemote.h"
 #include "game/models/device/GraphicsQualityRemoteSettings.h"
 #include "game/models/settings/BoostersRemoteSettings.h"
 #include "game/models/settings/CoefficientRemoteSettings.h"
+#include "game/models/settings/CombatRemoteSettings.h"
 #include "game/models/settings/EquipmentRemoteSettings.h"
 #include "game/models/settings/GatheringToolsRemoteSettings.h"
 #include "game/models/settings/GeneralRemoteSettings.h"
+#include "game/shop/ShopRemoteSettings.h"
+#include "game/shop/packs/ResourcesPacksSettings.h"
 
 namespace Dustreach {
 
@@ -20,6 +26,16 @@ struct RemoteSettingsProvider::Views {
     CoefficientRemoteSettings coefficient;
     GameAdsRemoteSettings gameAds;
     GraphicsQualityRemoteSettings graphicsQuality;
+    CombatRemoteSettings combat;
+    EconomyRemoteSettings economy;
+    ShopRemoteSettings shop;
+    CraftingLimitsSettings craftingLimits =
+        PlexoraConfig::Parse<CraftingLimitsSettings>(&RemoteGameConfig::craftingLimits);
+    PerksSettingsRemote perks = PlexoraConfig::Parse<PerksSettingsRemote>(&RemoteGameConfig::perks);
+    ResourcesPacksSettings resourcesPacks =
+        PlexoraConfig::Parse<ResourcesPacksSettings>(&RemoteGameConfig::resourcePacks);
+    ResourcesPacksSettings cpBoosterPacks =
+        PlexoraConfig::Parse<ResourcesPacksSettings>(&RemoteGameConfig::cpBoosterPacks);
 };
 
 RemoteSettingsProvider::RemoteSettingsProvider()
@@ -39,6 +55,13 @@ const CoefficientRemoteSettings& Provider::CoefficientRemote() const { return _v
 const GraphicsQualityRemoteSettings& Provider::GraphicsQualitySettings() const { return _views->graphicsQuality; }
 const AdSettings& Provider::GetAdSettings() const { return _views->ads; }
 const GameAdsRemoteSettings& Provider::GetGameAdsRemoteSettings() const { return _views->gameAds; }
+const CombatRemoteSettings& Provider::Combat() const { return _views->combat; }
+const EconomyRemoteSettings& Provider::Economy() const { return _views->economy; }
+const ShopRemoteSettings& Provider::Shop() const { return _views->shop; }
+const CraftingLimitsSettings& Provider::CraftingLimits() const { return _views->craftingLimits; }
+const PerksSettingsRemote& Provider::Perks() const { return _views->perks; }
+const ResourcesPacksSettings& Provider::ResourcesPacks() const { return _views->resourcesPacks; }
+const ResourcesPacksSettings& Provider::CPBoosterPacks() const { return _views->cpBoosterPacks; }
 // clang-format on
 
 }

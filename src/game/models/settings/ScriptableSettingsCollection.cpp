@@ -5,6 +5,18 @@
 #include "game/flow/scenes/ScenesSettings.h"
 #include "game/gameplay/tasks/TasksSettings.h"
 #include "game/graphics/GlobalTintSettings.h"
+#include "game/items/catalogue/CombatStatsSettings.h"
+#include "game/items/catalogue/IconsCollection.h"
+#include "game/items/catalogue/ItemBackgroundSettings.h"
+#include "game/items/catalogue/ItemsSettings.h"
+#include "game/items/catalogue/ItemsWithAmount.h"
+#include "game/items/crafting/CraftSettings.h"
+#include "game/items/crafting/MailmanSettings.h"
+#include "game/items/equipment/EquipmentBalanceSettings.h"
+#include "game/items/perks/PerksSettings.h"
+#include "game/items/tools/GatheringToolsSettings.h"
+#include "game/shop/packs/CPBoostersSettings.h"
+#include "game/world/upgradables/UpgradableObjectsSettings.h"
 
 namespace Dustreach {
 
@@ -24,6 +36,18 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<GlobalProgressSettings> globalProgress{"global-progress"};
     SettingsFile<TasksSettings> tasks{"tasks"};
     SettingsFile<GameAdSettings> gameAds{"game-ads"};
+    SettingsFile<ItemsSettings> items{"items"};
+    SettingsFile<ItemBackgroundSettings> itemBackground{"item-background"};
+    SettingsFile<IconsCollection> icons{"icons"};
+    SettingsFile<ItemsWithAmount> itemsGivenForAd{"items-given-for-ad"};
+    SettingsFile<CombatStatsSettings> combatStats{"combat-stats"};
+    SettingsFile<EquipmentBalanceSettings> equipmentBalance{"equipment-balance"};
+    SettingsFile<GatheringToolsSettings> gatheringTools{"gathering-tools"};
+    SettingsFile<CraftSettings> craft{"craft"};
+    SettingsFile<MailmanSettings> mailman{"mailman"};
+    SettingsFile<PerksSettings> perks{"perks"};
+    SettingsFile<CPBoostersSettings> powerPacks{"power-packs"};
+    SettingsFile<UpgradableObjectsSettings> upgradableObjects{"upgradable-objects"};
     SettingsFile<ScenesSettings> scenes{"scenes"};
     SettingsFile<GlobalTintSettings> globalTint{"global-tint"};
 };
@@ -42,6 +66,18 @@ const ScenesSettings& Collection::Scenes() const { return _files->scenes.record;
 const GlobalTintSettings& Collection::GlobalTint() const { return _files->globalTint.record; }
 const TasksSettings& Collection::Tasks() const { return _files->tasks.record; }
 const GameAdSettings& Collection::GameAds() const { return _files->gameAds.record; }
+const ItemsSettings& Collection::Items() const { return _files->items.record; }
+const ItemBackgroundSettings& Collection::ItemBackground() const { return _files->itemBackground.record; }
+const IconsCollection& Collection::GetIconsCollection() const { return _files->icons.record; }
+const ItemsWithAmount& Collection::ItemsGivenForAd() const { return _files->itemsGivenForAd.record; }
+const CombatStatsSettings& Collection::CombatStats() const { return _files->combatStats.record; }
+const EquipmentBalanceSettings& Collection::EquipmentBalance() const { return _files->equipmentBalance.record; }
+const GatheringToolsSettings& Collection::GatheringTools() const { return _files->gatheringTools.record; }
+const CraftSettings& Collection::Craft() const { return _files->craft.record; }
+const MailmanSettings& Collection::Mailman() const { return _files->mailman.record; }
+const PerksSettings& Collection::Perks() const { return _files->perks.record; }
+const CPBoostersSettings& Collection::CPBoosters() const { return _files->powerPacks.record; }
+const UpgradableObjectsSettings& Collection::UpgradableObjects() const { return _files->upgradableObjects.record; }
 // clang-format on
 
 }

@@ -1,0 +1,12 @@
+#include "game/ui/common/CommonUITypes.h"
+
+#include "game/ui/common/FloatingTextPanel.h"
+
+namespace Dustreach::UI {
+
+void RegisterCommonUITypes()
+{
+    Types::Register<FloatingTextPanel>();
+}
+
+}
