@@ -8,6 +8,7 @@
 #include "game/items/ItemsTypes.h"
 #include "game/ui/common/CommonUITypes.h"
 #include "game/ui/hud/ads/HudAdTypes.h"
+#include "game/ui/tooltips/SimpleTextTooltip.h"
 #include "sdk/SdkTypes.h"
 #include "ui-core/ControlTypes.h"
 #include "ui-core/windows/WindowTypes.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes()
     RegisterItemsTypes();
     UI::RegisterCommonUITypes();
     RegisterHudAdTypes();
+    Types::Register<UI::SimpleTextTooltip>();
 }
 
 }

@@ -1,0 +1,102 @@
+#include "WindowsFixture.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "ui-core/windows/UIOwner.h"
+
+namespace Dustreach {
+namespace {
+
+class WorldWindowsTest : public WindowsFixture {
+protected:
+    Handle<TestWorldWindow> Show()
+    {
+        _ui->ShowWorldObjectWindow<TestWorldWindow>(&_owner, *_barrel, [this](TestWorldWindow& shown) { _window = shown; });
+        return _window;
+    }
+
+    [[nodiscard]] bool IsOpen() const { return _window && _window->Host().IsActive(); }
+
+    Handle<UIOwner> _barrel = Spawn(R"({"LineRenderer": {"isInWorldSpace": false, "points": [[0, 0, 0], [0, 1, 0]]}, "UIOwner": ["."]})").Get<UIOwner>();
+    Handle<TestWorldWindow> _window;
+};
+
+TEST_F(WorldWindowsTest, AWindowFollowsItsObjectAndHidesOffScreen)
+{
+    Show();
+    _barrel->Host().SetPosition({1, 2, 0});
+    Settle();
+    const Vec2 expected = Vec2(Camera::Main()->WorldToScreen({1, 2, 0})) + Vec2(0, 40) * _ui->MainCanvas().ScaleFactor();
+    EXPECT_THAT(Vec2(_window->Host().Position()), IsNear(expected, 0.01f));
+
+    _barrel->Host().SetPosition({100, 0, 0});
+    RunFrames();
+    EXPECT_FALSE(_window->GetCanvas().IsEnabled());
+    _barrel->Host().Destroy();
+    Settle();
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(WorldWindowsTest, AWindowWhoseShowWasQueuedCanStillBeClosed)
+{
+    Show();
+    _ui->HideWorldObjectWindow<TestWorldWindow>(*_barrel);
+    Settle();
+    EXPECT_TRUE(_ui->WorldObjectHasWindow<WorldObjectWindow>(*_barrel));
+
+    Show();
+    _ui->ReleaseAllWorldObjectsWindows();
+    Settle();
+    EXPECT_FALSE(IsOpen());
+}
+
+class TooltipsTest : public WindowsFixture {
+protected:
+    std::string ArrowOf(const TooltipParams& params)
+    {
+        const TestTooltip& tooltip = *_ui->ShowTooltip<TestTooltip>(params);
+        for (const Direction direction : {Direction::Up, Direction::Down, Direction::Right, Direction::Left}) {
+            if (tooltip.GetArrow(direction)->Host().IsActive()) {
+                return EnumName(direction);
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(TooltipsTest, TheFirstDirectionThatFitsIsTakenAndAPreferenceStays)
+{
+    const Vec2 middle = Screen::Size() / 2.0f;
+    EXPECT_EQ(ArrowOf(TooltipParams(middle)), "Up");
+    EXPECT_EQ(ArrowOf(TooltipParams({middle.x, 20})), "Down");
+    EXPECT_EQ(ArrowOf(TooltipParams({Screen::Width() - 5, middle.y})), "Right");
+    EXPECT_EQ(ArrowOf(TooltipParams({middle.x, 20}).ForceDirection(Direction::Up)), "Up");
+    _ui->UpdateAdBannerStatus(true);
+    EXPECT_EQ(ArrowOf(TooltipParams({middle.x, 400})), "Down");
+    EXPECT_EQ(ArrowOf(TooltipParams({100, 700}).PreferDirection(Direction::Left)), "Left");
+    EXPECT_EQ(ArrowOf(TooltipParams({100, 700})), "Left");
+}
+
+TEST_F(TooltipsTest, ATooltipClosesAtATouchWithItsOwnerOrWithItsTarget)
+{
+    _ui->ShowWindow<WindowA>(&_owner);
+    Settle();
+    WindowA& window = *_ui->GetWindow<WindowA>();
+    RectTransform& target = Spawn(R"({"Rect": "center 50x50"})", &window.Host()).Get<RectTransform>();
+    const SceneObject& touched = _ui->ShowTooltip<TestTooltip>(TooltipParams(target, &window).CloseOnAnyInput())->Host();
+    const SceneObject& owned = _ui->ShowTooltip<TestTooltip>(TooltipParams(window.ContentHolder(), &window))->Host();
+    const SceneObject& pointing = _ui->ShowTooltip<TestTooltip>(TooltipParams(target, nullptr).MakeDynamic())->Host();
+    const auto shownAfter = [&](const std::function<void()>& action) {
+        Settle();
+        action();
+        Settle();
+        return std::array{touched.IsActive(), owned.IsActive(), pointing.IsActive()};
+    };
+    EXPECT_EQ(shownAfter([&] { Tap({1, 1}); }), (std::array{false, true, true}));
+    EXPECT_EQ(shownAfter([&] { _ui->HideWindow<WindowA>(); }), (std::array{false, false, true}));
+    EXPECT_EQ(shownAfter([&] { target.Host().Destroy(); }), (std::array{false, false, false}));
+}
+
+}
+}

@@ -1,0 +1,118 @@
+#include "playtest/GameProbe.h"
+
+#include "engine/platform/KeyValueStore.h"
+#include "game/flow/GameLoadingModel.h"
+#include "game/flow/SceneSwitchingModel.h"
+#include "game/flow/ScenesModel.h"
+#include "game/items/InventoryModel.h"
+#include "game/models/UIModel.h"
+
+#include <charconv>
+
+namespace Playtest {
+
+namespace {
+
+const Json& Step(const Json& from, std::string_view name)
+{
+    if (!from.IsArray()) {
+        return from[name];
+    }
+    std::size_t index = from.Items().size();
+    std::from_chars(name.begin(), name.end(), index);
+    return from[index];
+}
+
+}
+
+bool GameProbe::HasControl() const
+{
+    const auto* loading = _run.Find<GameLoadingModel>();
+    if (!loading || !loading->IsLoadingFinished() || !_run.IsStateLoaded()
+        || _run.Get<SceneSwitchingModel>().IsSwitchingInProgress()) {
+        return false;
+    }
+    const UIModel& ui = _run.Get<UIModel>();
+    const UIEntity* top = ui.GetWindowOnTop();
+    const auto holdsThePlayer = [](const std::string& window) {
+        return window.ends_with("LoadingWindow") || window == "CinematicWindow";
+    };
+    return ui.AreAllWindowsCommandsExecuted() && (!top || top->IsFullyVisible()) && std::ranges::none_of(Windows(), holdsThePlayer);
+}
+
+std::string GameProbe::SceneName() const
+{
+    const auto* scenes = _run.Find<ScenesModel>();
+    return EnumName(scenes ? scenes->CurrentScene() : Scene::PersistentScene);
+}
+
+int GameProbe::Task() const
+{
+    return -1;
+}
+
+std::string GameProbe::TaskText() const
+{
+    return {};
+}
+
+Vec3 GameProbe::Position() const
+{
+    return {};
+}
+
+std::vector<std::string> GameProbe::Windows() const
+{
+    std::vector<std::string> names;
+    if (const auto* ui = _run.Find<UIModel>()) {
+        for (const Handle<UIEntity>& window : ui->Windows()) {
+            names.push_back(TypeName(typeid(*window)));
+        }
+    }
+    return names;
+}
+
+Json GameProbe::Items() const
+{
+    Json items = Json::MakeObject();
+    if (const auto* inventory = _run.Find<InventoryModel>(); inventory && inventory->IsLoaded()) {
+        for (const auto& item : inventory->ExistingItems()) {
+            items.Set(EnumName(item->Id()), item->Amount());
+        }
+    }
+    return items;
+}
+
+Json GameProbe::State() const
+{
+    Json state;
+    state.Set("scene", SceneName()).Set("task", Task()).Set("taskText", TaskText());
+    state.Set("windows", ToJson(Windows())).Set("position", ToJson(Position())).Set("items", Items());
+    state.Set("frame", Time::FrameCount()).Set("utc", Time::UtcNow()).Set("liveObjects", Object::LiveCount());
+    state.Set("errors", _run.ErrorCount()).Set("exceptions", _run.ExceptionCount());
+    return state;
+}
+
+Json GameProbe::Value(std::string_view path) const
+{
+    constexpr std::string_view Save = "save.";
+    constexpr std::string_view Item = "items.";
+    if (path.starts_with(Save)) {
+        return KeyValueStore::Instance().GetString(path.substr(Save.size()));
+    }
+    if (path.starts_with(Item) && ParseEnum<ItemId>(path.substr(Item.size()))) {
+        return Items()[path.substr(Item.size())].AsInteger();
+    }
+    Json value = State();
+    for (std::string_view rest = path; !rest.empty();) {
+        const std::string_view name = rest.substr(0, rest.find('.'));
+        rest.remove_prefix(std::min(name.size() + 1, rest.size()));
+        value = Json(Step(value, name));
+    }
+    if (value.IsNull()) {
+        throw Failure(fmt::format("the state has no \"{}\"", path));
+    }
+    return value;
+}
+
+}

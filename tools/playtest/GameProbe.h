@@ -1,0 +1,31 @@
+#pragma once
+
+#include "playtest/GameRun.h"
+
+namespace Playtest {
+
+/// Reads the game's state, and never writes it.
+class GameProbe {
+public:
+    explicit GameProbe(const GameRun& run) : _run(run) {}
+
+    /// Loading, switching and cinematics are over.
+    [[nodiscard]] bool HasControl() const;
+    [[nodiscard]] std::string SceneName() const;
+    /// The current task's absolute number, or -1.
+    [[nodiscard]] int Task() const;
+    /// The window stack's type names, bottom first.
+    [[nodiscard]] std::vector<std::string> Windows() const;
+    [[nodiscard]] Json State() const;
+    /// A field of the state ("items.Wood", "position.0"), or a stored key ("save.IsHapticEnabled").
+    [[nodiscard]] Json Value(std::string_view path) const;
+
+private:
+    [[nodiscard]] std::string TaskText() const;
+    [[nodiscard]] Vec3 Position() const;
+    [[nodiscard]] Json Items() const;
+
+    const GameRun& _run;
+};
+
+}

@@ -1,0 +1,163 @@
+#include "playtest/GameRun.h"
+
+#include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
+#include "game/boot/Boot.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameStateBase.h"
+#include "sdk/Plexora.h"
+
+#include <fstream>
+
+namespace Playtest {
+
+namespace {
+
+constexpr double FirstUtc = 1893499200.0;
+constexpr int PlentyOfMegabytes = 8192;
+constexpr std::string_view ClockFile = "playtest-clock";
+// The clock is written this far ahead and this often, so that it never runs backwards after the process is killed.
+constexpr int ClockLeadSeconds = 5;
+
+Json ReadConfig(const std::filesystem::path& file)
+{
+    std::ifstream stream(file);
+    std::string error;
+    const std::optional<Json> config = Json::Parse(std::string(std::istreambuf_iterator<char>(stream), {}), &error);
+    if (!config) {
+        throw Failure(fmt::format("{}: {}", file.string(), error));
+    }
+    return *config;
+}
+
+}
+
+GameRun::GameRun(PlaytestOptions options) : _options(std::move(options))
+{
+    std::filesystem::create_directories(_options.dataFolder);
+}
+
+GameRun::~GameRun()
+{
+    if (IsRunning()) {
+        Crash();
+    }
+}
+
+void GameRun::Start()
+{
+    RunOptions run{.dataFolder = _options.dataFolder, .seed = _options.seed};
+    run.utc = std::exchange(_options.utc, std::nullopt).value_or(ReadClock());
+    run.version = _options.appVersion.value_or(run.version);
+    run.logSink = [this](LogLevel level, std::string_view message) { HandleLog(level, message); };
+    _application.emplace(std::move(run));
+    _application->ExceptionCaught.Subscribe(this, [this](const std::string& message) {
+        ++_exceptionCount;
+        _pendingFailure = "the game caught an exception: " + message;
+    });
+
+    Screen::SetSize(_options.width, _options.height);
+    // The default quality follows the memory, and a picture must not depend on the machine that takes it.
+    Device::SetMemoryMegabytes(PlentyOfMegabytes, PlentyOfMegabytes);
+    if (!_options.configFile.empty()) {
+        Plexora::OverrideConfig(ReadConfig(_options.configFile));
+    }
+    _game = Boot();
+    ThrowPendingFailure();
+}
+
+void GameRun::Quit()
+{
+    _application->Quit();
+    Crash();
+    ThrowPendingFailure();
+}
+
+void GameRun::Crash()
+{
+    WriteClock(Time::UtcNowPrecise());
+    _application.reset();
+}
+
+void GameRun::RunFrame()
+{
+    if (_frameCount++ % (ClockLeadSeconds * _options.framesPerSecond) == 0) {
+        WriteClock(Time::UtcNowPrecise() + ClockLeadSeconds);
+    }
+    _application->RunFrame(1.0f / static_cast<float>(_options.framesPerSecond));
+    ThrowPendingFailure();
+    FrameEnded.Raise();
+}
+
+void GameRun::RunSeconds(float seconds)
+{
+    for (int frames = RoundToInt(seconds * static_cast<float>(_options.framesPerSecond)); frames > 0; --frames) {
+        RunFrame();
+    }
+}
+
+bool GameRun::RunUntil(const std::function<bool()>& condition, float seconds)
+{
+    const float deadline = Elapsed() + seconds;
+    while (!condition()) {
+        if (Elapsed() >= deadline) {
+            return false;
+        }
+        RunFrame();
+    }
+    return true;
+}
+
+void GameRun::ShiftClock(double seconds)
+{
+    Time::ShiftUtc(seconds);
+    WriteClock(Time::UtcNowPrecise() + ClockLeadSeconds);
+}
+
+bool GameRun::IsStateLoaded() const
+{
+    return _game->GetState().IsLoaded();
+}
+
+const IModelsHolder& GameRun::Models() const
+{
+    return _game->GetState();
+}
+
+double GameRun::ReadClock() const
+{
+    double utc = 0.0;
+    return std::ifstream(_options.dataFolder / ClockFile) >> utc ? utc : FirstUtc;
+}
+
+void GameRun::WriteClock(double utc) const
+{
+    const std::filesystem::path file = _options.dataFolder / ClockFile;
+    const std::filesystem::path draft = file.string() + ".new";
+    std::ofstream(draft) << fmt::format("{:.3f}\n", utc);
+    // A walk may have made the folder read-only on purpose.
+    std::error_code ignored;
+    std::filesystem::rename(draft, file, ignored);
+}
+
+void GameRun::HandleLog(LogLevel level, std::string_view message)
+{
+    Log::WriteToStandardError(level, message);
+    if (level != LogLevel::Error) {
+        return;
+    }
+    ++_errorCount;
+    const auto isInMessage = [&](const std::string& text) { return message.find(text) != message.npos; };
+    if (_options.isStrict && !_pendingFailure && std::ranges::none_of(_allowedErrors, isInMessage)) {
+        _pendingFailure = fmt::format("the game logged an error: {}", message);
+    }
+}
+
+void GameRun::ThrowPendingFailure()
+{
+    if (const std::optional<std::string> failure = std::exchange(_pendingFailure, std::nullopt)) {
+        throw Failure(*failure);
+    }
+}
+
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/models/IModelsHolder.h"
+#include "playtest/PlaytestOptions.h"
+
+namespace Dustreach {
+class Game;
+}
+
+namespace Playtest {
+
+using namespace Dustreach;
+
+/// The real game without a display, across restarts: its frames, its clock and what it has logged.
+class GameRun final : public Object {
+public:
+    explicit GameRun(PlaytestOptions options);
+    ~GameRun() override;
+
+    /// Raised after each frame.
+    Event<> FrameEnded;
+
+    [[nodiscard]] const PlaytestOptions& Options() const { return _options; }
+    [[nodiscard]] bool IsRunning() const { return _application.has_value(); }
+    void Start();
+    /// As a player does.
+    void Quit();
+    /// Leaves only what the game had flushed.
+    void Crash();
+
+    /// Throws a `Failure` when the game has caught an exception or, in a strict run, logged an error that isn't allowed.
+    void RunFrame();
+    void RunSeconds(float seconds);
+    /// False when the condition has not come about within that much game time.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds);
+    /// Game time since the tool started, restarts included.
+    [[nodiscard]] float Elapsed() const { return static_cast<float>(_frameCount) / _options.framesPerSecond; }
+    void ShiftClock(double seconds);
+
+    /// The current state's model or a persistent one; null while there is none.
+    template <class Model>
+    [[nodiscard]] Model* Find() const
+    {
+        return Models().Find<Model>();
+    }
+    template <class Model>
+    [[nodiscard]] Model& Get() const
+    {
+        return Models().Get<Model>();
+    }
+    [[nodiscard]] bool IsStateLoaded() const;
+
+    void Allow(std::string text) { _allowedErrors.push_back(std::move(text)); }
+    [[nodiscard]] int ErrorCount() const { return _errorCount; }
+    [[nodiscard]] int ExceptionCount() const { return _exceptionCount; }
+
+private:
+    [[nodiscard]] const IModelsHolder& Models() const;
+    [[nodiscard]] double ReadClock() const;
+    void WriteClock(double utc) const;
+    void HandleLog(LogLevel level, std::string_view message);
+    void ThrowPendingFailure();
+
+    PlaytestOptions _options;
+    std::vector<std::string> _allowedErrors;
+    std::optional<std::string> _pendingFailure;
+    int _frameCount = 0;
+    int _errorCount = 0;
+    int _exceptionCount = 0;
+    Handle<Game> _game;
+    std::optional<Application> _application;
+};
+
+}

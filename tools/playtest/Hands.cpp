@@ -1,0 +1,70 @@
+#include "playtest/Hands.h"
+
+namespace Playtest {
+
+namespace {
+// A quick finger: long enough for the press to be seen, and for what it asks for to begin.
+constexpr float PressSeconds = 0.05f;
+}
+
+void Hands::Tap(Vec2 point)
+{
+    for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
+        Input::SendPointer(phase, point);
+        _run.RunFrame();
+        _run.RunSeconds(PressSeconds);
+    }
+}
+
+void Hands::Tap(std::string_view target)
+{
+    const std::optional<VisibleWidget> widget = Find(target);
+    if (!widget) {
+        throw Failure(fmt::format("there is no visible \"{}\"", target));
+    }
+    if (!TryTap(widget)) {
+        throw Failure(fmt::format("\"{}\" is covered by {}", target, widget->coveredBy->Path()));
+    }
+}
+
+bool Hands::TryTap(std::string_view target)
+{
+    return TryTap(Find(target));
+}
+
+bool Hands::TryTap(const std::optional<VisibleWidget>& widget)
+{
+    if (!widget || widget->coveredBy) {
+        return false;
+    }
+    Tap(widget->point);
+    return true;
+}
+
+void Hands::Drag(Vec2 from, Vec2 to, float seconds)
+{
+    Input::SendPointer(PointerPhase::Down, from);
+    _run.RunFrame();
+    const int frames = std::max(1, RoundToInt(seconds * static_cast<float>(_run.Options().framesPerSecond)));
+    for (int frame = 1; frame <= frames; ++frame) {
+        Input::SendPointer(PointerPhase::Move, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        _run.RunFrame();
+    }
+    Input::SendPointer(PointerPhase::Up, to);
+    _run.RunFrame();
+}
+
+void Hands::Hold(Key key, float seconds)
+{
+    Input::SendKey(key, true);
+    _run.RunSeconds(seconds);
+    Input::SendKey(key, false);
+    _run.RunFrame();
+}
+
+std::optional<VisibleWidget> Hands::Find(std::string_view target)
+{
+    return target.starts_with('@') ? WidgetQuery::FindByName(target.substr(1)) : WidgetQuery::FindByText(target);
+}
+
+}

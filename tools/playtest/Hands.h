@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/platform/Input.h"
+#include "engine/widgets/WidgetQuery.h"
+#include "playtest/GameRun.h"
+
+namespace Playtest {
+
+/// All that the tool can do to the game: what a finger and a keyboard can. Points are screen pixels.
+class Hands {
+public:
+    explicit Hands(GameRun& run) : _run(run) {}
+
+    void Tap(Vec2 point);
+    /// The topmost widget with that text, or with that name after an "@". Throws when it is absent or covered.
+    void Tap(std::string_view target);
+    /// False, and nothing happens, when it is absent or covered.
+    bool TryTap(std::string_view target);
+    bool TryTap(const std::optional<VisibleWidget>& widget);
+    void Drag(Vec2 from, Vec2 to, float seconds);
+    void Hold(Key key, float seconds);
+
+    [[nodiscard]] static std::optional<VisibleWidget> Find(std::string_view target);
+
+private:
+    GameRun& _run;
+};
+
+}

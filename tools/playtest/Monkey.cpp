@@ -1,0 +1,62 @@
+#include "playtest/Monkey.h"
+
+#include "engine/platform/Screen.h"
+#include "ui-core/buttons/UIButton.h"
+
+namespace Playtest {
+
+namespace {
+
+Vec2 AnyPoint(RandomStream& dice)
+{
+    const float x = dice.Value();
+    return Screen::Size() * Vec2(x, dice.Value());
+}
+
+// Blind taps seldom get more than one window deep.
+void TapAnyButton(Hands& hands, RandomStream& dice)
+{
+    std::vector<const SceneObject*> buttons;
+    (void)WidgetQuery::Find([&](const SceneObject& object) {
+        if (object.Find<UIButton>()) {
+            buttons.push_back(&object);
+        }
+        return false;
+    });
+    while (!buttons.empty()) {
+        const SceneObject* chosen = buttons[dice.Range(0, static_cast<int>(buttons.size()))];
+        std::erase(buttons, chosen);
+        if (hands.TryTap(WidgetQuery::Find([&](const SceneObject& object) { return &object == chosen; }))) {
+            // A double tap is what finds most faults.
+            if (dice.Range(0, 4) == 0) {
+                hands.Tap(Input::PointerPosition());
+            }
+            return;
+        }
+    }
+}
+
+}
+
+void PlayLikeAMonkey(GameRun& run, Hands& hands, float seconds)
+{
+    constexpr Key Keys[] = {Key::W, Key::A, Key::S, Key::D};
+    RandomStream dice(run.Options().seed * 7919 + static_cast<std::uint64_t>(run.Elapsed()));
+    for (const float end = run.Elapsed() + seconds; run.Elapsed() < end;) {
+        const int roll = dice.Range(0, 10);
+        const Vec2 point = AnyPoint(dice);
+        const float duration = dice.Range(0.1f, 1.5f);
+        if (roll < 4) {
+            TapAnyButton(hands, dice);
+        } else if (roll < 6) {
+            hands.Tap(point);
+        } else if (roll < 8) {
+            hands.Drag(point, AnyPoint(dice), duration);
+        } else {
+            hands.Hold(Keys[dice.Range(0, 4)], duration);
+        }
+        run.RunSeconds(dice.Range(0.0f, 0.4f));
+    }
+}
+
+}

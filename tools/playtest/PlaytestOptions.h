@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace Playtest {
+
+struct PlaytestOptions {
+    std::filesystem::path dataFolder;
+    std::uint64_t seed = 1;
+    std::optional<double> utc;
+    int width = 540;
+    int height = 960;
+    int framesPerSecond = 60;
+    std::filesystem::path configFile;
+    std::optional<std::string> appVersion;
+    bool isStrict = false;
+};
+
+/// A command that can't do what it says. It ends the script.
+class Failure final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}
