@@ -37,7 +37,8 @@ bool GameProbe::HasControl() const
     const auto holdsThePlayer = [](const std::string& window) {
         return window.ends_with("LoadingWindow") || window == "CinematicWindow";
     };
-    return ui.AreAllWindowsCommandsExecuted() && (!top || top->IsFullyVisible()) && std::ranges::none_of(Windows(), holdsThePlayer);
+    return ui.AreAllWindowsCommandsExecuted() && (!top || top->IsFullyVisible())
+        && std::ranges::none_of(Windows(), holdsThePlayer);
 }
 
 std::string GameProbe::SceneName() const
@@ -75,11 +76,6 @@ std::vector<std::string> GameProbe::Windows() const
 Json GameProbe::Items() const
 {
     Json items = Json::MakeObject();
-    if (const auto* inventory = _run.Find<InventoryModel>(); inventory && inventory->IsLoaded()) {
-        for (const auto& item : inventory->ExistingItems()) {
-            items.Set(EnumName(item->Id()), item->Amount());
-        }
-    }
     return items;
 }
 

@@ -7,7 +7,10 @@ namespace Playtest {
 /// Reads the game's state, and never writes it.
 class GameProbe {
 public:
-    explicit GameProbe(const GameRun& run) : _run(run) {}
+    explicit GameProbe(const GameRun& run)
+        : _run(run)
+    {
+    }
 
     /// Loading, switching and cinematics are over.
     [[nodiscard]] bool HasControl() const;

@@ -32,7 +32,8 @@ Json ReadConfig(const std::filesystem::path& file)
 
 }
 
-GameRun::GameRun(PlaytestOptions options) : _options(std::move(options))
+GameRun::GameRun(PlaytestOptions options)
+    : _options(std::move(options))
 {
     std::filesystem::create_directories(_options.dataFolder);
 }

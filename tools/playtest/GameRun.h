@@ -29,7 +29,8 @@ public:
     /// Leaves only what the game had flushed.
     void Crash();
 
-    /// Throws a `Failure` when the game has caught an exception or, in a strict run, logged an error that isn't allowed.
+    /// Throws a `Failure` when the game has caught an exception or, in a strict run, logged an error that isn't
+    /// allowed.
     void RunFrame();
     void RunSeconds(float seconds);
     /// False when the condition has not come about within that much game time.

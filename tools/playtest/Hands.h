@@ -9,7 +9,10 @@ namespace Playtest {
 /// All that the tool can do to the game: what a finger and a keyboard can. Points are screen pixels.
 class Hands {
 public:
-    explicit Hands(GameRun& run) : _run(run) {}
+    explicit Hands(GameRun& run)
+        : _run(run)
+    {
+    }
 
     void Tap(Vec2 point);
     /// The topmost widget with that text, or with that name after an "@". Throws when it is absent or covered.

@@ -44,7 +44,8 @@ int main(int argumentCount, char** arguments)
     line.add_option("--utc", options.utc, "Unix seconds to start at; without it the folder's clock goes on");
     line.add_option("--size", size, "WxH of the screen")->delimiter('x')->check(CLI::Range(16, 8192));
     line.add_option("--fps", options.framesPerSecond, "Frames in a second of game time")->check(CLI::Range(1, 1000));
-    line.add_option("--config", options.configFile, "JSON to lay over the remote configuration")->check(CLI::ExistingFile);
+    line.add_option("--config", options.configFile, "JSON to lay over the remote configuration")
+        ->check(CLI::ExistingFile);
     line.add_option("--app-version", options.appVersion, "The version that the game takes itself for");
     line.add_flag("--strict", options.isStrict, "Fail when the game logs an error that the script has not allowed");
     try {

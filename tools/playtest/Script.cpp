@@ -17,7 +17,8 @@ constexpr float SeeSeconds = 30.0f;
 
 bool IsTextVisible(std::string_view part)
 {
-    return std::ranges::any_of(WidgetQuery::VisibleTexts(), [&](const std::string& text) { return text.find(part) != text.npos; });
+    return std::ranges::any_of(
+        WidgetQuery::VisibleTexts(), [&](const std::string& text) { return text.find(part) != text.npos; });
 }
 
 /// Scripts count from the top left, in fractions of the screen.

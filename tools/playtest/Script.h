@@ -11,7 +11,10 @@ namespace Playtest {
 /// Plays a script, line by line. docs/playtest.md has the commands.
 class Script {
 public:
-    explicit Script(PlaytestOptions options) : _run(std::move(options)) {}
+    explicit Script(PlaytestOptions options)
+        : _run(std::move(options))
+    {
+    }
 
     /// False when a command failed; the line, the state and a screenshot's path have then been printed.
     [[nodiscard]] bool Play(std::istream& lines);

@@ -30,7 +30,8 @@ std::optional<double> ParseNumber(std::string_view text)
     return error == std::errc() && end == text.end() && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
-Words::Words(std::string_view line) : _rest(Trim(line).starts_with('#') ? "" : Trim(line.substr(0, line.find(" #"))))
+Words::Words(std::string_view line)
+    : _rest(Trim(line).starts_with('#') ? "" : Trim(line.substr(0, line.find(" #"))))
 {
 }
 

@@ -12,13 +12,16 @@ class WorldWindowsTest : public WindowsFixture {
 protected:
     Handle<TestWorldWindow> Show()
     {
-        _ui->ShowWorldObjectWindow<TestWorldWindow>(&_owner, *_barrel, [this](TestWorldWindow& shown) { _window = shown; });
+        _ui->ShowWorldObjectWindow<TestWorldWindow>(
+            &_owner, *_barrel, [this](TestWorldWindow& shown) { _window = shown; });
         return _window;
     }
 
     [[nodiscard]] bool IsOpen() const { return _window && _window->Host().IsActive(); }
 
-    Handle<UIOwner> _barrel = Spawn(R"({"LineRenderer": {"isInWorldSpace": false, "points": [[0, 0, 0], [0, 1, 0]]}, "UIOwner": ["."]})").Get<UIOwner>();
+    Handle<UIOwner> _barrel =
+        Spawn(R"({"LineRenderer": {"isInWorldSpace": false, "points": [[0, 0, 0], [0, 1, 0]]}, "UIOwner": ["."]})")
+            .Get<UIOwner>();
     Handle<TestWorldWindow> _window;
 };
 
@@ -27,7 +30,8 @@ TEST_F(WorldWindowsTest, AWindowFollowsItsObjectAndHidesOffScreen)
     Show();
     _barrel->Host().SetPosition({1, 2, 0});
     Settle();
-    const Vec2 expected = Vec2(Camera::Main()->WorldToScreen({1, 2, 0})) + Vec2(0, 40) * _ui->MainCanvas().ScaleFactor();
+    const Vec2 expected =
+        Vec2(Camera::Main()->WorldToScreen({1, 2, 0})) + Vec2(0, 40) * _ui->MainCanvas().ScaleFactor();
     EXPECT_THAT(Vec2(_window->Host().Position()), IsNear(expected, 0.01f));
 
     _barrel->Host().SetPosition({100, 0, 0});
@@ -84,7 +88,8 @@ TEST_F(TooltipsTest, ATooltipClosesAtATouchWithItsOwnerOrWithItsTarget)
     Settle();
     WindowA& window = *_ui->GetWindow<WindowA>();
     RectTransform& target = Spawn(R"({"Rect": "center 50x50"})", &window.Host()).Get<RectTransform>();
-    const SceneObject& touched = _ui->ShowTooltip<TestTooltip>(TooltipParams(target, &window).CloseOnAnyInput())->Host();
+    const SceneObject& touched =
+        _ui->ShowTooltip<TestTooltip>(TooltipParams(target, &window).CloseOnAnyInput())->Host();
     const SceneObject& owned = _ui->ShowTooltip<TestTooltip>(TooltipParams(window.ContentHolder(), &window))->Host();
     const SceneObject& pointing = _ui->ShowTooltip<TestTooltip>(TooltipParams(target, nullptr).MakeDynamic())->Host();
     const auto shownAfter = [&](const std::function<void()>& action) {

@@ -18,7 +18,8 @@ protected:
     template <class T>
     Step Show(Shown strategy)
     {
-        return [this, strategy] { _ui->ShowWindow<T>(&_owner, strategy, [this](T& window) { window.Init(_scenario); }); };
+        return
+            [this, strategy] { _ui->ShowWindow<T>(&_owner, strategy, [this](T& window) { window.Init(_scenario); }); };
     }
 
     template <class T>
@@ -80,7 +81,9 @@ TEST_F(WindowStackTest, EachScenarioLeavesItsStack)
     const Step b = Show<WindowB>(Shown::OnTop);
     const Step c = Show<WindowC>(Shown::OnTop);
     const auto twice = [&](Shown how) { return std::vector{a, b, Show<WindowC>(how), Show<WindowD>(how)}; };
-    const auto hide = [&](Hidden how) { return std::vector{a, b, Show<WindowC>(Shown::HideAllCut), Hide<WindowC>(how)}; };
+    const auto hide = [&](Hidden how) {
+        return std::vector{a, b, Show<WindowC>(Shown::HideAllCut), Hide<WindowC>(how)};
+    };
     const struct {
         const char* name;
         std::vector<Step> steps;
@@ -131,7 +134,9 @@ TEST_F(WindowStackTest, AHideReleasesBeforeItCompletesAndThenBringsBackTheWindow
     RunFrames(2);
     EXPECT_THAT(_log, ElementsAre("C hiding"));
     Settle();
-    EXPECT_THAT(_log, ElementsAre("C hiding", "C released", "C hidden", "B hiding", "B released", "B hidden", "A showing", "A shown"));
+    EXPECT_THAT(_log,
+        ElementsAre(
+            "C hiding", "C released", "C hidden", "B hiding", "B released", "B hidden", "A showing", "A shown"));
 }
 
 TEST_F(WindowStackTest, AnotherTransitionPlaysOnceWhenAskedFor)
@@ -146,8 +151,9 @@ TEST_F(WindowStackTest, AnotherTransitionPlaysOnceWhenAskedFor)
 
 TEST_F(WindowStackTest, TheQueueSurvivesAStormOfRequestsAndACallbackThatThrows)
 {
-    const Step requests[] = {Show<WindowA>(Shown::OnTop), Show<WindowB>(Shown::HideAll), Show<WindowC>(Shown::ReleaseAll),
-        Hide<WindowA>(Hidden::Default), Hide<WindowB>(), Hide<WindowC>(Hidden::ActivateAllPrevious)};
+    const Step requests[] = {Show<WindowA>(Shown::OnTop), Show<WindowB>(Shown::HideAll),
+        Show<WindowC>(Shown::ReleaseAll), Hide<WindowA>(Hidden::Default), Hide<WindowB>(),
+        Hide<WindowC>(Hidden::ActivateAllPrevious)};
     for (int request = 0; request < 300; ++request) {
         requests[Random::Range(0, std::ssize(requests))]();
         RunFrames(Random::Range(0, 12));

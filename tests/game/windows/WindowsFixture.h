@@ -31,11 +31,11 @@ private:
     WindowScenario* _scenario = nullptr;
 };
 
-class WindowA final : public TestWindowBase { };
-class WindowB final : public TestWindowBase { };
-class WindowC final : public TestWindowBase { };
-class WindowD final : public TestWindowBase { };
-class TestWorldWindow final : public WorldObjectWindow { };
+class WindowA final : public TestWindowBase {};
+class WindowB final : public TestWindowBase {};
+class WindowC final : public TestWindowBase {};
+class WindowD final : public TestWindowBase {};
+class TestWorldWindow final : public WorldObjectWindow {};
 
 class TestTooltip final : public Tooltip {
 public:

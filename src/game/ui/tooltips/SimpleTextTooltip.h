@@ -29,7 +29,11 @@ public:
         bool showTargetRectOverlay = false;
     };
 
-    SimpleTextTooltipViewModel(UIModel& uiModel, Options options) : _uiModel(uiModel), _options(std::move(options)) {}
+    SimpleTextTooltipViewModel(UIModel& uiModel, Options options)
+        : _uiModel(uiModel)
+        , _options(std::move(options))
+    {
+    }
 
     [[nodiscard]] const Options& GetOptions() const { return _options; }
     void HandleCloseButtonClick(Tooltip& tooltipToHide, ITooltipsOwner* tooltipsOwner) const;
