@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 /// Beyond this, the distance to an area's box stands in for the distance to its edge.
-constexpr float ExactDistanceReach = 12.0f;
+constexpr float ExactDistanceReach = 5.0f;
 
 float LengthOf(const Polyline& line)
 {
@@ -147,9 +147,12 @@ Area Area::Band(const Polyline& line, float width)
 
 float Area::Distance(Vec2 point) const
 {
-    if (const float toBox = glm::distance(point, glm::clamp(point, _min, _max)); toBox > ExactDistanceReach) {
-        return toBox;
-    }
+    const float toBox = glm::distance(point, glm::clamp(point, _min, _max));
+    return toBox > ExactDistanceReach ? toBox : ExactDistance(point);
+}
+
+float Area::ExactDistance(Vec2 point) const
+{
     float nearestSquared = std::numeric_limits<float>::max();
     // Counted with their direction, so that a band is still solid where it overlaps itself in a bend.
     int windings = 0;

@@ -44,6 +44,8 @@ public:
 
     /// How far a point lies outside the edge; negative inside. Far outside it may tell less than the truth.
     [[nodiscard]] float Distance(Vec2 point) const;
+    /// The same, slower and true everywhere.
+    [[nodiscard]] float ExactDistance(Vec2 point) const;
     /// Clockwise from above, so that the inside is to the right; the last point repeats the first.
     [[nodiscard]] const Polyline& Edge() const { return _edge; }
     [[nodiscard]] Vec2 Min() const { return _min; }

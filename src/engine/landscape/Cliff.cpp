@@ -27,8 +27,11 @@ void Cliff::Describe(Fields& fields)
 
 float Cliff::Distance(Vec2 point) const
 {
-    const float distance = _area.Distance(point);
-    return _surrounds > 0.0f ? std::max(-distance, distance - _surrounds) : distance;
+    if (_surrounds == 0.0f) {
+        return _area.Distance(point);
+    }
+    const float distance = _area.ExactDistance(point);
+    return std::max(-distance, distance - _surrounds);
 }
 
 void Cliff::OnCreate()

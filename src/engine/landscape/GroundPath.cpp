@@ -43,7 +43,7 @@ void GroundPath::PaintTile(Mesh& mesh, Vec2 corner) const
     PaintDecal(
         mesh, corner, GetSurroundings(),
         [this](Vec2 point) { return Distance(point) + SignedNoise(point, 1.8f, _seed + 50) * Raggedness; },
-        [this](Vec2 point) { return Shaded(_color, 1.0f + SignedNoise(point, 2.6f, 52) * 0.07f); });
+        [this](Vec2 point) { return Shaded(_color, 1.0f + SignedNoise(point, 2.0f, 52) * 0.1f); });
 }
 
 void GroundPath::Build(TiledMesh& tiles) const
@@ -62,7 +62,7 @@ void GroundPath::AddRut(TiledMesh& tiles, float offset, int seed) const
     constexpr float HalfWidth = 0.2f;
     // Distances are stretched, which narrows a decal's rim to suit something this thin.
     constexpr float Sharpness = 3.0f;
-    const Color color = Shaded(_color, 0.8f).WithAlpha(0.6f);
+    const Color color = Shaded(_color, 0.78f).WithAlpha(0.7f);
     const Polyline line = InSteps(Rounded(_points), 0.9f);
     const auto acrossAt = [&](size_t index) {
         const Vec2 right = RightOf(DirectionAt(line, index));

@@ -9,9 +9,9 @@ namespace Engine::Graphics {
 namespace {
 
 constexpr std::array<Quality, 3> Qualities{{
-    {.samples = 1, .shadowResolution = 768, .shadowTaps = 1},
-    {.samples = 4, .shadowResolution = 1024, .shadowTaps = 1},
-    {.samples = 4, .shadowResolution = 1280, .shadowTaps = 4},
+    {.antiAliasing = AntiAliasing::None, .shadowResolution = 512, .shadowTaps = 1},
+    {.antiAliasing = AntiAliasing::EdgeFilter, .shadowResolution = 768, .shadowTaps = 1},
+    {.antiAliasing = AntiAliasing::Multisampling, .shadowResolution = 1024, .shadowTaps = 3},
 }};
 constexpr int HighestLevel = Qualities.size() - 1;
 constexpr float SmallestRenderScale = 0.1f;

@@ -13,6 +13,7 @@ void Lighting::Describe(Fields& fields)
     fields.Optional("skyColor", _settings.skyColor);
     fields.Optional("bounceColor", _settings.bounceColor);
     fields.Optional("ambientStrength", _settings.ambientStrength).AtLeast(0);
+    fields.Optional("saturation", _settings.saturation).AtLeast(0).AtMost(1);
     fields.Optional("hazeColor", _settings.hazeColor);
     fields.Optional("hazeRange", _settings.hazeRange);
     fields.Optional("zenithColor", _settings.zenithColor);

@@ -15,11 +15,13 @@ struct LightSettings {
     Color skyColor{0.69f, 0.675f, 0.83f};
     Color bounceColor{0.74f, 0.60f, 0.54f};
     float ambientStrength = 0.9f;
+    /// Below 1, things lose their own colours and take the light's, as under the moon. Lamps bring them back.
+    float saturation = 1.0f;
     Color hazeColor{0.97f, 0.84f, 0.68f};
     /// The distances from the camera at which the haze begins, and at which it hides everything.
     Vec2 hazeRange{24.0f, 150.0f};
     /// The sky overhead; at the horizon it has the haze's colour.
-    Color zenithColor{0.50f, 0.72f, 0.90f};
+    Color zenithColor{0.42f, 0.70f, 0.94f};
 
     [[nodiscard]] Vec3 SunDirection() const { return FromEuler({sunPitch, sunYaw, 0.0f}) * Axis::Forward; }
 };

@@ -13,6 +13,7 @@ namespace Engine {
 
 namespace {
 
+constexpr int Multisamples = 4;
 constexpr float Wind = 0.14f;
 /// How far, in pixels, something on the interface may reach in front of it or behind it.
 constexpr float InterfaceDepth = 4000.0f;
@@ -102,6 +103,7 @@ DrawList GatherWorld(const Camera& camera, const PassSettings& pass)
 
 FramePainter::FramePainter()
     : _sky(ShaderSources::ScreenVertex, ShaderSources::SkyFragment)
+    , _smoothEdges(ShaderSources::ScreenVertex, ShaderSources::SmoothEdgesFragment)
     , _copy(ShaderSources::ScreenVertex, ShaderSources::CopyFragment)
 {
 }
@@ -142,22 +144,38 @@ void FramePainter::DrawWorld(const Camera& camera, const Destination& screen, co
     }
 
     const PixelSize size = glm::max(PixelSize(Vec2(screen.size) * frame.renderScale), 1);
-    const bool isMultisampled = frame.quality.samples > 1;
-    const bool isDirect = size == screen.size && !isMultisampled;
-    const Destination world = isDirect ? screen : _world.Prepare(size, frame.quality.samples);
+    const AntiAliasing antiAliasing = frame.quality.antiAliasing;
+    const bool isDirect = size == screen.size && antiAliasing == AntiAliasing::None;
+    const int samples = antiAliasing == AntiAliasing::Multisampling ? Multisamples : 1;
+    const Destination world = isDirect ? screen : _world.Prepare(size, samples);
     world.Bind();
     DrawSky(camera, pass.light);
     _meshes.Draw(list, pass, frame.hasSilhouettes);
-
-    if (isMultisampled) {
-        // Samples resolve only into a picture of their own size and format, which the window need not be.
-        const Destination resolved = _resolvedWorld.Prepare(size);
-        world.CopyTo(resolved);
-        resolved.CopyTo(screen);
-    } else if (!isDirect) {
-        world.CopyTo(screen);
+    if (!isDirect) {
+        Present(world, screen, antiAliasing);
     }
     screen.Bind();
+}
+
+void FramePainter::Present(const Destination& world, const Destination& screen, AntiAliasing antiAliasing)
+{
+    switch (antiAliasing) {
+    case AntiAliasing::None: world.CopyTo(screen); break;
+    case AntiAliasing::EdgeFilter:
+        screen.Bind();
+        _world.BindColors(0);
+        _smoothEdges.Use();
+        _smoothEdges.Set("uTexel", 1.0f / Vec2(world.size));
+        CoverViewport();
+        break;
+    case AntiAliasing::Multisampling: {
+        // Samples resolve only into a picture of their own size and format, which the window need not be.
+        const Destination resolved = _resolvedWorld.Prepare(world.size);
+        world.CopyTo(resolved);
+        resolved.CopyTo(screen);
+        break;
+    }
+    }
 }
 
 void FramePainter::DrawSky(const Camera& camera, const LightSettings& light)
@@ -221,7 +239,7 @@ void FramePainter::DrawOnInterface(
     if (list.SeenBounds().IsEmpty()) {
         return;
     }
-    if (frame.quality.samples == 1 || (list.Scenery().empty() && list.Figures().empty())) {
+    if (frame.quality.antiAliasing == AntiAliasing::None || (list.Scenery().empty() && list.Figures().empty())) {
         glClear(GL_DEPTH_BUFFER_BIT);
         _meshes.Draw(list, pass, false);
         return;

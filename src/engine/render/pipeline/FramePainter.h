@@ -8,9 +8,11 @@ namespace Engine {
 
 class Camera;
 
+enum class AntiAliasing { None, EdgeFilter, Multisampling };
+
 /// What a quality level stands for.
 struct Quality {
-    int samples;
+    AntiAliasing antiAliasing;
     int shadowResolution;
     int shadowTaps;
 };
@@ -34,6 +36,8 @@ public:
 
 private:
     void DrawWorld(const Camera& camera, const Destination& screen, const FrameSettings& frame);
+    /// Brings the world from its own target to the screen.
+    void Present(const Destination& world, const Destination& screen, AntiAliasing antiAliasing);
     void DrawSky(const Camera& camera, const LightSettings& light);
     void DrawOverlayCamera(const Camera& camera, const FrameSettings& frame);
     void DrawInterface(const Destination& screen, const FrameSettings& frame);
@@ -45,6 +49,7 @@ private:
     RenderTarget _resolvedWorld;
     RenderTarget _figure;
     Shader _sky;
+    Shader _smoothEdges;
     Shader _copy;
 };
 

@@ -72,6 +72,7 @@ void SetUniforms(Shader& shader, const PassSettings& settings)
     shader.Set("uSun", Linear(light.sunColor) * light.sunStrength);
     shader.Set("uSky", Linear(light.skyColor) * light.ambientStrength);
     shader.Set("uBounce", Linear(light.bounceColor) * light.ambientStrength);
+    shader.Set("uSaturation", light.saturation);
     shader.Set("uHaze", light.hazeColor.Rgb());
     shader.Set("uHazeRange", light.hazeRange);
     shader.Set("uTint", Linear(settings.tint));

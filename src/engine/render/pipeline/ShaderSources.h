@@ -30,6 +30,7 @@ uniform vec3 uTint;
 uniform vec2 uHazeRange;
 uniform float uTime;
 uniform float uWind;
+uniform float uSaturation;
 uniform float uShadowOffset;
 uniform int uLampCount;
 uniform vec4 uLampPlaces[MOST_LAMPS];
@@ -86,8 +87,7 @@ void main()
 #if defined(SILHOUETTE)
     // Brought toward the eye, so that grass at its feet or a tool in its hand does not count as an obstacle.
     world += normalize(uEye - world) * 1.1;
-    float rim = 1.0 - abs(dot(WorldNormal(), uEyeForward));
-    vLit = mix(vec4(0.98, 0.86, 0.62, 0.5), vec4(1.0, 0.97, 0.86, 0.85), rim);
+    vLit = vec4(1.0, 0.94, 0.78, 0.6);
 #elif defined(UNLIT)
     vLit = aColor * aBaseColor;
     vLit.rgb = mix(vLit.rgb, aBlend.rgb, aBlend.a);
@@ -99,13 +99,14 @@ void main()
     // A little more light from the eye's side keeps the faces in the shade apart.
     float fill = 0.9 + 0.16 * dot(normal, -uEyeForward);
     vec3 ambient = mix(uBounce, uSky, normal.y * 0.5 + 0.5) * fill;
-    vec3 shade = mix(ambient * uTint + LampLight(world, normal), vec3(1.15), emission);
+    vec3 faded = mix(vec3(dot(albedo, vec3(0.3, 0.5, 0.2))), albedo, uSaturation) * uTint;
+    vec3 shade = mix(faded * ambient + albedo * LampLight(world, normal), albedo * 1.15, emission);
     float facing = max(dot(normal, uTowardSun), 0.0);
-    vec3 sun = uSun * uTint * mix(facing, sqrt(facing), 0.35) * (1.0 - emission);
+    vec3 sun = faded * uSun * mix(facing, sqrt(facing), 0.35) * (1.0 - emission);
     float haze = clamp((dot(world - uEye, uEyeForward) - uHazeRange.x) / (uHazeRange.y - uHazeRange.x), 0.0, 1.0);
-    vLit = vec4(Finish(albedo * (shade + sun), haze), color.a);
+    vLit = vec4(Finish(shade + sun, haze), color.a);
 #if defined(SHADOW_TAPS)
-    vShaded = Finish(albedo * shade, haze);
+    vShaded = Finish(shade, haze);
     vShadowPlace = (uShadowLookup * vec4(world + normal * uShadowOffset, 1.0)).xyz;
 #endif
 #endif
@@ -138,10 +139,10 @@ float WaterGlint()
 {
     float swell = sin(vGround.x * 1.3 + uTime * 0.9) + sin(vGround.y * 1.7 - uTime * 0.7);
     float shore = vUv.x + swell * 0.05;
-    float foam = 1.0 - smoothstep(0.2, 0.26, shore);
-    float ring = 1.0 - smoothstep(0.02, 0.06, abs(shore - 0.55 - 0.12 * sin(uTime * 0.8)));
-    float ripple = sin(vGround.y * 4.3 + swell * 1.1) * sin(vGround.x * 1.5 + vGround.y * 0.9 + uTime * 0.5);
-    return max(foam, max(ring * 0.4, smoothstep(0.9, 0.95, ripple) * 0.3));
+    float foam = 0.8 - 0.8 * smoothstep(0.12, 0.17, shore);
+    float ring = 1.0 - smoothstep(0.02, 0.06, abs(shore - 0.42 - 0.1 * sin(uTime * 0.8)));
+    float ripple = sin(vGround.y * 6.5 + swell * 1.3) * sin(vGround.x * 1.5 + vGround.y * 0.9 + uTime * 0.5);
+    return max(foam, max(ring * 0.3, smoothstep(0.84, 0.9, ripple) * 0.22));
 }
 
 void main()
@@ -152,7 +153,7 @@ void main()
 #if SHADOW_TAPS == 1
     float sun = SunAt(0.0, 0.0);
 #else
-    float sun = (SunAt(-0.9, -0.4) + SunAt(0.4, -0.9) + SunAt(0.9, 0.4) + SunAt(-0.4, 0.9)) * 0.25;
+    float sun = (SunAt(-0.7, -0.5) + SunAt(0.8, -0.35) + SunAt(-0.1, 0.85)) / 3.0;
 #endif
     color.rgb = mix(vShaded, color.rgb, sun);
 #endif
@@ -193,7 +194,32 @@ out vec4 oColor;
 void main()
 {
     float rise = mix(uRiseAtEdges.x, uRiseAtEdges.y, vPlace.y);
-    oColor = vec4(mix(uHaze, uZenith, smoothstep(0.0, 0.4, rise)), 1.0);
+    oColor = vec4(mix(uHaze, uZenith, sqrt(clamp(rise * 3.0, 0.0, 1.0))), 1.0);
+}
+)";
+
+/// Finds the direction of an edge from the brightness around a pixel, and blurs along it.
+inline constexpr const char* SmoothEdgesFragment = R"(
+uniform sampler2D uTexture;
+uniform vec2 uTexel;
+
+in vec2 vPlace;
+out vec4 oColor;
+
+vec3 ColorAt(vec2 offset)
+{
+    return texture(uTexture, vPlace + offset * uTexel).rgb;
+}
+
+void main()
+{
+    const vec3 brightness = vec3(0.3, 0.55, 0.15);
+    float rising = dot(ColorAt(vec2(0.5, 0.5)) - ColorAt(vec2(-0.5, -0.5)), brightness);
+    float falling = dot(ColorAt(vec2(0.5, -0.5)) - ColorAt(vec2(-0.5, 0.5)), brightness);
+    vec2 along = vec2(falling - rising, rising + falling);
+    // Where there is hardly an edge the step shrinks to nothing, and the pixel stays as it is.
+    vec2 step = along / (length(along) + 0.04) * 0.75;
+    oColor = vec4((ColorAt(step) + ColorAt(-step)) * 0.5, 1.0);
 }
 )";
 

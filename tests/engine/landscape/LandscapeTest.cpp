@@ -1,0 +1,140 @@
+#include "engine/landscape/Scatter.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view Sand = R"({"Ground": {"area": [-20, -20, 20, 20], "color": "#808080"}})";
+constexpr std::string_view Rocks =
+    R"({"Scatter": {"area": [-10, -10, 10, 10], "models": ["models/kit/rock"], "spacing": 1, "clumping": 0}})";
+
+class LandscapeTest : public EngineTest {
+protected:
+    SceneObject& Lay(std::string_view one, std::string_view others)
+    {
+        if (_land) {
+            _land->Destroy();
+        }
+        _land = Spawn(fmt::format(R"({{"children": [{}, {}]}})", one, others));
+        RunFrames();
+        return *_land;
+    }
+
+    std::vector<Vec2> RocksBeside(std::string_view others)
+    {
+        std::vector<Vec2> places;
+        for (const auto& copy : Lay(Rocks, others).FindInChildren<Scatter>()->Copies()) {
+            places.push_back(GroundPoint(copy.transform[3]));
+        }
+        return places;
+    }
+
+    /// Where someone who sets out from the origin is after four seconds.
+    Vec3 WalkFromOrigin(Vec3 velocity)
+    {
+        SceneObject& walker =
+            Spawn(R"({"CharacterController": {"radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}})");
+        for (int frame = 0; frame < 240; ++frame) {
+            walker.Get<CharacterController>().Move(velocity - Axis::Up);
+            RunFrames();
+        }
+        const Vec3 end = walker.Position();
+        walker.Destroy();
+        return end;
+    }
+
+private:
+    Handle<SceneObject> _land;
+};
+
+TEST_F(LandscapeTest, AreasKnowTheDistanceToTheirEdge)
+{
+    const struct {
+        const char* area;
+        Vec2 point;
+        float distance;
+    } cases[] = {
+        {"[1, 1, 2]", {1, 6}, 3},
+        {"[4, 4, 0, 0]", {1, 2}, -1},
+        {"[[0, 0], [6, 0], [6, 2], [2, 2], [2, 6], [0, 6]]", {4, 3}, 1},
+        {R"({"points": [[0, 0], [10, 0]], "width": 4})", {5, 1}, -1},
+        {R"({"points": [[0, 0], [10, 0]], "width": 4})", {-5, 0}, 3},
+    };
+    for (const auto& [text, point, distance] : cases) {
+        Area area;
+        FromJsonText(text, area);
+        EXPECT_NEAR(area.Distance(point), distance, 0.11f) << text;
+    }
+}
+
+TEST_F(LandscapeTest, RefusesWhatCannotBeBuilt)
+{
+    for (const char* rule : {R"({"Water": [1, 2]})", R"({"Path": [[0, 0]]})", R"({"Fence": [[1, 1], [1, 1]]})",
+             R"({"Scatter": {"area": [0, 0, 5], "models": []}})"}) {
+        EXPECT_THROW(Spawn(rule), ContentError) << rule;
+    }
+}
+
+TEST_F(LandscapeTest, ScatterKeepsOffWhatIsThereAndLeavesTheRestAsItWas)
+{
+    const std::vector<Vec2> everywhere = RocksBeside(Sand);
+    const auto countNear = [](const std::vector<Vec2>& places) {
+        return std::ranges::count_if(places, [](Vec2 place) { return glm::distance(place, {5, 0}) < 1.5f; });
+    };
+    ASSERT_GT(countNear(everywhere), 3);
+
+    for (const char* taken : {R"({"Clearing": [5, 0, 2]})", R"({"Path": {"points": [[5, -9], [5, 9]], "width": 3}})",
+             R"({"rotation": 90, "Floor": [-2, 3, 2, 7]})", R"({"Water": [5, 0, 3]})",
+             R"({"Cliff": {"area": [-5, 0, 6], "surrounds": 10}})",
+             R"({"Model": "models/kit/shack", "position": [5, 0, 0], "active": false})"}) {
+        const std::vector<Vec2> places = RocksBeside(taken);
+        EXPECT_EQ(countNear(places), 0) << taken;
+        EXPECT_GT(places.size(), 50u) << taken;
+        EXPECT_THAT(places, testing::Each(testing::AnyOfArray(everywhere))) << taken;
+    }
+}
+
+TEST_F(LandscapeTest, StopsAWalkerOnlyWhereSomethingIsInTheWay)
+{
+    constexpr float Unhindered = 12.0f;
+    const struct {
+        const char* rules;
+        float reached;
+    } cases[] = {
+        {R"({"Railway": [[5, -9], [5, 9]]})", Unhindered},
+        {R"({"Fence": [[5, -9], [5, 9]]})", 4.7f},
+        {R"({"Cliff": [5, -9, 9, 9]})", 4.7f},
+        {R"({"Cliff": {"area": [-5, -5, 5, 5], "surrounds": 8}})", 4.7f},
+        {R"({"Water": [5, -9, 9, 9]})", 4.7f},
+        {R"({"Water": [5, -9, 9, 9]}, {"Floor": [4, -1, 10, 1]})", Unhindered},
+        {R"({"Water": [5, -9, 15, 9]}, {"Floor": [4, -1, 8, 1]})", 7.7f},
+        {R"({"Model": "models/kit/crate", "position": [5.4, 0, 0], "Solid": 1})", 4.7f},
+    };
+    for (const auto& [rules, reached] : cases) {
+        Lay(Sand, rules);
+        EXPECT_THAT(WalkFromOrigin({3, 0, 0}), IsNear(Vec3(reached, 0, 0), 0.25f)) << rules;
+    }
+}
+
+TEST_F(LandscapeTest, PaintsPathsOverPatchesAndWaterThroughBoth)
+{
+    Screen::SetSize(200, 200);
+    Spawn(
+        R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {"isOrthographic": true, "orthographicSize": 10}})");
+    Lay(R"({"Path": {"points": [[-9, 0], [9, 0]], "width": 3, "color": "#C00000"}})",
+        fmt::format(R"({{"Patch": {{"area": [0, 0, 6], "color": "#00C000"}}}}, {{"Water": [5, 0, 4]}}, {})", Sand));
+    const Bitmap map = Graphics::Capture();
+    const auto colorAt = [&](int x, int z) { return map.At(100 + x * 10, 100 - z * 10); };
+
+    EXPECT_NEAR(colorAt(-8, 8).g, 0.5f, 0.06f);
+    EXPECT_GT(colorAt(-2, 4).g - colorAt(-2, 4).r, 0.5f);
+    EXPECT_GT(colorAt(-2, 0).r - colorAt(-2, 0).g, 0.5f);
+    EXPECT_GT(colorAt(5, 0).b - colorAt(5, 0).r, 0.15f);
+}
+
+}

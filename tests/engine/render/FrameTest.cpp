@@ -1,0 +1,222 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color Red{0.8f, 0.0f, 0.0f};
+constexpr Color Green{0.0f, 0.8f, 0.0f};
+constexpr Color Blue{0.0f, 0.0f, 0.8f};
+constexpr Color Grey{0.6f, 0.6f, 0.6f};
+
+/// The channel that stands out, or '-' when none does.
+char Hue(Color color)
+{
+    const auto leads = [](float one, float other, float third) { return one > std::max(other, third) + 0.3f; };
+    return leads(color.r, color.g, color.b) ? 'r'
+        : leads(color.g, color.r, color.b)  ? 'g'
+        : leads(color.b, color.r, color.g)  ? 'b'
+                                            : '-';
+}
+
+/// Real pixels of level squares, seen straight down from 20 m. The sun shines toward +X at 45 degrees.
+class FrameTest : public EngineTest {
+protected:
+    FrameTest()
+    {
+        Screen::SetSize(160, 160);
+        Spawn(R"({"Lighting": {"sunPitch": 45, "sunYaw": 90}})");
+    }
+
+    static MeshRenderer& AddSquare(Vec3 center, float side, Color color)
+    {
+        const float half = side * 0.5f;
+        const Ref<Mesh> mesh = Make<Mesh>();
+        mesh->AddFace({{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}}, color);
+        MeshRenderer& renderer = SceneObject::Create("Square").Add<MeshRenderer>();
+        renderer.SetMesh(mesh);
+        renderer.Host().SetPosition(center);
+        return renderer;
+    }
+
+    [[nodiscard]] Color PixelAt(Vec3 world) const
+    {
+        const Vec3 screen = _camera.WorldToScreen(world);
+        return Graphics::Capture().At(FloorToInt(screen.x), Screen::Height() - 1 - FloorToInt(screen.y));
+    }
+
+    Camera& _camera = Spawn(R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {}})").Get<Camera>();
+};
+
+TEST_F(FrameTest, DrawsThingsWhereTheCameraSaysTheyAreAtEveryQualityAndScale)
+{
+    AddSquare({4, 0, 3}, 2, Red);
+    AddSquare({4, -1, 3}, 2, Green);
+    AddSquare({-4, 0, 3}, 2, Blue).Host().SetLocalScale({-1, 1, 1});
+    EXPECT_GT(_camera.WorldToScreen({4, 0, 3}).x, 80) << "X is to the right";
+    EXPECT_THAT(_camera.ScreenToWorld(_camera.WorldToScreen({4, 0, 3})), IsNear(Vec3(4, 0, 3), 0.001f));
+
+    for (const auto& [level, scale] : {std::pair(0, 1.0f), {0, 0.5f}, {1, 1.0f}, {2, 0.75f}}) {
+        SCOPED_TRACE(fmt::format("quality {} at scale {}", level, scale));
+        Graphics::SetQualityLevel(level);
+        Graphics::SetRenderScale(scale);
+        EXPECT_EQ(Hue(PixelAt({4, 0, 3})), 'r') << "the nearer square hides the other";
+        EXPECT_EQ(Hue(PixelAt({-4, 0, 3})), 'b') << "a mirrored mesh keeps its front";
+        EXPECT_EQ(Hue(PixelAt({4, 0, -3})), '-');
+    }
+}
+
+TEST_F(FrameTest, SmoothsEdgesAboveTheLowestQuality)
+{
+    AddSquare({}, 40, Color::Black());
+    AddSquare({0, 0.01f, 0}, 6, Red).Host().SetRotation(AngleAxis(20, Axis::Up));
+    const auto blendedPixels = [](int level) {
+        Graphics::SetQualityLevel(level);
+        const Bitmap frame = Graphics::Capture();
+        int count = 0;
+        for (int pixel = 0; pixel < frame.Width() * frame.Height(); ++pixel) {
+            const float red = frame.At(pixel % frame.Width(), pixel / frame.Width()).r;
+            count += red > 0.15f && red < 0.6f;
+        }
+        return count;
+    };
+    EXPECT_EQ(blendedPixels(0), 0);
+    EXPECT_GT(blendedPixels(1), 60);
+    EXPECT_GT(blendedPixels(2), 60);
+}
+
+TEST_F(FrameTest, ThrowsShadowsAwayFromTheSunAlsoFromOutOfView)
+{
+    AddSquare({}, 40, Grey);
+    AddSquare({0, 3, 0}, 2, Red);
+    const MeshRenderer& unseen = AddSquare({-12, 7, 4}, 2, Red);
+    ASSERT_FALSE(unseen.IsVisible());
+
+    const float sunlit = PixelAt({-4, 0, -4}).r;
+    EXPECT_LT(PixelAt({3, 0, 0}).r, sunlit - 0.1f);
+    EXPECT_LT(PixelAt({-5, 0, 4}).r, sunlit - 0.1f);
+    EXPECT_NEAR(PixelAt({-3, 0, 0}).r, sunlit, 0.02f);
+
+    Graphics::SetKeyword("_DISABLE_SHADOWS", true);
+    EXPECT_NEAR(PixelAt({3, 0, 0}).r, sunlit, 0.02f);
+}
+
+TEST_F(FrameTest, FlashesOneCopyOfAMeshWithoutAnotherDrawCall)
+{
+    MeshRenderer& plain = AddSquare({-3, 0, 0}, 2, Red);
+    MeshRenderer& flashing = AddSquare({3, 0, 0}, 2, Red);
+    flashing.SetMesh(plain.GetMesh());
+    flashing.GetMaterial().SetColor("_Color_To_Interpolate", Green);
+    flashing.GetMaterial().SetFloat("_Color_Interpolation", 0.9f);
+
+    EXPECT_EQ(Hue(PixelAt({-3, 0, 0})), 'r');
+    EXPECT_EQ(Hue(PixelAt({3, 0, 0})), 'g');
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+    EXPECT_THROW(flashing.GetMaterial().SetFloat("_Misspelt", 1), std::invalid_argument);
+}
+
+TEST_F(FrameTest, TintsTheWorldOnlyWhileTheKeywordIsOnAndLampsLightWhatIsNear)
+{
+    AddSquare({}, 1, Grey);
+    Graphics::SetGlobalColor("_GLOBAL_TINT", Blue);
+    EXPECT_EQ(Hue(PixelAt({})), '-');
+    Graphics::SetKeyword("_USE_GLOBAL_TINT", true);
+    EXPECT_EQ(Hue(PixelAt({})), 'b');
+
+    SceneObject& lamp = Spawn(R"({"position": [0, 1, 0], "PointLight": {"color": "#FF0000", "range": 4}})");
+    EXPECT_GT(PixelAt({}).r, 0.5f);
+    lamp.SetPosition({5, 1, 0});
+    EXPECT_LT(PixelAt({}).r, 0.05f);
+}
+
+TEST_F(FrameTest, ShowsAFigureThroughObstaclesWhileTheFeatureIsOn)
+{
+    AddSquare({0, 4, 0}, 8, Blue);
+    MeshRenderer& hidden = AddSquare({3, 0, 0}, 2, Red);
+    Spawn(R"({"MeshRenderer": {"showsThroughObstacles": true}})").Get<MeshRenderer>().SetMesh(hidden.GetMesh());
+
+    EXPECT_GT(PixelAt({}).g, 0.3f);
+    EXPECT_EQ(Hue(PixelAt({3, 0, 0})), 'b');
+    ASSERT_TRUE(Graphics::SetFeatureActive("CharacterBehind", false));
+    EXPECT_EQ(Hue(PixelAt({})), 'b');
+    EXPECT_FALSE(Graphics::SetFeatureActive("Unknown", true));
+}
+
+TEST_F(FrameTest, MergedDecorationCostsOneCallAndStillFollowsChanges)
+{
+    SceneObject& area = Spawn(R"({"StillDecoration": {}, "children": [
+        {"Model": "models/kit/crate", "position": [1, 0, 1]}, {"Model": "models/kit/barrel", "position": [4, 0, 1]},
+        {"Model": "models/kit/rock", "position": [1, 0, 4]}]})");
+    const Color empty = PixelAt({-4, 0, -4});
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+    EXPECT_NE(PixelAt({1, 0.5f, 1}), empty);
+
+    area.Child(0).SetActive(false);
+    area.Child(1).Get<Model>().GetMaterial().SetColor("_BaseColor", Red);
+    EXPECT_EQ(PixelAt({1, 0.5f, 1}), empty);
+    EXPECT_EQ(PixelAt({4, 0.5f, 1}).b, 0.0f);
+    EXPECT_NE(PixelAt({1, 0.3f, 4}), empty);
+}
+
+TEST_F(FrameTest, DrawsLinesTrailsAndParticles)
+{
+    Spawn(R"({"LineRenderer": {"points": [[-5, 0, 5], [5, 0, 5]], "width": 1, "color": "#FF0000"}})");
+    Spawn(R"({"ParticleSystem": {"shape": "Disc", "burst": 1, "size": 2, "color": "#00FF00"}})");
+    SceneObject& comet = Spawn(R"({"TrailRenderer": {"seconds": 0.5, "width": 1, "color": "#0000FF"}})");
+    for (int x = -5; x <= 5; ++x) {
+        comet.SetPosition({x, 0, -5});
+        RunFrames();
+    }
+    EXPECT_EQ(Hue(PixelAt({2, 0, 5})), 'r');
+    EXPECT_EQ(Hue(PixelAt({})), 'g');
+    EXPECT_EQ(Hue(PixelAt({0, 0, -5})), 'b');
+
+    RunSeconds(1.1f);
+    EXPECT_EQ(Hue(PixelAt({})), '-');
+    EXPECT_EQ(Hue(PixelAt({0, 0, -5})), '-');
+}
+
+TEST_F(FrameTest, DrawsAFigureBetweenCanvases)
+{
+    Spawn(R"({"Canvas": 0, "children": [
+        {"Canvas": 5, "Rect": "fill", "Image": {"color": "#0000FF"}, "children": [
+            {"Model": {"model": "models/kit/crate", "material": {"blendColor": "#FF0000", "blend": 1}},
+             "position": [0, -450, 0], "scale": 1000}]},
+        {"Canvas": 10, "Rect": "center 200x200", "Image": {"color": "#00FF00"}}]})");
+    RunFrames();
+    for (const int level : {0, 2}) {
+        Graphics::SetQualityLevel(level);
+        const Bitmap frame = Graphics::Capture();
+        EXPECT_EQ(std::string({Hue(frame.At(80, 80)), Hue(frame.At(60, 80)), Hue(frame.At(10, 80))}), "grb") << level;
+    }
+}
+
+TEST_F(FrameTest, AStackedCameraDrawsItsLayersOverTheWorld)
+{
+    AddSquare({0, 2, 0}, 4, Red);
+    AddSquare({}, 4, Green).Host().SetLayer(Layer::Named("Preview"));
+    SceneObject& overlay = Spawn(R"({"Camera": {"isOverlay": true, "layers": ["Preview"]}})", &_camera.Host());
+    EXPECT_EQ(Hue(PixelAt({})), 'r');
+    _camera.AddToStack(overlay.Get<Camera>());
+    EXPECT_EQ(Hue(PixelAt({})), 'g');
+}
+
+TEST_F(FrameTest, KnowsWhatIsVisibleWithoutDrawing)
+{
+    MeshRenderer& square = AddSquare({12, 0, 0}, 2, Red);
+    EXPECT_FALSE(square.IsVisible());
+    Screen::SetSize(320, 160);
+    EXPECT_TRUE(square.IsVisible());
+    square.SetEnabled(false);
+    EXPECT_FALSE(square.IsVisible());
+    square.SetEnabled(true);
+    square.Host().SetPosition({0, 25, 0});
+    EXPECT_FALSE(square.IsVisible()) << "behind the camera";
+}
+
+}

@@ -1,0 +1,120 @@
+#include "engine/render/Model.h"
+
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using testing::HasSubstr;
+
+namespace {
+
+/// A triangle on a node 2 m along glTF's +X, with a socket, and a clip that slides the node to 4 m.
+constexpr std::string_view ForeignFile = R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
+    "nodes": [{"name": "Arm", "mesh": 0, "translation": [2, 0, 0], "children": [1]}, {"name": "Tip", "translation": [0, 1, 0]}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}],
+    "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 1, 1]}}],
+    "animations": [{"name": "Slide", "samplers": [{"input": 1, "output": 2}],
+        "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}],
+        "extras": {"loop": true, "events": [{"time": 1, "name": "Late"}, {"time": 0.5, "name": "Early"}]}}],
+    "buffers": [{"byteLength": 68}], "bufferViews": [{"buffer": 0, "byteLength": 68}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "count": CORNERS, "type": "VEC3"},
+        {"bufferView": 0, "byteOffset": 36, "componentType": 5126, "count": 2, "type": "SCALAR"},
+        {"bufferView": 0, "byteOffset": 44, "componentType": 5126, "count": 2, "type": "VEC3"}]})";
+constexpr std::array<float, 17> ForeignNumbers{0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 2, 2, 0, 0, 4, 0, 0};
+
+std::string ForeignGlb(int corners)
+{
+    std::string json(ForeignFile);
+    json.replace(json.find("CORNERS"), 7, std::to_string(corners));
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const auto word = [](size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const std::string numbers(reinterpret_cast<const char*>(ForeignNumbers.data()), sizeof ForeignNumbers);
+    const std::string chunks =
+        word(json.size()) + "JSON" + json + word(numbers.size()) + std::string("BIN", 4) + numbers;
+    return "glTF" + word(2) + word(chunks.size() + 12) + chunks;
+}
+
+/// Where the vertices that a renderer would draw are.
+class DrawnBounds final : IMeshSink {
+public:
+    static Bounds Of(Renderer& renderer)
+    {
+        DrawnBounds sink;
+        renderer.Submit(sink);
+        return sink._bounds;
+    }
+
+private:
+    const Mat4& EyeMatrix() const override { return _eye; }
+    bool Wants(const Bounds&) const override { return true; }
+    void Add(Mesh& mesh, const Mat4& transform) override { _bounds.Include(mesh.LocalBounds().Transformed(transform)); }
+
+    Mat4 _eye;
+    Bounds _bounds;
+};
+
+using ModelTest = EngineTest;
+
+TEST_F(ModelTest, LoadsAFileMadeElsewhereIntoTheGamesAxes)
+{
+    WriteContent("models/arm.glb", ForeignGlb(3));
+    const Asset<ModelAsset> asset = Asset<ModelAsset>::Load("models/arm");
+
+    EXPECT_THAT(asset->bounds.min, IsNear(Vec3(-3, 0, 0), 0.001f));
+    const Vertex& vertex = asset->nodes[0].mesh->Vertices()[0];
+    EXPECT_THAT(vertex.normal, IsNear(Axis::Forward, 0.001f)) << "it still faces +Z";
+    EXPECT_NEAR(vertex.color[0], 128, 1) << "glTF's colours are linear";
+
+    const AnimationClip& clip = *asset->FindClip("Slide");
+    EXPECT_TRUE(clip.isLooping);
+    EXPECT_EQ(clip.length, 2.0f);
+    EXPECT_EQ(clip.events.at(0).name, "Early");
+    for (const auto& [time, x] : {std::pair(-1.0f, -2.0f), {1.0f, -3.0f}, {9.0f, -4.0f}}) {
+        EXPECT_FLOAT_EQ(clip.tracks.at(0).Sample(time, {}).position.x, x);
+    }
+}
+
+TEST_F(ModelTest, NamesTheFileThatIsMissingOrMalformed)
+{
+    WriteContent("models/cut.glb", ForeignGlb(3).substr(0, 200));
+    WriteContent("models/overlong.glb", ForeignGlb(60));
+    for (const std::string name : {"models/cut", "models/overlong", "models/absent"}) {
+        EXPECT_THAT([&] { std::ignore = Asset<ModelAsset>::Load(name); },
+            testing::ThrowsMessage<ContentError>(HasSubstr(name + ".glb")));
+    }
+}
+
+TEST_F(ModelTest, NodesAreObjectsThatMoveHideAndCarryThingsAlsoInAClone)
+{
+    WriteContent("models/arm.glb", ForeignGlb(3));
+    SceneObject& original =
+        Spawn(R"({"Model": "models/arm", "overrides": {"Tip": {"children": [{"name": "Lantern"}]}}})");
+    Model& model = original.Clone(nullptr).Get<Model>();
+    ASSERT_EQ(model.Host().ChildCount(), 1);
+
+    model.FindNode("Arm")->SetLocalPosition({0, 5, 0});
+    EXPECT_THAT(model.Host().FindDescendant("Lantern")->Position(), IsNear(Vec3(0, 6, 0), 0.001f));
+    EXPECT_FLOAT_EQ(DrawnBounds::Of(model).min.y, 5.0f);
+    EXPECT_FLOAT_EQ(DrawnBounds::Of(original.Get<Model>()).min.y, 0.0f);
+
+    model.FindNode("Arm")->SetActive(false);
+    EXPECT_TRUE(DrawnBounds::Of(model).IsEmpty());
+}
+
+TEST_F(ModelTest, ClothingFollowsItsWearersBonesAlsoAfterASwap)
+{
+    SceneObject& hero = Spawn(R"({"Model": "models/people/hero", "position": [10, 0, 0],
+        "children": [{"name": "Worn", "ModelPiece": "models/outfits/DefaultHat"}]})");
+    ModelPiece& hat = hero.FindChild("Worn")->Get<ModelPiece>();
+    const Vec3 atRest = DrawnBounds::Of(hat).Center();
+    EXPECT_THAT(atRest, IsNear(Vec3(10, 1.7f, 0), 0.4f));
+
+    SceneObject& head = *hero.Get<Model>().FindNode("Head");
+    head.SetPosition(head.Position() + Vec3(0, 0, 3));
+    EXPECT_THAT(DrawnBounds::Of(hat).Center(), IsNear(atRest + Vec3(0, 0, 3), 0.001f));
+
+    hat.SetAsset(Asset<ModelAsset>::Load("models/outfits/AdventureHat"));
+    EXPECT_THAT(DrawnBounds::Of(hat).Center(), IsNear(atRest + Vec3(0, 0, 3), 0.3f));
+    EXPECT_EQ(hat.Host().ChildCount(), 0);
+}
+
+}

@@ -1,0 +1,60 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+class ParticleSystemTest : public EngineTest {
+protected:
+    static ParticleSystem& SpawnSystem(std::string_view fields)
+    {
+        return Spawn(fmt::format(R"({{"ParticleSystem": {{{}}}}})", fields)).Get<ParticleSystem>();
+    }
+};
+
+TEST_F(ParticleSystemTest, EmitsAsItsFieldsSay)
+{
+    const struct {
+        const char* fields;
+        float seconds;
+        int count;
+        bool isPlaying;
+    } cases[] = {
+        {R"("burst": 5, "life": 1)", 0.5f, 5, true},
+        {R"("burst": 5, "life": 1)", 1.1f, 0, false},
+        {R"("burst": 5, "delay": 1)", 0.5f, 0, true},
+        {R"("rate": 10, "life": 9, "duration": 0.95)", 3.0f, 10, true},
+        {R"("rate": 10, "life": 1.95, "isPrewarmed": true)", 0.02f, 20, true},
+        {R"("burst": 5, "playsOnEnable": false)", 0.5f, 0, false},
+    };
+    for (const auto& [fields, seconds, count, isPlaying] : cases) {
+        ParticleSystem& system = SpawnSystem(fields);
+        RunSeconds(seconds);
+        EXPECT_NEAR(system.ParticleCount(), count, 1) << fields;
+        EXPECT_EQ(system.IsPlaying(), isPlaying) << fields;
+    }
+}
+
+TEST_F(ParticleSystemTest, APooledEffectStartsAfreshWhereItIsPlacedAfterBeingEnabled)
+{
+    ParticleSystem& system = SpawnSystem(R"("burst": 4, "life": 5)");
+    RunFrames();
+    system.Host().SetActive(false);
+    system.Host().SetActive(true);
+    system.Host().SetPosition({20, 0, 0});
+    RunFrames();
+    EXPECT_EQ(system.ParticleCount(), 4);
+    EXPECT_THAT(system.WorldBounds().Center(), IsNear(Vec3(20, 0, 0), 0.01f));
+}
+
+TEST_F(ParticleSystemTest, LeavesTheGamesRandomNumbersAlone)
+{
+    RandomStream untouched = Random::Stream();
+    SpawnSystem(R"("rate": 50, "speed": [1, 2], "spread": 180)");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Random::Value(), untouched.Value());
+}
+
+}
