@@ -205,4 +205,5 @@ TEST_F(PlexoraModelTest, ALinkOpensOrSaysThatItIsNotSet)
     Make<GameAdButtonViewModel>(GameAdType::Marrowcap, *_settings)->HandleButtonClick();
     RunSeconds(0.5f);
     EXPECT_EQ(Device::LastOpenedUrl(), support);
+    EXPECT_THAT(WidgetQuery::VisibleTexts(), Contains("This link is not set up"));
 }
