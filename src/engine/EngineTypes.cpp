@@ -5,6 +5,7 @@
 #include "engine/landscape/LandscapeTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/sound/SoundTypes.h"
 #include "engine/widgets/WidgetTypes.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ void RegisterEngineTypes()
     RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterLandscapeTypes();
+    RegisterSoundTypes();
     RegisterWidgetTypes();
 }
 

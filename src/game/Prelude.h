@@ -1,6 +1,6 @@
 #pragma once
 
-// Lets game code use the engine and the framework without naming their namespaces.
+// Lets game code use the engine and the libraries without naming their namespaces.
 
 #include "engine/Engine.h"
 #include "framework/OrvoLogger.h"
@@ -11,6 +11,8 @@ namespace Orvo::UI {
 }
 namespace Orvo::UICore {
 }
+namespace VarnekAudio {
+}
 
 namespace Dustreach {
 
@@ -19,5 +21,6 @@ using namespace Orvo;
 using namespace Orvo::Reactive;
 using namespace Orvo::UI;
 using namespace Orvo::UICore;
+using namespace VarnekAudio;
 
 }

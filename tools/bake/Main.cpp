@@ -1,6 +1,7 @@
 #include "bake/Baker.h"
 #include "bake/art/ArtJobs.h"
 #include "bake/models/ModelJobs.h"
+#include "bake/sound/SoundJobs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +12,7 @@ namespace {
 using namespace Bake;
 
 /// One for each kind of content.
-const std::vector<Planner> Planners = {PlanInterfaceArt, PlanFonts, PlanModels};
+const std::vector<Planner> Planners = {PlanMusic, PlanSounds, PlanInterfaceArt, PlanFonts, PlanModels};
 
 Path CacheFolder()
 {

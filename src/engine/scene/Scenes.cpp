@@ -74,8 +74,10 @@ public:
     {
         loaded.push_back(scene);
         scene->Root().SetActive(true);
+        sceneLoaded.Raise(*scene);
     }
 
+    Event<LoadedScene&> sceneLoaded;
     Event<LoadedScene&> activeChanged;
     Event<const std::string&> loadFailed;
     std::vector<Ref<LoadedScene>> loaded;
@@ -220,6 +222,11 @@ void Scenes::SetActive(LoadedScene& scene)
 SceneObject& Scenes::KeptRoot()
 {
     return *PerRun<SceneQueue>::Get().keptRoot;
+}
+
+Event<LoadedScene&>& Scenes::SceneLoaded()
+{
+    return PerRun<SceneQueue>::Get().sceneLoaded;
 }
 
 Event<LoadedScene&>& Scenes::ActiveChanged()

@@ -67,6 +67,8 @@ public:
     /// The parent of the objects that belong to no scene.
     [[nodiscard]] static SceneObject& KeptRoot();
 
+    /// A scene's objects have just been activated.
+    [[nodiscard]] static Event<LoadedScene&>& SceneLoaded();
     [[nodiscard]] static Event<LoadedScene&>& ActiveChanged();
     /// A load was given up, with this message. Its operation never completes.
     [[nodiscard]] static Event<const std::string&>& LoadFailed();

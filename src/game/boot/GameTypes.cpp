@@ -1,11 +1,13 @@
 #include "game/boot/GameTypes.h"
 
+#include "audio/AudioTypes.h"
 #include "engine/EngineTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "game/developer/DeveloperTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/graphics/GraphicsTypes.h"
 #include "game/items/ItemsTypes.h"
+#include "game/sounds/SoundTriggerTypes.h"
 #include "game/ui/common/CommonUITypes.h"
 #include "game/ui/hud/ads/HudAdTypes.h"
 #include "game/ui/tooltips/SimpleTextTooltip.h"
@@ -19,6 +21,7 @@ void RegisterGameTypes()
 {
     Engine::RegisterEngineTypes();
     Orvo::RegisterFrameworkTypes();
+    VarnekAudio::RegisterAudioTypes();
     Plexora::RegisterSdkTypes();
     Orvo::UICore::RegisterWindowTypes();
     Orvo::UI::RegisterControlTypes();
@@ -27,6 +30,7 @@ void RegisterGameTypes()
     RegisterDeveloperTypes();
     RegisterItemsTypes();
     UI::RegisterCommonUITypes();
+    RegisterSoundTriggerTypes();
     RegisterHudAdTypes();
     Types::Register<UI::SimpleTextTooltip>();
 }

@@ -1,4 +1,5 @@
 #include "engine/platform/GameWindow.h"
+#include "engine/sound/SoundSystem.h"
 #include "game/boot/Boot.h"
 #include "game/flow/Game.h"
 
@@ -59,6 +60,7 @@ int Play(RunOptions options)
 {
     Application application(std::move(options));
     GameWindow window("Dustreach");
+    SoundSystem::Instance().OpenSpeakers();
     const FailureWatch failures(Boot());
     window.Run();
     return failures.HasGivenUp() ? EXIT_FAILURE : EXIT_SUCCESS;

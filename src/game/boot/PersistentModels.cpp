@@ -1,5 +1,6 @@
 #include "game/boot/ModelLists.h"
 #include "game/boot/ModelRecipes.h"
+#include "game/bridges/AudioModel.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/flow/GameLoadingModel.h"
 #include "game/flow/GlobalProgressModel.h"
@@ -56,6 +57,7 @@ ModelList PersistentModels()
         Async<ItemsCleanUpModel>(),
         Async<RenewableItemsModel>(),
         Async<StatsReportModel>(),
+        Async<AudioModel>(),
         Async<HapticModel>(),
         Async<GraphicsQualityModel>(),
         Async<StoreModel>(),

@@ -1,5 +1,6 @@
 #include "ui-core/buttons/UIButton.h"
 
+#include "audio/Sounds.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui-core/buttons/ButtonPressAnimation.h"
 
@@ -61,6 +62,9 @@ void UIButton::OnPointerClick(const PointerEvent&)
 {
     if (_isDragInProgress || (_ignoreClickIfThereWasADrag && _wasAnyDrag)) {
         return;
+    }
+    if (_soundEffect == UIButtonSoundEffect::SimpleClick) {
+        VarnekAudio::Sounds::Play(&VarnekAudio::Sounds::click);
     }
     OnClick.Raise();
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace VarnekAudio {
+
+void RegisterAudioTypes();
+
+}

@@ -1,0 +1,20 @@
+#include "game/sounds/SoundTriggerTypes.h"
+
+#include "game/items/FlyingCurrencySounds.h"
+#include "game/sounds/CharacterAmbience.h"
+#include "game/sounds/CharacterFootsteps.h"
+#include "game/sounds/MusicTriggers.h"
+#include "game/sounds/PropSounds.h"
+#include "game/sounds/UiEntitySounds.h"
+
+namespace Dustreach {
+
+void RegisterSoundTriggerTypes()
+{
+    Types::Register<AmbientAreaId, CharacterAmbience, CharacterFootsteps, FootstepsSurfaceId>();
+    Types::Register<AudioLoadingMute, CinematicMusicClip, CinematicMusicClips, MusicDelayer>();
+    Types::Register<CrowSound, PropIdleSoundTrigger, SimpleSoundTrigger>();
+    Types::Register<FlyingCurrencySounds, UiEntitySounds, UiWindowSounds>();
+}
+
+}

@@ -1,0 +1,140 @@
+#include "audio/AmbientSoundPlayer.h"
+#include "audio/AudioManager.h"
+#include "audio/MusicPlayer.h"
+#include "engine/sound/SoundSystem.h"
+#include "game/bridges/AudioModel.h"
+#include "game/items/FlyingCurrencySounds.h"
+#include "game/sounds/CharacterFootsteps.h"
+#include "support/GameTest.h"
+#include "support/SoundTest.h"
+
+using namespace Dustreach;
+
+namespace {
+
+constexpr float Silence = 0.0005f;
+/// Far from anything that a scene has placed.
+constexpr Vec3 Wilds{5000.0f, 0.0f, 0.0f};
+
+class GameSoundsTest : public GameTest {
+protected:
+    GameSoundsTest() { StartAndListen(); }
+
+    void StartAndListen()
+    {
+        SoundSystem::Instance().StartCapture();
+        StartGame();
+        // The story opens with a cinematic and without music; these tests are about ordinary play.
+        Manager().GetMusicPlayer().TriggerGamePlayMusic();
+        RunUntil([] { return !Sounds::Current()->GameIsLoading() && !Sounds::Current()->CinematicIsPlaying(); });
+        RunSeconds(10.0f);
+    }
+
+    Recording Listen(float seconds)
+    {
+        std::ignore = Recording::Take();
+        RunSeconds(seconds);
+        return Recording::Take();
+    }
+
+    static AudioManager& Manager() { return *AudioManager::Instance(); }
+
+    static std::size_t CountPlaying(std::string_view effect)
+    {
+        return Manager().GetAllAudioSourcesForEffect(*Asset<SoundEffect>::Load(effect)).size();
+    }
+
+    static SceneObject& SpawnWalker()
+    {
+        return Spawn(R"({"position": [5000, 0, 0], "CapsuleCollider": {"visitor": true, "center": [0, 1, 0]},
+                         "AudioListenerHelper": {}, "CharacterAmbience": {}, "CharacterFootsteps": {}})");
+    }
+};
+
+TEST_F(GameSoundsTest, BothSwitchesReachSilenceAndSurviveARestart)
+{
+    Get<AudioModel>().ToggleSounds();
+    RunSeconds(0.6f);
+    EXPECT_GT(Listen(2.0f).Level(), 0.01f) << "the music";
+
+    Get<AudioModel>().ToggleMusic();
+    EndGame();
+    StartAndListen();
+    Sounds::Play(&Sounds::taskComplete);
+    EXPECT_LT(Listen(2.0f).Level(), Silence);
+
+    Get<AudioModel>().ToggleSounds();
+    RunSeconds(4.0f);
+    EXPECT_GT(Listen(2.0f).Level(), 5.0f * Silence) << "the ambience";
+}
+
+TEST_F(GameSoundsTest, FootstepsAndAmbienceFollowTheGround)
+{
+    Spawn(
+        R"({"template": "templates/audio/surface", "position": [5020, 0, 0], "scale": [6, 1, 6], "FootstepsSurfaceId": "Wood"})");
+    Spawn(
+        R"({"template": "templates/audio/area", "position": [5020, 0, 0], "scale": [6, 1, 6], "AmbientAreaId": "NearWater"})");
+    SceneObject& walker = SpawnWalker();
+    const AmbientSoundPlayer& ambience = Manager().GetAmbientSoundPlayer();
+    const std::string ofTheScene(ambience.InitialScenePreset().Name());
+
+    const struct {
+        float x;
+        std::string step;
+        std::string preset;
+    } walk[] = {{0.0f, "step-dirt", ofTheScene}, {20.0f, "step-wood", "water"}, {40.0f, "step-dirt", ofTheScene}};
+    for (const auto& [x, step, preset] : walk) {
+        walker.SetPosition(Wilds + Axis::Right * x);
+        RunSeconds(0.6f);
+        walker.Get<CharacterFootsteps>().PlayFootstep();
+        EXPECT_EQ(CountPlaying(step), 1u) << x;
+        EXPECT_EQ(ambience.CurrentPreset().Name(), preset) << x;
+    }
+}
+
+TEST_F(GameSoundsTest, ABurstOfPickupsKeepsOnlyTheNewestTen)
+{
+    FlyingCurrencySounds::CountSound(ItemId::Herb);
+    FlyingCurrencySounds::CountSound(ItemId::Coins);
+    for (int icon = 0; icon < 10; ++icon) {
+        FlyingCurrencySounds::CountSound(ItemId::Wood);
+    }
+    EXPECT_EQ(CountPlaying("count-soft"), 1u);
+    EXPECT_EQ(CountPlaying("count-wood"), 0u);
+
+    RunSeconds(0.1f);
+    EXPECT_EQ(CountPlaying("count-coin"), 0u);
+    EXPECT_GE(CountPlaying("count-wood"), 1u);
+}
+
+TEST_F(GameSoundsTest, APropSoundsAgainWhenItComesBack)
+{
+    SceneObject& fire = Spawn(R"({"PropIdleSoundTrigger": {"soundToPlay": "campfire", "playOnEnable": true}})");
+    RunFrames(2);
+    for (const bool isActive : {false, true}) {
+        fire.SetActive(isActive);
+        RunSeconds(0.1f);
+        EXPECT_EQ(fire.Get<AudioSource>().IsPlaying(), isActive);
+    }
+}
+
+TEST_F(GameSoundsTest, ABusyMinuteNeitherClipsNorBuriesTheMusic)
+{
+    SpawnWalker();
+    const float music = Listen(5.0f).Level();
+    for (int second = 0; second < 60; ++second) {
+        for (const auto effect : {&Sounds::swingTool, &Sounds::hitBase, &Sounds::hitDebris, &Sounds::destroy}) {
+            Sounds::Play(effect);
+        }
+        for (const char* effect : {"hit-stone", "break-stone", "shot-shotgun", "tanker-attack", "bug-death"}) {
+            Asset<SoundEffect>::Load(effect)->Play3D(Wilds + Random::OnUnitSphere() * 4.0f);
+            FlyingCurrencySounds::SpawnSound(ItemId::Iron);
+        }
+        const Recording heard = Listen(1.0f);
+        ASSERT_LE(heard.Peak(), 1.0f) << second;
+        ASSERT_GT(heard.Level(), 0.5f * music) << second;
+        ASSERT_LT(heard.Level(), 5.0f * music) << second;
+    }
+}
+
+}
