@@ -1,5 +1,6 @@
 #include "game/shop/StoreModel.h"
 
+#include "audio/Sounds.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/saving/SavingModel.h"
@@ -38,6 +39,7 @@ void StoreModel::BuyProduct(StoreProductName name, const Callback& callback)
     if (callback) {
         callback(wasGranted);
     }
+    Sounds::Play(wasGranted ? &Sounds::purchase : &Sounds::purchaseFailError);
     if (!wasGranted) {
         return;
     }

@@ -18,22 +18,20 @@ void UiEntitySounds::OnCreate()
     if (!_entity) {
         _entity = Host().Find<UIEntity>();
     }
-}
-
-void UiEntitySounds::OnEnable()
-{
-    if (_entity) {
-        _entity->ShowingStarted.Subscribe(this, &UiEntitySounds::UiEntityShowingStarted);
-        _entity->HidingStarted.Subscribe(this, &UiEntitySounds::UiEntityHidingStarted);
+    if (!_entity) {
+        return;
     }
-}
-
-void UiEntitySounds::OnDisable()
-{
-    if (_entity) {
-        _entity->ShowingStarted.Unsubscribe(this);
-        _entity->HidingStarted.Unsubscribe(this);
-    }
+    // Not in `OnEnable`: an entity starts showing just before its object is activated.
+    _entity->ShowingStarted.Subscribe(this, [this] {
+        if (IsEnabled()) {
+            UiEntityShowingStarted();
+        }
+    });
+    _entity->HidingStarted.Subscribe(this, [this] {
+        if (IsActiveAndEnabled()) {
+            UiEntityHidingStarted();
+        }
+    });
 }
 
 void UiWindowSounds::Describe(Fields& fields)

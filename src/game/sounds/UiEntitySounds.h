@@ -20,8 +20,6 @@ protected:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     Handle<UIEntity> _entity;
     Asset<SoundEffect> _showSound;

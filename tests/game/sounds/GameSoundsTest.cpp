@@ -4,9 +4,11 @@
 #include "engine/sound/SoundSystem.h"
 #include "game/bridges/AudioModel.h"
 #include "game/items/FlyingCurrencySounds.h"
+#include "game/models/UIModel.h"
 #include "game/sounds/CharacterFootsteps.h"
 #include "support/GameTest.h"
 #include "support/SoundTest.h"
+#include "ui-core/windows/Window.h"
 
 using namespace Dustreach;
 
@@ -15,6 +17,8 @@ namespace {
 constexpr float Silence = 0.0005f;
 /// Far from anything that a scene has placed.
 constexpr Vec3 Wilds{5000.0f, 0.0f, 0.0f};
+
+class NoisyWindow final : public Window {};
 
 class GameSoundsTest : public GameTest {
 protected:
@@ -89,6 +93,27 @@ TEST_F(GameSoundsTest, FootstepsAndAmbienceFollowTheGround)
         walker.Get<CharacterFootsteps>().PlayFootstep();
         EXPECT_EQ(CountPlaying(step), 1u) << x;
         EXPECT_EQ(ambience.CurrentPreset().Name(), preset) << x;
+    }
+}
+
+TEST_F(GameSoundsTest, AWindowSoundsOnceAndMufflesTheGameEachTimeItShows)
+{
+    WriteContent("ui/windows/noisy.json",
+        R"({"NoisyWindow": {}, "UiWindowSounds": {"showSound": "window-open", "muffle": true}})");
+    EndGame();
+    Types::Register<NoisyWindow>();
+    StartAndListen();
+
+    for (int showing = 0; showing < 2; ++showing) {
+        Get<UIModel>().ShowWindow<NoisyWindow>(&Get<AudioModel>(), ShowInHierarchyStrategy::OnTop);
+        RunFrames(2);
+        EXPECT_EQ(CountPlaying("window-open"), 1u);
+        RunSeconds(1.1f);
+        EXPECT_EQ(AudioMixer::Instance().Get("GameSoundsFilter"), 1500.0f);
+
+        Get<UIModel>().HideWindow<NoisyWindow>();
+        RunSeconds(1.1f);
+        EXPECT_EQ(AudioMixer::Instance().Get("GameSoundsFilter"), 22000.0f);
     }
 }
 
