@@ -32,6 +32,8 @@ constexpr Edge AllowedUpward[] = {
     // Ads and vibration count session time; ads also start at a task, and open their countdown.
     {"bridges/PlexoraModel.cpp", "gameplay/"},
     {"bridges/PlexoraModel.cpp", "ui/hud/ads/"},
+    // A link that is not set up says so in a toast.
+    {"bridges/PlexoraModel.cpp", "ui/common/FloatingTextPanel.h"},
     {"models/device/HapticModel.cpp", "gameplay/SessionClock.h"},
     // Coin rewards grow with the expeditions that the player has completed.
     {"items/rewards/RewardsFactory.cpp", "meta/statistics/"},

@@ -21,6 +21,7 @@
 #include "game/models/saving/GameUpdateModel.h"
 #include "game/models/saving/SavingModel.h"
 #include "game/shop/StoreModel.h"
+#include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 
 namespace Dustreach {
 
@@ -34,6 +35,11 @@ Ref<IModel> TheSavingModel(const ModelContext&)
 Ref<IModel> TheUIModel(const ModelContext& context)
 {
     return Ref<IModel>(&context.persistent.UIFacade());
+}
+
+Ref<IModel> MakeFlyingResourcesModel(const ModelContext& context)
+{
+    return Construct<FlyingResourcesModel>(context, context.persistent.FlyingResourceViewsPool());
 }
 
 }
@@ -55,6 +61,8 @@ ModelList PersistentModels()
         Async<StatisticsModel>(),
         Async<InventoryModel>(),
         Async<ItemsCleanUpModel>(),
+        {.create = MakeFlyingResourcesModel},
+        Async<FlyingResourcesFacadeModel>(),
         Async<RenewableItemsModel>(),
         Async<StatsReportModel>(),
         Async<AudioModel>(),

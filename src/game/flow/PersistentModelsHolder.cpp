@@ -10,7 +10,7 @@ namespace Dustreach {
 void PersistentModelsHolder::Describe(Fields& fields)
 {
     fields.Add("uiFacade", _uiFacade);
-    fields.Optional("flyingResourceViewsPool", _flyingResourceViewsPool);
+    fields.Add("flyingResourceViewsPool", _flyingResourceViewsPool);
 }
 
 void PersistentModelsHolder::CreateModels(ModelList recipes, IGameStatesController& gameStatesController)
