@@ -71,7 +71,7 @@ public:
     template <class T>
     [[nodiscard]] T* GetWindow() const
     {
-        return static_cast<T*>(GetWindow(TypeFilter::Of<T>()));
+        return dynamic_cast<T*>(GetWindow(TypeFilter::Of<T>()));
     }
     [[nodiscard]] UIEntity* GetWindowOnTop() const;
     /// The stack, root first, with the windows that are hidden in it.

@@ -30,6 +30,8 @@ public:
     virtual ~IResourcesFlightDestinationProvider() = default;
 
     [[nodiscard]] virtual IResourcesFlightDestination* GetResourcesFlightDestination(ItemId id) = 0;
+    /// Where icons fly behind its widgets, or in front of them; null leaves them above all windows.
+    [[nodiscard]] virtual Engine::RectTransform* GetFlyingResourcesHolder(bool /*underUI*/) { return nullptr; }
 };
 
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/models/ModelBase.h"
+
+namespace Dustreach {
+
+class ScenesModel;
+class SettingsModel;
+
+struct DestructibleObjectsHealthSettings {
+    std::map<int, float> hpByLevel;
+
+    void Describe(Fields& fields) { fields.Add("hpByLevel", hpByLevel); }
+    /// -1 for a level that is not listed.
+    [[nodiscard]] float GetHpForLevel(int level) const
+    {
+        return hpByLevel.contains(level) ? hpByLevel.at(level) : -1.0f;
+    }
+};
+
+}
+
+namespace Dustreach::Gameplay {
+
+class DestructibleObject;
+
+class DestructibleObjectsModelData final : public ModelDataBase {
+public:
+    DestructibleObjectsModelData(Scene scene, const DestructibleObjectsHealthSettings& hpSettings);
+
+private:
+    void DataLoaded(const SavedValues& values) override;
+    void PrepareUpdatesToSave() override;
+
+    const DestructibleObjectsHealthSettings& _hpSettings;
+    std::vector<std::pair<std::string, Handle<DestructibleObject>>> _objectsByKey;
+};
+
+/// Remembers the health of the scene's destructibles.
+class DestructibleObjectsModel final : public ModelBase {
+public:
+    DestructibleObjectsModel(ScenesModel& scenes, SettingsModel& settings);
+
+    [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
+
+private:
+    DestructibleObjectsModelData _data;
+};
+
+}
