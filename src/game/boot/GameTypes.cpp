@@ -3,6 +3,7 @@
 #include "audio/AudioTypes.h"
 #include "engine/EngineTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "game/world/WorldTypes.h"
 #include "game/developer/DeveloperTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/graphics/GraphicsTypes.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes()
     Orvo::UI::RegisterControlTypes();
     RegisterFlowTypes();
     RegisterGraphicsTypes();
+    RegisterWorldTypes();
     RegisterDeveloperTypes();
     RegisterItemsTypes();
     UI::RegisterCommonUITypes();

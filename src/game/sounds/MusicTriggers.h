@@ -11,6 +11,13 @@ private:
     void OnEnable() override;
 };
 
+/// Ends a `MusicDelayer`'s silence when the destructible beside it breaks.
+class OnObjectDestroyMusicTrigger final : public Component {
+private:
+    void OnEnable() override;
+    void OnDisable() override { EndSubscriptions(); }
+};
+
 /// Starts a cinematic's music when its object is activated.
 class CinematicMusicClip final : public Component {
 public:

@@ -12,7 +12,7 @@ namespace Dustreach {
 void RegisterSoundTriggerTypes()
 {
     Types::Register<AmbientAreaId, CharacterAmbience, CharacterFootsteps, FootstepsSurfaceId>();
-    Types::Register<AudioLoadingMute, CinematicMusicClip, CinematicMusicClips, MusicDelayer>();
+    Types::Register<AudioLoadingMute, CinematicMusicClip, CinematicMusicClips, MusicDelayer, OnObjectDestroyMusicTrigger>();
     Types::Register<CrowSound, PropIdleSoundTrigger, SimpleSoundTrigger>();
     Types::Register<FlyingCurrencySounds, UiEntitySounds, UiWindowSounds>();
 }

@@ -1,5 +1,6 @@
 #include "game/models/saving/GameDataUpdateVisitor.h"
 
+#include "game/gameplay/GameplaySessionModel.h"
 #include "game/items/InventoryModelData.h"
 
 namespace Dustreach {
@@ -8,6 +9,9 @@ namespace {
 
 /// The version in which hats and guns became equipment.
 constexpr std::string_view EquipmentVersion = "1.0.2";
+/// That version also put new tasks into the chain.
+constexpr int FirstShiftedTask = 9;
+constexpr int InsertedTasks = 3;
 
 void GiveAndEquip(EquipmentHolder& equipment, ItemId id, bool isNew)
 {
@@ -42,6 +46,10 @@ bool GameDataUpdateVisitor::Visit(ModelDataBase& modelData) const
 {
     if (_currentVersion.ToString() != EquipmentVersion) {
         return false;
+    }
+    if (auto* session = dynamic_cast<Gameplay::GameplaySessionModelData*>(&modelData); session && session->currentTaskIndex >= FirstShiftedTask) {
+        session->currentTaskIndex += InsertedTasks;
+        return true;
     }
     if (auto* inventory = dynamic_cast<InventoryModelData*>(&modelData)) {
         MoveToEquipment(*inventory);

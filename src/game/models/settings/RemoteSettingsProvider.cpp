@@ -1,5 +1,6 @@
 #include "game/models/settings/RemoteSettingsProvider.h"
 
+#include "game/world/drops/DropModifiersSettings.h"
 #include "game/bridges/AdSettings.h"
 #include "game/bridges/GameAdsRemoteSettings.h"
 #include "game/items/EconomyRemoteSettings.h"
@@ -31,6 +32,7 @@ struct RemoteSettingsProvider::Views {
     ShopRemoteSettings shop;
     CraftingLimitsSettings craftingLimits =
         PlexoraConfig::Parse<CraftingLimitsSettings>(&RemoteGameConfig::craftingLimits);
+    DropModifiersSettings dropModifiers = PlexoraConfig::Parse<DropModifiersSettings>(&RemoteGameConfig::dropModifiers);
     PerksSettingsRemote perks = PlexoraConfig::Parse<PerksSettingsRemote>(&RemoteGameConfig::perks);
     ResourcesPacksSettings resourcesPacks =
         PlexoraConfig::Parse<ResourcesPacksSettings>(&RemoteGameConfig::resourcePacks);
@@ -59,6 +61,7 @@ const CombatRemoteSettings& Provider::Combat() const { return _views->combat; }
 const EconomyRemoteSettings& Provider::Economy() const { return _views->economy; }
 const ShopRemoteSettings& Provider::Shop() const { return _views->shop; }
 const CraftingLimitsSettings& Provider::CraftingLimits() const { return _views->craftingLimits; }
+const DropModifiersSettings& Provider::DropModifiers() const { return _views->dropModifiers; }
 const PerksSettingsRemote& Provider::Perks() const { return _views->perks; }
 const ResourcesPacksSettings& Provider::ResourcesPacks() const { return _views->resourcesPacks; }
 const ResourcesPacksSettings& Provider::CPBoosterPacks() const { return _views->cpBoosterPacks; }

@@ -1,5 +1,6 @@
 #include "game/models/settings/ScriptableSettingsCollection.h"
 
+#include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/bridges/GameAdSettings.h"
 #include "game/flow/GlobalProgressSettings.h"
 #include "game/flow/scenes/ScenesSettings.h"
@@ -48,6 +49,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<PerksSettings> perks{"perks"};
     SettingsFile<CPBoostersSettings> powerPacks{"power-packs"};
     SettingsFile<UpgradableObjectsSettings> upgradableObjects{"upgradable-objects"};
+    SettingsFile<DestructibleObjectsHealthSettings> destructiblesHealth{"destructibles-health"};
     SettingsFile<ScenesSettings> scenes{"scenes"};
     SettingsFile<GlobalTintSettings> globalTint{"global-tint"};
 };
@@ -62,6 +64,7 @@ ScriptableSettingsCollection::~ScriptableSettingsCollection() = default;
 // clang-format off
 using Collection = ScriptableSettingsCollection;
 const GlobalProgressSettings& Collection::GlobalProgress() const { return _files->globalProgress.record; }
+const DestructibleObjectsHealthSettings& Collection::DestructibleObjectsHealth() const { return _files->destructiblesHealth.record; }
 const ScenesSettings& Collection::Scenes() const { return _files->scenes.record; }
 const GlobalTintSettings& Collection::GlobalTint() const { return _files->globalTint.record; }
 const TasksSettings& Collection::Tasks() const { return _files->tasks.record; }

@@ -1,0 +1,274 @@
+#include "game/gameplay/tasks/Task.h"
+
+#include "game/flow/ScenesModel.h"
+#include "game/flow/scenes/GameplaySceneContext.h"
+#include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/gameplay/camera/GameplayCameraModel.h"
+#include "game/gameplay/gathering/CharacterGatheringModel.h"
+#include "game/gameplay/tasks/PointOfInterest.h"
+#include "game/items/InventoryModel.h"
+#include "game/items/catalogue/ItemsSettings.h"
+#include "game/items/crafting/Workshop.h"
+#include "game/items/tools/GatheringTool.h"
+#include "game/models/IModelsHolder.h"
+#include "game/models/SettingsModel.h"
+#include "game/ui/common/flying/FlyingResourcesModel.h"
+#include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/destructibles/ShaderConstantBlink.h"
+#include "game/world/enemies/Enemy.h"
+#include "game/world/enemies/EnemiesSpawnModel.h"
+#include "game/world/upgradables/UpgradableObject.h"
+#include "game/world/upgradables/UpgradableObjectsModel.h"
+
+namespace Dustreach::Gameplay {
+
+namespace {
+
+using Targets = std::vector<SceneObject*>;
+
+Targets TargetOf(const Component* component)
+{
+    return component ? Targets{&component->Host()} : Targets{};
+}
+
+std::string Listed(const ItemAmounts& items)
+{
+    std::string text;
+    for (const auto& [id, amount] : items) {
+        text += fmt::format("{}, ({})", id, amount);
+    }
+    return text;
+}
+
+template <class KindSettings>
+class TaskOfKind : public Task {
+public:
+    TaskOfKind(const TaskSettings& settings, IModelsHolder& models) : Task(settings, models) {}
+
+protected:
+    [[nodiscard]] const KindSettings& Own() const { return static_cast<const KindSettings&>(Settings()); }
+};
+
+/// A task about the one `Target` that its settings name.
+template <class KindSettings, class Target>
+class ObjectTask : public TaskOfKind<KindSettings> {
+public:
+    using TaskOfKind<KindSettings>::TaskOfKind;
+
+    Targets ProvideCameraTarget() override { return TargetOf(FindTarget()); }
+
+protected:
+    /// One that the scene lacks is logged the first time only.
+    Target* FindTarget()
+    {
+        return SceneObjectsRegistry::GetTaskObject<Target>(this->Own().objectId, std::exchange(_wasLookedFor, true));
+    }
+
+private:
+    bool _wasLookedFor = false;
+};
+
+class DestroyObjectTask final : public ObjectTask<DestroyObjectTaskSettings, DestructibleObject> {
+public:
+    using ObjectTask::ObjectTask;
+
+    bool IsCompleted() override
+    {
+        DestructibleObject* target = FindTarget();
+        if (target && target->IsAlive() && Own().makeTargetBlinkConstantly) {
+            target->Host().GetOrAdd<ShaderConstantBlink>();
+        }
+        return target && !target->IsAlive();
+    }
+
+    std::string GetLogString() const override { return fmt::format("Destroy object {}", Own().objectId); }
+};
+
+class CollectItemsTask final : public TaskOfKind<CollectItemsTaskSettings> {
+public:
+    using TaskOfKind::TaskOfKind;
+
+    bool IsCompleted() override
+    {
+        return std::ranges::all_of(Own().resources, [this](const auto& need) { return Counted(need.id) >= need.amount; });
+    }
+
+    Targets ProvideCameraTarget() override
+    {
+        const TaskObjectId id = Own().cameraTarget;
+        return TargetOf(id == TaskObjectId::None ? nullptr : SceneObjectsRegistry::GetFirstTaskObject(id));
+    }
+
+    std::string GetLogString() const override { return "Collect resources: " + Listed(Own().resources); }
+
+private:
+    [[nodiscard]] std::int64_t Counted(ItemId id) const
+    {
+        const Ref<IItem> item = FindItem(id);
+        if (!item) {
+            return 0;
+        }
+        return Own().checkTotalAmountEverCollected
+            ? item->TotalReceivedAmount()
+            : item->Amount() - _models.Get<FlyingResourcesModel>().GetPendingResources(id);
+    }
+
+    [[nodiscard]] Ref<IItem> FindItem(ItemId id) const
+    {
+        const auto& inventory = _models.Get<InventoryModel>();
+        if (_models.Get<SettingsModel>().Local().Items().CategoryOf(id) != ItemCategory::Equipment) {
+            return inventory.Get(id);
+        }
+        const EquipmentList pieces = inventory.GetEquipmentManager().GetAllEquipmentWithId(id);
+        return pieces.empty() ? nullptr : Ref<IItem>(pieces.front());
+    }
+};
+
+class UpgradeGatheringToolTask final : public TaskOfKind<UpgradeGatheringToolTaskSettings> {
+public:
+    UpgradeGatheringToolTask(const TaskSettings& settings, IModelsHolder& models)
+        : TaskOfKind(settings, models)
+        , _tool(dynamic_cast<const GatheringToolItemSettings*>(models.Get<SettingsModel>().Local().Items().Get(Own().toolId)))
+    {
+    }
+
+    bool IsCompleted() override
+    {
+        const auto held = _models.Get<CharacterGatheringModel>().MainTool();
+        return _tool && held && held->Level() >= _tool->level;
+    }
+
+    Targets ProvideCameraTarget() override
+    {
+        return TargetOf(SceneObjectsRegistry::Get<Workshop>(static_cast<int>(WorkshopId::Chimney)));
+    }
+
+    std::string GetLogString() const override { return fmt::format("Upgrade gathering tool to level {}", _tool ? _tool->level : 0); }
+
+private:
+    const GatheringToolItemSettings* _tool;
+};
+
+class UpgradeObjectTask final : public ObjectTask<UpgradeObjectTaskSettings, UpgradableObject> {
+public:
+    using ObjectTask::ObjectTask;
+
+    bool IsCompleted() override
+    {
+        const UpgradableObject* target = FindTarget();
+        const auto* record = target ? _models.Get<UpgradableObjectsModel>().GetUpgradableObject(target->Id()) : nullptr;
+        return record && record->Level() >= Own().level;
+    }
+
+    std::string GetLogString() const override { return fmt::format("Fix object {}", Own().objectId); }
+};
+
+class ApproachPointOfInterestTask final : public ObjectTask<ApproachPointOfInterestTaskSettings, PointOfInterest> {
+public:
+    using ObjectTask::ObjectTask;
+
+    void OnStarted() override
+    {
+        if (const PointOfInterest* point = FindTarget()) {
+            point->Host().SetActive(true);
+        }
+    }
+
+    bool IsCompleted() override
+    {
+        const PointOfInterest* point = FindTarget();
+        _wasVisited |= point && point->IsVisited();
+        return _wasVisited;
+    }
+
+    std::string GetLogString() const override { return fmt::format("Approach {}", Own().objectId); }
+
+private:
+    bool _wasVisited = false;
+};
+
+class ApplyItemsTask final : public ObjectTask<ApplyItemsTaskSettings, UpgradableObject> {
+public:
+    using ObjectTask::ObjectTask;
+
+    bool IsCompleted() override
+    {
+        const UpgradableObject* target = FindTarget();
+        if (!target || target->Level() > Own().objectLevel) {
+            return target != nullptr;
+        }
+        const auto* record = _models.Get<UpgradableObjectsModel>().GetUpgradableObject(target->Id());
+        const auto isApplied = [record](const auto& need) { return record->GetAppliedItemsCount(need.id) >= need.amount; };
+        return record && std::ranges::all_of(Own().resources, isApplied);
+    }
+
+    std::string GetLogString() const override { return fmt::format("Apply items to {}: {}", Own().objectId, Listed(Own().resources)); }
+};
+
+}
+
+Ref<Task> Task::Create(const TaskSettings& settings, IModelsHolder& models)
+{
+    switch (settings.Type()) {
+    case TaskType::DestroyObject: return Make<DestroyObjectTask>(settings, models);
+    case TaskType::CollectItems: return Make<CollectItemsTask>(settings, models);
+    case TaskType::UpgradeGatheringTool: return Make<UpgradeGatheringToolTask>(settings, models);
+    case TaskType::UpgradeObject: return Make<UpgradeObjectTask>(settings, models);
+    case TaskType::ApproachPointOfInterest: return Make<ApproachPointOfInterestTask>(settings, models);
+    case TaskType::ApplyItems: return Make<ApplyItemsTask>(settings, models);
+    case TaskType::KillEnemies: return Make<KillEnemiesTask>(static_cast<const KillEnemiesTaskSettings&>(settings), models);
+    default: throw std::out_of_range(fmt::format("The task {} needs a \"type\" that names its kind.", settings.name));
+    }
+}
+
+void Task::ShowTarget()
+{
+    if (const Targets targets = ProvideCameraTarget(); !targets.empty()) {
+        _models.Get<GameplayCameraModel>().FocusObject(*targets.front());
+    }
+}
+
+KillEnemiesTask::KillEnemiesTask(const KillEnemiesTaskSettings& settings, IModelsHolder& models) : Task(settings, models)
+{
+    const auto count = std::ssize(models.Get<ScenesModel>().TryGetActiveSceneContext<GameplaySceneContext>()->EnemiesSpawnPoints());
+    for (const int index : settings.spawnPointIndices) {
+        if (index >= 0 && index < count) {
+            _spawnPoints.push_back(index);
+        } else {
+            OrvoLogger::LogError("Incorrect task {} settings: spawn point with index {} not found in scene context.", settings.name, index);
+        }
+    }
+}
+
+std::pair<int, int> KillEnemiesTask::GetProgress() const
+{
+    const auto& spawns = _models.Get<EnemiesSpawnModel>();
+    const auto cleared = std::ranges::count_if(_spawnPoints, [&](int index) { return spawns.GetSpawnsLeft(index) <= 0; });
+    return {static_cast<int>(cleared), static_cast<int>(_spawnPoints.size())};
+}
+
+bool KillEnemiesTask::IsCompleted()
+{
+    const auto [cleared, total] = GetProgress();
+    return cleared == total;
+}
+
+Targets KillEnemiesTask::ProvideCameraTarget()
+{
+    const auto& spawns = _models.Get<EnemiesSpawnModel>();
+    Targets targets;
+    for (const auto& enemy : spawns.SpawnedEnemies()) {
+        const int index = enemy->SpawnPointIndex();
+        if (std::ranges::count(_spawnPoints, index) > 0 && spawns.GetSpawnsLeft(index) > 0) {
+            targets.push_back(&enemy->Host());
+        }
+    }
+    return targets;
+}
+
+std::string KillEnemiesTask::GetLogString() const
+{
+    return fmt::format("Kill enemies in spawn points: {}, ", fmt::join(SettingsAs<KillEnemiesTaskSettings>()->spawnPointIndices, ", "));
+}
+
+}

@@ -1,0 +1,45 @@
+#include "game/world/WorldTypes.h"
+
+#include "game/gameplay/tasks/BigObjective.h"
+#include "game/gameplay/tasks/PointOfInterest.h"
+#include "game/gameplay/tasks/TaskKindSettings.h"
+#include "game/world/areas/LockableArea.h"
+#include "game/world/collectables/CollectableObject.h"
+#include "game/world/collectables/SingleEnterTrigger.h"
+#include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/destructibles/ShaderConstantBlink.h"
+#include "game/world/drops/Item3d.h"
+#include "game/world/locks/TaskDependedObjectsModel.h"
+#include "game/world/props/Building.h"
+#include "game/world/props/SceneProps.h"
+#include "game/world/upgradables/UpgradableBlocker.h"
+
+namespace Dustreach {
+
+using namespace Gameplay;
+
+namespace {
+
+template <class... Kinds>
+void RegisterTaskKinds()
+{
+    (Types::RegisterAs<Kinds>(EnumName(Kinds().Type())), ...);
+}
+
+}
+
+void RegisterWorldTypes()
+{
+    RegisterTaskKinds<DestroyObjectTaskSettings, CollectItemsTaskSettings, UpgradeGatheringToolTaskSettings,
+        UpgradeObjectTaskSettings, ApproachPointOfInterestTaskSettings, ApplyItemsTaskSettings, KillEnemiesTaskSettings>();
+    Types::Register<PointOfInterest, BigObjective, ObjectTaskLocker, IndependentSceneObject>();
+    Types::Register<DestructibleObject, Health, DestructibleDrop, CustomDropsBehaviour, StatesMechanismMeshes,
+        StatesMechanismObjects, DefaultDestructibleObjectAnimation, InflammableDestructibleObjectAnimation,
+        DestructibleVfxStrategyConstant, DestructibleVfxStrategyDropBased, ShaderConstantBlink>();
+    Types::Register<Item3d, CollectableObject, SingleEnterTrigger, LockableArea>();
+    Types::Register<UpgradableObject, UpgradableObjectLevel, UpgradableBlocker>();
+    Types::Register<Building, BuildingEntrance, BuildingExit, ComingSoonTrigger, MailmanCompanion>();
+    Types::Register<DirectionPointer, Fade_Out_On_Close_By, RailwayAnimation, PlayEffectArea>();
+}
+
+}

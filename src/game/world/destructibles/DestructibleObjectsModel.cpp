@@ -1,0 +1,42 @@
+#include "game/world/destructibles/DestructibleObjectsModel.h"
+
+#include "game/flow/ScenesModel.h"
+#include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/models/SettingsModel.h"
+#include "game/world/destructibles/DestructibleObject.h"
+
+namespace Dustreach::Gameplay {
+
+DestructibleObjectsModelData::DestructibleObjectsModelData(Scene scene, const DestructibleObjectsHealthSettings& hpSettings)
+    : ModelDataBase(DataGroup::DestructibleObjectsModel), _hpSettings(hpSettings)
+{
+    for (DestructibleObject* object : SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>()) {
+        AddKey(_objectsByKey.emplace_back(object->SaveKey("Destructible_", scene), object).first);
+    }
+}
+
+void DestructibleObjectsModelData::DataLoaded(const SavedValues& values)
+{
+    for (const auto& [key, object] : _objectsByKey) {
+        const float forLevel = _hpSettings.GetHpForLevel(object->Level());
+        const float maxHealth = forLevel > 0.0f ? forLevel : object->GetHealth().Max();
+        const float saved = GetFloat(values, key, maxHealth);
+        object->Init(std::isnan(saved) ? maxHealth : saved, maxHealth);
+    }
+}
+
+void DestructibleObjectsModelData::PrepareUpdatesToSave()
+{
+    for (const auto& [key, object] : _objectsByKey) {
+        if (object && TakeChange(object->GetHealth().ChangeMark())) {
+            AddUpdate(key, object->GetHealth().Current());
+        }
+    }
+}
+
+DestructibleObjectsModel::DestructibleObjectsModel(ScenesModel& scenes, SettingsModel& settings)
+    : _data(scenes.CurrentScene(), settings.Local().DestructibleObjectsHealth())
+{
+}
+
+}
