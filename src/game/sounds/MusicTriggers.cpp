@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/MusicPlayer.h"
+#include "game/world/destructibles/DestructibleObject.h"
 
 namespace Dustreach {
 
@@ -11,6 +12,15 @@ void MusicDelayer::OnEnable()
     if (manager && !manager->GetMusicPlayer().HasBeenUnblocked()) {
         manager->GetSounds().BlockMusic();
     }
+}
+
+void OnObjectDestroyMusicTrigger::OnEnable()
+{
+    Host().Get<Gameplay::DestructibleObject>().Destroyed.Subscribe(this, [] {
+        if (const AudioManager* manager = AudioManager::Instance()) {
+            manager->GetMusicPlayer().TriggerGamePlayMusic();
+        }
+    });
 }
 
 void CinematicMusicClip::Describe(Fields& fields)

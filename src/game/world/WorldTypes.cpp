@@ -1,5 +1,9 @@
 #include "game/world/WorldTypes.h"
 
+#include "game/gameplay/effects/VisualEffectView.h"
+#include "game/gameplay/world-ui/FloatingLabels.h"
+#include "game/gameplay/world-ui/InflammableHealthProgressBarView.h"
+#include "game/world/areas/PathBlockagesModel.h"
 #include "game/gameplay/tasks/BigObjective.h"
 #include "game/gameplay/tasks/PointOfInterest.h"
 #include "game/gameplay/tasks/TaskKindSettings.h"
@@ -36,7 +40,10 @@ void RegisterWorldTypes()
     Types::Register<DestructibleObject, Health, DestructibleDrop, CustomDropsBehaviour, StatesMechanismMeshes,
         StatesMechanismObjects, DefaultDestructibleObjectAnimation, InflammableDestructibleObjectAnimation,
         DestructibleVfxStrategyConstant, DestructibleVfxStrategyDropBased, ShaderConstantBlink>();
-    Types::Register<Item3d, CollectableObject, SingleEnterTrigger, LockableArea>();
+    Types::Register<VisualEffectView, RandomizedVisualEffect, ProjectileVisualEffect>();
+    Types::Register<HealthProgressBarView, CharacterHealthProgressBarView, EnemyHealthProgressBarView,
+        InflammableHealthProgressBarView, ReceivedDamageView, InflammableDamageView, LowLevelView, GunRequiredView>();
+    Types::Register<PathBlockageGun, Item3d, CollectableObject, SingleEnterTrigger, LockableArea>();
     Types::Register<UpgradableObject, UpgradableObjectLevel, UpgradableBlocker>();
     Types::Register<Building, BuildingEntrance, BuildingExit, ComingSoonTrigger, MailmanCompanion>();
     Types::Register<DirectionPointer, Fade_Out_On_Close_By, RailwayAnimation, PlayEffectArea>();

@@ -1,5 +1,6 @@
 #include "game/models/settings/ScriptableSettingsCollection.h"
 
+#include "game/gameplay/effects/VisualEffectsSettings.h"
 #include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/bridges/GameAdSettings.h"
 #include "game/flow/GlobalProgressSettings.h"
@@ -50,6 +51,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<CPBoostersSettings> powerPacks{"power-packs"};
     SettingsFile<UpgradableObjectsSettings> upgradableObjects{"upgradable-objects"};
     SettingsFile<DestructibleObjectsHealthSettings> destructiblesHealth{"destructibles-health"};
+    SettingsFile<VisualEffectsSettings> visualEffects{"visual-effects"};
     SettingsFile<ScenesSettings> scenes{"scenes"};
     SettingsFile<GlobalTintSettings> globalTint{"global-tint"};
 };
@@ -65,6 +67,7 @@ ScriptableSettingsCollection::~ScriptableSettingsCollection() = default;
 using Collection = ScriptableSettingsCollection;
 const GlobalProgressSettings& Collection::GlobalProgress() const { return _files->globalProgress.record; }
 const DestructibleObjectsHealthSettings& Collection::DestructibleObjectsHealth() const { return _files->destructiblesHealth.record; }
+const VisualEffectsSettings& Collection::VisualEffects() const { return _files->visualEffects.record; }
 const ScenesSettings& Collection::Scenes() const { return _files->scenes.record; }
 const GlobalTintSettings& Collection::GlobalTint() const { return _files->globalTint.record; }
 const TasksSettings& Collection::Tasks() const { return _files->tasks.record; }

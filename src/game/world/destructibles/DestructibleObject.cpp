@@ -91,7 +91,7 @@ WorldSpaceUIOwner& DestructibleObject::GetWorldSpaceUIOwner()
 void DestructibleObject::UpdateCanvasOffset(const Camera& mainCamera)
 {
     (void)GetWorldSpaceUIOwner();
-    const Vec3 resting = Host().Position() + _canvasPrototype->Prototype().LocalPosition() + _canvasOffset;
+    const Vec3 resting = Host().Position() + _canvasOffset;
     _canvas->SetPosition(resting + Normalized(mainCamera.Host().Position() - resting) * _canvasOffsetToTheCamera);
 }
 
