@@ -1,7 +1,7 @@
 #include "game/developer/DeveloperTypes.h"
 
-#include "game/developer/ResourcesCalculator.h"
 #include "game/developer/DebugWindow.h"
+#include "game/developer/ResourcesCalculator.h"
 
 namespace Dustreach {
 

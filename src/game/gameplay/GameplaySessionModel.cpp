@@ -27,7 +27,8 @@ struct InterstitialTryShowTime {
 
 }
 
-GameplaySessionModelData::GameplaySessionModelData(Scene scene) : ModelDataBase(DataGroup::GameplaySessionModel)
+GameplaySessionModelData::GameplaySessionModelData(Scene scene)
+    : ModelDataBase(DataGroup::GameplaySessionModel)
 {
     Keep(fmt::format("{}_CurrentTaskIndex", scene), currentTaskIndex);
     Keep("PlayTime", playTime);
@@ -39,8 +40,12 @@ void GameplaySessionModelData::DataLoaded(const SavedValues&)
 }
 
 GameplaySessionModel::GameplaySessionModel(IModelsHolder& models, IGameStatesController& states)
-    : _models(models), _states(states), _settings(models.Get<SettingsModel>()), _plexora(models.Get<PlexoraModel>())
-    , _scene(models.Get<ScenesModel>().CurrentScene()), _data(_scene)
+    : _models(models)
+    , _states(states)
+    , _settings(models.Get<SettingsModel>())
+    , _plexora(models.Get<PlexoraModel>())
+    , _scene(models.Get<ScenesModel>().CurrentScene())
+    , _data(_scene)
 {
     models.Get<CharacterGatheringModel>().ObjectDestroyed.Subscribe(this, &GameplaySessionModel::HandleObjectDestroyed);
 }
@@ -55,7 +60,8 @@ void GameplaySessionModel::OnDataLoaded()
         _tasks.push_back(Task::Create(*settings, _models));
     }
     // The story's last task is a walk to its exit, which the player shouldn't be pushed toward at every start.
-    _wasShowTargetOnStartScheduled = CurrentTask() && CurrentAbsoluteTaskNumber() == _settings.GetAbsoluteLastTaskNumber();
+    _wasShowTargetOnStartScheduled =
+        CurrentTask() && CurrentAbsoluteTaskNumber() == _settings.GetAbsoluteLastTaskNumber();
     StartCurrentTask();
 }
 
@@ -159,7 +165,8 @@ void GameplaySessionModel::HandleObjectDestroyed(const DestructibleObject& objec
 
 void GameplaySessionModel::TryShowInterstitial()
 {
-    _plexora.TryShowInterstitial(AdPlacement::int_Gameplay, _scene, CurrentSettings(), this, [this] { InterstitialEnded.Raise(); });
+    _plexora.TryShowInterstitial(
+        AdPlacement::int_Gameplay, _scene, CurrentSettings(), this, [this] { InterstitialEnded.Raise(); });
 }
 
 void GameplaySessionModel::OnApplicationFocus(bool focus)

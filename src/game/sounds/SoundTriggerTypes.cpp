@@ -12,7 +12,8 @@ namespace Dustreach {
 void RegisterSoundTriggerTypes()
 {
     Types::Register<AmbientAreaId, CharacterAmbience, CharacterFootsteps, FootstepsSurfaceId>();
-    Types::Register<AudioLoadingMute, CinematicMusicClip, CinematicMusicClips, MusicDelayer, OnObjectDestroyMusicTrigger>();
+    Types::Register<AudioLoadingMute, CinematicMusicClip, CinematicMusicClips, MusicDelayer,
+        OnObjectDestroyMusicTrigger>();
     Types::Register<CrowSound, PropIdleSoundTrigger, SimpleSoundTrigger>();
     Types::Register<FlyingCurrencySounds, UiEntitySounds, UiWindowSounds>();
 }

@@ -1,13 +1,13 @@
 #include "game/world/WorldTypes.h"
 
 #include "game/gameplay/effects/VisualEffectView.h"
-#include "game/gameplay/world-ui/FloatingLabels.h"
-#include "game/gameplay/world-ui/InflammableHealthProgressBarView.h"
-#include "game/world/areas/PathBlockagesModel.h"
 #include "game/gameplay/tasks/BigObjective.h"
 #include "game/gameplay/tasks/PointOfInterest.h"
 #include "game/gameplay/tasks/TaskKindSettings.h"
+#include "game/gameplay/world-ui/FloatingLabels.h"
+#include "game/gameplay/world-ui/InflammableHealthProgressBarView.h"
 #include "game/world/areas/LockableArea.h"
+#include "game/world/areas/PathBlockagesModel.h"
 #include "game/world/collectables/CollectableObject.h"
 #include "game/world/collectables/SingleEnterTrigger.h"
 #include "game/world/destructibles/DestructibleObject.h"
@@ -35,7 +35,8 @@ void RegisterTaskKinds()
 void RegisterWorldTypes()
 {
     RegisterTaskKinds<DestroyObjectTaskSettings, CollectItemsTaskSettings, UpgradeGatheringToolTaskSettings,
-        UpgradeObjectTaskSettings, ApproachPointOfInterestTaskSettings, ApplyItemsTaskSettings, KillEnemiesTaskSettings>();
+        UpgradeObjectTaskSettings, ApproachPointOfInterestTaskSettings, ApplyItemsTaskSettings,
+        KillEnemiesTaskSettings>();
     Types::Register<PointOfInterest, BigObjective, ObjectTaskLocker, IndependentSceneObject>();
     Types::Register<DestructibleObject, Health, DestructibleDrop, CustomDropsBehaviour, StatesMechanismMeshes,
         StatesMechanismObjects, DefaultDestructibleObjectAnimation, InflammableDestructibleObjectAnimation,

@@ -5,7 +5,7 @@
 namespace Dustreach::Gameplay {
 
 /// Marks the top of an effect's template. Its particles play whenever the pool hands it out.
-class VisualEffectView : public Component { };
+class VisualEffectView : public Component {};
 
 /// Shows one of its states, drawn anew for each use.
 class RandomizedVisualEffect final : public VisualEffectView {
@@ -25,6 +25,6 @@ private:
 };
 
 /// Draws the `LineRenderer` beside it from the effect's position to its secondary one.
-class ProjectileVisualEffect final : public VisualEffectView { };
+class ProjectileVisualEffect final : public VisualEffectView {};
 
 }

@@ -11,7 +11,8 @@
 namespace Dustreach::Gameplay {
 
 VisualEffectsModel::VisualEffectsModel(ScenesModel& scenes, SettingsModel& settings)
-    : _settings(settings.Local().VisualEffects()), _pool(GameplaySceneContext::Of(scenes).VisualEffectsPool())
+    : _settings(settings.Local().VisualEffects())
+    , _pool(GameplaySceneContext::Of(scenes).VisualEffectsPool())
 {
 }
 
@@ -77,9 +78,11 @@ void VisualEffectsModel::Spawn(Effect effect)
         object.SetLocalPosition({});
     }
     if (object.Find<ProjectileVisualEffect>()) {
-        object.Get<LineRenderer>().SetPoints(std::array{position, info.secondaryPosition + effect.settings->secondaryOffset});
+        object.Get<LineRenderer>().SetPoints(
+            std::array{position, info.secondaryPosition + effect.settings->secondaryOffset});
     }
-    _spawned.insert(std::ranges::lower_bound(_spawned, effect.despawnTime, {}, &Effect::despawnTime), std::move(effect));
+    _spawned.insert(
+        std::ranges::lower_bound(_spawned, effect.despawnTime, {}, &Effect::despawnTime), std::move(effect));
 }
 
 void VisualEffectsModel::Release(const Effect& effect)

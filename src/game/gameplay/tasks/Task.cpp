@@ -41,7 +41,10 @@ std::string Listed(const ItemAmounts& items)
 template <class KindSettings>
 class TaskOfKind : public Task {
 public:
-    TaskOfKind(const TaskSettings& settings, IModelsHolder& models) : Task(settings, models) {}
+    TaskOfKind(const TaskSettings& settings, IModelsHolder& models)
+        : Task(settings, models)
+    {
+    }
 
 protected:
     [[nodiscard]] const KindSettings& Own() const { return static_cast<const KindSettings&>(Settings()); }
@@ -88,7 +91,8 @@ public:
 
     bool IsCompleted() override
     {
-        return std::ranges::all_of(Own().resources, [this](const auto& need) { return Counted(need.id) >= need.amount; });
+        return std::ranges::all_of(
+            Own().resources, [this](const auto& need) { return Counted(need.id) >= need.amount; });
     }
 
     Targets ProvideCameraTarget() override
@@ -126,7 +130,8 @@ class UpgradeGatheringToolTask final : public TaskOfKind<UpgradeGatheringToolTas
 public:
     UpgradeGatheringToolTask(const TaskSettings& settings, IModelsHolder& models)
         : TaskOfKind(settings, models)
-        , _tool(dynamic_cast<const GatheringToolItemSettings*>(models.Get<SettingsModel>().Local().Items().Get(Own().toolId)))
+        , _tool(dynamic_cast<const GatheringToolItemSettings*>(
+              models.Get<SettingsModel>().Local().Items().Get(Own().toolId)))
     {
     }
 
@@ -141,7 +146,10 @@ public:
         return TargetOf(SceneObjectsRegistry::Get<Workshop>(static_cast<int>(WorkshopId::Chimney)));
     }
 
-    std::string GetLogString() const override { return fmt::format("Upgrade gathering tool to level {}", _tool ? _tool->level : 0); }
+    std::string GetLogString() const override
+    {
+        return fmt::format("Upgrade gathering tool to level {}", _tool ? _tool->level : 0);
+    }
 
 private:
     const GatheringToolItemSettings* _tool;
@@ -196,11 +204,15 @@ public:
             return target != nullptr;
         }
         const auto* record = _models.Get<UpgradableObjectsModel>().GetUpgradableObject(target->Id());
-        const auto isApplied = [record](const auto& need) { return record->GetAppliedItemsCount(need.id) >= need.amount; };
+        const auto isApplied = [record](
+                                   const auto& need) { return record->GetAppliedItemsCount(need.id) >= need.amount; };
         return record && std::ranges::all_of(Own().resources, isApplied);
     }
 
-    std::string GetLogString() const override { return fmt::format("Apply items to {}: {}", Own().objectId, Listed(Own().resources)); }
+    std::string GetLogString() const override
+    {
+        return fmt::format("Apply items to {}: {}", Own().objectId, Listed(Own().resources));
+    }
 };
 
 }

@@ -38,7 +38,9 @@ Tween ReceivedDamageView::PlayHideAnimation()
 
 Tween ReceivedDamageView::RiseDuring(const Tween& fade, float height)
 {
-    const Tween rise = Tweens::To(this, Tweens::LocalPositionOf(Host()).Y(), height, fade.Duration()).Relative().Eased(Ease::InOutCubic);
+    const Tween rise = Tweens::To(this, Tweens::LocalPositionOf(Host()).Y(), height, fade.Duration())
+                           .Relative()
+                           .Eased(Ease::InOutCubic);
     return Tweens::Sequence(this).Append(fade).Join(rise);
 }
 

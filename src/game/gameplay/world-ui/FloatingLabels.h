@@ -47,6 +47,6 @@ private:
     Handle<Text> _levelRequirementLabel;
 };
 
-class GunRequiredView final : public WorldSpaceUIEntity { };
+class GunRequiredView final : public WorldSpaceUIEntity {};
 
 }

@@ -42,7 +42,7 @@ private:
 };
 
 // Kinds of their own, so that each has its own template.
-class CharacterHealthProgressBarView final : public HealthProgressBarView { };
-class EnemyHealthProgressBarView final : public HealthProgressBarView { };
+class CharacterHealthProgressBarView final : public HealthProgressBarView {};
+class EnemyHealthProgressBarView final : public HealthProgressBarView {};
 
 }

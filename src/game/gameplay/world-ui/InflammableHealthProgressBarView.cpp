@@ -13,7 +13,8 @@ constexpr Color NotEnoughColor{1.0f, 0.302f, 0.172f, 1.0f};
 constexpr Color EnoughColor = Color::White();
 }
 
-InflammableHealthProgressBarViewModel::InflammableHealthProgressBarViewModel(InventoryModel& inventory, IHealth& health, ItemId fuelItemId)
+InflammableHealthProgressBarViewModel::InflammableHealthProgressBarViewModel(
+    InventoryModel& inventory, IHealth& health, ItemId fuelItemId)
     : HealthProgressBarViewModel(health)
 {
     if (const Ref<IItem> fuel = fuelItemId == ItemId::Undefined ? nullptr : inventory.Get(fuelItemId)) {

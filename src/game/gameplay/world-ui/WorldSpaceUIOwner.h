@@ -8,7 +8,10 @@ namespace Dustreach::Gameplay {
 /// The canvas over one object, and the entities that are on it.
 class WorldSpaceUIOwner final : public Object {
 public:
-    explicit WorldSpaceUIOwner(Canvas& canvas) : _canvas(canvas) {}
+    explicit WorldSpaceUIOwner(Canvas& canvas)
+        : _canvas(canvas)
+    {
+    }
 
     [[nodiscard]] Canvas& GetCanvas() const { return *_canvas; }
 

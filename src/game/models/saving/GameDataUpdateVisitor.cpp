@@ -47,7 +47,8 @@ bool GameDataUpdateVisitor::Visit(ModelDataBase& modelData) const
     if (_currentVersion.ToString() != EquipmentVersion) {
         return false;
     }
-    if (auto* session = dynamic_cast<Gameplay::GameplaySessionModelData*>(&modelData); session && session->currentTaskIndex >= FirstShiftedTask) {
+    if (auto* session = dynamic_cast<Gameplay::GameplaySessionModelData*>(&modelData);
+        session && session->currentTaskIndex >= FirstShiftedTask) {
         session->currentTaskIndex += InsertedTasks;
         return true;
     }

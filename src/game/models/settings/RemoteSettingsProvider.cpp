@@ -1,6 +1,5 @@
 #include "game/models/settings/RemoteSettingsProvider.h"
 
-#include "game/world/drops/DropModifiersSettings.h"
 #include "game/bridges/AdSettings.h"
 #include "game/bridges/GameAdsRemoteSettings.h"
 #include "game/items/EconomyRemoteSettings.h"
@@ -15,6 +14,7 @@
 #include "game/models/settings/GeneralRemoteSettings.h"
 #include "game/shop/ShopRemoteSettings.h"
 #include "game/shop/packs/ResourcesPacksSettings.h"
+#include "game/world/drops/DropModifiersSettings.h"
 
 namespace Dustreach {
 

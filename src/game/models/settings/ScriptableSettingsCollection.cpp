@@ -1,10 +1,9 @@
 #include "game/models/settings/ScriptableSettingsCollection.h"
 
-#include "game/gameplay/effects/VisualEffectsSettings.h"
-#include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/bridges/GameAdSettings.h"
 #include "game/flow/GlobalProgressSettings.h"
 #include "game/flow/scenes/ScenesSettings.h"
+#include "game/gameplay/effects/VisualEffectsSettings.h"
 #include "game/gameplay/tasks/TasksSettings.h"
 #include "game/graphics/GlobalTintSettings.h"
 #include "game/items/catalogue/CombatStatsSettings.h"
@@ -18,6 +17,7 @@
 #include "game/items/perks/PerksSettings.h"
 #include "game/items/tools/GatheringToolsSettings.h"
 #include "game/shop/packs/CPBoostersSettings.h"
+#include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/world/upgradables/UpgradableObjectsSettings.h"
 
 namespace Dustreach {

@@ -66,7 +66,8 @@ void LockableArea::Refresh()
 
 bool LockableArea::AreLockersInitialized() const
 {
-    return std::ranges::all_of(_lockers, &DestructibleObject::IsInitialized) && (!_lockingTrigger || _lockingTrigger->IsInitialized());
+    return std::ranges::all_of(_lockers, &DestructibleObject::IsInitialized)
+        && (!_lockingTrigger || _lockingTrigger->IsInitialized());
 }
 
 bool LockableArea::IsWayOpen() const
@@ -93,10 +94,11 @@ void LockableArea::Lock()
 void LockableArea::Unlock()
 {
     const auto setDarkness = [this](float darkness) { SetDarkness(darkness); };
-    _unlockSequence = Tweens::Sequence(this)
-                          .Append(Tweens::Value(this, FadeStartDarkness, 0.0f, FadeSeconds, setDarkness).Eased(Ease::InSine))
-                          .AppendInterval(SecondsBeforeObjectsShow)
-                          .AppendCallback([this] { ShowState(false); });
+    _unlockSequence =
+        Tweens::Sequence(this)
+            .Append(Tweens::Value(this, FadeStartDarkness, 0.0f, FadeSeconds, setDarkness).Eased(Ease::InSine))
+            .AppendInterval(SecondsBeforeObjectsShow)
+            .AppendCallback([this] { ShowState(false); });
     _isLocked = false;
     Unlocked.Raise();
 }

@@ -12,8 +12,10 @@ void PathBlockageGun::OnCreate()
     _worldSpaceUIOwner = Make<WorldSpaceUIOwner>(*Handle<Canvas>(Host().FindInChildren<Canvas>()));
 }
 
-PathBlockagesModel::PathBlockagesModel(GameplaySessionModel& session, CharacterInteractionModel& interaction, WorldSpaceUIModel& worldSpaceUI)
-    : _session(session), _worldSpaceUI(worldSpaceUI)
+PathBlockagesModel::PathBlockagesModel(
+    GameplaySessionModel& session, CharacterInteractionModel& interaction, WorldSpaceUIModel& worldSpaceUI)
+    : _session(session)
+    , _worldSpaceUI(worldSpaceUI)
 {
     interaction.InteractionStarted.Subscribe(this, &PathBlockagesModel::HandleInteractionStarted);
     interaction.InteractionEnded.Subscribe(this, &PathBlockagesModel::HandleInteractionEnded);

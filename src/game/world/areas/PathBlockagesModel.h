@@ -30,7 +30,8 @@ private:
 /// Says that a gun is needed at a blockage, or clears that away once the story has come far enough.
 class PathBlockagesModel final : public ModelBase {
 public:
-    PathBlockagesModel(GameplaySessionModel& session, CharacterInteractionModel& interaction, WorldSpaceUIModel& worldSpaceUI);
+    PathBlockagesModel(
+        GameplaySessionModel& session, CharacterInteractionModel& interaction, WorldSpaceUIModel& worldSpaceUI);
 
     void Dispose() override { EndSubscriptions(); }
 

@@ -6,7 +6,8 @@
 
 namespace Dustreach::Gameplay {
 
-CollectableObjectsModelData::CollectableObjectsModelData(Scene scene) : ModelDataBase(DataGroup::CollectableObjectsModel)
+CollectableObjectsModelData::CollectableObjectsModelData(Scene scene)
+    : ModelDataBase(DataGroup::CollectableObjectsModel)
 {
     for (CollectableObject* object : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
         AddKey(_objectsByKey.emplace_back(object->SaveKey("Collectable_", scene), object).first);
@@ -29,6 +30,9 @@ void CollectableObjectsModelData::PrepareUpdatesToSave()
     }
 }
 
-CollectableObjectsModel::CollectableObjectsModel(ScenesModel& scenes) : _data(scenes.CurrentScene()) {}
+CollectableObjectsModel::CollectableObjectsModel(ScenesModel& scenes)
+    : _data(scenes.CurrentScene())
+{
+}
 
 }

@@ -7,7 +7,8 @@
 
 namespace Dustreach::Gameplay {
 
-SingleEnterTriggerModelData::SingleEnterTriggerModelData(Scene scene) : ModelDataBase(DataGroup::SingleEnterTriggerModel)
+SingleEnterTriggerModelData::SingleEnterTriggerModelData(Scene scene)
+    : ModelDataBase(DataGroup::SingleEnterTriggerModel)
 {
     for (SingleEnterTrigger* trigger : SceneObjectsRegistry::GetAllGuidOwners<SingleEnterTrigger>()) {
         AddKey(_triggersByKey.emplace_back(trigger->SaveKey("SingleET_", scene), trigger).first);

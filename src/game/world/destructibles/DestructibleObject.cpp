@@ -64,7 +64,8 @@ void DestructibleObject::OnDestroy()
 
 bool DestructibleObject::HasNotDestroyedDependencies() const
 {
-    return std::ranges::any_of(_objectsMustBeDestroyedFirst, [](const auto& first) { return first && first->IsAlive(); });
+    return std::ranges::any_of(
+        _objectsMustBeDestroyedFirst, [](const auto& first) { return first && first->IsAlive(); });
 }
 
 VisualEffectType DestructibleObject::DestructionVFX() const
@@ -138,7 +139,8 @@ ItemsDropConfig DestructibleObject::DropsBetween(int fromState, int toState) con
     ItemsDropConfig drops;
     for (int state = fromState; state < toState && !config.empty(); ++state) {
         if (state >= std::ssize(config)) {
-            OrvoLogger::LogError("Drop config for {} has wrong number of elements ({}. State index is {}.", Host().Name(), config.size(), toState - 1);
+            OrvoLogger::LogError("Drop config for {} has wrong number of elements ({}. State index is {}.",
+                Host().Name(), config.size(), toState - 1);
             break;
         }
         drops.insert(drops.end(), config[state].begin(), config[state].end());

@@ -7,8 +7,10 @@
 
 namespace Dustreach::Gameplay {
 
-DestructibleObjectsModelData::DestructibleObjectsModelData(Scene scene, const DestructibleObjectsHealthSettings& hpSettings)
-    : ModelDataBase(DataGroup::DestructibleObjectsModel), _hpSettings(hpSettings)
+DestructibleObjectsModelData::DestructibleObjectsModelData(
+    Scene scene, const DestructibleObjectsHealthSettings& hpSettings)
+    : ModelDataBase(DataGroup::DestructibleObjectsModel)
+    , _hpSettings(hpSettings)
 {
     for (DestructibleObject* object : SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>()) {
         AddKey(_objectsByKey.emplace_back(object->SaveKey("Destructible_", scene), object).first);

@@ -13,7 +13,8 @@ DestructibleObjectAnimation::Type GatheringDamageToDestructibleAnimation(Gatheri
 
 VisualEffectType GatheringDamageToVisualEffectType(GatheringDamage damage)
 {
-    return std::array{DestructibleHit, DestructibleStrongHit, DestructibleUltraStrongHit}.at(static_cast<std::size_t>(damage));
+    return std::array{DestructibleHit, DestructibleStrongHit, DestructibleUltraStrongHit}.at(
+        static_cast<std::size_t>(damage));
 }
 
 HapticPreset GatheringDamageToHapticPreset(GatheringDamage)

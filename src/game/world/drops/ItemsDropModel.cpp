@@ -29,7 +29,10 @@ constexpr int IconsPerFlatDrop = 15;
 
 ItemsDropModel::ItemsDropModel(UIModel& ui, ScenesModel& scenes, InventoryModel& inventory,
     FlyingResourcesModel& flyingResources, SettingsModel& settings)
-    : _ui(ui), _inventory(inventory), _flyingResources(flyingResources), _settings(settings)
+    : _ui(ui)
+    , _inventory(inventory)
+    , _flyingResources(flyingResources)
+    , _settings(settings)
     , _sceneContext(scenes.TryGetActiveSceneContext<GameplaySceneContext>())
 {
 }
@@ -46,7 +49,8 @@ void ItemsDropModel::Dispose()
     _flyingResources.ForceFinishFlight();
 }
 
-void ItemsDropModel::Drop3dItem(ItemDropConfig drop, Vec3 initialPosition, const std::string& source, int maxCountOf3dItems)
+void ItemsDropModel::Drop3dItem(
+    ItemDropConfig drop, Vec3 initialPosition, const std::string& source, int maxCountOf3dItems)
 {
     Credit(drop, source);
     const int count = std::min(drop.amount, maxCountOf3dItems);
@@ -108,9 +112,13 @@ void ItemsDropModel::FlyToHud(ItemDropConfig items, Vec3 position, int maxIcons,
     RectTransform* own = hud->GetFlyingResourcesHolder(underUI);
     RectTransform& holder = own ? *own : _ui.FlyingResourcesHolder();
     const Vec2 onScreen = _sceneContext->BaseCamerasData().front()->WorldToScreen(position);
-    _flyingResources.StartFlight({.id = items.id, .amount = items.amount,
-        .start = Vec3(holder.ScreenToLocal(onScreen), 0.0f), .root = holder,
-        .destination = hud->GetResourcesFlightDestination(items.id), .maxIcons = maxIcons, .moveInCircle = false});
+    _flyingResources.StartFlight({.id = items.id,
+        .amount = items.amount,
+        .start = Vec3(holder.ScreenToLocal(onScreen), 0.0f),
+        .root = holder,
+        .destination = hud->GetResourcesFlightDestination(items.id),
+        .maxIcons = maxIcons,
+        .moveInCircle = false});
     Sounds::Play(&Sounds::itemStartFlight);
 }
 

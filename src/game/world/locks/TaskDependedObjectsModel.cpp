@@ -20,7 +20,8 @@ void IndependentSceneObject::OnDestroy()
 }
 
 TaskDependedObjectsModel::TaskDependedObjectsModel(SettingsModel& settings, GameplaySessionModel& session)
-    : _settings(settings), _session(session)
+    : _settings(settings)
+    , _session(session)
 {
     Gather(SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>());
     Gather(SceneObjectsRegistry::GetAllConfigurable<UpgradableObject>());
@@ -43,7 +44,8 @@ void TaskDependedObjectsModel::Gather(const std::vector<T*>& candidates)
 void TaskDependedObjectsModel::ApplyLocks()
 {
     const Task* task = _session.CurrentTask();
-    const int number = task ? _settings.GetAbsoluteTaskNumber(task->Settings()) : _settings.GetAbsoluteLastTaskNumber() + 1;
+    const int number =
+        task ? _settings.GetAbsoluteTaskNumber(task->Settings()) : _settings.GetAbsoluteLastTaskNumber() + 1;
     for (const auto& [object, locker] : _lockables) {
         if (!object || !locker) {
             continue;

@@ -24,7 +24,8 @@ void Fade_Out_On_Close_By::Update()
     const float distance = glm::distance(Host().Position(), _target->Position());
     if (distance < FadeStartDistance) {
         Material& material = _targetToFade->GetMaterial();
-        material.SetColor(MaterialProperty::BaseColor, material.BaseColor().WithAlpha(distance < VanishDistance ? 0.0f : distance));
+        material.SetColor(
+            MaterialProperty::BaseColor, material.BaseColor().WithAlpha(distance < VanishDistance ? 0.0f : distance));
         SetEnabled(distance >= VanishDistance);
     }
 }

@@ -7,12 +7,15 @@ void UpgradableObjectSerializable::Describe(Fields& fields)
     fields.Optional("_collection", appliedItems);
     fields.Optional("_upgradeDoneTime", upgradeDoneTime);
     fields.Optional("_level", level).AtLeast(0);
-    fields.Optional("_upgradableObjectState", state).AtLeast(0).AtMost(static_cast<int>(UpgradableObjectState::MaxLevelReached));
+    fields.Optional("_upgradableObjectState", state)
+        .AtLeast(0)
+        .AtMost(static_cast<int>(UpgradableObjectState::MaxLevelReached));
 }
 
 bool UpgradableObjectData::AreAllRequiredItemsApplied() const
 {
-    return std::ranges::all_of(_requiredItems, [this](const auto& item) { return GetAppliedItemsCount(item.id) >= item.amount; });
+    return std::ranges::all_of(
+        _requiredItems, [this](const auto& item) { return GetAppliedItemsCount(item.id) >= item.amount; });
 }
 
 void UpgradableObjectData::Restore(UpgradableObjectSerializable saved)

@@ -25,7 +25,8 @@ void Redraw(const UpgradableObjectData& record, bool isInitialization)
 }
 
 UpgradableObjectsModelData::UpgradableObjectsModelData(Scene scene, const UpgradableObjectsSettings& settings)
-    : ModelDataBase(DataGroup::UpgradableObjectsModel), _scene(scene)
+    : ModelDataBase(DataGroup::UpgradableObjectsModel)
+    , _scene(scene)
 {
     for (const UpgradableObject* object : SceneObjectsRegistry::GetAllConfigurable<UpgradableObject>()) {
         if (const UpgradableObjectSettings* objectSettings = settings.Get(object->Id())) {
@@ -64,7 +65,8 @@ void UpgradableObjectsModelData::PrepareUpdatesToSave()
 }
 
 UpgradableObjectsModel::UpgradableObjectsModel(ScenesModel& scenes, SettingsModel& settings, TimeModel& time)
-    : _time(time), _data(scenes.CurrentScene(), settings.Local().UpgradableObjects())
+    : _time(time)
+    , _data(scenes.CurrentScene(), settings.Local().UpgradableObjects())
 {
 }
 
@@ -89,7 +91,8 @@ void UpgradableObjectsModel::ApplyItem(UpgradableObjectId id, ItemTypeAmountPair
     if (UpgradableObjectData* record = _data.Find(id)) {
         AddAmount(record->_saved.appliedItems, item.id, item.amount);
     } else {
-        OrvoLogger::LogError("An attempt to apply resources to upgradable object with id {},which is not found in the data.", id);
+        OrvoLogger::LogError(
+            "An attempt to apply resources to upgradable object with id {},which is not found in the data.", id);
     }
     ItemApplied.Raise(id, item.id);
 }
@@ -97,7 +100,8 @@ void UpgradableObjectsModel::ApplyItem(UpgradableObjectId id, ItemTypeAmountPair
 void UpgradableObjectsModel::Upgrade(UpgradableObjectId id)
 {
     UpgradableObjectData* record = Get(id);
-    if (record && record->State() == UpgradableObjectState::UpgradingNotStarted && record->AreAllRequiredItemsApplied()) {
+    if (record && record->State() == UpgradableObjectState::UpgradingNotStarted
+        && record->AreAllRequiredItemsApplied()) {
         record->_saved.upgradeDoneTime = Now() + static_cast<std::int64_t>(record->UpgradingDuration());
         ChangeState(*record, UpgradableObjectState::Upgrading);
     }
@@ -128,13 +132,16 @@ void UpgradableObjectsModel::IncreaseObjectLevel(UpgradableObjectId id, bool ski
     if (!skipRedraw) {
         Redraw(*record, false);
     }
-    ChangeState(*record, record->IsMaxLevelReached() ? UpgradableObjectState::MaxLevelReached : UpgradableObjectState::UpgradingNotStarted);
+    ChangeState(*record,
+        record->IsMaxLevelReached() ? UpgradableObjectState::MaxLevelReached
+                                    : UpgradableObjectState::UpgradingNotStarted);
 }
 
 void UpgradableObjectsModel::Update()
 {
     for (const Ref<UpgradableObjectData>& record : _data.Records()) {
-        if (record->State() == UpgradableObjectState::Upgrading && _time.GetSecondsLeft(record->UpgradeDoneTime()) <= 0.0f) {
+        if (record->State() == UpgradableObjectState::Upgrading
+            && _time.GetSecondsLeft(record->UpgradeDoneTime()) <= 0.0f) {
             ChangeState(*record, UpgradableObjectState::Upgraded);
         }
     }
