@@ -37,6 +37,8 @@ constexpr Edge AllowedUpward[] = {
     {"models/device/HapticModel.cpp", "gameplay/SessionClock.h"},
     // Coin rewards grow with the expeditions that the player has completed.
     {"items/rewards/RewardsFactory.cpp", "meta/statistics/"},
+    // The tool booster can be bought for good.
+    {"gameplay/gathering/BoostersModel.cpp", "shop/StoreModel.h"},
     // A migration rewrites other models' saved data.
     {"models/saving/GameDataUpdateVisitor.cpp", ""},
     // A playable scene's context points at its character, cameras and enemies.

@@ -5,6 +5,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/developer/DeveloperTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/gameplay/character/CharacterTypes.h"
 #include "game/graphics/GraphicsTypes.h"
 #include "game/items/ItemsTypes.h"
 #include "game/sounds/SoundTriggerTypes.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes()
     RegisterDeveloperTypes();
     RegisterItemsTypes();
     UI::RegisterCommonUITypes();
+    Gameplay::RegisterCharacterTypes();
     RegisterSoundTriggerTypes();
     RegisterHudAdTypes();
     Types::Register<UI::SimpleTextTooltip>();

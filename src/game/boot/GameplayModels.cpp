@@ -1,6 +1,18 @@
 #include "game/boot/ModelLists.h"
 #include "game/boot/ModelRecipes.h"
 #include "game/flow/ScenesModel.h"
+#include "game/gameplay/GameplaySessionModel.h"
+#include "game/gameplay/camera/GameplayCameraModel.h"
+#include "game/gameplay/character/CharacterAnimationModel.h"
+#include "game/gameplay/character/CharacterInteractionModel.h"
+#include "game/gameplay/character/CharacterMovementModel.h"
+#include "game/gameplay/character/CharacterSpawnModel.h"
+#include "game/gameplay/character/CharacterVisualModel.h"
+#include "game/gameplay/character/InputModel.h"
+#include "game/gameplay/effects/VisualEffectsModel.h"
+#include "game/gameplay/gathering/BoostersModel.h"
+#include "game/gameplay/gathering/CharacterGatheringModel.h"
+#include "game/gameplay/world-ui/WorldSpaceUIModel.h"
 #include "game/graphics/SceneGraphicsModel.h"
 #include "game/graphics/ShadersPrewarmModel.h"
 #include "game/items/InventoryModel.h"
@@ -9,21 +21,52 @@
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
 #include "game/models/device/HapticModel.h"
+#include "game/shop/StoreModel.h"
+#include "game/ui/common/flying/FlyingResourcesModel.h"
+#include "game/world/areas/PathBlockagesModel.h"
+#include "game/world/collectables/CollectableObjectsModel.h"
+#include "game/world/collectables/SingleEnterTriggerModel.h"
+#include "game/world/destructibles/DestructibleObjectsModel.h"
+#include "game/world/drops/ItemsDropModel.h"
+#include "game/world/locks/TaskDependedObjectsModel.h"
+#include "game/world/upgradables/UpgradableObjectsModel.h"
 
 namespace Dustreach {
+
+using namespace Gameplay;
 
 ModelList GameplayModels()
 {
     return {
         Async<SceneGraphicsModel>(),
-        Async<ShadersPrewarmModel>(),
+        Async<BoostersModel>(),
+        Async<InputModel>(),
+        Async<WorldSpaceUIModel>(),
+        Async<CharacterInteractionModel>(),
+        Async<VisualEffectsModel>(),
+        Async<ItemsDropModel>(),
+        Async<GameplayCameraModel>(),
         Async<CraftModel>(),
+        Async<DestructibleObjectsModel>(),
+        Async<CollectableObjectsModel>(),
+        Async<UpgradableObjectsModel>(),
+        Async<SingleEnterTriggerModel>(),
+        Async<CharacterGatheringModel>(),
+        Async<CharacterVisualModel>(),
+        Async<GameplaySessionModel>(),
+        Async<CharacterSpawnModel>(),
+        Async<CharacterMovementModel>(),
+        Async<ShadersPrewarmModel>(),
+        Async<CharacterAnimationModel>(),
     };
 }
 
 ModelList LocationModels()
 {
-    return {};
+    return {
+        Async<PathBlockagesModel>(),
+        Async<TaskDependedObjectsModel>(),
+    };
 }
 
 }

@@ -1,6 +1,7 @@
 #include "game/graphics/ColorBlendEffect.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 
 namespace Dustreach {
 
@@ -13,8 +14,12 @@ std::vector<Handle<Material>>& ColorBlendEffect::CachedMaterials()
 {
     if (!_cachedMaterials) {
         if (_renderers.empty()) {
-            const auto meshes = Host().FindAllInChildren<MeshRenderer>(Inactive::Include);
-            _renderers.assign(meshes.begin(), meshes.end());
+            for (Renderer* renderer : Host().FindAllInChildren<Renderer>(Inactive::Include)) {
+                // Particles and trails keep their own colours.
+                if (dynamic_cast<Model*>(renderer) || dynamic_cast<MeshRenderer*>(renderer)) {
+                    _renderers.emplace_back(renderer);
+                }
+            }
         }
         _cachedMaterials.emplace();
         for (const Handle<Renderer>& renderer : _renderers) {

@@ -2,6 +2,7 @@
 
 #include "audio/Sounds.h"
 #include "engine/physics/Physics.h"
+#include "game/gameplay/character/CharacterAnimation.h"
 
 namespace Dustreach {
 
@@ -28,6 +29,13 @@ void CharacterFootsteps::OnCreate()
     body.TriggerEntered.Subscribe(this, &CharacterFootsteps::HandleTriggerTouched);
     body.TriggerStayed.Subscribe(this, &CharacterFootsteps::HandleTriggerTouched);
     body.TriggerExited.Subscribe(this, &CharacterFootsteps::HandleTriggerExited);
+    if (auto* animation = Host().FindInChildren<Gameplay::CharacterAnimation>(Inactive::Include)) {
+        animation->AnimationEventReceived.Subscribe(this, [this](Gameplay::CharacterAnimationEventType type) {
+            if (type == Gameplay::CharacterAnimationEventType::FootStepSound) {
+                PlayFootstep();
+            }
+        });
+    }
 }
 
 void CharacterFootsteps::HandleTriggerTouched(const Collider& trigger)

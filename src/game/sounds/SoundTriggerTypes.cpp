@@ -3,6 +3,8 @@
 #include "game/items/FlyingCurrencySounds.h"
 #include "game/sounds/CharacterAmbience.h"
 #include "game/sounds/CharacterFootsteps.h"
+#include "game/sounds/FlameThrowerSounds.h"
+#include "game/sounds/GunSound.h"
 #include "game/sounds/MusicTriggers.h"
 #include "game/sounds/PropSounds.h"
 #include "game/sounds/UiEntitySounds.h"
@@ -14,6 +16,7 @@ void RegisterSoundTriggerTypes()
     Types::Register<AmbientAreaId, CharacterAmbience, CharacterFootsteps, FootstepsSurfaceId>();
     Types::Register<AudioLoadingMute, CinematicMusicClip, CinematicMusicClips, MusicDelayer,
         OnObjectDestroyMusicTrigger>();
+    Types::Register<FlameThrowerSounds, GunSound>();
     Types::Register<CrowSound, PropIdleSoundTrigger, SimpleSoundTrigger>();
     Types::Register<FlyingCurrencySounds, UiEntitySounds, UiWindowSounds>();
 }

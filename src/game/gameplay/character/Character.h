@@ -20,7 +20,7 @@ class IInteractable;
 class RangeIndicator;
 class WorldSpaceUIOwner;
 
-/// The player's figure in a scene. It is hidden until its first spawn.
+/// The player's figure in a scene. Content has it inactive, and its first spawn shows it.
 class Character final : public Component {
 public:
     static constexpr Color DamageReceivedFlashColor{1.0f, 0.0f, 0.0f, 1.0f};
@@ -55,6 +55,7 @@ private:
     void OnCreate() override;
     void HandleTriggerEntered(const Collider& trigger);
     void HandleTriggerExited(const Collider& trigger);
+    void Forget(const SceneObject& object);
 
     Handle<CharacterController> _characterController;
     Handle<CharacterAnimation> _animation;

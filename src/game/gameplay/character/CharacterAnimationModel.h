@@ -11,7 +11,6 @@ namespace Dustreach::Gameplay {
 
 class Character;
 class CharacterAnimation;
-class CharacterCombatModel;
 class CharacterGatheringModel;
 class CharacterMovementModel;
 
@@ -28,7 +27,6 @@ private:
     void FollowGathering(CharacterGatheringModel& gathering);
     void FollowMovement(CharacterMovementModel& movement);
     void FollowStats(EquipmentManager& equipment);
-    void FollowCombat(CharacterCombatModel& combat);
 
     Handle<CharacterAnimation> _animation;
 };

@@ -13,7 +13,6 @@ class PlexoraModel;
 namespace Dustreach::Gameplay {
 
 class Character;
-class CharacterCombatModel;
 class CharacterGatheringModel;
 class GameplayCameras;
 class InputModel;
@@ -40,7 +39,8 @@ private:
     [[nodiscard]] Vec3 LookPosition() const;
     [[nodiscard]] std::optional<Vec3> GatheringLookPosition() const;
     void Move();
-    void AnnounceChange();
+    [[nodiscard]] bool IsFast() const { return LengthSquared(_inputMotion) > MovementThreshold; }
+    void AnnounceChange(bool wasFast);
     void ReadSpeedBonus();
 
     const CharacterSettings& _settings;

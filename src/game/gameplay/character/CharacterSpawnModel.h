@@ -24,7 +24,6 @@ private:
     void SpawnCharacter();
     void SpawnCharacterAt(Vec3 position, Quat rotation);
     void HandleDied();
-    [[nodiscard]] int TasksDone() const;
     [[nodiscard]] float GetMaxHp() const;
 
     IModelsHolder& _models;

@@ -8,7 +8,6 @@ class IModelsHolder;
 
 namespace Dustreach::Gameplay {
 
-class CharacterCombatModel;
 class CharacterGatheringModel;
 class CharacterVisual;
 

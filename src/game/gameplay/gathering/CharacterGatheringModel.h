@@ -95,8 +95,8 @@ private:
     };
 
     void OnDataLoaded() override;
-    void LoadAssets() override;
 
+    [[nodiscard]] bool IsMainTool(ItemId id) const;
     [[nodiscard]] Ref<GatheringToolBase> GetOrGrant(ItemId toolId, const char* source);
     void PutInSlot(GatheringToolType type, const Ref<GatheringToolBase>& tool);
     void UpdateToolWorkshop();
@@ -114,7 +114,8 @@ private:
     void HandleAnimationEvent(CharacterAnimationEventType type);
     void ApplyHit();
     [[nodiscard]] GatheringDamageInfo PrepareDamage(GatheringDamage kind) const;
-    bool TryHit(GatheringTargetInfo target);
+    bool TryHit(const GatheringTargetInfo& target);
+    void Damage(DestructibleObject& object, float damage);
     void AddBonusDrops(const DestructibleObject& destroyed, ItemAmounts& drops) const;
     void PlayBoostedHitEffect() const;
 

@@ -63,8 +63,8 @@ private:
     Handle<SceneObject> _tip;
     bool _showTrail = true;
     GatheringToolAnimationClips _animationClips;
-    Handle<GatheringToolAnimation> _showAnimation;
-    Handle<GatheringToolAnimation> _hideAnimation;
+    Handle<BasicGatheringToolShowAnimation> _showAnimation;
+    Handle<BasicGatheringToolHideAnimation> _hideAnimation;
     Handle<SceneObject> _fullVisual;
     Handle<SceneObject> _compactVisual;
     CharacterGatheringToolHolder _holder = CharacterGatheringToolHolder::RightHand;

@@ -3,6 +3,8 @@
 #include "game/bridges/GameAdSettings.h"
 #include "game/flow/GlobalProgressSettings.h"
 #include "game/flow/scenes/ScenesSettings.h"
+#include "game/gameplay/camera/GameplayCameraSettings.h"
+#include "game/gameplay/character/CharacterSettings.h"
 #include "game/gameplay/effects/VisualEffectsSettings.h"
 #include "game/gameplay/tasks/TasksSettings.h"
 #include "game/graphics/GlobalTintSettings.h"
@@ -45,6 +47,8 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<CombatStatsSettings> combatStats{"combat-stats"};
     SettingsFile<EquipmentBalanceSettings> equipmentBalance{"equipment-balance"};
     SettingsFile<GatheringToolsSettings> gatheringTools{"gathering-tools"};
+    SettingsFile<CharacterSettings> character{"character"};
+    SettingsFile<GameplayCameraSettings> gameplayCamera{"gameplay-camera"};
     SettingsFile<CraftSettings> craft{"craft"};
     SettingsFile<MailmanSettings> mailman{"mailman"};
     SettingsFile<PerksSettings> perks{"perks"};
@@ -79,6 +83,8 @@ const ItemsWithAmount& Collection::ItemsGivenForAd() const { return _files->item
 const CombatStatsSettings& Collection::CombatStats() const { return _files->combatStats.record; }
 const EquipmentBalanceSettings& Collection::EquipmentBalance() const { return _files->equipmentBalance.record; }
 const GatheringToolsSettings& Collection::GatheringTools() const { return _files->gatheringTools.record; }
+const CharacterSettings& Collection::Character() const { return _files->character.record; }
+const GameplayCameraSettings& Collection::GameplayCamera() const { return _files->gameplayCamera.record; }
 const CraftSettings& Collection::Craft() const { return _files->craft.record; }
 const MailmanSettings& Collection::Mailman() const { return _files->mailman.record; }
 const PerksSettings& Collection::Perks() const { return _files->perks.record; }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Dustreach::Gameplay {
+
+/// The character, its tools and its camera.
+void RegisterCharacterTypes();
+
+}
