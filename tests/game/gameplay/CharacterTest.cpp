@@ -1,0 +1,110 @@
+#include "engine/animation/Animator.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Model.h"
+#include "game/gameplay/camera/CameraFieldOfViewAdjuster.h"
+#include "game/gameplay/camera/GameplayCameraModel.h"
+#include "game/gameplay/camera/GameplayCameras.h"
+#include "game/gameplay/character/CharacterAnimation.h"
+#include "game/world/Health.h"
+#include "support/YardTest.h"
+
+namespace {
+
+using namespace Dustreach;
+using namespace Dustreach::Gameplay;
+
+class CharacterTest : public YardTest {
+protected:
+    [[nodiscard]] Vec3 HeroPosition() const { return Hero().Host().Position(); }
+    [[nodiscard]] Vec3 CameraPosition() const { return Context().Cameras()->Main().Host().Position(); }
+    [[nodiscard]] std::string_view State() const { return Named("Figure").Get<Animator>().Current(); }
+};
+
+TEST_F(CharacterTest, RunsUpTheScreenAtFullSpeedAndTheCameraKeepsUp)
+{
+    StartYard();
+    const Vec3 cameraOffset = CameraPosition() - HeroPosition();
+    HoldKey(Engine::Key::W, 2.0f);
+    EXPECT_EQ(State(), "Run");
+    RunSeconds(1.5f);
+
+    const Vec3 upTheScreen = Normalized(Flat(-cameraOffset));
+    EXPECT_THAT(HeroPosition(), IsNear(8.0f * upTheScreen, 0.2f));
+    EXPECT_THAT(Hero().Host().Forward(), IsNear(upTheScreen, 0.01f));
+    EXPECT_THAT(CameraPosition() - HeroPosition(), IsNear(cameraOffset, 0.05f));
+    EXPECT_EQ(State(), "Idle");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(CharacterTest, StopsRunningHoweverBrieflyTheOppositeKeyIsTapped)
+{
+    StartYard();
+    for (int frames = 0; frames < 8; ++frames) {
+        HoldKey(Engine::Key::W, 0.5f);
+        HoldKey(Engine::Key::S, static_cast<float>(frames) * FrameSeconds);
+        RunSeconds(1.0f);
+        EXPECT_EQ(State(), "Idle") << frames << " frames";
+    }
+}
+
+TEST_F(CharacterTest, ComesBackAtFullHealthAtThePointOfTheLastTaskDone)
+{
+    _tasks =
+        R"({"type": "CollectItems", "name": "A", "description": "A", "resources": {"Wood": 1}, "disableCameraFocusing": true},)";
+    _setUp =
+        R"("SpawnPointsSettings": {"spawnPoints": [{"task": 0, "spawnPoint": "Done"}, {"task": 1, "spawnPoint": "Current"}]},)";
+    StartYard(R"({"name": "Done", "position": [5, 0, 0], "CharacterSpawnPoint": {}},
+                 {"name": "Current", "position": [9, 0, 0], "CharacterSpawnPoint": {}})");
+    EXPECT_THAT(HeroPosition(), IsNear(Vec3(0.0f), 0.1f));
+    Give(ItemId::Wood, 1);
+    RunSeconds(2.0f);
+
+    Hero().ApplyDamage(1e6f);
+    EXPECT_FALSE(Hero().IsLiving());
+    RunSeconds(0.2f);
+    EXPECT_THAT(HeroPosition(), IsNear(Vec3(5.0f, 0.0f, 0.0f), 0.1f));
+    EXPECT_EQ(Hero().GetHealth().Current(), 100.0f);
+    EXPECT_EQ(State(), "Idle");
+}
+
+TEST_F(CharacterTest, WearsWhatIsEquippedOrElseTheDefault)
+{
+    StartYard();
+    const auto worn = [this] { return std::string(Named("WornHat").Get<ModelPiece>().GetAsset().Name()); };
+    const auto hat = GivePiece(ItemId::AdventureHat);
+    Gear().EquipItem(*hat);
+    EXPECT_EQ(worn(), "models/outfits/AdventureHat");
+    Gear().UnEquipItem(*hat);
+    EXPECT_EQ(worn(), "models/outfits/DefaultHat");
+}
+
+TEST_F(CharacterTest, TheCameraVisitsOneTargetAtATimeAndReturnsAlsoWhenThatIsDestroyed)
+{
+    StartYard(R"({"name": "Far", "position": [20, 0, 0]}, {"name": "Other", "position": [-20, 0, 0]})");
+    auto& camera = Get<GameplayCameraModel>();
+    const Vec3 home = CameraPosition();
+
+    camera.FocusObject(Named("Far"));
+    camera.FocusObject(Named("Other"));
+    RunSeconds(1.4f);
+    EXPECT_THAT(CameraPosition(), IsNear(home + Vec3(20.0f, 0.0f, 0.0f), 0.1f));
+    RunSeconds(1.5f);
+    EXPECT_THAT(CameraPosition(), IsNear(home, 0.1f));
+
+    camera.FocusObject(Named("Other"));
+    Named("Other").Destroy();
+    RunFrames();
+    EXPECT_FALSE(camera.IsFocusing());
+}
+
+TEST_F(EngineTest, AnOrthographicViewWidensOnNarrowScreensOnly)
+{
+    auto& camera = Spawn(R"({"Camera": {}})").Get<Camera>();
+    MainLayer::CameraFieldOfViewAdjuster adjuster(camera, 10.0f, 12.0f);
+    EXPECT_EQ(camera.OrthographicSize(), 10.0f);
+    Screen::SetSize(816, 2260);
+    adjuster.RecalculateFieldOfView();
+    EXPECT_NEAR(camera.OrthographicSize(), 12.0f, 0.001f);
+}
+
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/platform/Input.h"
+#include "game/flow/ScenesModel.h"
+#include "game/flow/scenes/GameplaySceneContext.h"
+#include "game/gameplay/character/Character.h"
+#include "game/gameplay/character/InputModel.h"
+#include "support/ItemsTest.h"
+
+/// The real game in a location of the test's own: flat ground, and the hero at the origin facing +Z.
+class YardTest : public ItemsTest {
+protected:
+    /// `objects` are the yard's, as JSON with commas between them.
+    void StartYard(std::string_view objects = {})
+    {
+        WriteContent("settings/global-progress.json", R"({"scenesSequence": ["LumberYardScene"]})");
+        // Its last task is never done, so the story stays here.
+        WriteContent("settings/tasks.json",
+            fmt::format(R"({{"scenes": {{"LumberYardScene": [{}
+            {{"type": "CollectItems", "name": "Stay", "description": "Stay", "resources": {{"Wood": 999999}},
+              "disableCameraFocusing": true}}]}}}})",
+                _tasks));
+        WriteContent("scenes/lumber-yard/scene.json",
+            fmt::format(R"({{"objects": [
+            {{"template": "templates/gameplay/playable", {} "name": "Gameplay"}},
+            {{"Lighting": {{}}}}, {{"Ground": {{"area": [-30, -30, 30, 30], "color": "sand"}}}}{}{}]}})",
+                _setUp, objects.empty() ? "" : ",", objects));
+        StartGame();
+    }
+
+    [[nodiscard]] Dustreach::GameplaySceneContext& Context() const
+    {
+        return Dustreach::GameplaySceneContext::Of(Get<Dustreach::ScenesModel>());
+    }
+    [[nodiscard]] Dustreach::Gameplay::Character& Hero() const { return *Context().GetCharacter(); }
+    [[nodiscard]] Engine::SceneObject& Named(std::string_view name) const
+    {
+        return *Engine::Handle<Engine::SceneObject>(Context().Host().Root().FindDescendant(name));
+    }
+
+    void HoldKey(Engine::Key key, float seconds)
+    {
+        Engine::Input::SendKey(key, true);
+        RunFrames();
+        Get<Dustreach::Gameplay::InputModel>().ProcessInputDirection({});
+        RunSeconds(seconds);
+        Engine::Input::SendKey(key, false);
+        RunFrames();
+        Get<Dustreach::Gameplay::InputModel>().ProcessInputDirection({});
+    }
+
+    // Set before the start, each entry ending with a comma: tasks to come first, and changes to the scene's set-up.
+    std::string _tasks;
+    std::string _setUp;
+};
