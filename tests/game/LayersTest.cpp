@@ -15,7 +15,7 @@ const std::vector<std::vector<std::string_view>> Layers = {
     {"gameplay/", "world/"},
     {"sounds/", "analytics/"},
     {"expeditions/", "shop/", "meta/"},
-    {"ui/", "settings/", "developer/"},
+    {"ui/", "cinematics/", "settings/", "developer/"},
     {"boot/"},
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/animation/Timeline.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/boot/Boot.h"
+#include "game/cinematics/CinematicModelBase.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameLoadingModel.h"
 #include "game/flow/SceneSwitchingModel.h"
@@ -62,6 +64,15 @@ protected:
         RunUntilLoaded([&] { return !switching.IsSwitchingInProgress(); });
     }
 
+    void SkipIntro()
+    {
+        const auto* cinematics = _game->GetState().Find<Dustreach::CinematicModelBase>();
+        if (cinematics && cinematics->PlayingCinematic()) {
+            cinematics->PlayingCinematic()->Stop();
+            RunSeconds(1.0f);
+        }
+    }
+
     /// Sets the wall clock forward or back; game time stays.
     static void MoveClock(double seconds) { Engine::Time::ShiftUtc(seconds); }
 
@@ -83,6 +94,7 @@ protected:
 
     /// The whole remote configuration's overrides, for sections other than the game's.
     Engine::Json _remoteConfig;
+    bool _skipsIntros = true;
 
 private:
     /// Throws, since no test can go on without its game.
@@ -90,6 +102,9 @@ private:
     {
         if (!RunUntil(hasLoaded)) {
             throw std::runtime_error(fmt::format("The game did not load: {}", fmt::join(TakeErrors(), "\n")));
+        }
+        if (_skipsIntros) {
+            SkipIntro();
         }
     }
 

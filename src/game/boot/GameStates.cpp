@@ -2,6 +2,13 @@
 
 #include "game/boot/ModelLists.h"
 #include "game/boot/ModelRecipes.h"
+#include "game/cinematics/locations/FarmCinematicModel.h"
+#include "game/cinematics/locations/LumberYardCinematicModel.h"
+#include "game/cinematics/locations/MinersTownCinematicModel.h"
+#include "game/cinematics/locations/NativeCinematicModel.h"
+#include "game/cinematics/locations/NearestTownCinematicModel.h"
+#include "game/cinematics/locations/PrisonCinematicModel.h"
+#include "game/cinematics/locations/TownCenterCinematicModel.h"
 #include "game/flow/SceneSwitchingModel.h"
 #include "game/flow/states/GameStateGameCompleted.h"
 #include "game/flow/states/GameStateGameplay.h"
@@ -34,18 +41,18 @@ std::vector<Ref<GameStateBase>> CreateGameStates(GameStateContext context)
     using enum GameStateType;
     return {
         Make<GameStateLoading>(context),
-        location(GameplayMinersTown, Scene::MinersTownScene),
-        location(GameplayPrison, Scene::PrisonScene),
-        location(GameplayFarm, Scene::FarmScene),
+        location(GameplayMinersTown, Scene::MinersTownScene, {Async<MinersTownCinematicModel>()}),
+        location(GameplayPrison, Scene::PrisonScene, {Async<PrisonCinematicModel>()}),
+        location(GameplayFarm, Scene::FarmScene, {Async<FarmCinematicModel>()}),
         Make<GameStateSceneSwitching>(context),
         Make<GameStateGameplayRestart>(context, ModelList{Async<GameplayRestartModel>()}),
         Make<GameStateGameCompleted>(context),
         Make<GameStateExpedition>(context, GameplayModels()),
-        location(GameplayNative, Scene::NativeScene),
-        location(GameplayLumberYard, Scene::LumberYardScene),
+        location(GameplayNative, Scene::NativeScene, {Async<NativeCinematicModel>()}),
+        location(GameplayLumberYard, Scene::LumberYardScene, {Async<LumberYardCinematicModel>()}),
         Make<GameStateAlienMines>(context, GameplayModels()),
-        location(GameplayNearestTown, Scene::NearestTownScene),
-        location(GameplayTownCenter, Scene::TownCenterScene),
+        location(GameplayNearestTown, Scene::NearestTownScene, {Async<NearestTownCinematicModel>()}),
+        location(GameplayTownCenter, Scene::TownCenterScene, {Async<TownCenterCinematicModel>()}),
         // It requires no scene, so the story never leads there.
         location(GameplayFort, Scene::None),
     };

@@ -3,6 +3,7 @@
 #include "audio/AudioTypes.h"
 #include "engine/EngineTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "game/cinematics/CinematicTypes.h"
 #include "game/developer/DeveloperTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/gameplay/character/CharacterTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes()
     RegisterFlowTypes();
     RegisterGraphicsTypes();
     RegisterWorldTypes();
+    RegisterCinematicTypes();
     RegisterDeveloperTypes();
     RegisterItemsTypes();
     UI::RegisterCommonUITypes();

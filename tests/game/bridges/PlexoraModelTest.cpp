@@ -38,6 +38,8 @@ protected:
             scenes.Set(EnumName(scene), Json().Add(task).Add(task).Add(task));
         }
         WriteContent("settings/tasks.json", Json().Set("scenes", scenes).ToString());
+        WriteContent("settings/global-progress.json",
+            R"({"scenesSequence": ["PrisonScene", "MinersTownScene", "FarmScene", "NativeScene"]})");
         DataFolder::Write("services.json", R"({"links": {"supportForm": "https://example.org/?id="}})");
 
         RegisterGameTypes();

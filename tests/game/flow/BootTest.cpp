@@ -32,6 +32,7 @@ TEST_F(BootTest, AFreshStartFillsTheBarWithoutFallingBackAndEntersThePrison)
     ASSERT_TRUE(RunUntil([&] { return loading.IsLoadingFinished(); }));
     EXPECT_GE(Time::Now(), 0.7f);
     RunSeconds(1.0f);
+    SkipIntro();
 
     EXPECT_TRUE(std::ranges::is_sorted(shown));
     EXPECT_EQ(shown.back(), 1.0f);

@@ -38,6 +38,8 @@ protected:
         const GameStateBase& prison = GetGame().GetState();
         ASSERT_TRUE(RunUntil([&] { return !before && prison.IsLoaded(); }));
         RunSeconds(1.0f);
+        SkipIntro();
+        RunSeconds(1.0f);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "game/boot/GameTypes.h"
 #include "game/items/ItemIdHelper.h"
 #include "game/items/catalogue/CombatStatsSettings.h"
 #include "game/items/catalogue/IconsCollection.h"
@@ -17,7 +18,13 @@ namespace {
 /// Holds the shipped content to the rules that the code relies on.
 class CatalogueTest : public EngineTest {
 protected:
-    ScriptableSettingsCollection _settings;
+    static ScriptableSettingsCollection LoadSettings()
+    {
+        RegisterGameTypes();
+        return ScriptableSettingsCollection();
+    }
+
+    ScriptableSettingsCollection _settings = LoadSettings();
     const ItemsSettings& _items = _settings.Items();
 };
 

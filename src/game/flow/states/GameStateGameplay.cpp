@@ -1,6 +1,7 @@
 #include "game/flow/states/GameStateGameplay.h"
 
 #include "game/bridges/PlexoraModel.h"
+#include "game/cinematics/LocationCinematicModel.h"
 #include "game/flow/GameLoadingModel.h"
 #include "game/models/UIModel.h"
 #include "game/models/saving/SavingModel.h"
@@ -35,7 +36,10 @@ void GameStateGameplayLocation::OnModelsLoaded()
 
 void GameStateGameplayLocation::StartGameplay()
 {
-    ShowGameplayWindow();
+    auto* cinematics = Find<LocationCinematicModel>();
+    if (!cinematics || !cinematics->TryShowIntro()) {
+        ShowGameplayWindow();
+    }
 }
 
 void GameStateExpedition::OnModelsLoaded()

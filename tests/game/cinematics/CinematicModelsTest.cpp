@@ -1,0 +1,172 @@
+#include "engine/animation/Timeline.h"
+#include "game/bridges/PlexoraModel.h"
+#include "game/cinematics/LocationCinematicModel.h"
+#include "game/cinematics/SquidAlienCinematicTrigger.h"
+#include "game/cinematics/windows/CinematicWindow.h"
+#include "game/cinematics/windows/LocationNamePanel.h"
+#include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/flow/windows/GameEndWindow.h"
+#include "game/gameplay/GameplaySessionModel.h"
+#include "game/graphics/RenderFeatureHelper.h"
+#include "game/items/InventoryModel.h"
+#include "game/items/equipment/EquipmentManager.h"
+#include "game/models/UIModel.h"
+#include "game/world/upgradables/UpgradableObject.h"
+#include "game/world/upgradables/UpgradableObjectsModel.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace Dustreach;
+using namespace Dustreach::Gameplay;
+
+/// Of any kind, without the objects that a real one would need.
+class FinishedTask final : public Task {
+public:
+    FinishedTask(const TaskSettings& settings, IModelsHolder& models)
+        : Task(settings, models)
+    {
+    }
+
+    bool IsCompleted() override { return true; }
+    std::vector<SceneObject*> ProvideCameraTarget() override { return {}; }
+    std::string GetLogString() const override { return {}; }
+};
+
+class CinematicModelsTest : public GameTest {
+protected:
+    CinematicModelsTest() { _skipsIntros = false; }
+
+    /// Makes that bare location the whole story. Each of `cinematics` is a field of its context, and lasts a second.
+    void WriteStory(std::string_view location, std::string_view folder, std::vector<std::string_view> cinematics,
+        std::string_view moreObjects = "{}")
+    {
+        std::string fields;
+        for (const std::string_view cinematic : cinematics) {
+            fields += fmt::format(R"(, "{}": "Stage")", cinematic);
+        }
+        WriteContent("settings/global-progress.json", fmt::format(R"({{"scenesSequence": ["{}Scene"]}})", location));
+        WriteContent("settings/tasks.json", fmt::format(R"({{"scenes": {{"{}Scene": [{}]}}}})", location, EndlessTask));
+        WriteContent(fmt::format("scenes/{}/scene.json", folder),
+            fmt::format(R"({{"objects": [
+            {{"template": "templates/gameplay/set-up", "{}SceneContext": {{"baseCameras": ["Camera"], "cameras": ".",
+              "character": "Hero", "spawnPoints": ".", "droppableMaterialsPool": "PickupPool",
+              "visualEffectsPool": "EffectPool", "worldSpaceUIPool": "WorldUIPool" {}}}}},
+            {{"name": "Ground", "Ground": {{"area": [-5, -5, 5, 5], "color": "sand"}}}},
+            {{"name": "Stage", "Timeline": [{{"type": "Active", "object": "Ground", "keys": {{"1": true}}}}]}}, {}]}})",
+                location, fields, moreObjects));
+    }
+
+    void Leave(const TaskSettings& settings)
+    {
+        Get<GameplaySessionModel>().CurrentTaskChanged.Raise(
+            *Make<FinishedTask>(settings, GetGame().GetState()), nullptr);
+    }
+
+    void Reach(TaskObjectId point)
+    {
+        const auto settings = Make<ApproachPointOfInterestTaskSettings>();
+        settings->objectId = point;
+        Leave(*settings);
+    }
+
+    bool IsPlaying() const { return !Get<LocationCinematicModel>().IsGamePlayEnabled(); }
+    void FinishCinematic()
+    {
+        ASSERT_TRUE(RunUntil([this] { return !IsPlaying(); }));
+        RunSeconds(1.0f);
+    }
+
+private:
+    static constexpr std::string_view EndlessTask =
+        R"({"type": "CollectItems", "name": "Wait", "description": "Wait", "resources": {"Wood": 999}})";
+};
+
+TEST_F(CinematicModelsTest, AnIntroPlaysOnceAndThenNamesTheLocationForAWhile)
+{
+    WriteStory("Farm", "farm", {"introCinematic"});
+    StartGame();
+    RunFrames(5);
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_FALSE(Get<PlexoraModel>().InterstitialsEnabled());
+    EXPECT_TRUE(Get<UIModel>().GetWindow<CinematicWindow>());
+
+    FinishCinematic();
+    EXPECT_FALSE(Get<UIModel>().GetWindow<CinematicWindow>());
+    EXPECT_TRUE(Get<UIModel>().HasOverlayingPanel<LocationNamePanel>());
+    RunSeconds(5.0f);
+    EXPECT_FALSE(Get<UIModel>().HasOverlayingPanel<LocationNamePanel>());
+
+    RestartGame();
+    EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(CinematicModelsTest, DisposingMidCinematicRunsNoReactionButRestoresWhatOutlivesTheScene)
+{
+    WriteStory("Farm", "farm", {"endingCinematic"});
+    StartGame();
+    Get<GameplaySessionModel>().LevelCompleted.Raise();
+    ASSERT_TRUE(IsPlaying());
+
+    Get<LocationCinematicModel>().Dispose();
+    RunSeconds(3.0f);
+
+    EXPECT_FALSE(Get<UIModel>().GetWindow<GameEndWindow>());
+    EXPECT_TRUE(Get<PlexoraModel>().InterstitialsEnabled());
+    EXPECT_TRUE(RenderFeatureHelper::IsCharacterVisibilityThroughObstaclesEnabled());
+}
+
+TEST_F(CinematicModelsTest, AnEndingWithoutATimelineStillLeadsOn)
+{
+    WriteStory("Farm", "farm", {});
+    StartGame();
+    Get<GameplaySessionModel>().LevelCompleted.Raise();
+    RunSeconds(3.0f);
+    EXPECT_TRUE(Get<UIModel>().GetWindow<GameEndWindow>());
+}
+
+TEST_F(CinematicModelsTest, QuittingMidCinematicKeepsWhatItRaises)
+{
+    WriteContent("settings/upgradable-objects.json",
+        R"({"upgradableObjects": [{"id": "SaloonWall", "name": "WALL", "icon": "icons/wood", "upgrades": [{}]}]})");
+    WriteStory("TownCenter", "town-center", {"saloonKillEnemyCinematic"},
+        R"({"UpgradableObject": {"id": "SaloonWall", "levels": ["Whole", "Holed"]},
+            "children": [{"name": "Whole"}, {"name": "Holed"}]})");
+    const auto shownLevel = [] {
+        return SceneObjectsRegistry::Get<UpgradableObject>(int(UpgradableObjectId::SaloonWall))->Level();
+    };
+    StartGame();
+
+    Leave(*Make<KillEnemiesTaskSettings>());
+    ASSERT_TRUE(IsPlaying());
+    EXPECT_EQ(shownLevel(), 0);
+
+    RestartGame();
+    EXPECT_EQ(shownLevel(), 1);
+}
+
+TEST_F(CinematicModelsTest, ThePriestGivesOneGunAndTheCreatureShowsOnce)
+{
+    WriteStory(
+        "MinersTown", "miners-town", {"wakeUpCinematic", "priestGivingAGunCinematic", "alienSquidAppearanceCinematic"});
+    StartGame();
+    FinishCinematic();
+
+    // The second cuts the first short, and gameplay stays off until it has ended itself.
+    Reach(TaskObjectId::PriestPOI);
+    Reach(TaskObjectId::PriestPOI);
+    EXPECT_TRUE(IsPlaying());
+    FinishCinematic();
+    const EquipmentManager& equipment = Get<InventoryModel>().GetEquipmentManager();
+    EXPECT_EQ(equipment.GetAllEquipmentWithId(ItemId::Revolver).size(), 1u);
+    EXPECT_TRUE(equipment.GetEquipped(EquipmentSlot::Gun));
+    EXPECT_FALSE(Get<UIModel>().GetWindow<CinematicWindow>());
+
+    for (const bool isFirst : {true, false}) {
+        SquidAlienCinematicTrigger::Entered().Raise();
+        EXPECT_EQ(IsPlaying(), isFirst);
+        FinishCinematic();
+    }
+}
+
+}
