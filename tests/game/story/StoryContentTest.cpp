@@ -1,0 +1,155 @@
+#include "game/boot/GameTypes.h"
+#include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/gameplay/tasks/PointOfInterest.h"
+#include "game/gameplay/tasks/TaskKindSettings.h"
+#include "game/gameplay/tasks/TasksSettings.h"
+#include "game/items/catalogue/ItemsSettings.h"
+#include "game/items/crafting/CraftSettings.h"
+#include "game/models/settings/ScriptableSettingsCollection.h"
+#include "game/world/collectables/CollectableObject.h"
+#include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/upgradables/UpgradableObject.h"
+#include "game/world/upgradables/UpgradableObjectsSettings.h"
+#include "support/EngineTest.h"
+
+using namespace Dustreach;
+using namespace Dustreach::Gameplay;
+
+namespace {
+
+struct Location {
+    Scene scene;
+    int firstTask;
+    int lastTask;
+    /// Of the main tool on arrival, or once the story has handed it over.
+    int toolLevel;
+    /// The places whose tasks end in a cinematic.
+    std::vector<TaskObjectId> cinematicPlaces;
+};
+
+/// Features unlock by absolute task number, so these ranges are fixed.
+const std::vector<Location> locations = {
+    {Scene::PrisonScene, 0, 4, 1, {}},
+    {Scene::MinersTownScene, 5, 37, 1, {TaskObjectId::PriestPOI, TaskObjectId::DynamiteDetonatePOI}},
+};
+
+/// Players overlook things and spend out of order, so the world holds this much more than the story needs.
+constexpr float resourceMargin = 1.3f;
+
+template <class T>
+const T* As(const Ref<TaskSettings>& task)
+{
+    return dynamic_cast<const T*>(task.Get());
+}
+
+/// Follows a location's chain of tasks on paper, so that an edit to a scene or a price can't strand a player.
+class StoryContentTest : public EngineTest, public testing::WithParamInterface<Location> {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        RegisterGameTypes();
+        _settings = std::make_unique<ScriptableSettingsCollection>();
+        Scenes::LoadNow(std::string(EnumName(GetParam().scene)));
+    }
+
+    [[nodiscard]] const TasksSettings::Sequence& Tasks() const { return *_settings->Tasks().Get(GetParam().scene); }
+
+    /// Each area is behind a blocker of its things' level, so the tool's level says what has been opened.
+    [[nodiscard]] int Supply(ItemId item) const
+    {
+        int supply = 0;
+        for (const auto* object : SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>()) {
+            for (const ItemsDropConfig& drop : object->DropConfig()) {
+                supply += object->Level() <= _toolLevel ? AmountOf(drop, item) : 0;
+            }
+        }
+        for (const auto* object : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
+            supply += AmountOf(object->Drop(), item);
+        }
+        return supply;
+    }
+
+    /// With what is crafted replaced by what it is made of.
+    [[nodiscard]] ItemAmounts RawMaterials(const ItemAmounts& items) const
+    {
+        ItemAmounts raw;
+        for (const auto& [id, amount] : items) {
+            const ItemCraftSettings* recipe = _settings->Craft().Get(id, true);
+            for (const auto& part : recipe ? recipe->requirements.InstantlyRequiredItems(amount) : ItemAmounts{{id, amount}}) {
+                AddAmount(raw, part.id, part.amount);
+            }
+        }
+        return raw;
+    }
+
+    void ExpectWithinReach(const ItemAmounts& items) const
+    {
+        for (const auto& [id, amount] : RawMaterials(items)) {
+            const bool isOneOfAKind = amount == 1;
+            EXPECT_GE(static_cast<float>(Supply(id)), isOneOfAKind ? 1.0f : static_cast<float>(amount) * resourceMargin)
+                << EnumName(id);
+        }
+    }
+
+    void Spend(const ItemAmounts& items)
+    {
+        for (const auto& [id, amount] : items) {
+            AddAmount(_spent, id, amount);
+        }
+        ExpectWithinReach(_spent);
+    }
+
+    void Follow(const Ref<TaskSettings>& task)
+    {
+        if (const auto* destroy = As<DestroyObjectTaskSettings>(task)) {
+            const auto* object = SceneObjectsRegistry::GetTaskObject<DestructibleObject>(destroy->objectId);
+            EXPECT_TRUE(object && object->Level() <= _toolLevel);
+        } else if (const auto* approach = As<ApproachPointOfInterestTaskSettings>(task)) {
+            EXPECT_TRUE(SceneObjectsRegistry::GetTaskObject<PointOfInterest>(approach->objectId));
+        } else if (const auto* collect = As<CollectItemsTaskSettings>(task)) {
+            EXPECT_TRUE(collect->cameraTarget == TaskObjectId::None
+                || SceneObjectsRegistry::GetFirstTaskObject(collect->cameraTarget));
+            ExpectWithinReach(collect->resources);
+        } else if (const auto* forge = As<UpgradeGatheringToolTaskSettings>(task)) {
+            Spend({{forge->toolId, 1}});
+            _toolLevel = _settings->Items().Find<GatheringToolItemSettings>(forge->toolId)->level;
+        } else if (const auto* repair = As<UpgradeObjectTaskSettings>(task)) {
+            const auto* object = SceneObjectsRegistry::GetTaskObject<UpgradableObject>(repair->objectId);
+            ASSERT_TRUE(object);
+            const UpgradableObjectSettings& upgrades = *_settings->UpgradableObjects().Get(object->Id());
+            EXPECT_EQ(object->MaxLevel(), upgrades.MaxLevel());
+            Spend(upgrades.GetUpgradeSettingsForLevel(repair->level - 1)->requiredItems);
+        }
+    }
+
+    std::unique_ptr<ScriptableSettingsCollection> _settings;
+    int _toolLevel = GetParam().toolLevel;
+    ItemAmounts _spent;
+};
+
+TEST_P(StoryContentTest, FillsItsRangeAndLeavesRoomForItsCinematics)
+{
+    ASSERT_EQ(std::ssize(Tasks()), GetParam().lastTask - GetParam().firstTask + 1);
+    for (const TaskObjectId place : GetParam().cinematicPlaces) {
+        // The location's ending would cut off a cinematic of the last task.
+        EXPECT_TRUE(std::any_of(Tasks().begin(), Tasks().end() - 1, [&](const Ref<TaskSettings>& task) {
+            const auto* approach = As<ApproachPointOfInterestTaskSettings>(task);
+            return approach && approach->objectId == place;
+        })) << EnumName(place);
+    }
+}
+
+TEST_P(StoryContentTest, EveryTaskCanBeDoneWithWhatIsOpenByThen)
+{
+    for (const Ref<TaskSettings>& task : Tasks()) {
+        SCOPED_TRACE(task->name);
+        EXPECT_TRUE(task->mainIcon.Get());
+        Follow(task);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, StoryContentTest, testing::ValuesIn(locations),
+    [](const auto& location) { return std::string(EnumName(location.param.scene)); });
+
+}
