@@ -76,7 +76,8 @@ protected:
         ItemAmounts raw;
         for (const auto& [id, amount] : items) {
             const ItemCraftSettings* recipe = _settings->Craft().Get(id, true);
-            for (const auto& part : recipe ? recipe->requirements.InstantlyRequiredItems(amount) : ItemAmounts{{id, amount}}) {
+            for (const auto& part :
+                recipe ? recipe->requirements.InstantlyRequiredItems(amount) : ItemAmounts{{id, amount}}) {
                 AddAmount(raw, part.id, part.amount);
             }
         }
