@@ -1,0 +1,106 @@
+#include "game/world/enemies/legs/Mimic.h"
+
+#include "engine/render/LineRenderer.h"
+#include "game/graphics/ShaderFlash.h"
+#include "game/world/enemies/legs/CylinderMesh.h"
+#include "game/world/enemies/legs/MimicAppearance.h"
+#include "game/world/enemies/legs/MimicLeg.h"
+#include "support/YardTest.h"
+
+using namespace Engine;
+using namespace Dustreach;
+using namespace Dustreach::Gameplay;
+
+namespace {
+
+class MimicTest : public YardTest {
+protected:
+    /// A scout's body beside the hero, with these changes to its `Mimic`.
+    void StartWithBody(std::string_view settings = "{}")
+    {
+        StartYard(fmt::format(R"({{"name": "Strider", "template": "templates/enemies/bodies/scout",
+            "position": [0, 0, 3], "ShaderFlash": {{}}, "Mimic": {}}})",
+            settings));
+        RunSeconds(2.0f);
+    }
+
+    [[nodiscard]] SceneObject& Body() const { return Named("Strider"); }
+    [[nodiscard]] std::vector<MimicLeg*> Strands() const { return Body().FindAllInChildren<MimicLeg>(); }
+
+    [[nodiscard]] std::vector<Vec3> PlantedFeet() const
+    {
+        std::vector<Vec3> feet;
+        for (const MimicLeg* strand : Strands()) {
+            if (strand->IsDeployed()) {
+                feet.push_back(strand->GetLineRenderer().Points().back());
+            }
+        }
+        return feet;
+    }
+};
+
+TEST_F(MimicTest, KeepsItsFeetOnTheGroundAndUnderItAsItWalks)
+{
+    StartWithBody();
+    for (int frame = 0; frame < 240; ++frame) {
+        Body().SetPosition(Body().Position() - Axis::Forward * 2.0f * FrameSeconds);
+        RunFrames();
+        ASSERT_LE(std::ssize(Strands()), Body().Get<Mimic>().MaxLegsCount());
+        ASSERT_FALSE(PlantedFeet().empty()) << "frame " << frame;
+    }
+    for (const Vec3& foot : PlantedFeet()) {
+        EXPECT_THAT(Flat(foot), IsNear(Body().Position(), 4.0f));
+        EXPECT_NEAR(foot.y, 0.0f, 0.25f);
+    }
+}
+
+TEST_F(MimicTest, HoldsOnPastItsLifetimeWhileTooFewStrandsArePlanted)
+{
+    StartWithBody(R"({"numberOfLegs": 5, "minimumAnchoredParts": 6, "minLegLifetime": 0.1, "maxLegLifetime": 0.1})");
+    Body().Get<Mimic>().LegTucked.Subscribe(&_owner, [] { ADD_FAILURE() << "a strand let go"; });
+    RunSeconds(2.0f);
+    EXPECT_EQ(PlantedFeet().size(), 5u);
+}
+
+TEST_F(MimicTest, GrowsNothingOutOfSightAndStartsReleasedStrandsAfresh)
+{
+    StartWithBody();
+    const Vec3 inSight = Body().Position();
+    Body().SetPosition({28.0f, 0.0f, -28.0f});
+    RunFrames(2);
+    Body().Get<MimicAppearance>().OnBeforeRelease();
+    RunSeconds(1.0f);
+    EXPECT_TRUE(Strands().empty());
+
+    Body().SetPosition(inSight);
+    RunFrames(4);
+    EXPECT_FALSE(Strands().empty());
+    EXPECT_TRUE(PlantedFeet().empty());
+    EXPECT_TRUE(RunUntil([this] { return PlantedFeet().size() >= 5; }, 2.0f));
+}
+
+TEST_F(MimicTest, StrandsFlashWithTheBody)
+{
+    StartWithBody();
+    Body().Get<ShaderFlash>().Flash(Color());
+    RunFrames(2);
+    for (const MimicLeg* strand : Strands()) {
+        EXPECT_GT(strand->Host().Get<CylinderMesh>().GetMaterial().Blend().a, 0.0f);
+    }
+}
+
+TEST_F(MimicTest, SkinsLinesOfAnyLength)
+{
+    StartYard();
+    SceneObject& tube = Spawn(R"({"LineRenderer": {}, "CylinderMesh": {"verticeCount": 4}})");
+    const Vec3 points[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}};
+    const size_t verticesByPoints[] = {0, 0, 5, 9, 13};
+    for (size_t count = 0; count <= std::size(points); ++count) {
+        tube.Get<LineRenderer>().SetPoints({points, count});
+        const Mesh& mesh = tube.Get<CylinderMesh>().Rebuild();
+        EXPECT_EQ(mesh.Vertices().size(), verticesByPoints[count]);
+        EXPECT_THAT(mesh.Indices(), testing::Each(testing::Lt(verticesByPoints[count])));
+    }
+}
+
+}
