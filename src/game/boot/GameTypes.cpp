@@ -17,6 +17,7 @@
 #include "sdk/SdkTypes.h"
 #include "ui-core/ControlTypes.h"
 #include "ui-core/windows/WindowTypes.h"
+#include "game/ui/hud/HudTypes.h"
 
 namespace Dustreach {
 
@@ -37,6 +38,7 @@ void RegisterGameTypes()
     UI::RegisterCommonUITypes();
     Gameplay::RegisterCharacterTypes();
     RegisterSoundTriggerTypes();
+    UI::RegisterHudTypes();
     RegisterHudAdTypes();
     Types::Register<UI::SimpleTextTooltip>();
 }

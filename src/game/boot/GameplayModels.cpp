@@ -30,6 +30,7 @@
 #include "game/world/drops/ItemsDropModel.h"
 #include "game/world/locks/TaskDependedObjectsModel.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
+#include "game/ui/hud/TutorialModel.h"
 
 namespace Dustreach {
 
@@ -58,6 +59,7 @@ ModelList GameplayModels()
         Async<CharacterMovementModel>(),
         Async<ShadersPrewarmModel>(),
         Async<CharacterAnimationModel>(),
+        Async<TutorialModel>(),
     };
 }
 

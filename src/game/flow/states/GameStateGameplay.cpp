@@ -5,6 +5,7 @@
 #include "game/flow/GameLoadingModel.h"
 #include "game/models/UIModel.h"
 #include "game/models/saving/SavingModel.h"
+#include "game/ui/hud/GameplayWindow.h"
 
 namespace Dustreach {
 
@@ -17,10 +18,7 @@ void GameStateGameplay::OnModelsLoaded()
 
 void GameStateGameplay::ShowGameplayWindow()
 {
-    auto& ui = Get<UIModel>();
-    if (UIEntity* cover = ui.GetWindowOnTop()) {
-        ui.HideWindow(*cover);
-    }
+    Get<UIModel>().ShowWindow<UI::GameplayWindow>(this, [this](UI::GameplayWindow& window) { window.Init(Make<UI::GameplayWindowViewModel>(*this)); });
 }
 
 void GameStateGameplayLocation::OnModelsLoaded()

@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace Dustreach::UI {
+
+void RegisterHudTypes();
+
+}

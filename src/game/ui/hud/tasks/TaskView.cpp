@@ -1,0 +1,130 @@
+#include "game/ui/hud/tasks/TaskView.h"
+
+#include "audio/Sounds.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetTweens.h"
+#include "game/ui/hud/Bindings.h"
+#include "ui-core/buttons/UIButton.h"
+
+namespace Dustreach::UI {
+
+namespace {
+
+constexpr float DropHeight = 200.0f;
+constexpr float StepSeconds = 0.5f;
+constexpr float SwollenScale = 1.15f;
+constexpr float VanishSeconds = 0.2f;
+
+}
+
+void ToolLevelRequirementView::Describe(Fields& fields)
+{
+    fields.Add("toolIcon", _toolIcon);
+    fields.Add("label", _label);
+    fields.Add("checkmark", _checkmark);
+}
+
+void ToolLevelRequirementView::Init(Ref<ToolLevelRequirementViewModel> viewModel, IReactivePropertyObserver& observer)
+{
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    observer.Subscribe(_viewModel->TextColor(), this, [this](Color color) { _label->SetColor(color); });
+    BindActive(observer, _viewModel->IsCheckmarkVisible(), this, *_checkmark);
+    _toolIcon->SetSprite(_viewModel->ToolIcon());
+    _label->SetText(_viewModel->RequirementText());
+}
+
+void TaskViewAnimations::Describe(Fields& fields)
+{
+    fields.Add("panel", _panel);
+    fields.Add("completedState", _completedState);
+}
+
+void TaskViewAnimations::PlayNewTask()
+{
+    _sequence.Kill();
+    _completedState->Host().SetActive(false);
+    _panel->Host().SetLocalScale(1.0f);
+    _sequence = Tweens::To(this, Tweens::AnchoredPositionOf(_panel).Y(), 0.0f, StepSeconds).From(DropHeight).Eased(Ease::OutBack);
+}
+
+void TaskViewAnimations::PlayCompletedTask()
+{
+    _sequence.Kill();
+    _completedState->Host().SetActive(true);
+    _completedState->SetOpacity(0.0f);
+    SceneObject& panel = _panel->Host();
+    _sequence = Tweens::Sequence(this)
+        .Append(Tweens::Scale(this, panel, SwollenScale, StepSeconds).Eased(Ease::OutCubic))
+        .Join(Tweens::Fade(this, _completedState, 1.0f, StepSeconds).Eased(Ease::OutCubic))
+        .Append(Tweens::Scale(this, panel, 1.0f, StepSeconds).Eased(Ease::OutCubic))
+        .AppendInterval(StepSeconds)
+        .Append(Tweens::Scale(this, panel, 0.0f, VanishSeconds).Eased(Ease::InOutSine));
+}
+
+void TaskView::Describe(Fields& fields)
+{
+    fields.Add("goalButton", _goalButton);
+    fields.Add("progressBar", _progressBar);
+    fields.Add("progressImage", _progressImage);
+    fields.Add("progressLabel", _progressLabel);
+    fields.Add("mainIcon", _mainIcon);
+    fields.Add("description", _description);
+    fields.Add("requirementTemplate", _requirementTemplate);
+    fields.Add("requirementsHolder", _requirementsHolder);
+    fields.Add("toolRequirement", _toolRequirement);
+    fields.Add("animations", _animations);
+}
+
+void TaskView::OnCreate()
+{
+    _goalButton->OnClick.Subscribe(this, [this] { _viewModel->HandleShowGoalButtonClick(); });
+}
+
+void TaskView::Init(Ref<TaskViewModel> viewModel, IReactivePropertyObserver& observer)
+{
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    observer.Subscribe(_viewModel->ShowCompletedState(), this, &TaskView::RedrawCompletedState);
+    BindActive(observer, _viewModel->IsProgressBarVisible(), this, *_progressBar);
+    BindFill(observer, _viewModel->Progress(), this, *_progressImage);
+    BindText(observer, _viewModel->ProgressText(), this, *_progressLabel);
+    observer.Subscribe(_viewModel->RequiredItems(), this, &TaskView::RedrawRequirements);
+
+    _requirementsHolder->SetActive(_viewModel->AreRequirementsVisible());
+    _description->SetText(_viewModel->TaskDescription());
+    _mainIcon->SetSprite(_viewModel->MainIcon());
+    // An image without a sprite would be drawn as a plain square.
+    _mainIcon->SetEnabled(static_cast<bool>(_mainIcon->GetSprite()));
+
+    const auto& tool = _viewModel->ToolRequirementViewModel();
+    _toolRequirement->Host().SetActive(static_cast<bool>(tool));
+    if (tool) {
+        _toolRequirement->Init(tool, observer);
+    }
+}
+
+void TaskView::RedrawCompletedState(bool isCompleted)
+{
+    if (isCompleted) {
+        _animations->PlayCompletedTask();
+        Sounds::Play(&Sounds::taskComplete);
+    } else {
+        _animations->PlayNewTask();
+    }
+}
+
+void TaskView::RedrawRequirements(const IReactiveListProperty<ItemAmountIconPair>& items)
+{
+    while (std::ssize(_requirements) < items.Count()) {
+        _requirements.emplace_back(_requirementTemplate->Instantiate<ItemAmountComponent>(_requirementsHolder.Get()));
+    }
+    for (int index = 0; index < std::ssize(_requirements); ++index) {
+        _requirements[index]->Host().SetActive(index < items.Count());
+        if (index < items.Count()) {
+            _requirements[index]->Init(items[index].amount, items[index].sprite, true);
+        }
+    }
+}
+
+}
