@@ -11,13 +11,13 @@
 #include "game/items/ItemsTypes.h"
 #include "game/sounds/SoundTriggerTypes.h"
 #include "game/ui/common/CommonUITypes.h"
+#include "game/ui/hud/HudTypes.h"
 #include "game/ui/hud/ads/HudAdTypes.h"
 #include "game/ui/tooltips/SimpleTextTooltip.h"
 #include "game/world/WorldTypes.h"
 #include "sdk/SdkTypes.h"
 #include "ui-core/ControlTypes.h"
 #include "ui-core/windows/WindowTypes.h"
-#include "game/ui/hud/HudTypes.h"
 
 namespace Dustreach {
 

@@ -23,6 +23,7 @@
 #include "game/models/device/HapticModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
+#include "game/ui/hud/TutorialModel.h"
 #include "game/world/areas/PathBlockagesModel.h"
 #include "game/world/collectables/CollectableObjectsModel.h"
 #include "game/world/collectables/SingleEnterTriggerModel.h"
@@ -30,7 +31,6 @@
 #include "game/world/drops/ItemsDropModel.h"
 #include "game/world/locks/TaskDependedObjectsModel.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
-#include "game/ui/hud/TutorialModel.h"
 
 namespace Dustreach {
 

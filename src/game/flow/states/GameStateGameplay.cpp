@@ -18,7 +18,8 @@ void GameStateGameplay::OnModelsLoaded()
 
 void GameStateGameplay::ShowGameplayWindow()
 {
-    Get<UIModel>().ShowWindow<UI::GameplayWindow>(this, [this](UI::GameplayWindow& window) { window.Init(Make<UI::GameplayWindowViewModel>(*this)); });
+    Get<UIModel>().ShowWindow<UI::GameplayWindow>(
+        this, [this](UI::GameplayWindow& window) { window.Init(Make<UI::GameplayWindowViewModel>(*this)); });
 }
 
 void GameStateGameplayLocation::OnModelsLoaded()

@@ -5,12 +5,14 @@
 
 namespace Dustreach::UI {
 
-void BindActive(IReactivePropertyObserver& observer, const IReactiveProperty<bool>& isActive, Object* view, SceneObject& object)
+void BindActive(
+    IReactivePropertyObserver& observer, const IReactiveProperty<bool>& isActive, Object* view, SceneObject& object)
 {
     observer.Subscribe(isActive, view, [&object](bool value) { object.SetActive(value); });
 }
 
-void BindText(IReactivePropertyObserver& observer, const IReactiveProperty<std::string>& text, Object* view, Text& label)
+void BindText(
+    IReactivePropertyObserver& observer, const IReactiveProperty<std::string>& text, Object* view, Text& label)
 {
     observer.Subscribe(text, view, [&label](const std::string& value) { label.SetText(value); });
 }

@@ -27,7 +27,10 @@ void DamageReceivedView::Show()
 {
     _flash.Kill();
     _tint->SetAlpha(0.0f);
-    _flash = Tweens::Sequence(this).Append(Tweens::Fade(this, _tint, _maxAlpha, FadeSeconds)).AppendInterval(HoldSeconds).Append(Tweens::Fade(this, _tint, 0.0f, FadeSeconds));
+    _flash = Tweens::Sequence(this)
+                 .Append(Tweens::Fade(this, _tint, _maxAlpha, FadeSeconds))
+                 .AppendInterval(HoldSeconds)
+                 .Append(Tweens::Fade(this, _tint, 0.0f, FadeSeconds));
 }
 
 }

@@ -31,7 +31,8 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
 {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     BindActive(*this, _viewModel->IsTaskViewVisible(), this, _taskView->Host());
-    SubscribeWithoutImmediateCall(_viewModel->CurrentTask(), this, [this](const Ref<TaskViewModel>& task) { _taskView->Init(task, *this); });
+    SubscribeWithoutImmediateCall(
+        _viewModel->CurrentTask(), this, [this](const Ref<TaskViewModel>& task) { _taskView->Init(task, *this); });
     BindActive(*this, _viewModel->ShowInputTutorial(), this, *_inputTutorial);
     _viewModel->DamageReceived.Subscribe(_damageReceivedView.Get(), &DamageReceivedView::Show);
 

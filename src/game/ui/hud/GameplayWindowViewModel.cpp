@@ -20,7 +20,9 @@ namespace {
 ResourcesPanelOptions HudCounters()
 {
     using enum ItemCategory;
-    return {.categories = {Currency, Resource, UniqueResource, StoryItem, Key}, .hideIfZeroAmountItems = true, .forceShowStatic = false};
+    return {.categories = {Currency, Resource, UniqueResource, StoryItem, Key},
+        .hideIfZeroAmountItems = true,
+        .forceShowStatic = false};
 }
 
 }

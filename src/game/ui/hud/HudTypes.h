@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Dustreach::UI {
 
 void RegisterHudTypes();

@@ -11,7 +11,11 @@ namespace Dustreach {
 enum class TutorialType { None, Input };
 
 struct TutorialModelData final : ModelDataBase {
-    TutorialModelData() : ModelDataBase(DataGroup::TutorialModel) { Keep("WasInputTutorialShown", wasInputTutorialShown); }
+    TutorialModelData()
+        : ModelDataBase(DataGroup::TutorialModel)
+    {
+        Keep("WasInputTutorialShown", wasInputTutorialShown);
+    }
 
     bool wasInputTutorialShown = false;
 };
@@ -21,7 +25,10 @@ class TutorialModel final : public ModelBase, public IUpdateListener {
 public:
     static constexpr float InputTutorialDuration = 3.0f;
 
-    explicit TutorialModel(Gameplay::InputModel& input) : _input(input) {}
+    explicit TutorialModel(Gameplay::InputModel& input)
+        : _input(input)
+    {
+    }
 
     Event<TutorialType> TutorialStarted;
     /// With the tutorial that is current afterwards, which is `None`.

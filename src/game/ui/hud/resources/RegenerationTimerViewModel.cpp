@@ -8,7 +8,9 @@
 namespace Dustreach::UI {
 
 RegenerationTimerViewModel::RegenerationTimerViewModel(const ItemSettings& item, IModelsHolder& models)
-    : _item(item), _renewables(models.Get<RenewableItemsModel>()), _isTimerActive(_renewables.GetTimeToNextIncrease(item.id) > 0)
+    : _item(item)
+    , _renewables(models.Get<RenewableItemsModel>())
+    , _isTimerActive(_renewables.GetTimeToNextIncrease(item.id) > 0)
 {
     models.Get<TimeModel>().SecondsTick.Subscribe(this, &RegenerationTimerViewModel::Tick);
 }

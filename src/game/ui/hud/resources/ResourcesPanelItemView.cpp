@@ -63,9 +63,14 @@ void ResourcesPanelItemView::Describe(Fields& fields)
 void ResourcesPanelItemView::Init(Ref<ResourcesPanelItemViewModel> viewModel, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    BindActive(observer, _viewModel->IsVisible(), this, Host());
+    observer.Subscribe(_viewModel->IsVisible(), this, [this](bool isVisible) {
+        Host().SetActive(isVisible);
+        // Most counters never show, and need no icon loaded.
+        if (isVisible) {
+            _icon->SetSprite(_viewModel->Icon());
+        }
+    });
     BindText(observer, _viewModel->Amount(), this, *_amountLabel);
-    _icon->SetSprite(_viewModel->Icon());
     _effect->Init(_viewModel->EffectColor());
     _viewModel->ItemGained.Subscribe(_effect.Get(), &ResourcePanelItemEffect::Play);
 

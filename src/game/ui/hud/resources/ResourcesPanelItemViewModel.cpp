@@ -6,8 +6,13 @@
 
 namespace Dustreach::UI {
 
-ResourcesPanelItemViewModel::ResourcesPanelItemViewModel(const ItemSettings& item, bool hideIfZero, IModelsHolder& models)
-    : _item(item), _hideIfZero(hideIfZero), _inventory(models.Get<InventoryModel>()), _flyingResources(models.Get<FlyingResourcesModel>()), _previousLanded(Landed())
+ResourcesPanelItemViewModel::ResourcesPanelItemViewModel(
+    const ItemSettings& item, bool hideIfZero, IModelsHolder& models)
+    : _item(item)
+    , _hideIfZero(hideIfZero)
+    , _inventory(models.Get<InventoryModel>())
+    , _flyingResources(models.Get<FlyingResourcesModel>())
+    , _previousLanded(Landed())
 {
     if (const auto* currency = dynamic_cast<const CurrencySettings*>(&item); currency && currency->isRenewable) {
         _regenerationTimer = Make<RegenerationTimerViewModel>(item, models);

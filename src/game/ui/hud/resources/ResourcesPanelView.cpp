@@ -32,7 +32,8 @@ void ResourcesPanelView::Init(Ref<ResourcesPanelViewModel> viewModel, IReactiveP
     BindActive(observer, _viewModel->CanShowStatic(), this, _static.holder->Host());
     Redraw(_static, _viewModel->StaticItemViewModels(), *_staticItemTemplate, observer);
     Redraw(_items, _viewModel->ItemsViewModels(), *_itemTemplate, observer);
-    observer.Subscribe(_viewModel->RecentItems(), this, [this, &observer](const auto& recent) { Redraw(_recent, recent.Values(), *_itemTemplate, observer); });
+    observer.Subscribe(_viewModel->RecentItems(), this,
+        [this, &observer](const auto& recent) { Redraw(_recent, recent.Values(), *_itemTemplate, observer); });
     BindActive(observer, _viewModel->IsExtendArrowVisible(), this, _arrowButton->Host());
     observer.Subscribe(_viewModel->IsExtended(), this, &ResourcesPanelView::ShowExtended);
     observer.Subscribe(_viewModel->VisibleItemsCount(), this, [this](int) { FitList(); });
@@ -69,7 +70,8 @@ RectTransform* ResourcesPanelView::CellGroup::IconOf(ItemId id) const
     return nullptr;
 }
 
-void ResourcesPanelView::Redraw(CellGroup& group, const ResourcesPanelViewModel::Counters& counters, const Template& cell, IReactivePropertyObserver& observer)
+void ResourcesPanelView::Redraw(CellGroup& group, const ResourcesPanelViewModel::Counters& counters,
+    const Template& cell, IReactivePropertyObserver& observer)
 {
     while (group.cells.size() < counters.size()) {
         group.cells.emplace_back(cell.Instantiate<ResourcesPanelItemView>(&group.holder->Host()));

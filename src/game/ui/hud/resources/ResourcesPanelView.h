@@ -37,7 +37,8 @@ private:
     };
 
     void OnCreate() override;
-    void Redraw(CellGroup& group, const ResourcesPanelViewModel::Counters& counters, const Template& cell, IReactivePropertyObserver& observer);
+    void Redraw(CellGroup& group, const ResourcesPanelViewModel::Counters& counters, const Template& cell,
+        IReactivePropertyObserver& observer);
     void ShowExtended(bool isExtended);
     void FitList();
 

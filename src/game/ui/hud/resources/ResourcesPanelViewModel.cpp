@@ -36,14 +36,18 @@ void DisposeAll(const ResourcesPanelViewModel::Counters& counters)
 }
 
 ResourcesPanelViewModel::ResourcesPanelViewModel(IModelsHolder& models, ResourcesPanelOptions options)
-    : _models(models), _inventory(models.Get<InventoryModel>()), _options(std::move(options))
+    : _models(models)
+    , _inventory(models.Get<InventoryModel>())
+    , _options(std::move(options))
 {
     CreateCounters();
     RefillRecent();
     UpdateStaticRow();
 
-    models.Get<Gameplay::GameplaySessionModel>().CurrentTaskChanged.Subscribe(this, &ResourcesPanelViewModel::UpdateStaticRow);
-    models.Get<FlyingResourcesModel>().PendingResourceCountChanged.Subscribe(this, [this](ItemId id, int) { HandleItemChanged(id); });
+    models.Get<Gameplay::GameplaySessionModel>().CurrentTaskChanged.Subscribe(
+        this, &ResourcesPanelViewModel::UpdateStaticRow);
+    models.Get<FlyingResourcesModel>().PendingResourceCountChanged.Subscribe(
+        this, [this](ItemId id, int) { HandleItemChanged(id); });
     _inventory.ItemChanged.Subscribe(this, [this](ItemId id, int, const std::string&) { HandleItemChanged(id); });
 }
 
@@ -78,7 +82,9 @@ void ResourcesPanelViewModel::CreateCounters()
         }
         const bool isStatic = item->Category() == ItemCategory::Currency;
         const bool mayHide = !isStatic || item->Id() == ItemId::SkipTimeTicket || item->Id() == ItemId::Crystal;
-        (isStatic ? _staticItems : _items).push_back(Make<ResourcesPanelItemViewModel>(item->Settings(), mayHide && _options.hideIfZeroAmountItems, _models));
+        (isStatic ? _staticItems : _items)
+            .push_back(Make<ResourcesPanelItemViewModel>(
+                item->Settings(), mayHide && _options.hideIfZeroAmountItems, _models));
     }
     std::ranges::stable_sort(_staticItems, std::greater(), PlaceInStaticRow);
 }
@@ -86,7 +92,8 @@ void ResourcesPanelViewModel::CreateCounters()
 void ResourcesPanelViewModel::UpdateStaticRow()
 {
     const int firstTask = _models.Get<SettingsModel>().Remote().Shop().TaskToShowCurrencies();
-    _canShowStatic.SetValue(_options.forceShowStatic || HasReachedTask(_models.Get<Gameplay::GameplaySessionModel>(), firstTask));
+    _canShowStatic.SetValue(
+        _options.forceShowStatic || HasReachedTask(_models.Get<Gameplay::GameplaySessionModel>(), firstTask));
     CountVisibleItems();
 }
 
@@ -119,7 +126,8 @@ void ResourcesPanelViewModel::HandleItemChanged(ItemId id)
 void ResourcesPanelViewModel::RefillRecent()
 {
     for (const auto& counter : _items) {
-        if (std::ssize(_recentIds) < MaxItemsForDisplay && counter->IsVisible().Value() && !Lists(_recentIds, counter->Id())) {
+        if (std::ssize(_recentIds) < MaxItemsForDisplay && counter->IsVisible().Value()
+            && !Lists(_recentIds, counter->Id())) {
             _recentIds.push_back(counter->Id());
         }
     }
@@ -131,12 +139,14 @@ void ResourcesPanelViewModel::RefreshRecent()
     // A cell disposes the counter that it lets go, so these can't be shared with the full list.
     Counters recent;
     for (const ItemId id : _recentIds) {
-        recent.push_back(Make<ResourcesPanelItemViewModel>(_inventory.Get(id)->Settings(), _options.hideIfZeroAmountItems, _models));
+        recent.push_back(
+            Make<ResourcesPanelItemViewModel>(_inventory.Get(id)->Settings(), _options.hideIfZeroAmountItems, _models));
     }
     DisposeAll(_recentItems.Values());
     _recentItems.UpdateContent(std::move(recent));
 
-    const auto held = std::ranges::count_if(_items, [this](const auto& counter) { return _inventory.Has(counter->Id()); });
+    const auto held =
+        std::ranges::count_if(_items, [this](const auto& counter) { return _inventory.Has(counter->Id()); });
     _isExtendArrowVisible.SetValue(held > MaxItemsForDisplay);
 }
 

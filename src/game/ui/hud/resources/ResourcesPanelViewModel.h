@@ -30,7 +30,10 @@ public:
     /// The view shows all three lists from their last entry to their first.
     [[nodiscard]] const Counters& StaticItemViewModels() const { return _staticItems; }
     [[nodiscard]] const Counters& ItemsViewModels() const { return _items; }
-    [[nodiscard]] const IReactiveListProperty<Ref<ResourcesPanelItemViewModel>>& RecentItems() const { return _recentItems; }
+    [[nodiscard]] const IReactiveListProperty<Ref<ResourcesPanelItemViewModel>>& RecentItems() const
+    {
+        return _recentItems;
+    }
 
     void HandleArrowButtonClick();
     void HandleJoystickInput();

@@ -35,19 +35,10 @@ void SimpleTaskViewModel::OnCompleted()
     Refresh();
 }
 
-KillEnemiesTaskViewModel::KillEnemiesTaskViewModel(Task& task, IModelsHolder& models) : TaskViewModel(task, models)
-{
-    models.Get<TimeModel>().SecondsTick.Subscribe(this, &KillEnemiesTaskViewModel::Refresh);
-}
-
-void KillEnemiesTaskViewModel::Refresh()
-{
-    const auto [cleared, listed] = _task.As<KillEnemiesTask>()->GetProgress();
-    ShowProgress(cleared, listed);
-}
-
 ItemsTaskViewModel::ItemsTaskViewModel(Task& task, IModelsHolder& models)
-    : TaskViewModel(task, models), _inventory(models.Get<InventoryModel>()), _flyingResources(models.Get<FlyingResourcesModel>())
+    : TaskViewModel(task, models)
+    , _inventory(models.Get<InventoryModel>())
+    , _flyingResources(models.Get<FlyingResourcesModel>())
 {
     _inventory.ItemChanged.Subscribe(this, [this](ItemId id, int, const std::string&) { HandleItemChanged(id); });
     _flyingResources.PendingResourceCountChanged.Subscribe(this, [this](ItemId id, int) { HandleItemChanged(id); });
@@ -70,7 +61,8 @@ void ItemsTaskViewModel::ShowMissingItems()
 }
 
 CollectTaskViewModel::CollectTaskViewModel(Task& task, IModelsHolder& models)
-    : ItemsTaskViewModel(task, models), _settings(*task.SettingsAs<CollectItemsTaskSettings>())
+    : ItemsTaskViewModel(task, models)
+    , _settings(*task.SettingsAs<CollectItemsTaskSettings>())
 {
     _required = _settings.resources;
 }
@@ -86,7 +78,8 @@ int CollectTaskViewModel::MissingOf(ItemId id, int required) const
     return required - held + _flyingResources.GetPendingResources(id);
 }
 
-UpgradeToolTaskViewModel::UpgradeToolTaskViewModel(Task& task, IModelsHolder& models) : ItemsTaskViewModel(task, models)
+UpgradeToolTaskViewModel::UpgradeToolTaskViewModel(Task& task, IModelsHolder& models)
+    : ItemsTaskViewModel(task, models)
 {
     models.Get<CraftModel>().CraftedItemsClaimed.Subscribe(this, [this](WorkshopId workshop, ItemId, int) {
         if (workshop == WorkshopId::Chimney) {
@@ -142,12 +135,14 @@ int UpgradeToolTaskViewModel::MissingOf(ItemId id, int required) const
     return std::max(0, required - _inventory.AmountOf(id));
 }
 
-ObjectTaskViewModel::ObjectTaskViewModel(Task& task, IModelsHolder& models, TaskObjectId objectId) : ItemsTaskViewModel(task, models)
+ObjectTaskViewModel::ObjectTaskViewModel(Task& task, IModelsHolder& models, TaskObjectId objectId)
+    : ItemsTaskViewModel(task, models)
 {
     const auto objects = SceneObjectsRegistry::GetAllConfigurable<UpgradableObject>();
     const auto found = std::ranges::find(objects, objectId, &UpgradableObject::TaskId);
     if (found == objects.end()) {
-        Log::Error("Task {} is about {}, which is no upgradable object of this scene", task.Settings().name, EnumName(objectId));
+        Log::Error("Task {} is about {}, which is no upgradable object of this scene", task.Settings().name,
+            EnumName(objectId));
         return;
     }
 
@@ -185,7 +180,9 @@ void UpgradeObjectTaskViewModel::RefreshFor(const UpgradableObjectData& object)
     ShowMissingItems();
 
     if (_targetLevel - object.Level() <= LevelsLeftForProgressBar) {
-        const auto isApplied = [&](const ItemTypeAmountPair& item) { return object.GetAppliedItemsCount(item.id) >= item.amount; };
+        const auto isApplied = [&](const ItemTypeAmountPair& item) {
+            return object.GetAppliedItemsCount(item.id) >= item.amount;
+        };
         ShowProgress(static_cast<int>(std::ranges::count_if(_required, isApplied)), static_cast<int>(_required.size()));
     } else {
         HideProgress();

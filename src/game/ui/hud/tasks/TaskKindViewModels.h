@@ -16,19 +16,14 @@ namespace Dustreach::UI {
 /// A task that is simply done or not.
 class SimpleTaskViewModel final : public TaskViewModel {
 public:
-    SimpleTaskViewModel(Gameplay::Task& task, IModelsHolder& models) : TaskViewModel(task, models) {}
+    SimpleTaskViewModel(Gameplay::Task& task, IModelsHolder& models)
+        : TaskViewModel(task, models)
+    {
+    }
 
 private:
     void Refresh() override { ShowProgress(_task->IsCompleted() ? 1 : 0, 1); }
     void OnCompleted() override;
-};
-
-class KillEnemiesTaskViewModel final : public TaskViewModel {
-public:
-    KillEnemiesTaskViewModel(Gameplay::Task& task, IModelsHolder& models);
-
-private:
-    void Refresh() override;
 };
 
 /// A task that needs items. It refreshes when one of them is gained, spent, or lands on the HUD.

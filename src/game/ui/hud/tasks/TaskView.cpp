@@ -46,7 +46,9 @@ void TaskViewAnimations::PlayNewTask()
     _sequence.Kill();
     _completedState->Host().SetActive(false);
     _panel->Host().SetLocalScale(1.0f);
-    _sequence = Tweens::To(this, Tweens::AnchoredPositionOf(_panel).Y(), 0.0f, StepSeconds).From(DropHeight).Eased(Ease::OutBack);
+    _sequence = Tweens::To(this, Tweens::AnchoredPositionOf(_panel).Y(), 0.0f, StepSeconds)
+                    .From(DropHeight)
+                    .Eased(Ease::OutBack);
 }
 
 void TaskViewAnimations::PlayCompletedTask()
@@ -56,11 +58,11 @@ void TaskViewAnimations::PlayCompletedTask()
     _completedState->SetOpacity(0.0f);
     SceneObject& panel = _panel->Host();
     _sequence = Tweens::Sequence(this)
-        .Append(Tweens::Scale(this, panel, SwollenScale, StepSeconds).Eased(Ease::OutCubic))
-        .Join(Tweens::Fade(this, _completedState, 1.0f, StepSeconds).Eased(Ease::OutCubic))
-        .Append(Tweens::Scale(this, panel, 1.0f, StepSeconds).Eased(Ease::OutCubic))
-        .AppendInterval(StepSeconds)
-        .Append(Tweens::Scale(this, panel, 0.0f, VanishSeconds).Eased(Ease::InOutSine));
+                    .Append(Tweens::Scale(this, panel, SwollenScale, StepSeconds).Eased(Ease::OutCubic))
+                    .Join(Tweens::Fade(this, _completedState, 1.0f, StepSeconds).Eased(Ease::OutCubic))
+                    .Append(Tweens::Scale(this, panel, 1.0f, StepSeconds).Eased(Ease::OutCubic))
+                    .AppendInterval(StepSeconds)
+                    .Append(Tweens::Scale(this, panel, 0.0f, VanishSeconds).Eased(Ease::InOutSine));
 }
 
 void TaskView::Describe(Fields& fields)

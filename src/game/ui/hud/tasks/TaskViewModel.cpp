@@ -16,22 +16,15 @@ namespace {
 Ref<TaskViewModel> MakeKindFor(Task& task, IModelsHolder& models)
 {
     switch (task.Type()) {
-    case TaskType::CollectItems:
-        return Make<CollectTaskViewModel>(task, models);
-    case TaskType::UpgradeGatheringTool:
-        return Make<UpgradeToolTaskViewModel>(task, models);
-    case TaskType::UpgradeObject:
-        return Make<UpgradeObjectTaskViewModel>(task, models);
-    case TaskType::ApplyItems:
-        return Make<ApplyItemsTaskViewModel>(task, models);
+    case TaskType::CollectItems: return Make<CollectTaskViewModel>(task, models);
+    case TaskType::UpgradeGatheringTool: return Make<UpgradeToolTaskViewModel>(task, models);
+    case TaskType::UpgradeObject: return Make<UpgradeObjectTaskViewModel>(task, models);
+    case TaskType::ApplyItems: return Make<ApplyItemsTaskViewModel>(task, models);
     case TaskType::KillEnemies:
-        return Make<KillEnemiesTaskViewModel>(task, models);
     case TaskType::DestroyObject:
     case TaskType::ApproachPointOfInterest:
-    case TaskType::CompleteExpedition:
-        return Make<SimpleTaskViewModel>(task, models);
-    case TaskType::Undefined:
-        break;
+    case TaskType::CompleteExpedition: return Make<SimpleTaskViewModel>(task, models);
+    case TaskType::Undefined: break;
     }
     throw std::out_of_range(fmt::format("Task {} is of no known type", task.Settings().name));
 }
@@ -45,7 +38,9 @@ Ref<TaskViewModel> TaskViewModel::Create(Task& task, IModelsHolder& models)
     return viewModel;
 }
 
-TaskViewModel::TaskViewModel(Task& task, IModelsHolder& models) : _task(&task), _models(models)
+TaskViewModel::TaskViewModel(Task& task, IModelsHolder& models)
+    : _task(&task)
+    , _models(models)
 {
     const TaskSettings& settings = task.Settings();
     if (const auto* tool = ToolOfLevel(settings.minRequiredToolLevel); tool && !settings.HideToolLevelRequirement()) {

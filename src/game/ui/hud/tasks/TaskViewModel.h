@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/gameplay/tasks/Task.h"
 #include "framework/reactive/ReactiveListProperty.h"
+#include "game/gameplay/tasks/Task.h"
 #include "game/ui/hud/tasks/ToolLevelRequirementViewModel.h"
 
 namespace Dustreach {
@@ -24,7 +24,10 @@ public:
     [[nodiscard]] const std::string& TaskDescription() const { return _task->Description(); }
     [[nodiscard]] Asset<Sprite> MainIcon() const { return _task->MainIcon(); }
     /// Empty when the task asks for no tool.
-    [[nodiscard]] const Ref<ToolLevelRequirementViewModel>& ToolRequirementViewModel() const { return _toolRequirement; }
+    [[nodiscard]] const Ref<ToolLevelRequirementViewModel>& ToolRequirementViewModel() const
+    {
+        return _toolRequirement;
+    }
     [[nodiscard]] const IReactiveProperty<bool>& ShowCompletedState() const { return _showCompletedState; }
     [[nodiscard]] const IReactiveProperty<bool>& IsProgressBarVisible() const { return _isProgressBarVisible; }
     [[nodiscard]] const IReactiveProperty<float>& Progress() const { return _progress; }

@@ -4,8 +4,10 @@
 
 namespace Dustreach::UI {
 
-ToolLevelRequirementViewModel::ToolLevelRequirementViewModel(const GatheringToolItemSettings& tool, Gameplay::CharacterGatheringModel& gathering)
-    : _tool(tool), _gathering(gathering)
+ToolLevelRequirementViewModel::ToolLevelRequirementViewModel(
+    const GatheringToolItemSettings& tool, Gameplay::CharacterGatheringModel& gathering)
+    : _tool(tool)
+    , _gathering(gathering)
 {
     gathering.CurrentToolChanged.Subscribe(this, &ToolLevelRequirementViewModel::Refresh);
     Refresh();
