@@ -24,6 +24,8 @@
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
+#include "game/ui/hud/GameplayWindow.h"
+#include "game/ui/hud/GameplayWindowViewModel.h"
 
 namespace Dustreach {
 
@@ -109,10 +111,8 @@ void CinematicModelBase::TryUpdateCharacterVisual(CharacterVisual* visual) const
 
 void CinematicModelBase::ReturnToGameplay()
 {
-    auto& ui = Get<UIModel>();
-    if (UIEntity* top = ui.GetWindowOnTop()) {
-        ui.HideWindow(*top);
-    }
+    Get<UIModel>().ShowWindow<UI::GameplayWindow>(this, ShowInHierarchyStrategy::ReleaseAll,
+        [this](UI::GameplayWindow& window) { window.Init(Make<UI::GameplayWindowViewModel>(_models)); });
 }
 
 void CinematicModelBase::NameTheLocation()

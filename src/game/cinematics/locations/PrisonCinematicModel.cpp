@@ -6,6 +6,7 @@
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/items/crafting/CraftModel.h"
 #include "game/items/tools/GatheringTool.h"
+#include "game/ui/hud/TutorialModel.h"
 #include "game/world/destructibles/DestructibleObject.h"
 
 namespace Dustreach {
@@ -48,6 +49,7 @@ void PrisonCinematicModel::RegisterEvents()
 
 void PrisonCinematicModel::FinishIntro()
 {
+    Get<TutorialModel>().TryShowInputTutorial();
     LocationCinematicModel::FinishIntro();
 }
 
