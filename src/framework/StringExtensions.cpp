@@ -56,6 +56,12 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part)
     return false;
 }
 
+std::string ToUpper(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return text;
+}
+
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
 {
     for (std::size_t at = text.find(from); !from.empty() && at != text.npos; at = text.find(from, at + to.size())) {

@@ -15,6 +15,7 @@ namespace Orvo {
 [[nodiscard]] std::string ColorHexFromEngineColor(Engine::Color color);
 
 [[nodiscard]] std::string_view Trim(std::string_view text);
+[[nodiscard]] std::string ToUpper(std::string text);
 /// Keeps empty pieces, so the empty text gives one.
 [[nodiscard]] std::vector<std::string_view> Split(std::string_view text, char separator);
 [[nodiscard]] bool EqualsIgnoringCase(std::string_view left, std::string_view right);

@@ -31,6 +31,8 @@
 #include "game/world/drops/ItemsDropModel.h"
 #include "game/world/locks/TaskDependedObjectsModel.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
+#include "game/ui/hud/UIFacadeModel.h"
+#include "game/ui/hud/notifications/NotificationsModel.h"
 
 namespace Dustreach {
 
@@ -47,6 +49,7 @@ ModelList GameplayModels()
         Async<VisualEffectsModel>(),
         Async<ItemsDropModel>(),
         Async<GameplayCameraModel>(),
+Async<UIFacadeModel>(),
         Async<CraftModel>(),
         Async<DestructibleObjectsModel>(),
         Async<CollectableObjectsModel>(),
@@ -66,6 +69,7 @@ ModelList GameplayModels()
 ModelList LocationModels()
 {
     return {
+Async<NotificationsModel>(),
         Async<PathBlockagesModel>(),
         Async<TaskDependedObjectsModel>(),
     };

@@ -22,6 +22,7 @@
 #include "game/models/saving/SavingModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
+#include "game/ui/hud/power/CombatStatReportModel.h"
 
 namespace Dustreach {
 
@@ -65,6 +66,7 @@ ModelList PersistentModels()
         Async<FlyingResourcesFacadeModel>(),
         Async<RenewableItemsModel>(),
         Async<StatsReportModel>(),
+Async<CombatStatReportModel>(),
         Async<AudioModel>(),
         Async<HapticModel>(),
         Async<GraphicsQualityModel>(),

@@ -6,6 +6,10 @@
 #include "game/ui/hud/resources/ResourcesPanelView.h"
 #include "game/ui/hud/tasks/TaskView.h"
 #include "ui-core/buttons/UIButton.h"
+#include "game/ui/hud/ads/GameAdButtonView.h"
+#include "game/ui/hud/buttons/ToolDamageOfferView.h"
+#include "game/ui/hud/notifications/NotificationView.h"
+#include "game/ui/hud/resources/DynamicResourcesFlightDestinationComponent.h"
 
 namespace Dustreach::UI {
 
@@ -19,12 +23,18 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("taskView", _taskView);
     fields.Add("inputTutorial", _inputTutorial);
     fields.Add("damageReceivedView", _damageReceivedView);
+fields.Add("pauseButton", _pauseButton);
+fields.Add("notificationView", _notificationView);
+fields.Add("toolDamageOfferView", _toolDamageOfferView);
+fields.Add("gameAdButtonView", _gameAdButtonView);
+fields.Add("dynamicInventoryFlightDestination", _dynamicInventoryFlightDestination);
 }
 
 void GameplayWindow::OnCreate()
 {
     UIEntity::OnCreate();
     _joystick->PointerDown.Subscribe(this, [this] { _resourcesPanel->OnJoystickInput(); });
+_pauseButton->OnClick.Subscribe(this, [this] { _viewModel->HandlePauseButtonClick(); });
 }
 
 void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
@@ -34,9 +44,17 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
     SubscribeWithoutImmediateCall(
         _viewModel->CurrentTask(), this, [this](const Ref<TaskViewModel>& task) { _taskView->Init(task, *this); });
     BindActive(*this, _viewModel->ShowInputTutorial(), this, *_inputTutorial);
+BindActive(*this, _viewModel->IsToolDamageOfferVisible(), this, _toolDamageOfferView->Host());
+BindActive(*this, _viewModel->IsGameAdButtonVisible(), this, _gameAdButtonView->Host());
     _viewModel->DamageReceived.Subscribe(_damageReceivedView.Get(), &DamageReceivedView::Show);
 
     _resourcesPanel->Init(_viewModel->ResourcesPanel(), *this);
+_toolDamageOfferView->Init(_viewModel->ToolDamageOffer(), *this);
+_gameAdButtonView->Init(_viewModel->GameAdButton());
+_notificationView->Host().SetActive(static_cast<bool>(_viewModel->Notifications()));
+if (_viewModel->Notifications()) {
+_notificationView->Init(_viewModel->Notifications(), *this);
+}
 }
 
 IResourcesFlightDestination* GameplayWindow::GetResourcesFlightDestination(ItemId id)
@@ -47,6 +65,11 @@ IResourcesFlightDestination* GameplayWindow::GetResourcesFlightDestination(ItemI
 RectTransform* GameplayWindow::GetFlyingResourcesHolder(bool underUI)
 {
     return (underUI ? _flyingResourcesLowLayerHolder : _flyingResourcesHighLayerHolder).Get();
+}
+
+IDynamicResourcesFlightDestination& GameplayWindow::DynamicResourceFlightDestination() const
+{
+return *_dynamicInventoryFlightDestination;
 }
 
 void GameplayWindow::Update()

@@ -8,12 +8,19 @@ namespace Orvo::UI {
 class UIButton;
 }
 
+namespace Dustreach {
+class GameAdButtonView;
+}
+
 namespace Dustreach::UI {
 
 class DamageReceivedView;
+class DynamicResourcesFlightDestinationComponent;
 class FloatingJoystick;
+class NotificationView;
 class ResourcesPanelView;
 class TaskView;
+class ToolDamageOfferView;
 
 /// The HUD, which lies over the world while the player has control.
 class GameplayWindow final : public UIEntity, public IResourcesFlightDestinationProvider {
@@ -23,6 +30,7 @@ public:
 
     IResourcesFlightDestination* GetResourcesFlightDestination(ItemId id) override;
     RectTransform* GetFlyingResourcesHolder(bool underUI) override;
+[[nodiscard]] IDynamicResourcesFlightDestination& DynamicResourceFlightDestination() const;
 
 private:
     void OnCreate() override;
@@ -36,6 +44,11 @@ private:
     Handle<TaskView> _taskView;
     Handle<SceneObject> _inputTutorial;
     Handle<DamageReceivedView> _damageReceivedView;
+Handle<UIButton> _pauseButton;
+Handle<NotificationView> _notificationView;
+Handle<ToolDamageOfferView> _toolDamageOfferView;
+Handle<GameAdButtonView> _gameAdButtonView;
+Handle<DynamicResourcesFlightDestinationComponent> _dynamicInventoryFlightDestination;
     Ref<GameplayWindowViewModel> _viewModel;
 };
 

@@ -1,0 +1,14 @@
+#include "game/ui/hud/UIFacadeModel.h"
+
+#include "game/models/IModelsHolder.h"
+#include "game/models/UIModel.h"
+#include "game/ui/settings/SettingsWindow.h"
+
+namespace Dustreach {
+
+void UIFacadeModel::ShowSettingsWindow()
+{
+    _models.Get<UIModel>().ShowWindow<UI::SettingsWindow>(this, ShowInHierarchyStrategy::OnTop, [this](UI::SettingsWindow& window) { window.Init(Make<UI::SettingsWindowViewModel>(_models)); });
+}
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/models/ModelBase.h"
+
+namespace Dustreach {
+class IModelsHolder;
+}
+
+namespace Dustreach {
+
+/// Opens the big windows, so that a button anywhere needs nothing but this.
+class UIFacadeModel final : public ModelBase {
+public:
+    explicit UIFacadeModel(IModelsHolder& models) : _models(models) {}
+
+    void ShowSettingsWindow();
+
+private:
+    IModelsHolder& _models;
+};
+
+}

@@ -1,0 +1,112 @@
+#include "game/ui/settings/SettingsWindowViewModel.h"
+
+#include "audio/Sounds.h"
+#include "engine/platform/Device.h"
+#include "game/bridges/AudioModel.h"
+#include "game/bridges/PlexoraModel.h"
+#include "game/flow/Game.h"
+#include "game/models/IModelsHolder.h"
+#include "game/models/UIModel.h"
+#include "game/models/device/GraphicsQualityModel.h"
+#include "game/models/device/HapticModel.h"
+#include "sdk/Plexora.h"
+#include "game/ui/settings/SettingsWindow.h"
+
+namespace Dustreach::UI {
+
+SettingsWindowViewModel::SettingsWindowViewModel(IModelsHolder& models)
+    : _ui(models.Get<UIModel>()), _audio(models.Get<AudioModel>()), _haptic(models.Get<HapticModel>()), _quality(models.Get<GraphicsQualityModel>()), _plexora(models.Get<PlexoraModel>())
+{
+}
+
+bool SettingsWindowViewModel::IsSoundEnabled() const
+{
+    return _audio.IsSoundsEnabled();
+}
+
+bool SettingsWindowViewModel::IsMusicEnabled() const
+{
+    return _audio.IsMusicEnabled();
+}
+
+bool SettingsWindowViewModel::IsHapticEnabled() const
+{
+    return _haptic.IsHapticEnabled();
+}
+
+int SettingsWindowViewModel::Quality() const
+{
+    return static_cast<int>(_quality.Quality());
+}
+
+const std::string& SettingsWindowViewModel::AppVersion() const
+{
+    return _plexora.GetAppVersion();
+}
+
+void SettingsWindowViewModel::HandleCloseButtonClick()
+{
+    Game::Pause(false); _ui.HideWindow<SettingsWindow>();
+}
+
+void SettingsWindowViewModel::HandleSoundToggleClick()
+{
+    _audio.ToggleSounds();
+}
+
+void SettingsWindowViewModel::HandleMusicToggleClick()
+{
+    _audio.ToggleMusic();
+}
+
+void SettingsWindowViewModel::HandleVibrationsToggleClick()
+{
+    _haptic.ToggleHaptic();
+}
+
+void SettingsWindowViewModel::HandleQualityButtonClick(int level)
+{
+    _quality.SetQualityLevel(level);
+}
+
+void SettingsWindowViewModel::HandleSupportButtonClick()
+{
+    _plexora.ShowSupportPage();
+}
+
+void SettingsWindowViewModel::HandleGdprButtonClick()
+{
+    _plexora.ShowGdpr();
+}
+
+void SettingsWindowViewModel::HandleDiscordButtonClick()
+{
+    _plexora.ShowDiscordPage();
+}
+
+void SettingsWindowViewModel::HandleInstagramButtonClick()
+{
+    _plexora.ShowInstagramPage();
+}
+
+void SettingsWindowViewModel::HandleFacebookButtonClick()
+{
+    _plexora.ShowFacebookPage();
+}
+
+void SettingsWindowViewModel::HandleCopyTokenButtonClick()
+{
+    Device::SetClipboard(Plexora::Info().deviceId);
+}
+
+void SettingsWindowViewModel::HandleShowingCompleted()
+{
+    Game::Pause(true);
+}
+
+void SettingsWindowViewModel::HandleHidden()
+{
+    if (Sounds* sounds = Sounds::Current()) { sounds->UnmuteAmbience(); } Game::Pause(false);
+}
+
+}
