@@ -24,6 +24,8 @@
 #include "game/shop/StoreModel.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
 #include "game/ui/hud/TutorialModel.h"
+#include "game/ui/hud/UIFacadeModel.h"
+#include "game/ui/hud/notifications/NotificationsModel.h"
 #include "game/world/areas/PathBlockagesModel.h"
 #include "game/world/collectables/CollectableObjectsModel.h"
 #include "game/world/collectables/SingleEnterTriggerModel.h"
@@ -31,8 +33,6 @@
 #include "game/world/drops/ItemsDropModel.h"
 #include "game/world/locks/TaskDependedObjectsModel.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
-#include "game/ui/hud/UIFacadeModel.h"
-#include "game/ui/hud/notifications/NotificationsModel.h"
 
 namespace Dustreach {
 
@@ -49,7 +49,7 @@ ModelList GameplayModels()
         Async<VisualEffectsModel>(),
         Async<ItemsDropModel>(),
         Async<GameplayCameraModel>(),
-Async<UIFacadeModel>(),
+        Async<UIFacadeModel>(),
         Async<CraftModel>(),
         Async<DestructibleObjectsModel>(),
         Async<CollectableObjectsModel>(),
@@ -69,7 +69,7 @@ Async<UIFacadeModel>(),
 ModelList LocationModels()
 {
     return {
-Async<NotificationsModel>(),
+        Async<NotificationsModel>(),
         Async<PathBlockagesModel>(),
         Async<TaskDependedObjectsModel>(),
     };

@@ -66,7 +66,7 @@ ModelList PersistentModels()
         Async<FlyingResourcesFacadeModel>(),
         Async<RenewableItemsModel>(),
         Async<StatsReportModel>(),
-Async<CombatStatReportModel>(),
+        Async<CombatStatReportModel>(),
         Async<AudioModel>(),
         Async<HapticModel>(),
         Async<GraphicsQualityModel>(),

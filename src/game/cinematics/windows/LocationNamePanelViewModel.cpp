@@ -1,5 +1,6 @@
 #include "game/cinematics/windows/LocationNamePanelViewModel.h"
 
+#include "framework/StringExtensions.h"
 #include "game/cinematics/windows/LocationNamePanel.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/flow/GlobalProgressSettings.h"
@@ -18,9 +19,7 @@ constexpr float Lifetime = 4.0f;
 std::string TitleOf(Scene scene, const ScenesSettings& scenes)
 {
     const SceneSettings* entry = scenes.Get(scene);
-    std::string name = entry ? entry->name : "";
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    return fmt::format("- {} -", name);
+    return fmt::format("- {} -", entry ? ToUpper(entry->name) : "");
 }
 
 std::string EpisodeOf(Scene scene, const GlobalProgressSettings& story)

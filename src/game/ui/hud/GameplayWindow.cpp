@@ -3,13 +3,13 @@
 #include "game/ui/hud/Bindings.h"
 #include "game/ui/hud/DamageReceivedView.h"
 #include "game/ui/hud/FloatingJoystick.h"
-#include "game/ui/hud/resources/ResourcesPanelView.h"
-#include "game/ui/hud/tasks/TaskView.h"
-#include "ui-core/buttons/UIButton.h"
 #include "game/ui/hud/ads/GameAdButtonView.h"
 #include "game/ui/hud/buttons/ToolDamageOfferView.h"
 #include "game/ui/hud/notifications/NotificationView.h"
 #include "game/ui/hud/resources/DynamicResourcesFlightDestinationComponent.h"
+#include "game/ui/hud/resources/ResourcesPanelView.h"
+#include "game/ui/hud/tasks/TaskView.h"
+#include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
 
@@ -23,18 +23,18 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("taskView", _taskView);
     fields.Add("inputTutorial", _inputTutorial);
     fields.Add("damageReceivedView", _damageReceivedView);
-fields.Add("pauseButton", _pauseButton);
-fields.Add("notificationView", _notificationView);
-fields.Add("toolDamageOfferView", _toolDamageOfferView);
-fields.Add("gameAdButtonView", _gameAdButtonView);
-fields.Add("dynamicInventoryFlightDestination", _dynamicInventoryFlightDestination);
+    fields.Add("pauseButton", _pauseButton);
+    fields.Add("notificationView", _notificationView);
+    fields.Add("toolDamageOfferView", _toolDamageOfferView);
+    fields.Add("gameAdButtonView", _gameAdButtonView);
+    fields.Add("dynamicInventoryFlightDestination", _dynamicInventoryFlightDestination);
 }
 
 void GameplayWindow::OnCreate()
 {
     UIEntity::OnCreate();
     _joystick->PointerDown.Subscribe(this, [this] { _resourcesPanel->OnJoystickInput(); });
-_pauseButton->OnClick.Subscribe(this, [this] { _viewModel->HandlePauseButtonClick(); });
+    _pauseButton->OnClick.Subscribe(this, [this] { _viewModel->HandlePauseButtonClick(); });
 }
 
 void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
@@ -44,17 +44,17 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
     SubscribeWithoutImmediateCall(
         _viewModel->CurrentTask(), this, [this](const Ref<TaskViewModel>& task) { _taskView->Init(task, *this); });
     BindActive(*this, _viewModel->ShowInputTutorial(), this, *_inputTutorial);
-BindActive(*this, _viewModel->IsToolDamageOfferVisible(), this, _toolDamageOfferView->Host());
-BindActive(*this, _viewModel->IsGameAdButtonVisible(), this, _gameAdButtonView->Host());
+    BindActive(*this, _viewModel->IsToolDamageOfferVisible(), this, _toolDamageOfferView->Host());
+    BindActive(*this, _viewModel->IsGameAdButtonVisible(), this, _gameAdButtonView->Host());
     _viewModel->DamageReceived.Subscribe(_damageReceivedView.Get(), &DamageReceivedView::Show);
 
     _resourcesPanel->Init(_viewModel->ResourcesPanel(), *this);
-_toolDamageOfferView->Init(_viewModel->ToolDamageOffer(), *this);
-_gameAdButtonView->Init(_viewModel->GameAdButton());
-_notificationView->Host().SetActive(static_cast<bool>(_viewModel->Notifications()));
-if (_viewModel->Notifications()) {
-_notificationView->Init(_viewModel->Notifications(), *this);
-}
+    _toolDamageOfferView->Init(_viewModel->ToolDamageOffer(), *this);
+    _gameAdButtonView->Init(_viewModel->GameAdButton());
+    _notificationView->Host().SetActive(static_cast<bool>(_viewModel->Notifications()));
+    if (_viewModel->Notifications()) {
+        _notificationView->Init(_viewModel->Notifications(), *this);
+    }
 }
 
 IResourcesFlightDestination* GameplayWindow::GetResourcesFlightDestination(ItemId id)
@@ -69,7 +69,7 @@ RectTransform* GameplayWindow::GetFlyingResourcesHolder(bool underUI)
 
 IDynamicResourcesFlightDestination& GameplayWindow::DynamicResourceFlightDestination() const
 {
-return *_dynamicInventoryFlightDestination;
+    return *_dynamicInventoryFlightDestination;
 }
 
 void GameplayWindow::Update()

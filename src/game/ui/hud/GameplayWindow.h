@@ -30,7 +30,7 @@ public:
 
     IResourcesFlightDestination* GetResourcesFlightDestination(ItemId id) override;
     RectTransform* GetFlyingResourcesHolder(bool underUI) override;
-[[nodiscard]] IDynamicResourcesFlightDestination& DynamicResourceFlightDestination() const;
+    [[nodiscard]] IDynamicResourcesFlightDestination& DynamicResourceFlightDestination() const;
 
 private:
     void OnCreate() override;
@@ -44,11 +44,11 @@ private:
     Handle<TaskView> _taskView;
     Handle<SceneObject> _inputTutorial;
     Handle<DamageReceivedView> _damageReceivedView;
-Handle<UIButton> _pauseButton;
-Handle<NotificationView> _notificationView;
-Handle<ToolDamageOfferView> _toolDamageOfferView;
-Handle<GameAdButtonView> _gameAdButtonView;
-Handle<DynamicResourcesFlightDestinationComponent> _dynamicInventoryFlightDestination;
+    Handle<UIButton> _pauseButton;
+    Handle<NotificationView> _notificationView;
+    Handle<ToolDamageOfferView> _toolDamageOfferView;
+    Handle<GameAdButtonView> _gameAdButtonView;
+    Handle<DynamicResourcesFlightDestinationComponent> _dynamicInventoryFlightDestination;
     Ref<GameplayWindowViewModel> _viewModel;
 };
 

@@ -1,5 +1,6 @@
 #include "game/ui/hud/GameplayWindowViewModel.h"
 
+#include "game/bridges/GameAdsRemoteSettings.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/gameplay/GameplaySessionModel.h"
@@ -7,15 +8,14 @@
 #include "game/gameplay/character/Character.h"
 #include "game/gameplay/character/InputModel.h"
 #include "game/models/IModelsHolder.h"
-#include "game/models/TimeModel.h"
-#include "game/ui/hud/TutorialModel.h"
-#include "game/world/Health.h"
-#include "game/ui/hud/TaskGate.h"
-#include "game/ui/hud/UIFacadeModel.h"
 #include "game/models/SettingsModel.h"
+#include "game/models/TimeModel.h"
 #include "game/models/settings/BoostersRemoteSettings.h"
-#include "game/bridges/GameAdsRemoteSettings.h"
 #include "game/shop/StoreModel.h"
+#include "game/ui/hud/TaskGate.h"
+#include "game/ui/hud/TutorialModel.h"
+#include "game/ui/hud/UIFacadeModel.h"
+#include "game/world/Health.h"
 
 namespace Dustreach::UI {
 
@@ -38,18 +38,18 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
     , _session(models.Get<GameplaySessionModel>())
     , _input(models.Find<InputModel>())
     , _resourcesPanel(Make<ResourcesPanelViewModel>(models, HudCounters()))
-, _toolDamageOffer(Make<ToolDamageOfferViewModel>(models))
-, _gameAdButton(Make<GameAdButtonViewModel>(GameAdType::Marrowcap, models.Get<SettingsModel>()))
+    , _toolDamageOffer(Make<ToolDamageOfferViewModel>(models))
+    , _gameAdButton(Make<GameAdButtonViewModel>(GameAdType::Marrowcap, models.Get<SettingsModel>()))
 {
-if (models.HasModel<NotificationsModel>()) {
-_notifications = Make<NotificationViewModel>(models);
-}
-UpdateOffers();
-UpdateTutorial();
+    if (models.HasModel<NotificationsModel>()) {
+        _notifications = Make<NotificationViewModel>(models);
+    }
+    UpdateOffers();
+    UpdateTutorial();
 
     _session.CurrentTaskChanged.Subscribe(this, &GameplayWindowViewModel::HandleTaskChanged);
     models.Get<TimeModel>().FrameTick.Subscribe(this, &GameplayWindowViewModel::ShowTaskIfDue);
-models.Get<StoreModel>().PurchaseCompleted.Subscribe(this, &GameplayWindowViewModel::UpdateOffers);
+    models.Get<StoreModel>().PurchaseCompleted.Subscribe(this, &GameplayWindowViewModel::UpdateOffers);
     auto& tutorial = models.Get<TutorialModel>();
     tutorial.TutorialStarted.Subscribe(this, &GameplayWindowViewModel::UpdateTutorial);
     tutorial.TutorialCompleted.Subscribe(this, &GameplayWindowViewModel::UpdateTutorial);
@@ -70,13 +70,13 @@ void GameplayWindowViewModel::HandleInput(Vec2 direction)
 
 void GameplayWindowViewModel::HandlePauseButtonClick()
 {
-_models.Get<UIFacadeModel>().ShowSettingsWindow();
+    _models.Get<UIFacadeModel>().ShowSettingsWindow();
 }
 
 void GameplayWindowViewModel::HandleTaskChanged()
 {
     _timeToShowTask = SessionClock::Now() + TaskChangeDelay;
-UpdateOffers();
+    UpdateOffers();
 }
 
 void GameplayWindowViewModel::ShowTaskIfDue()
@@ -99,12 +99,14 @@ void GameplayWindowViewModel::ShowTaskIfDue()
 
 void GameplayWindowViewModel::UpdateOffers()
 {
-const RemoteSettingsProvider& remote = _models.Get<SettingsModel>().Remote();
-const bool ownsBooster = _models.Get<BoostersModel>().IsBoosterPurchased(BoosterType::ToolDamage);
-_isToolDamageOfferVisible.SetValue(!ownsBooster && HasReachedTask(_session, remote.GetBoostersRemoteSettings().TaskToShowToolBoosterOffer()));
+    const RemoteSettingsProvider& remote = _models.Get<SettingsModel>().Remote();
+    const bool ownsBooster = _models.Get<BoostersModel>().IsBoosterPurchased(BoosterType::ToolDamage);
+    _isToolDamageOfferVisible.SetValue(
+        !ownsBooster && HasReachedTask(_session, remote.GetBoostersRemoteSettings().TaskToShowToolBoosterOffer()));
 
-const std::vector<int>& tasksWithAds = remote.GetGameAdsRemoteSettings().TasksWithGameAds();
-_isGameAdButtonVisible.SetValue(_session.CurrentTask() && std::ranges::count(tasksWithAds, _session.CurrentAbsoluteTaskNumber()) > 0);
+    const std::vector<int>& tasksWithAds = remote.GetGameAdsRemoteSettings().TasksWithGameAds();
+    _isGameAdButtonVisible.SetValue(
+        _session.CurrentTask() && std::ranges::count(tasksWithAds, _session.CurrentAbsoluteTaskNumber()) > 0);
 }
 
 void GameplayWindowViewModel::UpdateTutorial()

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/ui/hud/resources/ResourcesPanelViewModel.h"
-#include "game/ui/hud/tasks/TaskViewModel.h"
 #include "game/ui/hud/ads/GameAdButtonViewModel.h"
 #include "game/ui/hud/buttons/ToolDamageOfferViewModel.h"
 #include "game/ui/hud/notifications/NotificationViewModel.h"
+#include "game/ui/hud/resources/ResourcesPanelViewModel.h"
+#include "game/ui/hud/tasks/TaskViewModel.h"
 
 namespace Dustreach::Gameplay {
 class InputModel;
@@ -26,36 +26,36 @@ public:
 
     [[nodiscard]] const IReactiveProperty<bool>& IsTaskViewVisible() const { return _isTaskViewVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& ShowInputTutorial() const { return _showInputTutorial; }
-[[nodiscard]] const IReactiveProperty<bool>& IsToolDamageOfferVisible() const { return _isToolDamageOfferVisible; }
-[[nodiscard]] const IReactiveProperty<bool>& IsGameAdButtonVisible() const { return _isGameAdButtonVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsToolDamageOfferVisible() const { return _isToolDamageOfferVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsGameAdButtonVisible() const { return _isGameAdButtonVisible; }
     [[nodiscard]] const IReactiveProperty<Ref<TaskViewModel>>& CurrentTask() const { return _currentTask; }
     [[nodiscard]] const Ref<ResourcesPanelViewModel>& ResourcesPanel() const { return _resourcesPanel; }
-[[nodiscard]] const Ref<ToolDamageOfferViewModel>& ToolDamageOffer() const { return _toolDamageOffer; }
-[[nodiscard]] const Ref<GameAdButtonViewModel>& GameAdButton() const { return _gameAdButton; }
-/// Empty outside the story's locations.
-[[nodiscard]] const Ref<NotificationViewModel>& Notifications() const { return _notifications; }
+    [[nodiscard]] const Ref<ToolDamageOfferViewModel>& ToolDamageOffer() const { return _toolDamageOffer; }
+    [[nodiscard]] const Ref<GameAdButtonViewModel>& GameAdButton() const { return _gameAdButton; }
+    /// Empty outside the story's locations.
+    [[nodiscard]] const Ref<NotificationViewModel>& Notifications() const { return _notifications; }
 
     void HandleInput(Vec2 direction);
-void HandlePauseButtonClick();
+    void HandlePauseButtonClick();
 
 private:
     void HandleTaskChanged();
     void ShowTaskIfDue();
     void UpdateTutorial();
-void UpdateOffers();
+    void UpdateOffers();
 
     IModelsHolder& _models;
     Gameplay::GameplaySessionModel& _session;
     Handle<Gameplay::InputModel> _input;
     Ref<ResourcesPanelViewModel> _resourcesPanel;
-Ref<ToolDamageOfferViewModel> _toolDamageOffer;
-Ref<GameAdButtonViewModel> _gameAdButton;
-Ref<NotificationViewModel> _notifications;
+    Ref<ToolDamageOfferViewModel> _toolDamageOffer;
+    Ref<GameAdButtonViewModel> _gameAdButton;
+    Ref<NotificationViewModel> _notifications;
     ReactiveProperty<Ref<TaskViewModel>> _currentTask;
     ReactiveProperty<bool> _isTaskViewVisible;
     ReactiveProperty<bool> _showInputTutorial;
-ReactiveProperty<bool> _isToolDamageOfferVisible;
-ReactiveProperty<bool> _isGameAdButtonVisible;
+    ReactiveProperty<bool> _isToolDamageOfferVisible;
+    ReactiveProperty<bool> _isGameAdButtonVisible;
     /// On the session clock; empty while the panel is up to date.
     std::optional<float> _timeToShowTask = 0.0f;
 };

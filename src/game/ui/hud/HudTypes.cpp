@@ -3,21 +3,21 @@
 #include "game/ui/hud/DamageReceivedView.h"
 #include "game/ui/hud/FloatingJoystick.h"
 #include "game/ui/hud/GameplayWindow.h"
-#include "game/ui/hud/resources/ResourcesPanelView.h"
-#include "game/ui/hud/tasks/TaskView.h"
-#include "game/ui/hud/power/CombatStatReportPanel.h"
-#include "game/ui/settings/SettingsWindow.h"
 #include "game/ui/hud/buttons/ToolDamageOfferView.h"
 #include "game/ui/hud/notifications/NotificationView.h"
+#include "game/ui/hud/power/CombatStatReportPanel.h"
 #include "game/ui/hud/resources/DynamicResourcesFlightDestinationComponent.h"
+#include "game/ui/hud/resources/ResourcesPanelView.h"
+#include "game/ui/hud/tasks/TaskView.h"
+#include "game/ui/settings/SettingsWindow.h"
 
 namespace Dustreach::UI {
 
 void RegisterHudTypes()
 {
     Types::Register<GameplayWindow, DamageReceivedView, FloatingJoystick>();
-Types::Register<NotificationView, ToolDamageOfferView, DynamicResourcesFlightDestinationComponent>();
-Types::Register<CombatStatReportPanel, SettingsWindow>();
+    Types::Register<NotificationView, ToolDamageOfferView, DynamicResourcesFlightDestinationComponent>();
+    Types::Register<CombatStatReportPanel, SettingsWindow>();
     Types::Register<TaskView, TaskViewAnimations, ToolLevelRequirementView>();
     Types::Register<ResourcesPanelView, ResourcesPanelItemView, ResourcePanelItemEffect, RegenerationTimerView>();
 }

@@ -8,7 +8,8 @@ namespace Dustreach {
 
 void UIFacadeModel::ShowSettingsWindow()
 {
-    _models.Get<UIModel>().ShowWindow<UI::SettingsWindow>(this, ShowInHierarchyStrategy::OnTop, [this](UI::SettingsWindow& window) { window.Init(Make<UI::SettingsWindowViewModel>(_models)); });
+    _models.Get<UIModel>().ShowWindow<UI::SettingsWindow>(this, ShowInHierarchyStrategy::OnTop,
+        [this](UI::SettingsWindow& window) { window.Init(Make<UI::SettingsWindowViewModel>(_models)); });
 }
 
 }

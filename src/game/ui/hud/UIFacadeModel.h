@@ -11,7 +11,10 @@ namespace Dustreach {
 /// Opens the big windows, so that a button anywhere needs nothing but this.
 class UIFacadeModel final : public ModelBase {
 public:
-    explicit UIFacadeModel(IModelsHolder& models) : _models(models) {}
+    explicit UIFacadeModel(IModelsHolder& models)
+        : _models(models)
+    {
+    }
 
     void ShowSettingsWindow();
 

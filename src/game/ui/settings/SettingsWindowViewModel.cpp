@@ -9,13 +9,17 @@
 #include "game/models/UIModel.h"
 #include "game/models/device/GraphicsQualityModel.h"
 #include "game/models/device/HapticModel.h"
-#include "sdk/Plexora.h"
 #include "game/ui/settings/SettingsWindow.h"
+#include "sdk/Plexora.h"
 
 namespace Dustreach::UI {
 
 SettingsWindowViewModel::SettingsWindowViewModel(IModelsHolder& models)
-    : _ui(models.Get<UIModel>()), _audio(models.Get<AudioModel>()), _haptic(models.Get<HapticModel>()), _quality(models.Get<GraphicsQualityModel>()), _plexora(models.Get<PlexoraModel>())
+    : _ui(models.Get<UIModel>())
+    , _audio(models.Get<AudioModel>())
+    , _haptic(models.Get<HapticModel>())
+    , _quality(models.Get<GraphicsQualityModel>())
+    , _plexora(models.Get<PlexoraModel>())
 {
 }
 
@@ -46,7 +50,8 @@ const std::string& SettingsWindowViewModel::AppVersion() const
 
 void SettingsWindowViewModel::HandleCloseButtonClick()
 {
-    Game::Pause(false); _ui.HideWindow<SettingsWindow>();
+    Game::Pause(false);
+    _ui.HideWindow<SettingsWindow>();
 }
 
 void SettingsWindowViewModel::HandleSoundToggleClick()
@@ -106,7 +111,10 @@ void SettingsWindowViewModel::HandleShowingCompleted()
 
 void SettingsWindowViewModel::HandleHidden()
 {
-    if (Sounds* sounds = Sounds::Current()) { sounds->UnmuteAmbience(); } Game::Pause(false);
+    if (Sounds* sounds = Sounds::Current()) {
+        sounds->UnmuteAmbience();
+    }
+    Game::Pause(false);
 }
 
 }

@@ -21,7 +21,9 @@ constexpr AdPlacement Video = AdPlacement::rew_GetToolBooster;
 }
 
 ToolDamageOfferViewModel::ToolDamageOfferViewModel(IModelsHolder& models)
-    : _models(models), _settings(models.Get<SettingsModel>()), _boosters(models.Get<BoostersModel>())
+    : _models(models)
+    , _settings(models.Get<SettingsModel>())
+    , _boosters(models.Get<BoostersModel>())
 {
     UpdateState();
     UpdateToolIcon();
@@ -58,7 +60,8 @@ void ToolDamageOfferViewModel::HandleBoosterActivationButton()
 
 bool ToolDamageOfferViewModel::IsFree() const
 {
-    return _settings.Remote().GetBoostersRemoteSettings().ToolBoosterFreeCount() > static_cast<float>(_boosters.GetActivatedCount(Booster));
+    return _settings.Remote().GetBoostersRemoteSettings().ToolBoosterFreeCount()
+        > static_cast<float>(_boosters.GetActivatedCount(Booster));
 }
 
 void ToolDamageOfferViewModel::UpdateState()
@@ -86,7 +89,8 @@ void ToolDamageOfferViewModel::UpdateToolIcon()
 {
     // Bare hands make a poor advertisement.
     const ItemId tool = _models.Get<CharacterGatheringModel>().GetMainTool()->Id();
-    _toolIcon.SetValue(_settings.Local().Items().IconOf(tool == ItemId::GatheringToolT0L0 ? ItemId::GatheringToolT1L1 : tool));
+    _toolIcon.SetValue(
+        _settings.Local().Items().IconOf(tool == ItemId::GatheringToolT0L0 ? ItemId::GatheringToolT1L1 : tool));
 }
 
 }

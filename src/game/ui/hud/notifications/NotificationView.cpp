@@ -47,19 +47,20 @@ void NotificationView::SlideIn()
 
     _animation.Kill();
     _animation = Tweens::Sequence(this)
-        .Append(Tweens::MoveAnchored(this, _root, Vec2(0.0f), SlideSeconds).Eased(Ease::InOutBack))
-        .Join(Tweens::Fade(this, _canvasGroup, 1.0f, SlideSeconds).Eased(Ease::InOutBounce))
-        .AppendInterval(StaySeconds)
-        .OnComplete([this] { SlideOut(); });
+                     .Append(Tweens::MoveAnchored(this, _root, Vec2(0.0f), SlideSeconds).Eased(Ease::InOutBack))
+                     .Join(Tweens::Fade(this, _canvasGroup, 1.0f, SlideSeconds).Eased(Ease::InOutBounce))
+                     .AppendInterval(StaySeconds)
+                     .OnComplete([this] { SlideOut(); });
 }
 
 void NotificationView::SlideOut()
 {
     Sounds::Play(&Sounds::notificationHide);
-    _animation = Tweens::Sequence(this)
-        .Append(Tweens::MoveAnchored(this, _root, {OffScreenX(), 0.0f}, SlideSeconds).Eased(Ease::InOutBack))
-        .Join(Tweens::Fade(this, _canvasGroup, 0.0f, SlideSeconds))
-        .OnComplete([this] { Remove(); });
+    _animation =
+        Tweens::Sequence(this)
+            .Append(Tweens::MoveAnchored(this, _root, {OffScreenX(), 0.0f}, SlideSeconds).Eased(Ease::InOutBack))
+            .Join(Tweens::Fade(this, _canvasGroup, 0.0f, SlideSeconds))
+            .OnComplete([this] { Remove(); });
 }
 
 void NotificationView::Remove()

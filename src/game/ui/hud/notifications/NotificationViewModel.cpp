@@ -5,7 +5,8 @@
 
 namespace Dustreach::UI {
 
-NotificationViewModel::NotificationViewModel(IModelsHolder& models) : _models(models)
+NotificationViewModel::NotificationViewModel(IModelsHolder& models)
+    : _models(models)
 {
     models.Get<NotificationsModel>().CurrentNotificationChanged.Subscribe(this, [this](const Notification* current) {
         if (current) {

@@ -17,18 +17,21 @@ namespace Dustreach {
 using namespace Gameplay;
 
 NotificationsModel::NotificationsModel(IModelsHolder& models)
-    : _models(models), _craft(models.Get<CraftModel>()), _upgradables(models.Get<UpgradableObjectsModel>())
+    : _models(models)
+    , _craft(models.Get<CraftModel>())
+    , _upgradables(models.Get<UpgradableObjectsModel>())
 {
     _craft.CraftFinished.Subscribe(this, [this](WorkshopId id, ItemId product) {
         if (const Ref<IWorkshop> workshop = _craft.GetWorkshop(id)) {
             QueueUnlessWaiting(CraftNotification(*workshop, product));
         }
     });
-    _upgradables.UpgradableObjectStateChanged.Subscribe(this, [this](UpgradableObjectId id, UpgradableObjectState state) {
-        if (state == UpgradableObjectState::Upgraded) {
-            QueueUnlessWaiting(BuildingNotification(id));
-        }
-    });
+    _upgradables.UpgradableObjectStateChanged.Subscribe(
+        this, [this](UpgradableObjectId id, UpgradableObjectState state) {
+            if (state == UpgradableObjectState::Upgraded) {
+                QueueUnlessWaiting(BuildingNotification(id));
+            }
+        });
     models.Get<UIModel>().Events().UIEntityShowingCompleted.Subscribe(this, [this](UIEntity& entity) {
         if (dynamic_cast<UI::GameplayWindow*>(&entity)) {
             Start();
@@ -89,7 +92,8 @@ std::optional<Notification> NotificationsModel::CraftNotification(const IWorksho
         return std::nullopt;
     }
     const bool isTool = workshop.GetWorkshopId() == WorkshopId::Chimney;
-    Notification notification{item->Icon(), isTool ? "TOOL UPGRADE COMPLETED" : ToUpper(item->NamePlural()) + " CRAFT COMPLETE"};
+    Notification notification{
+        item->Icon(), isTool ? "TOOL UPGRADE COMPLETED" : ToUpper(item->NamePlural()) + " CRAFT COMPLETE"};
     if (workshop.IsVirtual()) {
         notification.virtualWorkshop = &static_cast<const VirtualWorkshop&>(workshop).GetCrafterNPC();
     } else if (const Workshop* view = static_cast<const PhysicalWorkshop&>(workshop).WorkshopView()) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/widgets/Sprite.h"
+#include "game/items/ItemId.h"
 #include "game/models/ModelBase.h"
 #include "game/world/upgradables/UpgradableObjectId.h"
-#include "game/items/ItemId.h"
 
 #include <deque>
 

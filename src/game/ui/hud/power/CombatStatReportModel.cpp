@@ -6,7 +6,8 @@
 
 namespace Dustreach {
 
-CombatStatReportModel::CombatStatReportModel(StatsReportModel& stats, UIModel& ui) : _ui(ui)
+CombatStatReportModel::CombatStatReportModel(StatsReportModel& stats, UIModel& ui)
+    : _ui(ui)
 {
     stats.StatChanged.Subscribe(this, [this](CombatStat, int previous, int current) { Report(previous, current); });
 }

@@ -47,12 +47,12 @@ void CombatStatReportPanel::Count(int from, int to)
     };
     _sequence.Kill();
     _sequence = Tweens::Sequence(this)
-        .Append(Tweens::Scale(this, _holder, SwollenScale, SwellSeconds))
-        .Append(Tweens::Value(this, static_cast<float>(from), static_cast<float>(to), CountSeconds, show))
-        .AppendCallback([this] { _valueLabel->SetColor(RestColor); })
-        .Append(Tweens::Scale(this, _holder, 1.0f, SettleSeconds))
-        .Append(Tweens::Fade(this, _canvasGroup, 0.0f, FadeSeconds).Eased(Ease::Linear))
-        .OnComplete([this] { _viewModel->HandleAnimationCompleted(); });
+                    .Append(Tweens::Scale(this, _holder, SwollenScale, SwellSeconds))
+                    .Append(Tweens::Value(this, static_cast<float>(from), static_cast<float>(to), CountSeconds, show))
+                    .AppendCallback([this] { _valueLabel->SetColor(RestColor); })
+                    .Append(Tweens::Scale(this, _holder, 1.0f, SettleSeconds))
+                    .Append(Tweens::Fade(this, _canvasGroup, 0.0f, FadeSeconds).Eased(Ease::Linear))
+                    .OnComplete([this] { _viewModel->HandleAnimationCompleted(); });
 }
 
 }

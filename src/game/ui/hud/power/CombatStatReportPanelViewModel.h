@@ -8,7 +8,10 @@ namespace Dustreach::UI {
 /// A change of the player's combat power.
 class CombatStatReportPanelViewModel final : public ViewModel {
 public:
-    explicit CombatStatReportPanelViewModel(int previousValue) : _value(previousValue) {}
+    explicit CombatStatReportPanelViewModel(int previousValue)
+        : _value(previousValue)
+    {
+    }
 
     /// With the value to count from, and the one to count to.
     Event<int, int> ValueChanged;

@@ -28,9 +28,9 @@ void DynamicResourcesFlightDestinationComponent::StartAppear()
     KillAppear();
     const TweenProperty x = Tweens::AnchoredPositionOf(_badge).X();
     _appearance = Tweens::Sequence(this)
-        .Append(Tweens::To(this, x, -_hiddenPosition.x, SlideSeconds).Eased(Ease::OutBack))
-        .AppendInterval(StaySeconds)
-        .Append(Tweens::To(this, x, _hiddenPosition.x, SlideSeconds).Eased(Ease::InBack));
+                      .Append(Tweens::To(this, x, -_hiddenPosition.x, SlideSeconds).Eased(Ease::OutBack))
+                      .AppendInterval(StaySeconds)
+                      .Append(Tweens::To(this, x, _hiddenPosition.x, SlideSeconds).Eased(Ease::InBack));
 }
 
 void DynamicResourcesFlightDestinationComponent::KillAppear()
