@@ -4,6 +4,9 @@
 #include "game/flow/GameLoadingModel.h"
 #include "game/flow/SceneSwitchingModel.h"
 #include "game/flow/ScenesModel.h"
+#include "game/flow/scenes/GameplaySceneContext.h"
+#include "game/gameplay/GameplaySessionModel.h"
+#include "game/gameplay/character/Character.h"
 #include "game/items/InventoryModel.h"
 #include "game/models/UIModel.h"
 
@@ -41,6 +44,17 @@ bool GameProbe::HasControl() const
         && std::ranges::none_of(Windows(), holdsThePlayer);
 }
 
+bool GameProbe::HasPopUp() const
+{
+    const std::vector<std::string> windows = Windows();
+    return !windows.empty() && windows.back() != "GameplayWindow";
+}
+
+bool GameProbe::HasEnded() const
+{
+    return std::ranges::count(Windows(), "GameEndWindow") > 0;
+}
+
 std::string GameProbe::SceneName() const
 {
     const auto* scenes = _run.Find<ScenesModel>();
@@ -49,17 +63,21 @@ std::string GameProbe::SceneName() const
 
 int GameProbe::Task() const
 {
-    return -1;
+    const auto* session = _run.Find<Gameplay::GameplaySessionModel>();
+    return session && session->IsLoaded() ? session->CurrentAbsoluteTaskNumber() : -1;
 }
 
 std::string GameProbe::TaskText() const
 {
-    return {};
+    const auto* session = _run.Find<Gameplay::GameplaySessionModel>();
+    return session && session->CurrentTask() ? session->CurrentTask()->Description() : std::string();
 }
 
 Vec3 GameProbe::Position() const
 {
-    return {};
+    const auto* scenes = _run.Find<ScenesModel>();
+    const auto* context = scenes ? scenes->TryGetActiveSceneContext<GameplaySceneContext>(true) : nullptr;
+    return context && context->GetCharacter() ? context->GetCharacter()->Host().Position() : Vec3();
 }
 
 std::vector<std::string> GameProbe::Windows() const
@@ -76,6 +94,14 @@ std::vector<std::string> GameProbe::Windows() const
 Json GameProbe::Items() const
 {
     Json items = Json::MakeObject();
+    if (const auto* inventory = _run.Find<InventoryModel>(); inventory && inventory->IsLoaded()) {
+        for (const Ref<IItem>& item : inventory->ExistingItems()) {
+            items.Set(EnumName(item->Id()), item->Amount());
+        }
+        for (const Ref<IEquipment>& piece : inventory->GetEquipmentManager().GetAllEquipment()) {
+            items.Set(EnumName(piece->Id()), items[EnumName(piece->Id())].AsInteger() + 1);
+        }
+    }
     return items;
 }
 

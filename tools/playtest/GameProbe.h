@@ -14,6 +14,9 @@ public:
 
     /// Loading, switching and cinematics are over.
     [[nodiscard]] bool HasControl() const;
+    /// A window lies over the HUD.
+    [[nodiscard]] bool HasPopUp() const;
+    [[nodiscard]] bool HasEnded() const;
     [[nodiscard]] std::string SceneName() const;
     /// The current task's absolute number, or -1.
     [[nodiscard]] int Task() const;

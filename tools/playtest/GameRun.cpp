@@ -80,6 +80,17 @@ void GameRun::Crash()
     _application.reset();
 }
 
+void GameRun::CopySaveTo(const std::filesystem::path& folder)
+{
+    _application->SetFocus(false);
+    _application->SetFocus(true);
+    WriteClock(Time::UtcNowPrecise());
+    std::filesystem::create_directories(folder);
+    for (const std::string_view file : {std::string_view("save.db"), ClockFile}) {
+        std::filesystem::copy(_options.dataFolder / file, folder / file, std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
 void GameRun::RunFrame()
 {
     if (_frameCount++ % (ClockLeadSeconds * _options.framesPerSecond) == 0) {

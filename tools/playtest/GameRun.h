@@ -29,6 +29,9 @@ public:
     /// Leaves only what the game had flushed.
     void Crash();
 
+    /// Has the game save, by taking the focus from it for a moment, and copies what a later run needs to go on.
+    void CopySaveTo(const std::filesystem::path& folder);
+
     /// Throws a `Failure` when the game has caught an exception or, in a strict run, logged an error that isn't
     /// allowed.
     void RunFrame();

@@ -41,6 +41,29 @@ bool Hands::TryTap(const std::optional<VisibleWidget>& widget)
     return true;
 }
 
+void Hands::TapEvery(std::string_view name)
+{
+    const auto isNamed = [name](const SceneObject& object) { return object.Name() == name; };
+    // Looked for again after each tap, which may have changed the window.
+    for (std::size_t index = 0; index < FindAll(isNamed).size(); ++index) {
+        Tap(FindAll(isNamed)[index]);
+    }
+}
+
+std::vector<Vec2> Hands::FindAll(const std::function<bool(const SceneObject&)>& matches)
+{
+    std::vector<Vec2> points;
+    std::set<const SceneObject*> seen;
+    const auto isAnother = [&](const SceneObject& object) { return matches(object) && !seen.contains(&object); };
+    while (const std::optional<VisibleWidget> widget = WidgetQuery::Find(isAnother)) {
+        seen.insert(widget->object);
+        if (!widget->coveredBy) {
+            points.push_back(widget->point);
+        }
+    }
+    return points;
+}
+
 void Hands::Drag(Vec2 from, Vec2 to, float seconds)
 {
     Input::SendPointer(PointerPhase::Down, from);

@@ -20,10 +20,14 @@ public:
     /// False, and nothing happens, when it is absent or covered.
     bool TryTap(std::string_view target);
     bool TryTap(const std::optional<VisibleWidget>& widget);
+    /// Every widget of that name that is in sight and not covered.
+    void TapEvery(std::string_view name);
     void Drag(Vec2 from, Vec2 to, float seconds);
     void Hold(Key key, float seconds);
 
     [[nodiscard]] static std::optional<VisibleWidget> Find(std::string_view target);
+    /// The screen points of the uncovered widgets that pass the test.
+    [[nodiscard]] static std::vector<Vec2> FindAll(const std::function<bool(const SceneObject&)>& matches);
 
 private:
     GameRun& _run;

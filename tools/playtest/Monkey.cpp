@@ -16,23 +16,14 @@ Vec2 AnyPoint(RandomStream& dice)
 // Blind taps seldom get more than one window deep.
 void TapAnyButton(Hands& hands, RandomStream& dice)
 {
-    std::vector<const SceneObject*> buttons;
-    (void)WidgetQuery::Find([&](const SceneObject& object) {
-        if (object.Find<UIButton>()) {
-            buttons.push_back(&object);
-        }
-        return false;
-    });
-    while (!buttons.empty()) {
-        const SceneObject* chosen = buttons[dice.Range(0, static_cast<int>(buttons.size()))];
-        std::erase(buttons, chosen);
-        if (hands.TryTap(WidgetQuery::Find([&](const SceneObject& object) { return &object == chosen; }))) {
-            // A double tap is what finds most faults.
-            if (dice.Range(0, 4) == 0) {
-                hands.Tap(Input::PointerPosition());
-            }
-            return;
-        }
+    const std::vector<Vec2> buttons = Hands::FindAll([](const SceneObject& object) { return object.Find<UIButton>(); });
+    if (buttons.empty()) {
+        return;
+    }
+    const Vec2 point = buttons[dice.Range(0, static_cast<int>(buttons.size()))];
+    // A double tap is what finds most faults.
+    for (int taps = dice.Range(0, 4) == 0 ? 2 : 1; taps > 0; --taps) {
+        hands.Tap(point);
     }
 }
 

@@ -47,6 +47,11 @@ bool Holds(const std::string& actual, std::string_view relation, std::string_vie
     throw Failure(fmt::format("expected ==, !=, <, <=, >, >=, contains or lacks, found \"{}\"", relation));
 }
 
+std::filesystem::path StorySave(int task)
+{
+    return Application::ProgramFolder() / "story-saves" / std::to_string(task);
+}
+
 void PrintLine(const Json& json)
 {
     std::cout << json.ToString() << std::endl;
@@ -78,7 +83,7 @@ void Script::Execute(Words words)
 {
     static const std::map<std::string_view, void (Script::*)(Words&)> commands = {{"ready", &Script::Ready},
         {"wait", &Script::Wait}, {"tap", &Script::Tap}, {"drag", &Script::Drag}, {"key", &Script::HoldKey},
-        {"monkey", &Script::Monkey}, {"clock", &Script::Clock}, {"focus", &Script::Focus}, {"see", &Script::See},
+        {"play", &Script::PlayStory}, {"goto", &Script::GoTo}, {"from", &Script::From}, {"monkey", &Script::Monkey}, {"clock", &Script::Clock}, {"focus", &Script::Focus}, {"see", &Script::See},
         {"gone", &Script::Gone}, {"expect", &Script::Expect}, {"allow", &Script::Allow}, {"texts", &Script::Texts},
         {"state", &Script::State}, {"shot", &Script::Shot}, {"restart", &Script::Restart}, {"quit", &Script::Quit},
         {"crash", &Script::Crash}};
@@ -148,6 +153,59 @@ void Script::HoldKey(Words& words)
         throw Failure(fmt::format("there is no key \"{}\"", name));
     }
     _hands.Hold(*key, static_cast<float>(words.Number()));
+}
+
+void Script::PlayStory(Words& words)
+{
+    if (words.Take("task")) {
+        PlayToTask(static_cast<int>(words.Number()));
+    } else if (words.Take("scene")) {
+        _player.PlayUntil([this, scene = words.Rest()] { return _probe.SceneName() == scene; });
+    } else if (words.Take("end")) {
+        PlayToEnd();
+    } else {
+        throw Failure("expected \"task N\", \"scene NAME\" or \"end\"");
+    }
+}
+
+void Script::PlayToTask(int task)
+{
+    _player.PlayUntil([this, task] { return _probe.Task() >= task; });
+}
+
+void Script::PlayToEnd()
+{
+    _player.PlayUntil([] { return true; });
+    // Only the plain run from a new game leaves saves, so that every walk starts from the same ones.
+    const PlaytestOptions& options = _run.Options();
+    const bool leavesSaves = _probe.Task() == 0 && options.seed == PlaytestOptions().seed && options.configFile.empty()
+        && options.framesPerSecond == PlaytestOptions().framesPerSecond && !options.appVersion;
+    while (!_probe.HasEnded()) {
+        const int task = _probe.Task();
+        if (leavesSaves && task >= 0) {
+            _run.CopySaveTo(StorySave(task));
+        }
+        _player.PlayUntil([this, task] { return _probe.Task() != task || _probe.HasEnded(); });
+    }
+}
+
+void Script::GoTo(Words& words)
+{
+    _player.GoTo(words.Rest());
+}
+
+void Script::From(Words& words)
+{
+    if (_run.IsRunning()) {
+        throw Failure("\"from\" must be the first command");
+    }
+    const auto task = static_cast<int>(words.Number());
+    if (std::filesystem::exists(StorySave(task))) {
+        std::filesystem::copy(StorySave(task), _run.Options().dataFolder, std::filesystem::copy_options::overwrite_existing);
+    }
+    _run.Start();
+    // Where the story run has left no save, this plays the way there.
+    PlayToTask(task);
 }
 
 void Script::Monkey(Words& words)

@@ -3,6 +3,7 @@
 #include "playtest/GameProbe.h"
 #include "playtest/Hands.h"
 #include "playtest/Words.h"
+#include "playtest/story/StoryPlayer.h"
 
 #include <istream>
 
@@ -23,11 +24,17 @@ private:
     void Execute(Words words);
     void Report(int lineNumber, std::string_view line, std::string_view reason);
 
+    void PlayToTask(int task);
+    void PlayToEnd();
+
     void Ready(Words& words);
     void Wait(Words& words);
     void Tap(Words& words);
     void Drag(Words& words);
     void HoldKey(Words& words);
+    void PlayStory(Words& words);
+    void GoTo(Words& words);
+    void From(Words& words);
     void Monkey(Words& words);
     void Clock(Words& words);
     void Focus(Words& words);
@@ -45,6 +52,7 @@ private:
     GameRun _run;
     Hands _hands{_run};
     GameProbe _probe{_run};
+    StoryPlayer _player{_run, _hands, _probe};
     bool _hasEnded = false;
 };
 

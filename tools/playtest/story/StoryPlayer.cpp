@@ -1,0 +1,271 @@
+#include "playtest/story/StoryPlayer.h"
+
+#include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/gameplay/GameplaySessionModel.h"
+#include "game/gameplay/character/Character.h"
+#include "game/gameplay/gathering/CharacterGatheringModel.h"
+#include "game/items/InventoryModel.h"
+#include "game/items/catalogue/ItemsSettings.h"
+#include "game/items/crafting/CraftModel.h"
+#include "game/items/crafting/CraftSettings.h"
+#include "game/items/crafting/Workshop.h"
+#include "game/models/SettingsModel.h"
+#include "game/world/collectables/CollectableObject.h"
+#include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/upgradables/UpgradableObject.h"
+#include "game/world/upgradables/UpgradableObjectsModel.h"
+
+namespace Playtest {
+
+using namespace Gameplay;
+
+namespace {
+
+constexpr float SecondsForOneTask = 600.0f;
+/// Between two moves, as a player takes a moment; it also keeps a move that does nothing from spinning.
+constexpr float PauseSeconds = 0.2f;
+constexpr float FightingDistance = 6.0f;
+
+bool Drops(const DestructibleObject& object, ItemId id)
+{
+    return std::ranges::any_of(object.DropConfig(), [id](const ItemAmounts& drop) { return AmountOf(drop, id) > 0; });
+}
+
+}
+
+void StoryPlayer::PlayUntil(const std::function<bool()>& isReached)
+{
+    _walker.ForgetMap();
+    float deadline = _run.Elapsed() + SecondsForOneTask;
+    while (!_probe.HasControl() || !isReached()) {
+        if (std::exchange(_task, _probe.Task()) != _probe.Task()) {
+            deadline = _run.Elapsed() + SecondsForOneTask;
+            _walker.ForgetMap();
+        }
+        if (_run.Elapsed() > deadline) {
+            throw Failure(fmt::format("task {} has taken ten minutes; the last try was to {}", _task, _intent));
+        }
+        if (!_probe.HasControl()) {
+            _intent = "get control";
+            _run.RunFrame();
+            continue;
+        }
+        if (_probe.HasEnded()) {
+            throw Failure("the story has ended");
+        }
+        if (_probe.HasPopUp()) {
+            CloseWhatPoppedUp();
+        } else if (_task >= 0 && _walker.Hero().IsLiving()) {
+            Advance(*_run.Get<GameplaySessionModel>().CurrentTask());
+        }
+        const auto hasMovedOn = [this] { return _probe.Task() != _task; };
+        (void)_run.RunUntil(hasMovedOn, PauseSeconds);
+    }
+}
+
+void StoryPlayer::GoTo(std::string_view objectName)
+{
+    const SceneObject* object = Scenes::Active() ? Scenes::Active()->Root().FindDescendant(objectName) : nullptr;
+    if (!object) {
+        throw Failure(fmt::format("the scene has no \"{}\"", objectName));
+    }
+    _walker.ForgetMap();
+    const Walker::Path path = _walker.PathTo(*object);
+    const auto hasLostControl = [this] { return !_probe.HasControl(); };
+    if (path.empty() || (!_walker.Follow(path, hasLostControl) && _probe.HasControl())) {
+        throw Failure(fmt::format("there is no way to \"{}\"", objectName));
+    }
+    if (_probe.HasControl() && object->Find<DestructibleObject>()) {
+        _walker.StepToward(object->Position());
+    }
+}
+
+bool StoryPlayer::IsInterrupted() const
+{
+    return _probe.Task() != _task || !_probe.HasControl() || _probe.HasPopUp();
+}
+
+void StoryPlayer::CloseWhatPoppedUp()
+{
+    _intent = fmt::format("close {}", _probe.Windows().back());
+    for (const std::string_view button : {"@Close", "@Claim", "@Continue", "@Dim"}) {
+        if (_hands.TryTap(button)) {
+            return;
+        }
+    }
+    _hands.Tap(Vec2(1.0f, static_cast<float>(_run.Options().height) / 2.0f));
+}
+
+void StoryPlayer::Advance(Task& task)
+{
+    _intent = task.GetLogString();
+    if (const auto* collect = task.SettingsAs<CollectItemsTaskSettings>()) {
+        const InventoryModel& inventory = _run.Get<InventoryModel>();
+        for (const auto& [id, amount] : collect->resources) {
+            const bool isGear = _run.Get<SettingsModel>().Local().Items().CategoryOf(id) == ItemCategory::Equipment;
+            const bool isAbsent = isGear && inventory.GetEquipmentManager().GetAllEquipmentWithId(id).empty();
+            const Ref<IItem> item = isAbsent ? nullptr : inventory.Get(id);
+            if (!item || (collect->checkTotalAmountEverCollected ? item->TotalReceivedAmount() : item->Amount()) < amount) {
+                return Obtain(id);
+            }
+        }
+        return;
+    }
+    if (task.Type() == TaskType::UpgradeGatheringTool) {
+        return UpgradeTool();
+    }
+    const std::vector<SceneObject*> targets = task.ProvideCameraTarget();
+    if (targets.empty()) {
+        return;
+    }
+    switch (task.Type()) {
+    case TaskType::DestroyObject: return Break(targets.front()->Get<DestructibleObject>());
+    case TaskType::UpgradeObject:
+    case TaskType::ApplyItems: return Repair(*targets.front());
+    case TaskType::KillEnemies: return Fight(*targets.front());
+    default: Approach(*targets.front());
+    }
+}
+
+Walker::Path StoryPlayer::PathTo(const SceneObject& object)
+{
+    Walker::Path path = _walker.PathTo(object);
+    if (path.empty() && std::exchange(_isMapStale, false)) {
+        _walker.ForgetMap();
+        path = _walker.PathTo(object);
+    }
+    return path;
+}
+
+bool StoryPlayer::Approach(const SceneObject& object)
+{
+    const Walker::Path path = PathTo(object);
+    if (!path.empty()) {
+        return _walker.Follow(path, [this] { return IsInterrupted(); });
+    }
+    if (DestructibleObject* inTheWay = FindBreakable(object.Position(), [](const DestructibleObject&) { return true; })) {
+        Break(*inTheWay);
+    }
+    _intent = fmt::format("find a way to {}", object.Path());
+    return false;
+}
+
+int StoryPlayer::ToolLevel() const
+{
+    return _run.Get<CharacterGatheringModel>().GetMainTool()->Level();
+}
+
+DestructibleObject* StoryPlayer::FindBreakable(Vec3 near, const std::function<bool(const DestructibleObject&)>& isWanted)
+{
+    std::vector<DestructibleObject*> candidates = SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>();
+    std::erase_if(candidates, [&](const DestructibleObject* object) {
+        return !object->IsAlive() || !object->Host().IsActiveInHierarchy() || object->Level() > ToolLevel()
+            || object->RequiredGatheringTool() != GatheringToolType::Main || object->HasNotDestroyedDependencies() || !isWanted(*object);
+    });
+    std::ranges::stable_sort(candidates, {}, [near](const auto* object) { return glm::distance(near, object->Host().Position()); });
+    const auto found = std::ranges::find_if(candidates, [this](const auto* object) { return !PathTo(object->Host()).empty(); });
+    return found == candidates.end() ? nullptr : *found;
+}
+
+void StoryPlayer::Break(DestructibleObject& object)
+{
+    if (object.Level() > ToolLevel()) {
+        return UpgradeTool();
+    }
+    _intent = fmt::format("break {}", object.Host().Path());
+    if (!Approach(object.Host())) {
+        return;
+    }
+    _walker.StepToward(object.Host().Position());
+    const Handle<CharacterGatheringModel> gathering = _run.Get<CharacterGatheringModel>();
+    const auto isIdle = [&] { return !gathering || !gathering->IsGatheringInProgress() || IsInterrupted(); };
+    (void)_run.RunUntil([&] { return !isIdle() || IsInterrupted(); }, 1.0f);
+    (void)_run.RunUntil(isIdle, SecondsForOneTask / 10.0f);
+    _isMapStale = true;
+}
+
+bool StoryPlayer::ObtainMissing(const ItemAmounts& needed)
+{
+    const InventoryModel& inventory = _run.Get<InventoryModel>();
+    const auto missing = std::ranges::find_if(needed, [&](const auto& item) { return inventory.AmountOf(item.id) < item.amount; });
+    if (missing != needed.end()) {
+        Obtain(missing->id);
+    }
+    return missing != needed.end();
+}
+
+void StoryPlayer::Obtain(ItemId id)
+{
+    for (const CollectableObject* lying : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
+        if (lying->Host().IsActiveInHierarchy() && AmountOf(lying->Drop(), id) > 0) {
+            Approach(lying->Host());
+            return;
+        }
+    }
+    for (Workshop* workshop : SceneObjectsRegistry::GetAllConfigurable<Workshop>()) {
+        if (workshop->WorkshopProduct() == id && !PathTo(workshop->Host()).empty()) {
+            return Craft(*workshop, id);
+        }
+    }
+    if (DestructibleObject* source = FindBreakable(_walker.Hero().Host().Position(), [id](const auto& object) { return Drops(object, id); })) {
+        return Break(*source);
+    }
+    _intent = fmt::format("get {}, of which nothing in reach has any", id);
+}
+
+void StoryPlayer::Craft(Workshop& workshop, ItemId product)
+{
+    const Ref<ICraftingItem> batch = _run.Get<CraftModel>().GetCraftingItem(workshop.GetWorkshopId());
+    if (const ItemCraftSettings* recipe = _run.Get<SettingsModel>().Local().Craft().Get(product)) {
+        ItemAmounts inputs = recipe->requirements.ItemsToSpendOnClaim();
+        for (const auto& [id, amount] : batch ? ItemAmounts() : recipe->requirements.InstantlyRequiredItems()) {
+            AddAmount(inputs, id, amount);
+        }
+        if (ObtainMissing(inputs)) {
+            return;
+        }
+    }
+    _intent = fmt::format("craft {} at {}", product, workshop.Host().Path());
+    if (Approach(workshop.Host())) {
+        _hands.TapEvery(batch ? "Claim" : "Craft");
+    }
+}
+
+void StoryPlayer::UpgradeTool()
+{
+    if (auto* forge = SceneObjectsRegistry::Get<Workshop>(static_cast<int>(WorkshopId::Chimney))) {
+        Craft(*forge, _run.Get<CharacterGatheringModel>().NextGatheringTool()->Id());
+    }
+}
+
+void StoryPlayer::Repair(const SceneObject& object)
+{
+    const Handle<const UpgradableObjectData> record = _run.Get<UpgradableObjectsModel>().GetUpgradableObject(object.Get<UpgradableObject>().Id());
+    ItemAmounts unapplied = record->RequiredItems();
+    for (auto& [id, amount] : unapplied) {
+        amount -= record->GetAppliedItemsCount(id);
+    }
+    if (ObtainMissing(unapplied)) {
+        return;
+    }
+    _intent = fmt::format("repair {}, which is {}", object.Path(), record->State());
+    if (Approach(object)) {
+        const bool hasStarted = record->State() != UpgradableObjectState::UpgradingNotStarted;
+        _hands.TapEvery(hasStarted ? "Claim" : record->AreAllRequiredItemsApplied() ? "Start" : "Apply");
+    }
+}
+
+// The character shoots by itself while it stands.
+void StoryPlayer::Fight(const SceneObject& enemy)
+{
+    const Handle<const SceneObject> target = enemy;
+    const auto isInRange = [&] {
+        return IsInterrupted() || !target || glm::distance(target->Position(), _walker.Hero().Host().Position()) < FightingDistance;
+    };
+    if (!isInRange()) {
+        _walker.Follow(PathTo(enemy), isInRange);
+    }
+    (void)_run.RunUntil([this] { return IsInterrupted(); }, 1.0f);
+}
+
+}

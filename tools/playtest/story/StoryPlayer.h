@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/items/ItemTypeAmountPair.h"
+#include "playtest/GameProbe.h"
+#include "playtest/Hands.h"
+#include "playtest/story/Walker.h"
+
+namespace Dustreach {
+class Workshop;
+}
+
+namespace Dustreach::Gameplay {
+class DestructibleObject;
+class Task;
+}
+
+namespace Playtest {
+
+/// Plays the story as a plain player would. It knows tasks by their kind, and keeps no plan: each move is decided
+/// afresh from the world, so it can take over from any save.
+class StoryPlayer {
+public:
+    StoryPlayer(GameRun& run, Hands& hands, const GameProbe& probe) : _run(run), _hands(hands), _probe(probe) {}
+
+    /// The goal is asked only while the player has control.
+    void PlayUntil(const std::function<bool()>& isReached);
+    void GoTo(std::string_view objectName);
+
+private:
+    void Advance(Gameplay::Task& task);
+    void CloseWhatPoppedUp();
+    [[nodiscard]] bool IsInterrupted() const;
+
+    /// Each of these makes one move toward its end.
+    bool Approach(const SceneObject& object);
+    void Break(Gameplay::DestructibleObject& object);
+    void Obtain(ItemId id);
+    void Craft(Workshop& workshop, ItemId product);
+    void UpgradeTool();
+    void Repair(const SceneObject& object);
+    void Fight(const SceneObject& enemy);
+    /// False when nothing is missing.
+    bool ObtainMissing(const ItemAmounts& needed);
+
+    [[nodiscard]] int ToolLevel() const;
+    /// The one nearest to a point of those that can be broken now and reached.
+    [[nodiscard]] Gameplay::DestructibleObject* FindBreakable(Vec3 near, const std::function<bool(const Gameplay::DestructibleObject&)>& isWanted);
+    [[nodiscard]] Walker::Path PathTo(const SceneObject& object);
+
+    GameRun& _run;
+    Hands& _hands;
+    const GameProbe& _probe;
+    Walker _walker{_run};
+    int _task = -1;
+    /// Something has been broken since the map was made.
+    bool _isMapStale = false;
+    /// What the last move was for, to explain a failure.
+    std::string _intent;
+};
+
+}

@@ -1,0 +1,129 @@
+#include "playtest/story/Walker.h"
+
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "game/flow/ScenesModel.h"
+#include "game/flow/scenes/GameplaySceneContext.h"
+#include "game/gameplay/character/Character.h"
+
+namespace Playtest {
+
+namespace {
+
+constexpr int Bearings = 16;
+constexpr float KneeHeight = 0.5f;
+constexpr float SwingDistance = 0.85f;
+constexpr float ArrivalDistance = 0.25f;
+constexpr float StuckSeconds = 1.5f;
+/// The sine of half the angle between two of the eight directions that four keys give.
+constexpr float KeyThreshold = 0.38f;
+
+float LengthOf(const Walker::Path& path)
+{
+    float length = 0.0f;
+    for (std::size_t index = 1; index < path.size(); ++index) {
+        length += glm::distance(path[index - 1], path[index]);
+    }
+    return length;
+}
+
+/// Where a ray that comes in from that side meets the collider.
+std::optional<Vec3> SurfaceOf(const Collider& collider, Vec3 center, Vec3 outward)
+{
+    constexpr float FarOutside = 8.0f;
+    std::array<RaycastHit, 32> hits;
+    Physics::Raycast(center + outward * FarOutside, -outward, FarOutside, hits);
+    const auto hit = std::ranges::find_if(hits, [&](const RaycastHit& each) { return each.collider == &collider; });
+    return hit == hits.end() ? std::nullopt : std::optional(hit->point);
+}
+
+}
+
+Gameplay::Character& Walker::Hero() const
+{
+    return *GameplaySceneContext::Of(_run.Get<ScenesModel>()).GetCharacter();
+}
+
+std::vector<Vec3> Walker::PlacesAt(const SceneObject& object) const
+{
+    const auto* collider = object.Find<Collider>();
+    const Vec3 center = (collider ? Flat(collider->WorldCenter()) : Flat(object.Position())) + Axis::Up * (object.Position().y + KneeHeight);
+    std::vector<Vec3> places;
+    for (int bearing = 0; bearing < Bearings; ++bearing) {
+        const Vec3 outward = AngleAxis(360.0f * static_cast<float>(bearing) / Bearings, Axis::Up) * Axis::Forward;
+        const Vec3 surface = (collider ? SurfaceOf(*collider, center, outward) : std::nullopt).value_or(center);
+        if (collider && !collider->IsTrigger()) {
+            places.push_back(surface + outward * SwingDistance);
+        } else if (collider) {
+            places.push_back(MoveTowards(surface, center, 2.0f * ArrivalDistance));
+        } else {
+            places.push_back(center + outward * SwingDistance);
+        }
+    }
+    return places;
+}
+
+Walker::Path Walker::PathTo(const SceneObject& object)
+{
+    if (!_mesh) {
+        _mesh.emplace(Hero().GetCharacterController());
+    }
+    Path shortest;
+    for (const Vec3 place : PlacesAt(object)) {
+        Path path = _mesh->FindPath(Hero().Host().Position(), place - Axis::Up * KneeHeight);
+        if (!path.empty() && (shortest.empty() || LengthOf(path) < LengthOf(shortest))) {
+            shortest = std::move(path);
+        }
+    }
+    return shortest;
+}
+
+bool Walker::Follow(const Path& path, const Condition& isInterrupted)
+{
+    float closest = std::numeric_limits<float>::max();
+    float lastProgress = _run.Elapsed();
+    auto corner = path.begin();
+    while (corner != path.end() && !isInterrupted() && _run.Elapsed() - lastProgress < StuckSeconds) {
+        const Vec3 way = Flat(*corner - Hero().Host().Position());
+        const float distance = glm::length(way);
+        if (distance < ArrivalDistance) {
+            ++corner;
+            closest = std::numeric_limits<float>::max();
+            continue;
+        }
+        if (distance < closest - ArrivalDistance) {
+            closest = distance;
+            lastProgress = _run.Elapsed();
+        }
+        Steer(way);
+        _run.RunFrame();
+    }
+    Steer({});
+    _run.RunFrame();
+    return corner == path.end();
+}
+
+void Walker::StepToward(Vec3 point)
+{
+    constexpr float StepSeconds = 0.15f;
+    Steer(Flat(point - Hero().Host().Position()));
+    _run.RunSeconds(StepSeconds);
+    Steer({});
+    _run.RunFrame();
+}
+
+void Walker::Steer(Vec3 direction) const
+{
+    const Camera* camera = Camera::Main();
+    const Vec3 onScreen = camera ? glm::inverse(LookRotation(Flat(camera->Host().Forward()))) * Normalized(direction) : Vec3();
+    const std::pair<Key, float> pulls[] = {{Key::W, onScreen.z}, {Key::S, -onScreen.z}, {Key::D, onScreen.x}, {Key::A, -onScreen.x}};
+    for (const auto& [key, pull] : pulls) {
+        if (const bool isDown = pull > KeyThreshold; isDown != Input::IsKeyHeld(key)) {
+            Input::SendKey(key, isDown);
+        }
+    }
+}
+
+}

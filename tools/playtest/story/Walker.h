@@ -1,0 +1,39 @@
+#pragma once
+
+#include "playtest/GameRun.h"
+#include "playtest/story/NavigationMesh.h"
+
+namespace Dustreach::Gameplay {
+class Character;
+}
+
+namespace Playtest {
+
+/// Takes the character places, with the four keys.
+class Walker {
+public:
+    using Path = std::vector<Vec3>;
+    using Condition = std::function<bool()>;
+
+    explicit Walker(GameRun& run) : _run(run) {}
+
+    [[nodiscard]] Gameplay::Character& Hero() const;
+    /// The way into an object's trigger, or to within a swing of its solid; empty when there is none.
+    [[nodiscard]] Path PathTo(const SceneObject& object);
+    /// For when something that stood in the way has gone, or a new scene has begun.
+    void ForgetMap() { _mesh.reset(); }
+
+    /// False when it got stuck, or was interrupted.
+    bool Follow(const Path& path, const Condition& isInterrupted);
+    /// A short step, which is how a player turns.
+    void StepToward(Vec3 point);
+
+private:
+    [[nodiscard]] std::vector<Vec3> PlacesAt(const SceneObject& object) const;
+    void Steer(Vec3 direction) const;
+
+    GameRun& _run;
+    std::optional<NavigationMesh> _mesh;
+};
+
+}
