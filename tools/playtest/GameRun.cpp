@@ -87,7 +87,8 @@ void GameRun::CopySaveTo(const std::filesystem::path& folder)
     WriteClock(Time::UtcNowPrecise());
     std::filesystem::create_directories(folder);
     for (const std::string_view file : {std::string_view("save.db"), ClockFile}) {
-        std::filesystem::copy(_options.dataFolder / file, folder / file, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            _options.dataFolder / file, folder / file, std::filesystem::copy_options::overwrite_existing);
     }
 }
 

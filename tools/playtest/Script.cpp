@@ -83,10 +83,10 @@ void Script::Execute(Words words)
 {
     static const std::map<std::string_view, void (Script::*)(Words&)> commands = {{"ready", &Script::Ready},
         {"wait", &Script::Wait}, {"tap", &Script::Tap}, {"drag", &Script::Drag}, {"key", &Script::HoldKey},
-        {"play", &Script::PlayStory}, {"goto", &Script::GoTo}, {"from", &Script::From}, {"monkey", &Script::Monkey}, {"clock", &Script::Clock}, {"focus", &Script::Focus}, {"see", &Script::See},
-        {"gone", &Script::Gone}, {"expect", &Script::Expect}, {"allow", &Script::Allow}, {"texts", &Script::Texts},
-        {"state", &Script::State}, {"shot", &Script::Shot}, {"restart", &Script::Restart}, {"quit", &Script::Quit},
-        {"crash", &Script::Crash}};
+        {"play", &Script::PlayStory}, {"goto", &Script::GoTo}, {"from", &Script::From}, {"monkey", &Script::Monkey},
+        {"clock", &Script::Clock}, {"focus", &Script::Focus}, {"see", &Script::See}, {"gone", &Script::Gone},
+        {"expect", &Script::Expect}, {"allow", &Script::Allow}, {"texts", &Script::Texts}, {"state", &Script::State},
+        {"shot", &Script::Shot}, {"restart", &Script::Restart}, {"quit", &Script::Quit}, {"crash", &Script::Crash}};
     if (words.IsEmpty()) {
         return;
     }
@@ -201,7 +201,8 @@ void Script::From(Words& words)
     }
     const auto task = static_cast<int>(words.Number());
     if (std::filesystem::exists(StorySave(task))) {
-        std::filesystem::copy(StorySave(task), _run.Options().dataFolder, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            StorySave(task), _run.Options().dataFolder, std::filesystem::copy_options::overwrite_existing);
     }
     _run.Start();
     // Where the story run has left no save, this plays the way there.

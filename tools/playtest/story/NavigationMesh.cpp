@@ -57,8 +57,10 @@ auto FindWalkableGround(rcContext& context, const CharacterController& walker)
     const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
     std::vector<unsigned char> areas(triangleCount);
     Require(rcCreateHeightfield(&context, *field, width, depth, &min.x, &max.x, CellSize, CellHeight));
-    rcMarkWalkableTriangles(&context, walker.SlopeLimit(), vertices, vertexCount, indices.data(), triangleCount, areas.data());
-    Require(rcRasterizeTriangles(&context, vertices, vertexCount, indices.data(), areas.data(), triangleCount, *field, climb));
+    rcMarkWalkableTriangles(
+        &context, walker.SlopeLimit(), vertices, vertexCount, indices.data(), triangleCount, areas.data());
+    Require(rcRasterizeTriangles(
+        &context, vertices, vertexCount, indices.data(), areas.data(), triangleCount, *field, climb));
     rcFilterLowHangingWalkableObstacles(&context, climb, *field);
     rcFilterWalkableLowHeightSpans(&context, height, *field);
 
@@ -73,7 +75,8 @@ auto Polygonize(rcContext& context, rcCompactHeightfield& ground)
     constexpr int SmallestIsland = 16;
     constexpr int SmallestRegion = 400;
     constexpr int LongestEdge = 40;
-    Require(rcBuildDistanceField(&context, ground) && rcBuildRegions(&context, ground, 0, SmallestIsland, SmallestRegion));
+    Require(
+        rcBuildDistanceField(&context, ground) && rcBuildRegions(&context, ground, 0, SmallestIsland, SmallestRegion));
     const auto contours = Own(rcAllocContourSet(), rcFreeContourSet);
     Require(rcBuildContours(&context, ground, 1.0f, LongestEdge, *contours));
     auto polygons = Own(rcAllocPolyMesh(), rcFreePolyMesh);
@@ -85,7 +88,8 @@ auto Polygonize(rcContext& context, rcCompactHeightfield& ground)
 }
 
 NavigationMesh::NavigationMesh(const CharacterController& walker)
-    : _mesh(dtAllocNavMesh(), dtFreeNavMesh), _query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery)
+    : _mesh(dtAllocNavMesh(), dtFreeNavMesh)
+    , _query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery)
 {
     rcContext context(false);
     const auto polygons = Polygonize(context, *FindWalkableGround(context, walker));
@@ -133,7 +137,8 @@ std::vector<Vec3> NavigationMesh::FindPath(Vec3 from, Vec3 to) const
     }
     std::vector<Vec3> corners(LongestPath);
     int count = 0;
-    _query->findStraightPath(&start.x, &goal.x, corridor.data(), length, &corners.front().x, nullptr, nullptr, &count, LongestPath);
+    _query->findStraightPath(
+        &start.x, &goal.x, corridor.data(), length, &corners.front().x, nullptr, nullptr, &count, LongestPath);
     corners.resize(count);
     return corners;
 }

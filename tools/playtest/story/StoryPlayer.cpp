@@ -105,7 +105,8 @@ void StoryPlayer::Advance(Task& task)
             const bool isGear = _run.Get<SettingsModel>().Local().Items().CategoryOf(id) == ItemCategory::Equipment;
             const bool isAbsent = isGear && inventory.GetEquipmentManager().GetAllEquipmentWithId(id).empty();
             const Ref<IItem> item = isAbsent ? nullptr : inventory.Get(id);
-            if (!item || (collect->checkTotalAmountEverCollected ? item->TotalReceivedAmount() : item->Amount()) < amount) {
+            if (!item
+                || (collect->checkTotalAmountEverCollected ? item->TotalReceivedAmount() : item->Amount()) < amount) {
                 return Obtain(id);
             }
         }
@@ -143,7 +144,8 @@ bool StoryPlayer::Approach(const SceneObject& object)
     if (!path.empty()) {
         return _walker.Follow(path, [this] { return IsInterrupted(); });
     }
-    if (DestructibleObject* inTheWay = FindBreakable(object.Position(), [](const DestructibleObject&) { return true; })) {
+    if (DestructibleObject* inTheWay =
+            FindBreakable(object.Position(), [](const DestructibleObject&) { return true; })) {
         Break(*inTheWay);
     }
     _intent = fmt::format("find a way to {}", object.Path());
@@ -155,15 +157,19 @@ int StoryPlayer::ToolLevel() const
     return _run.Get<CharacterGatheringModel>().GetMainTool()->Level();
 }
 
-DestructibleObject* StoryPlayer::FindBreakable(Vec3 near, const std::function<bool(const DestructibleObject&)>& isWanted)
+DestructibleObject* StoryPlayer::FindBreakable(
+    Vec3 near, const std::function<bool(const DestructibleObject&)>& isWanted)
 {
     std::vector<DestructibleObject*> candidates = SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>();
     std::erase_if(candidates, [&](const DestructibleObject* object) {
         return !object->IsAlive() || !object->Host().IsActiveInHierarchy() || object->Level() > ToolLevel()
-            || object->RequiredGatheringTool() != GatheringToolType::Main || object->HasNotDestroyedDependencies() || !isWanted(*object);
+            || object->RequiredGatheringTool() != GatheringToolType::Main || object->HasNotDestroyedDependencies()
+            || !isWanted(*object);
     });
-    std::ranges::stable_sort(candidates, {}, [near](const auto* object) { return glm::distance(near, object->Host().Position()); });
-    const auto found = std::ranges::find_if(candidates, [this](const auto* object) { return !PathTo(object->Host()).empty(); });
+    std::ranges::stable_sort(
+        candidates, {}, [near](const auto* object) { return glm::distance(near, object->Host().Position()); });
+    const auto found =
+        std::ranges::find_if(candidates, [this](const auto* object) { return !PathTo(object->Host()).empty(); });
     return found == candidates.end() ? nullptr : *found;
 }
 
@@ -187,7 +193,8 @@ void StoryPlayer::Break(DestructibleObject& object)
 bool StoryPlayer::ObtainMissing(const ItemAmounts& needed)
 {
     const InventoryModel& inventory = _run.Get<InventoryModel>();
-    const auto missing = std::ranges::find_if(needed, [&](const auto& item) { return inventory.AmountOf(item.id) < item.amount; });
+    const auto missing =
+        std::ranges::find_if(needed, [&](const auto& item) { return inventory.AmountOf(item.id) < item.amount; });
     if (missing != needed.end()) {
         Obtain(missing->id);
     }
@@ -207,7 +214,8 @@ void StoryPlayer::Obtain(ItemId id)
             return Craft(*workshop, id);
         }
     }
-    if (DestructibleObject* source = FindBreakable(_walker.Hero().Host().Position(), [id](const auto& object) { return Drops(object, id); })) {
+    if (DestructibleObject* source =
+            FindBreakable(_walker.Hero().Host().Position(), [id](const auto& object) { return Drops(object, id); })) {
         return Break(*source);
     }
     _intent = fmt::format("get {}, of which nothing in reach has any", id);
@@ -240,7 +248,8 @@ void StoryPlayer::UpgradeTool()
 
 void StoryPlayer::Repair(const SceneObject& object)
 {
-    const Handle<const UpgradableObjectData> record = _run.Get<UpgradableObjectsModel>().GetUpgradableObject(object.Get<UpgradableObject>().Id());
+    const Handle<const UpgradableObjectData> record =
+        _run.Get<UpgradableObjectsModel>().GetUpgradableObject(object.Get<UpgradableObject>().Id());
     ItemAmounts unapplied = record->RequiredItems();
     for (auto& [id, amount] : unapplied) {
         amount -= record->GetAppliedItemsCount(id);
@@ -260,7 +269,8 @@ void StoryPlayer::Fight(const SceneObject& enemy)
 {
     const Handle<const SceneObject> target = enemy;
     const auto isInRange = [&] {
-        return IsInterrupted() || !target || glm::distance(target->Position(), _walker.Hero().Host().Position()) < FightingDistance;
+        return IsInterrupted() || !target
+            || glm::distance(target->Position(), _walker.Hero().Host().Position()) < FightingDistance;
     };
     if (!isInRange()) {
         _walker.Follow(PathTo(enemy), isInRange);

@@ -20,7 +20,12 @@ namespace Playtest {
 /// afresh from the world, so it can take over from any save.
 class StoryPlayer {
 public:
-    StoryPlayer(GameRun& run, Hands& hands, const GameProbe& probe) : _run(run), _hands(hands), _probe(probe) {}
+    StoryPlayer(GameRun& run, Hands& hands, const GameProbe& probe)
+        : _run(run)
+        , _hands(hands)
+        , _probe(probe)
+    {
+    }
 
     /// The goal is asked only while the player has control.
     void PlayUntil(const std::function<bool()>& isReached);
@@ -44,7 +49,8 @@ private:
 
     [[nodiscard]] int ToolLevel() const;
     /// The one nearest to a point of those that can be broken now and reached.
-    [[nodiscard]] Gameplay::DestructibleObject* FindBreakable(Vec3 near, const std::function<bool(const Gameplay::DestructibleObject&)>& isWanted);
+    [[nodiscard]] Gameplay::DestructibleObject* FindBreakable(
+        Vec3 near, const std::function<bool(const Gameplay::DestructibleObject&)>& isWanted);
     [[nodiscard]] Walker::Path PathTo(const SceneObject& object);
 
     GameRun& _run;

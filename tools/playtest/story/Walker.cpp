@@ -49,7 +49,8 @@ Gameplay::Character& Walker::Hero() const
 std::vector<Vec3> Walker::PlacesAt(const SceneObject& object) const
 {
     const auto* collider = object.Find<Collider>();
-    const Vec3 center = (collider ? Flat(collider->WorldCenter()) : Flat(object.Position())) + Axis::Up * (object.Position().y + KneeHeight);
+    const Vec3 center = (collider ? Flat(collider->WorldCenter()) : Flat(object.Position()))
+        + Axis::Up * (object.Position().y + KneeHeight);
     std::vector<Vec3> places;
     for (int bearing = 0; bearing < Bearings; ++bearing) {
         const Vec3 outward = AngleAxis(360.0f * static_cast<float>(bearing) / Bearings, Axis::Up) * Axis::Forward;
@@ -71,7 +72,7 @@ Walker::Path Walker::PathTo(const SceneObject& object)
         _mesh.emplace(Hero().GetCharacterController());
     }
     Path shortest;
-    for (const Vec3 place : PlacesAt(object)) {
+    for (const Vec3& place : PlacesAt(object)) {
         Path path = _mesh->FindPath(Hero().Host().Position(), place - Axis::Up * KneeHeight);
         if (!path.empty() && (shortest.empty() || LengthOf(path) < LengthOf(shortest))) {
             shortest = std::move(path);
@@ -117,8 +118,10 @@ void Walker::StepToward(Vec3 point)
 void Walker::Steer(Vec3 direction) const
 {
     const Camera* camera = Camera::Main();
-    const Vec3 onScreen = camera ? glm::inverse(LookRotation(Flat(camera->Host().Forward()))) * Normalized(direction) : Vec3();
-    const std::pair<Key, float> pulls[] = {{Key::W, onScreen.z}, {Key::S, -onScreen.z}, {Key::D, onScreen.x}, {Key::A, -onScreen.x}};
+    const Vec3 onScreen =
+        camera ? glm::inverse(LookRotation(Flat(camera->Host().Forward()))) * Normalized(direction) : Vec3();
+    const std::pair<Key, float> pulls[] = {
+        {Key::W, onScreen.z}, {Key::S, -onScreen.z}, {Key::D, onScreen.x}, {Key::A, -onScreen.x}};
     for (const auto& [key, pull] : pulls) {
         if (const bool isDown = pull > KeyThreshold; isDown != Input::IsKeyHeld(key)) {
             Input::SendKey(key, isDown);

@@ -15,7 +15,10 @@ public:
     using Path = std::vector<Vec3>;
     using Condition = std::function<bool()>;
 
-    explicit Walker(GameRun& run) : _run(run) {}
+    explicit Walker(GameRun& run)
+        : _run(run)
+    {
+    }
 
     [[nodiscard]] Gameplay::Character& Hero() const;
     /// The way into an object's trigger, or to within a swing of its solid; empty when there is none.
