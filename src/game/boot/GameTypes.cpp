@@ -11,6 +11,8 @@
 #include "game/items/ItemsTypes.h"
 #include "game/sounds/SoundTriggerTypes.h"
 #include "game/ui/common/CommonUITypes.h"
+#include "game/ui/crafting/CraftingUITypes.h"
+#include "game/ui/world/WorldWindowTypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/hud/ads/HudAdTypes.h"
 #include "game/ui/tooltips/SimpleTextTooltip.h"
@@ -37,6 +39,8 @@ void RegisterGameTypes()
     RegisterItemsTypes();
     UI::RegisterCommonUITypes();
     Gameplay::RegisterCharacterTypes();
+    UI::RegisterCraftingUITypes();
+    UI::RegisterWorldWindowTypes();
     RegisterSoundTriggerTypes();
     UI::RegisterHudTypes();
     RegisterHudAdTypes();

@@ -20,6 +20,7 @@
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/world/WorldObjectsUIModel.h"
 #include "game/models/device/HapticModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
@@ -63,6 +64,7 @@ ModelList GameplayModels()
         Async<ShadersPrewarmModel>(),
         Async<CharacterAnimationModel>(),
         Async<TutorialModel>(),
+        Async<WorldObjectsUIModel>(),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/common/CommonUITypes.h"
 
+#include "game/ui/common/CombatStatView.h"
 #include "game/ui/common/FloatingTextPanel.h"
 #include "game/ui/common/ItemAmountComponent.h"
 #include "game/ui/common/PriceView.h"
@@ -11,7 +12,7 @@ namespace Dustreach::UI {
 
 void RegisterCommonUITypes()
 {
-    Types::Register<EquipmentItemView, FloatingTextPanel, FlyingResourceView, InventoryItemView, ItemAmountComponent,
+    Types::Register<CombatStatView, EquipmentItemView, FloatingTextPanel, FlyingResourceView, InventoryItemView, ItemAmountComponent,
         PriceView, RewardsWindow, TextView>();
 }
 

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "audio/SoundEffect.h"
+#include "framework/reactive/IReactivePropertyObserver.h"
+#include "framework/reactive/ReactiveProperty.h"
+#include "framework/reactive/ViewModel.h"
+#include "game/ui/crafting/parts/CraftItemView.h"
+
+namespace CountColors {
+class CraftItemView;
+}
+
+namespace Dustreach {
+class HapticModel;
+class IModelsHolder;
+class InventoryModel;
+class SettingsModel;
+struct ItemCraftSettings;
+}
+
+namespace Engine {
+class RectTransform;
+class Slider;
+}
+
+namespace Dustreach::UI {
+
+/// How many of a product to make: a slider between the cost and the yield.
+class CraftAmountViewModel final : public ViewModel {
+public:
+    CraftAmountViewModel(IModelsHolder& models, const ItemCraftSettings& recipe);
+
+    /// A little over half.
+    [[nodiscard]] static int InitialCount(int maximum) { return std::min(maximum / 2 + 1, maximum); }
+
+    [[nodiscard]] const IReactiveProperty<Ref<CraftItemViewModel>>& RequiredItem() const { return _requiredItem; }
+    [[nodiscard]] const IReactiveProperty<Ref<CraftItemViewModel>>& ResultingItem() const { return _resultingItem; }
+    [[nodiscard]] const IReactiveProperty<int>& MaxSliderValue() const { return _maximum; }
+    [[nodiscard]] const IReactiveProperty<int>& SliderValue() const { return _count; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsSliderVisible() const { return _isSliderVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsNotEnoughResourcesVisible() const { return _isShort; }
+    /// The chosen count, lowered to what the inventory pays for at this moment.
+    [[nodiscard]] int SelectedItemCount() const { return std::min(std::max(_count.Value(), 1), MaxCraftable()); }
+
+    void HandleSliderValueChanged(float value);
+    void Reset() { Select(InitialCount(MaxCraftable())); }
+    /// Shows a batch that is paid for.
+    void ShowBatch(int count);
+
+private:
+    [[nodiscard]] int MaxCraftable() const;
+    void Select(int count);
+    void ShowCells(int count, bool isShort);
+
+    const SettingsModel& _settings;
+    const InventoryModel& _inventory;
+    HapticModel& _haptics;
+    const ItemCraftSettings& _recipe;
+    ReactiveProperty<Ref<CraftItemViewModel>> _requiredItem;
+    ReactiveProperty<Ref<CraftItemViewModel>> _resultingItem;
+    ReactiveProperty<int> _maximum;
+    ReactiveProperty<int> _count;
+    ReactiveProperty<bool> _isSliderVisible;
+    ReactiveProperty<bool> _isShort;
+};
+
+class CraftAmountView final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init(Ref<CraftAmountViewModel> viewModel, IReactivePropertyObserver& observer);
+    [[nodiscard]] RectTransform& RequiredItemRect() const;
+    [[nodiscard]] RectTransform& ResultingItemRect() const;
+
+private:
+    void OnCreate() override;
+    void PlaceSlider();
+
+    Handle<CraftItemView> _requiredItemView;
+    Handle<CraftItemView> _resultingItemView;
+    Handle<Slider> _slider;
+    Handle<SceneObject> _notEnoughResourcesState;
+    Asset<SoundEffect> _sliderAdjust;
+    bool _isPlacingSlider = false;
+    Ref<CraftAmountViewModel> _viewModel;
+};
+
+}

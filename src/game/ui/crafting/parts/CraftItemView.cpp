@@ -1,0 +1,38 @@
+#include "game/ui/crafting/parts/CraftItemView.h"
+
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "game/items/catalogue/ItemBackgroundSettings.h"
+#include "game/items/catalogue/ItemsSettings.h"
+#include "game/items/equipment/RarityGrade.h"
+#include "game/models/SettingsModel.h"
+
+namespace Dustreach::UI {
+
+CraftItemViewModel::CraftItemViewModel(const SettingsModel& settings, ItemId item, int amount, Color color)
+    : icon(settings.Local().Items().IconOf(item))
+    , tierIcon(settings.Local().ItemBackground().GetBackgroundForCategory(item, settings.Local().Items().CategoryOf(item), Rarity{}))
+    , count(fmt::to_string(amount))
+    , countColor(color)
+{
+}
+
+void CraftItemView::Describe(Fields& fields)
+{
+    fields.Add("icon", _icon);
+    fields.Add("tierIcon", _tierIcon);
+    fields.Add("countLabel", _countLabel);
+    fields.Add("outline", _outline);
+}
+
+void CraftItemView::Init(const Ref<CraftItemViewModel>& viewModel, IReactivePropertyObserver&)
+{
+    _icon->SetSprite(viewModel->icon);
+    _tierIcon->Host().SetActive(static_cast<bool>(viewModel->tierIcon));
+    _tierIcon->SetSprite(viewModel->tierIcon);
+    _countLabel->SetText(viewModel->count);
+    _countLabel->SetColor(viewModel->countColor);
+    _outline->SetActive(viewModel->showOutline);
+}
+
+}

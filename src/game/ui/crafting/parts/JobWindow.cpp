@@ -1,0 +1,131 @@
+#include "game/ui/crafting/parts/JobWindow.h"
+
+#include "game/flow/scenes/IInteractable.h"
+#include "game/gameplay/character/CharacterInteractionModel.h"
+#include "game/items/InventoryModel.h"
+#include "game/models/IModelsHolder.h"
+#include "game/models/SettingsModel.h"
+#include "game/models/UIModel.h"
+#include "game/ui/crafting/parts/PartBinder.h"
+#include "game/ui/crafting/skip/SkipTimeView.h"
+#include "ui-core/buttons/UIButton.h"
+
+namespace Dustreach::UI {
+
+using namespace Gameplay;
+
+JobWindowViewModel::JobWindowViewModel(IModelsHolder& models, const IInteractable& place)
+    : _models(models), _settings(models.Get<SettingsModel>()), _inventory(models.Get<InventoryModel>()), _ui(models.Get<UIModel>()), _place(&place)
+{
+}
+
+void JobWindowViewModel::Open()
+{
+    auto& interaction = _models.Get<CharacterInteractionModel>();
+    _isPlayerNearby = std::ranges::count(interaction.ObjectsUnderInteraction(), _place) > 0;
+    if (_isPlayerNearby || IsBusy()) {
+        Refresh();
+    }
+    interaction.InteractionStarted.Subscribe(this, [this](IInteractable& other) { HandleInteraction(other, true); });
+    interaction.InteractionEnded.Subscribe(this, [this](IInteractable& other) { HandleInteraction(other, false); });
+    _inventory.ItemChanged.Subscribe(this, [this] {
+        if (_isPlayerNearby) {
+            Refresh();
+        }
+    });
+}
+
+void JobWindowViewModel::HandleInteraction(const IInteractable& other, bool hasStarted)
+{
+    if (&other != _place) {
+        return;
+    }
+    _isPlayerNearby = hasStarted;
+    if (hasStarted || IsBusy()) {
+        Refresh();
+    } else {
+        HideWindow();
+    }
+}
+
+void JobWindowViewModel::HandleVisibilityChanged(bool isVisible)
+{
+    const bool wasVisible = std::exchange(_isVisible, isVisible);
+    if (_progress.Value()) {
+        _progress.Value()->SetVisibility(isVisible);
+    }
+    if (!wasVisible) {
+        Refresh();
+    }
+}
+
+void JobWindowViewModel::Refresh()
+{
+    if (_isVisible) {
+        Replace(_progress, nullptr);
+        UpdateViews();
+    }
+}
+
+void JobWindowViewModel::ShowStage(Stage stage, bool canStart)
+{
+    _isPreparing.SetValue(stage == Stage::Preparing);
+    _isRunning.SetValue(stage == Stage::Running);
+    _isCompleted.SetValue(stage == Stage::Completed);
+    _isStartButtonVisible.SetValue(stage == Stage::Preparing && canStart);
+    _isSkipButtonVisible.SetValue(stage == Stage::Running && _isPlayerNearby);
+    _isClaimButtonVisible.SetValue(stage == Stage::Completed && _isPlayerNearby);
+}
+
+void JobWindowViewModel::OfferForVideo(ItemId item, AdPlacement placement, const char* source)
+{
+    const bool isOffered = item != ItemId::Undefined;
+    Replace(_itemsForAd, isOffered ? Make<ItemsForAdViewModel>(_models, item, placement, source) : nullptr);
+    _isGetItemButtonVisible.SetValue(isOffered);
+}
+
+void JobWindow::Describe(Fields& fields)
+{
+    WorldObjectWindow::Describe(fields);
+    fields.Add("preparingState", _preparingState);
+    fields.Add("completedState", _completedState);
+    fields.Add("progressView", _progressView);
+    fields.Add("completeView", _completeView);
+    fields.Add("skipTimeView", _skipTimeView);
+    fields.Add("itemsForAdView", _itemsForAdView);
+    fields.Add("startButton", _startButton);
+    fields.Add("claimButton", _claimButton);
+}
+
+void JobWindow::OnCreate()
+{
+    WorldObjectWindow::OnCreate();
+    _startButton->OnClick.Subscribe(this, [this] { _job->HandleStartButtonClick(); });
+    _claimButton->OnClick.Subscribe(this, [this] { _job->HandleClaimButtonClick(); });
+}
+
+void JobWindow::Bind(Ref<JobWindowViewModel> viewModel)
+{
+    RegisterReactiveSource(_job, std::move(viewModel), this);
+    const PartBinder bind(*this, *this);
+    bind.Popping(_job->IsPreparingStateVisible(), *_preparingState);
+    bind.Popping(_job->IsProgressStateVisible(), _progressView->Host());
+    bind.Popping(_job->IsCompletedStateVisible(), *_completedState);
+    bind.Popping(_job->IsStartButtonVisible(), _startButton->Host());
+    bind.Popping(_job->IsSkipButtonVisible(), _skipTimeView->Host());
+    bind.Popping(_job->IsClaimButtonVisible(), _claimButton->Host());
+    bind.Popping(_job->IsGetItemButtonVisible(), _itemsForAdView->Host());
+    bind.SubView(_job->Progress(), *_progressView);
+    bind.SubView(_job->Complete(), *_completeView);
+    bind.SubView(_job->SkipTime(), *_skipTimeView);
+    bind.SubView(_job->ItemsForAd(), *_itemsForAdView);
+}
+
+void JobWindow::ReportVisibility(bool isVisible)
+{
+    if (_job) {
+        _job->HandleVisibilityChanged(isVisible);
+    }
+}
+
+}

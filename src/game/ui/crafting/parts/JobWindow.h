@@ -1,0 +1,123 @@
+#pragma once
+
+#include "framework/reactive/ReactiveProperty.h"
+#include "framework/reactive/ViewModel.h"
+#include "game/bridges/AdPlacement.h"
+#include "game/items/ItemId.h"
+#include "game/ui/crafting/parts/CraftItemView.h"
+#include "game/ui/crafting/parts/ItemsForAdView.h"
+#include "game/ui/crafting/parts/ProgressView.h"
+#include "game/ui/crafting/skip/SkipTimeViewModel.h"
+#include "ui-core/windows/WorldObjectWindow.h"
+
+namespace Dustreach {
+class IModelsHolder;
+class InventoryModel;
+class SettingsModel;
+class UIModel;
+}
+
+namespace Dustreach::Gameplay {
+class IInteractable;
+}
+
+namespace Dustreach::UI {
+class ItemsForAdView;
+class ProgressView;
+class SkipTimeView;
+}
+
+namespace Orvo::UI {
+class UIButton;
+}
+
+namespace Dustreach::UI {
+
+/// What the windows over buildings and workshops share: a job is prepared, runs, and is claimed.
+class JobWindowViewModel : public ViewModel {
+public:
+    enum class Stage { None, Preparing, Running, Completed };
+
+    [[nodiscard]] const IReactiveProperty<bool>& IsPreparingStateVisible() const { return _isPreparing; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsProgressStateVisible() const { return _isRunning; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsCompletedStateVisible() const { return _isCompleted; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsStartButtonVisible() const { return _isStartButtonVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsSkipButtonVisible() const { return _isSkipButtonVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsClaimButtonVisible() const { return _isClaimButtonVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsGetItemButtonVisible() const { return _isGetItemButtonVisible; }
+    [[nodiscard]] const IReactiveProperty<Ref<ProgressViewModel>>& Progress() const { return _progress; }
+    [[nodiscard]] const IReactiveProperty<Ref<ICompleteViewModel>>& Complete() const { return _complete; }
+    [[nodiscard]] const IReactiveProperty<Ref<SkipTimeViewModelBase>>& SkipTime() const { return _skipTime; }
+    [[nodiscard]] const IReactiveProperty<Ref<ItemsForAdViewModel>>& ItemsForAd() const { return _itemsForAd; }
+
+    virtual void HandleStartButtonClick() = 0;
+    virtual void HandleClaimButtonClick() = 0;
+    void HandleVisibilityChanged(bool isVisible);
+
+protected:
+    JobWindowViewModel(IModelsHolder& models, const Gameplay::IInteractable& place);
+
+    /// The last step of a subclass's construction.
+    void Open();
+    /// Waits while the window is off the screen.
+    void Refresh();
+    void ShowStage(Stage stage, bool canStart);
+    /// `Undefined` offers nothing.
+    void OfferForVideo(ItemId item, AdPlacement placement, const char* source);
+
+    /// Whether a job is running or waits to be claimed, which keeps the window open.
+    [[nodiscard]] virtual bool IsBusy() const = 0;
+    virtual void UpdateViews() = 0;
+    virtual void HideWindow() = 0;
+
+    IModelsHolder& _models;
+    const SettingsModel& _settings;
+    InventoryModel& _inventory;
+    UIModel& _ui;
+    ReactiveProperty<Ref<ProgressViewModel>> _progress;
+    ReactiveProperty<Ref<ICompleteViewModel>> _complete;
+    ReactiveProperty<Ref<SkipTimeViewModelBase>> _skipTime;
+
+private:
+    void HandleInteraction(const Gameplay::IInteractable& other, bool hasStarted);
+
+    /// Only ever compared.
+    const Gameplay::IInteractable* _place;
+    ReactiveProperty<bool> _isPreparing;
+    ReactiveProperty<bool> _isRunning;
+    ReactiveProperty<bool> _isCompleted;
+    ReactiveProperty<bool> _isStartButtonVisible;
+    ReactiveProperty<bool> _isSkipButtonVisible;
+    ReactiveProperty<bool> _isClaimButtonVisible;
+    ReactiveProperty<bool> _isGetItemButtonVisible;
+    ReactiveProperty<Ref<ItemsForAdViewModel>> _itemsForAd;
+    bool _isPlayerNearby = false;
+    bool _isVisible = true;
+};
+
+/// ui/crafting/job. A subclass adds the view in which the job is prepared.
+class JobWindow : public WorldObjectWindow {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnCreate() override;
+    void Bind(Ref<JobWindowViewModel> viewModel);
+
+private:
+    void OnBecomeVisible() override { ReportVisibility(true); }
+    void OnBecomeInvisible() override { ReportVisibility(false); }
+    void ReportVisibility(bool isVisible);
+
+    Handle<SceneObject> _preparingState;
+    Handle<SceneObject> _completedState;
+    Handle<ProgressView> _progressView;
+    Handle<CompleteView> _completeView;
+    Handle<SkipTimeView> _skipTimeView;
+    Handle<ItemsForAdView> _itemsForAdView;
+    Handle<UIButton> _startButton;
+    Handle<UIButton> _claimButton;
+    Ref<JobWindowViewModel> _job;
+};
+
+}

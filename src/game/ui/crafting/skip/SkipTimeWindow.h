@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/reactive/ViewModel.h"
+#include "game/items/crafting/WorkshopId.h"
+#include "game/ui/crafting/parts/ProgressView.h"
+#include "game/ui/crafting/skip/SkipTimeViewModel.h"
+#include "ui-core/windows/UIEntity.h"
+
+namespace Dustreach {
+class IModelsHolder;
+class UIModel;
+}
+
+namespace Dustreach::UI {
+class ProgressView;
+class SkipTimeView;
+}
+
+namespace Orvo::UI {
+class UIButton;
+}
+
+namespace Dustreach::UI {
+
+/// Closes its window when the job is done.
+class SkipTimeWindowViewModel : public ViewModel {
+public:
+    /// Both are empty when there is no job.
+    [[nodiscard]] const Ref<ProgressViewModel>& Progress() const { return _progress; }
+    [[nodiscard]] const Ref<SkipTimeViewModelBase>& SkipTimeViewModel() const { return _skipTime; }
+
+    void HandleCloseButtonClick();
+
+protected:
+    explicit SkipTimeWindowViewModel(IModelsHolder& models);
+
+    Ref<ProgressViewModel> _progress;
+    Ref<SkipTimeViewModelBase> _skipTime;
+
+private:
+    UIModel& _ui;
+};
+
+class SkipCraftTimeWindowViewModel final : public SkipTimeWindowViewModel {
+public:
+    SkipCraftTimeWindowViewModel(IModelsHolder& models, WorkshopId workshop);
+};
+
+class SkipTimeWindow final : public UIEntity {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init(Ref<SkipTimeWindowViewModel> viewModel);
+
+private:
+    void OnCreate() override;
+
+    Handle<UIButton> _closeButton;
+    Handle<ProgressView> _progressView;
+    Handle<SkipTimeView> _skipTimeView;
+    Ref<SkipTimeWindowViewModel> _viewModel;
+};
+
+void ShowSkipCraftTimeWindow(IModelsHolder& models, WorkshopId workshop);
+
+}

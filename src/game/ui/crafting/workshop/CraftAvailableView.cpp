@@ -1,0 +1,89 @@
+#include "game/ui/crafting/workshop/CraftAvailableView.h"
+
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "game/flow/ScenesModel.h"
+#include "game/items/catalogue/ItemSettings.h"
+#include "game/items/catalogue/ItemsSettings.h"
+#include "game/items/crafting/CraftModel.h"
+#include "game/items/crafting/CraftSettings.h"
+#include "game/items/crafting/CraftingLimitsSettings.h"
+#include "game/items/crafting/Workshop.h"
+#include "game/models/IModelsHolder.h"
+#include "game/models/SettingsModel.h"
+#include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
+#include "game/ui/crafting/parts/ItemsForAdView.h"
+#include "game/ui/crafting/parts/PartBinder.h"
+
+namespace Dustreach::UI {
+
+namespace {
+
+std::string LowerCasePlural(const SettingsModel& settings, ItemId id)
+{
+    const ItemSettings* item = settings.Local().Items().Get(id);
+    std::string name = item ? item->namePlural : "";
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return name;
+}
+
+}
+
+CraftAvailableViewModel::CraftAvailableViewModel(IModelsHolder& models, const Workshop& workshop, const ItemCraftSettings& recipe)
+    : _flyingResources(models.Get<FlyingResourcesFacadeModel>())
+    , _workshop(workshop.GetWorkshopId())
+    , _title(workshop.Name())
+    , _amount(Make<CraftAmountViewModel>(models, recipe))
+{
+    const auto& settings = models.Get<SettingsModel>();
+    auto& craft = models.Get<CraftModel>();
+    _tooMuchItemsText = fmt::format("You don't need that many {}.", LowerCasePlural(settings, recipe.id));
+
+    const int limit = settings.Remote().CraftingLimits().GetForScene(models.Get<ScenesModel>().CurrentScene()).GetLimit(recipe.id);
+    const int needed = std::max(limit - craft.GetTotalAmountOfCraftedItems(recipe.id), 0);
+    const auto updateWarning = [this, needed] { _isTooMuch.SetValue(_amount->SliderValue().Value() > needed); };
+    updateWarning();
+    _amount->SliderValue().Changed.Subscribe(this, updateWarning);
+    craft.CraftStopped.Subscribe(this, &CraftAvailableViewModel::FlyStoppedBatch);
+}
+
+void CraftAvailableViewModel::RegisterItemPosition(RectTransform& requiredItem, RectTransform& resultingItem)
+{
+    _requiredItemPosition = requiredItem;
+    _resultingItemPosition = resultingItem;
+}
+
+void CraftAvailableViewModel::FlyStoppedBatch(WorkshopId workshop, const ItemAmounts& refund, ItemId product, int finished)
+{
+    if (workshop != _workshop) {
+        return;
+    }
+    const auto fly = [this](ItemId id, int count, const Handle<RectTransform>& origin) {
+        if (count > 0 && origin) {
+            _flyingResources.StartFlightToItemsPanel(id, count, origin->WorldCenter(), MaxFlyingIcons);
+        }
+    };
+    fly(product, finished, _resultingItemPosition);
+    for (const auto& [id, amount] : refund) {
+        fly(id, amount, _requiredItemPosition);
+    }
+}
+
+void CraftAvailableView::Describe(Fields& fields)
+{
+    fields.Add("titleLabel", _titleLabel);
+    fields.Add("amountView", _amountView);
+    fields.Add("tooMuchItemsLabel", _tooMuchItemsLabel);
+}
+
+void CraftAvailableView::Init(Ref<CraftAvailableViewModel> viewModel, IReactivePropertyObserver& observer)
+{
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    _amountView->Init(_viewModel->Amount(), observer);
+    PartBinder(observer, *this).Active(_viewModel->IsTooMuchItemsObjectVisible(), _tooMuchItemsLabel->Host());
+    _titleLabel->SetText(_viewModel->ViewTitle());
+    _tooMuchItemsLabel->SetText(_viewModel->TooMuchItemsText());
+    _viewModel->RegisterItemPosition(_amountView->RequiredItemRect(), _amountView->ResultingItemRect());
+}
+
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "framework/reactive/IReactivePropertyObserver.h"
+#include "framework/reactive/ReactiveProperty.h"
+#include "framework/reactive/ViewModel.h"
+#include "game/items/ItemId.h"
+#include "game/items/ItemTypeAmountPair.h"
+#include "game/items/crafting/WorkshopId.h"
+#include "game/ui/crafting/parts/CraftAmountView.h"
+
+namespace Dustreach {
+class FlyingResourcesFacadeModel;
+class IModelsHolder;
+class Workshop;
+struct ItemCraftSettings;
+}
+
+namespace Dustreach::UI {
+class CraftAmountView;
+}
+
+namespace Engine {
+class RectTransform;
+class Text;
+}
+
+namespace Dustreach::UI {
+
+/// An idle workshop: the choice of a count, and a warning when the location has no use for that many.
+class CraftAvailableViewModel final : public ViewModel {
+public:
+    CraftAvailableViewModel(IModelsHolder& models, const Workshop& workshop, const ItemCraftSettings& recipe);
+
+    [[nodiscard]] const std::string& ViewTitle() const { return _title; }
+    [[nodiscard]] const std::string& TooMuchItemsText() const { return _tooMuchItemsText; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsTooMuchItemsObjectVisible() const { return _isTooMuch; }
+    [[nodiscard]] const Ref<CraftAmountViewModel>& Amount() const { return _amount; }
+
+    /// Where the refund and the finished share of a stopped batch fly from.
+    void RegisterItemPosition(RectTransform& requiredItem, RectTransform& resultingItem);
+
+private:
+    void FlyStoppedBatch(WorkshopId workshop, const ItemAmounts& refund, ItemId product, int finished);
+
+    FlyingResourcesFacadeModel& _flyingResources;
+    WorkshopId _workshop;
+    std::string _title;
+    std::string _tooMuchItemsText;
+    Ref<CraftAmountViewModel> _amount;
+    ReactiveProperty<bool> _isTooMuch;
+    Handle<RectTransform> _requiredItemPosition;
+    Handle<RectTransform> _resultingItemPosition;
+};
+
+class CraftAvailableView final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init(Ref<CraftAvailableViewModel> viewModel, IReactivePropertyObserver& observer);
+
+private:
+    Handle<Text> _titleLabel;
+    Handle<CraftAmountView> _amountView;
+    Handle<Text> _tooMuchItemsLabel;
+    Ref<CraftAvailableViewModel> _viewModel;
+};
+
+}

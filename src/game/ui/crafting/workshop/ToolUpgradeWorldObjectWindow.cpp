@@ -1,0 +1,58 @@
+#include "game/ui/crafting/workshop/ToolUpgradeWorldObjectWindow.h"
+
+#include "game/gameplay/gathering/CharacterGatheringModel.h"
+#include "game/items/crafting/CraftModel.h"
+#include "game/items/crafting/CraftSettings.h"
+#include "game/items/crafting/Workshop.h"
+#include "game/models/IModelsHolder.h"
+#include "game/models/UIModel.h"
+#include "game/ui/crafting/parts/PartBinder.h"
+#include "game/ui/crafting/workshop/ToolUpgradedPanel.h"
+#include "ui-core/windows/UIOwner.h"
+
+namespace Dustreach::UI {
+
+using namespace Gameplay;
+
+ToolUpgradeWorldObjectWindowViewModel::ToolUpgradeWorldObjectWindowViewModel(IModelsHolder& models, Workshop& workshop)
+    : CraftWorldObjectWindowViewModelBase(models, workshop, models.Get<CharacterGatheringModel>().NextGatheringTool())
+{
+    Open();
+}
+
+void ToolUpgradeWorldObjectWindowViewModel::HandleStartButtonClick()
+{
+    _craft.StartCraft(_workshopId, _product->Id(), 1);
+}
+
+void ToolUpgradeWorldObjectWindowViewModel::ShowRecipe(const ItemCraftSettings* recipe)
+{
+    _available.SetValue(recipe ? Make<ToolUpgradeAvailableViewModel>(_inventory, _settings, *recipe) : nullptr);
+}
+
+void ToolUpgradeWorldObjectWindowViewModel::HideWindow()
+{
+    _ui.HideWorldObjectWindow<ToolUpgradeWorldObjectWindow>(*_workshop->GetUIOwner());
+}
+
+void ToolUpgradeWorldObjectWindowViewModel::OnClaimButtonClicked()
+{
+    _ui.ShowUnderlyingPanel<ToolUpgradedPanel>().Init(Make<ToolUpgradedPanelViewModel>(_models, *_workshop->GetUIOwner()));
+}
+
+void ToolUpgradeWorldObjectWindow::Describe(Fields& fields)
+{
+    JobWindow::Describe(fields);
+    fields.Add("toolUpgradeAvailableView", _toolUpgradeAvailableView);
+    fields.Add("craftUnavailableButton", _craftUnavailableButton);
+}
+
+void ToolUpgradeWorldObjectWindow::Init(const Ref<ToolUpgradeWorldObjectWindowViewModel>& viewModel)
+{
+    Bind(viewModel);
+    const PartBinder bind(*this, *this);
+    bind.SubView(viewModel->ToolUpgradeAvailable(), *_toolUpgradeAvailableView);
+    bind.Popping(viewModel->IsCraftUnavailableButtonVisible(), *_craftUnavailableButton);
+}
+
+}

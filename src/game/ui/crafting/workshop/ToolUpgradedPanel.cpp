@@ -1,0 +1,103 @@
+#include "game/ui/crafting/workshop/ToolUpgradedPanel.h"
+
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetTweens.h"
+#include "game/gameplay/SessionClock.h"
+#include "game/gameplay/gathering/CharacterGatheringModel.h"
+#include "game/items/catalogue/ItemSettings.h"
+#include "game/items/catalogue/ItemsSettings.h"
+#include "game/models/IModelsHolder.h"
+#include "game/models/SettingsModel.h"
+#include "game/models/TimeModel.h"
+#include "game/models/UIModel.h"
+#include "ui-core/windows/Strategies.h"
+#include "ui-core/windows/UIOwner.h"
+#include "ui-core/windows/WorldObjectWindow.h"
+
+namespace Dustreach::UI {
+
+using namespace Gameplay;
+
+namespace {
+
+constexpr float SwapDelay = 0.7f;
+constexpr float SwapSeconds = 0.35f;
+
+float TotalDamage(const auto& tool)
+{
+    return tool.GetDamage(GatheringDamage::Regular) + tool.GetDamage(GatheringDamage::Strong) + tool.GetDamage(GatheringDamage::UltraStrong);
+}
+
+}
+
+ToolUpgradedPanelViewModel::ToolUpgradedPanelViewModel(IModelsHolder& models, UIOwner& forge)
+    : _ui(models.Get<UIModel>()), _forge(forge)
+{
+    const ItemsSettings& items = models.Get<SettingsModel>().Local().Items();
+    const auto tool = models.Get<CharacterGatheringModel>().GetMainTool();
+    _newTool = {items.IconOf(tool->Id()), TotalDamage(*tool)};
+    _levelText = fmt::format("LVL {}", tool->Level());
+    const auto previous = std::ranges::find(items.GatheringTools(), tool->Level() - 1, &GatheringToolItemSettings::level);
+    if (previous != items.GatheringTools().end()) {
+        _previousTool = {previous->icon.Get(), TotalDamage(*previous)};
+    }
+
+    _ui.ShowWorldObjectWindow<EmptyWorldObjectWindow>(this, forge, ShowInHierarchyStrategy::HideAllCut);
+    models.Get<TimeModel>().FrameTick.Subscribe(this, &ToolUpgradedPanelViewModel::HideIfDue);
+}
+
+void ToolUpgradedPanelViewModel::HandleShowCompleted()
+{
+    _hideTime = SessionClock::Now() + HideDelay;
+}
+
+void ToolUpgradedPanelViewModel::HideIfDue()
+{
+    if (!_hideTime || *_hideTime > SessionClock::Now()) {
+        return;
+    }
+    _hideTime.reset();
+    if (_forge) {
+        _ui.HideWorldObjectWindow<EmptyWorldObjectWindow>(*_forge, HideInHierarchyStrategy::Default);
+    }
+    _ui.HideUnderlyingPanel<ToolUpgradedPanel>();
+}
+
+void ToolUpgradedPanel::Describe(Fields& fields)
+{
+    UIEntity::Describe(fields);
+    fields.Add("toolIcon", _toolIcon);
+    fields.Add("levelLabel", _levelLabel);
+    fields.Add("previousDamageLabel", _previousDamageLabel);
+    fields.Add("newDamageLabel", _newDamageLabel);
+}
+
+void ToolUpgradedPanel::Init(Ref<ToolUpgradedPanelViewModel> viewModel)
+{
+    RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    _toolIcon->SetSprite(_viewModel->PreviousTool().icon);
+    _levelLabel->SetText(_viewModel->LevelText());
+    _previousDamageLabel->SetText(fmt::format("{:g}", _viewModel->PreviousTool().damage));
+    _newDamageLabel->SetText(fmt::format("{:g}", _viewModel->NewTool().damage));
+    CallAfter(this, SwapDelay, [this] { ShowNewToolSprite(); });
+    if (IsFullyVisible()) {
+        _viewModel->HandleShowCompleted();
+    }
+}
+
+void ToolUpgradedPanel::OnShowingCompleted()
+{
+    UIEntity::OnShowingCompleted();
+    if (_viewModel) {
+        _viewModel->HandleShowCompleted();
+    }
+}
+
+void ToolUpgradedPanel::ShowNewToolSprite()
+{
+    _toolIcon->SetSprite(_viewModel->NewTool().icon);
+    Tweens::Scale(this, _toolIcon->Host(), 1.0f, SwapSeconds).From(0.0f).Eased(Ease::OutBack);
+}
+
+}

@@ -1,0 +1,64 @@
+#include "game/ui/world/ObjectUpgradeTime.h"
+
+#include "game/bridges/AdPlacement.h"
+#include "game/bridges/AdSettings.h"
+#include "game/items/crafting/CraftingItem.h"
+#include "game/models/IModelsHolder.h"
+#include "game/models/SettingsModel.h"
+#include "game/models/TimeModel.h"
+#include "game/ui/crafting/parts/CraftItemView.h"
+#include "game/world/upgradables/UpgradableObjectData.h"
+#include "game/world/upgradables/UpgradableObjectsModel.h"
+
+namespace Dustreach::UI {
+
+using namespace Gameplay;
+
+namespace {
+
+class ObjectUpgradeCompletionTimeProvider final : public ICompletionTimeProvider {
+public:
+    explicit ObjectUpgradeCompletionTimeProvider(const UpgradableObjectData& object) : _object(&object) {}
+
+    [[nodiscard]] std::int64_t GetCompletionTimeStamp() const override { return _object ? _object->UpgradeDoneTime() : 0; }
+
+private:
+    Handle<const UpgradableObjectData> _object;
+};
+
+}
+
+ObjectUpgradeProgressViewModel::ObjectUpgradeProgressViewModel(IModelsHolder& models, const UpgradableObjectData& object)
+    : ProgressViewModel(models.Get<TimeModel>(), Make<ObjectUpgradeCompletionTimeProvider>(object), object.UpgradingDuration(), Make<CraftItemViewModel>(object.Icon()))
+{
+}
+
+SkipObjectUpgradeTimeViewModel::SkipObjectUpgradeTimeViewModel(IModelsHolder& models, const UpgradableObjectData& object)
+    : SkipTimeViewModelBase(models, Make<ObjectUpgradeCompletionTimeProvider>(object), TermsOf(models.Get<SettingsModel>().Remote().GetAdSettings()))
+    , _upgradables(models.Get<UpgradableObjectsModel>())
+    , _id(object.Id())
+{
+}
+
+SkipTimeViewModelBase::Terms SkipObjectUpgradeTimeViewModel::TermsOf(const AdSettings& ads)
+{
+    return {AdPlacement::rew_SkipObjectUpgradeTime, ads.ObjectUpgradingSkipTimeForAd(), ads.ObjectUpgradingSkipTimeForTicket()};
+}
+
+void SkipObjectUpgradeTimeViewModel::SkipTime(std::int64_t secondsToSkip)
+{
+    if (_upgradables) {
+        _upgradables->SkipTime(_id, secondsToSkip);
+    }
+}
+
+SkipObjectUpgradeTimeWindowViewModel::SkipObjectUpgradeTimeWindowViewModel(IModelsHolder& models, UpgradableObjectId id)
+    : SkipTimeWindowViewModel(models)
+{
+    if (const auto* object = models.Get<UpgradableObjectsModel>().GetUpgradableObject(id)) {
+        _progress = Make<ObjectUpgradeProgressViewModel>(models, *object);
+        _skipTime = Make<SkipObjectUpgradeTimeViewModel>(models, *object);
+    }
+}
+
+}

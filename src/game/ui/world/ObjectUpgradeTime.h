@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/ui/crafting/parts/ProgressView.h"
+#include "game/ui/crafting/skip/SkipTimeViewModel.h"
+#include "game/ui/crafting/skip/SkipTimeWindow.h"
+#include "game/world/upgradables/UpgradableObjectId.h"
+
+namespace Dustreach {
+class AdSettings;
+class IModelsHolder;
+}
+
+namespace Dustreach::Gameplay {
+class UpgradableObjectData;
+class UpgradableObjectsModel;
+}
+
+namespace Dustreach::UI {
+
+class ObjectUpgradeProgressViewModel final : public ProgressViewModel {
+public:
+    ObjectUpgradeProgressViewModel(IModelsHolder& models, const Gameplay::UpgradableObjectData& object);
+};
+
+class SkipObjectUpgradeTimeViewModel final : public SkipTimeViewModelBase {
+public:
+    SkipObjectUpgradeTimeViewModel(IModelsHolder& models, const Gameplay::UpgradableObjectData& object);
+
+private:
+    [[nodiscard]] static Terms TermsOf(const AdSettings& ads);
+    void SkipTime(std::int64_t secondsToSkip) override;
+
+    Handle<Gameplay::UpgradableObjectsModel> _upgradables;
+    Gameplay::UpgradableObjectId _id;
+};
+
+class SkipObjectUpgradeTimeWindowViewModel final : public SkipTimeWindowViewModel {
+public:
+    SkipObjectUpgradeTimeWindowViewModel(IModelsHolder& models, Gameplay::UpgradableObjectId id);
+};
+
+}

@@ -1,0 +1,142 @@
+#include "game/ui/world/WorldObjectsUIModel.h"
+
+#include "game/flow/ScenesModel.h"
+#include "game/flow/scenes/GameplaySceneContext.h"
+#include "game/flow/scenes/IInteractable.h"
+#include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/gameplay/GameplaySessionModel.h"
+#include "game/gameplay/camera/GameplayCameras.h"
+#include "game/gameplay/character/CharacterInteractionModel.h"
+#include "game/gameplay/gathering/CharacterGatheringModel.h"
+#include "game/gameplay/tasks/BigObjective.h"
+#include "game/items/catalogue/ItemSettings.h"
+#include "game/items/catalogue/ItemsSettings.h"
+#include "game/items/crafting/CraftModel.h"
+#include "game/items/crafting/Workshop.h"
+#include "game/items/crafting/WorkshopId.h"
+#include "game/items/tools/GatheringToolsSettings.h"
+#include "game/models/IModelsHolder.h"
+#include "game/models/SettingsModel.h"
+#include "game/models/UIModel.h"
+#include "game/ui/crafting/workshop/CraftWorldObjectWindow.h"
+#include "game/ui/crafting/workshop/ToolUpgradeWorldObjectWindow.h"
+#include "game/ui/world/TaskWorldObjectWindow.h"
+#include "game/ui/world/UpgradeObjectGoWindow.h"
+#include "game/world/upgradables/UpgradableObject.h"
+#include "game/world/upgradables/UpgradableObjectData.h"
+#include "game/world/upgradables/UpgradableObjectsModel.h"
+#include "ui-core/windows/UIOwner.h"
+
+namespace Dustreach::Gameplay {
+
+using namespace UI;
+
+template <class T>
+void WorldObjectsUIModel::Show(UIOwner* owner, std::function<void(T&)> init)
+{
+    if (owner && !_ui.WorldObjectHasWindow<T>(*owner)) {
+        _ui.ShowWorldObjectWindow<T>(this, *owner, std::move(init));
+    }
+}
+
+template <class T>
+void WorldObjectsUIModel::Hide(UIOwner* owner)
+{
+    if (owner) {
+        _ui.HideWorldObjectWindow<T>(*owner);
+    }
+}
+
+WorldObjectsUIModel::WorldObjectsUIModel(IModelsHolder& models)
+    : _models(models), _ui(models.Get<UIModel>())
+{
+    _ui.InjectCameraForWorldObjectsUI(&GameplaySceneContext::Of(models.Get<ScenesModel>()).Cameras()->Main());
+    auto& interaction = models.Get<CharacterInteractionModel>();
+    interaction.InteractionStarted.Subscribe(this, &WorldObjectsUIModel::OnInteractionStarted);
+    interaction.InteractionEnded.Subscribe(this, &WorldObjectsUIModel::OnInteractionEnded);
+    models.Get<CharacterGatheringModel>().ToolCapForLocationReached.Subscribe(this, &WorldObjectsUIModel::OnToolMaxLevelReached);
+    RestoreWindows();
+}
+
+void WorldObjectsUIModel::RestoreWindows()
+{
+    const auto touched = _models.Get<CharacterInteractionModel>().ObjectsUnderInteraction();
+    const auto restore = [&](IInteractable& place, bool isBusy) {
+        if (isBusy || std::ranges::count(touched, &place) > 0) {
+            OnInteractionStarted(place);
+        }
+    };
+    for (Workshop* workshop : SceneObjectsRegistry::GetAllConfigurable<Workshop>()) {
+        restore(*workshop, static_cast<bool>(_models.Get<CraftModel>().GetCraftingItem(workshop->GetWorkshopId())));
+    }
+    for (UpgradableObject* building : SceneObjectsRegistry::GetAllConfigurable<UpgradableObject>()) {
+        if (const auto* data = _models.Get<UpgradableObjectsModel>().GetUpgradableObject(building->Id())) {
+            restore(*building, data->State() == UpgradableObjectState::Upgrading || data->State() == UpgradableObjectState::Upgraded);
+        }
+    }
+}
+
+void WorldObjectsUIModel::OnInteractionStarted(IInteractable& interactable)
+{
+    if (!interactable.IsInteractable()) {
+        return;
+    }
+    if (auto* building = dynamic_cast<UpgradableObject*>(&interactable)) {
+        ShowBuilding(*building);
+    } else if (auto* workshop = dynamic_cast<Workshop*>(&interactable)) {
+        ShowWorkshop(*workshop);
+    } else if (const auto* giver = dynamic_cast<BigObjective*>(&interactable)) {
+        ShowTaskGiver(*giver);
+    }
+}
+
+void WorldObjectsUIModel::OnInteractionEnded(IInteractable& interactable)
+{
+    if (const auto* giver = dynamic_cast<BigObjective*>(&interactable)) {
+        Hide<TaskWorldObjectWindow>(giver->GetUIOwner());
+    }
+}
+
+void WorldObjectsUIModel::OnToolMaxLevelReached()
+{
+    if (const auto* forge = SceneObjectsRegistry::Get<Workshop>(static_cast<int>(WorkshopId::Chimney), true)) {
+        Hide<ToolUpgradeWorldObjectWindow>(forge->GetUIOwner());
+    }
+}
+
+void WorldObjectsUIModel::ShowBuilding(UpgradableObject& building)
+{
+    if (const auto* data = _models.Get<UpgradableObjectsModel>().GetUpgradableObject(building.Id())) {
+        Show<UpgradeObjectGoWindow>(building.GetUIOwner(), [this, &building, data](auto& window) { window.Init(Make<UpgradeObjectGoWindowViewModel>(_models, building, *data)); });
+    }
+}
+
+void WorldObjectsUIModel::ShowWorkshop(Workshop& workshop)
+{
+    if (workshop.GetWorkshopId() != WorkshopId::Chimney) {
+        Show<CraftWorldObjectWindow>(workshop.GetUIOwner(), [this, &workshop](auto& window) { window.Init(Make<CraftWorldObjectWindowViewModel>(_models, workshop)); });
+    } else if (CanUpgradeTool()) {
+        Show<ToolUpgradeWorldObjectWindow>(workshop.GetUIOwner(), [this, &workshop](auto& window) { window.Init(Make<ToolUpgradeWorldObjectWindowViewModel>(_models, workshop)); });
+    }
+}
+
+void WorldObjectsUIModel::ShowTaskGiver(const BigObjective& giver)
+{
+    const auto& session = _models.Get<GameplaySessionModel>();
+    for (const BigObjectiveTaskConfig& config : giver.GivenTasks()) {
+        if (config.Covers(session.Chain(), session.CurrentTaskIndex())) {
+            const TaskWorldObjectWindowViewModel viewModel(config, *session.Chain()[IndexOfTask(session.Chain(), config.task)]);
+            Show<TaskWorldObjectWindow>(giver.GetUIOwner(), [viewModel](auto& window) { window.Init(viewModel); });
+            return;
+        }
+    }
+}
+
+bool WorldObjectsUIModel::CanUpgradeTool() const
+{
+    const auto& settings = _models.Get<SettingsModel>().Local();
+    const auto* next = settings.Items().Find<GatheringToolItemSettings>(_models.Get<CharacterGatheringModel>().NextGatheringTool()->Id());
+    return next && next->level <= settings.GatheringTools().GetMainToolCap(_models.Get<ScenesModel>().CurrentScene());
+}
+
+}

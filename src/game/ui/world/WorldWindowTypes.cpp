@@ -1,0 +1,15 @@
+#include "game/ui/world/WorldWindowTypes.h"
+
+#include "game/ui/world/ApplyItemsView.h"
+#include "game/ui/world/ItemView.h"
+#include "game/ui/world/TaskWorldObjectWindow.h"
+#include "game/ui/world/UpgradeObjectGoWindow.h"
+
+namespace Dustreach::UI {
+
+void RegisterWorldWindowTypes()
+{
+    Types::Register<ApplyItemsView, ItemView, TaskWorldObjectWindow, UpgradeObjectGoWindow>();
+}
+
+}
