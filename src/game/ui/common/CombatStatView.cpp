@@ -9,14 +9,17 @@
 
 namespace Dustreach::UI {
 
-CombatStatViewModel::CombatStatViewModel(CombatStat stat, InventoryModel& inventory, const SettingsModel& settings, bool autoUpdate)
+CombatStatViewModel::CombatStatViewModel(
+    CombatStat stat, InventoryModel& inventory, const SettingsModel& settings, bool autoUpdate)
 {
     if (const CombatStatSettings* look = settings.Local().CombatStats().GetCombatStat(stat)) {
         _label = look->label;
         _icon = look->icon.Get();
     }
     EquipmentManager& equipment = inventory.GetEquipmentManager();
-    const auto update = [this, stat, &equipment] { _statValue.SetValue(fmt::to_string(equipment.GetCombatStatValue(stat))); };
+    const auto update = [this, stat, &equipment] {
+        _statValue.SetValue(fmt::to_string(equipment.GetCombatStatValue(stat)));
+    };
     update();
     if (autoUpdate) {
         equipment.StatsChanged.Subscribe(this, update);

@@ -12,8 +12,8 @@ namespace Dustreach::UI {
 
 void RegisterCommonUITypes()
 {
-    Types::Register<CombatStatView, EquipmentItemView, FloatingTextPanel, FlyingResourceView, InventoryItemView, ItemAmountComponent,
-        PriceView, RewardsWindow, TextView>();
+    Types::Register<CombatStatView, EquipmentItemView, FloatingTextPanel, FlyingResourceView, InventoryItemView,
+        ItemAmountComponent, PriceView, RewardsWindow, TextView>();
 }
 
 }

@@ -16,7 +16,9 @@ namespace Dustreach::UI {
 
 void RegisterCraftingUITypes()
 {
-    Types::Register<CraftAmountView, CraftAvailableView, CraftItemView, CraftWorldObjectWindow, ItemsForAdView, ProgressView, SkipTimeView, SkipTimeWindow, ToolUpgradeAvailableView, ToolUpgradedPanel, ToolUpgradeWorldObjectWindow>();
+    Types::Register<CraftAmountView, CraftAvailableView, CraftItemView, CraftWorldObjectWindow, ItemsForAdView,
+        ProgressView, SkipTimeView, SkipTimeWindow, ToolUpgradeAvailableView, ToolUpgradedPanel,
+        ToolUpgradeWorldObjectWindow>();
 }
 
 }

@@ -45,7 +45,10 @@ const IWorkshop* FindMaker(const std::vector<Ref<Kind>>& workshops, ItemId produ
 }
 
 ItemViewModel::ItemViewModel(IModelsHolder& models, const UpgradableObjectData& object, const ItemSettings& item)
-    : _models(models), _inventory(models.Get<InventoryModel>()), _object(object), _item(item)
+    : _models(models)
+    , _inventory(models.Get<InventoryModel>())
+    , _object(object)
+    , _item(item)
 {
     UpdateCount();
     _inventory.ItemChanged.Subscribe(this, &ItemViewModel::UpdateCount);
@@ -83,7 +86,8 @@ int ItemViewModel::Missing() const
 void ItemViewModel::UpdateCount()
 {
     const bool isMissing = Missing() > 0;
-    _count.SetValue(fmt::format("{}/{}", _object.GetAppliedItemsCount(_item.id), _object.GetItemsRequirement(_item.id)));
+    _count.SetValue(
+        fmt::format("{}/{}", _object.GetAppliedItemsCount(_item.id), _object.GetItemsRequirement(_item.id)));
     _countColor.SetValue(isMissing ? CountColors::NotEnough : EnoughItemsColor);
     _hasItemsToApply.SetValue(_inventory.Has(_item.id));
     _isMissing.SetValue(isMissing);
@@ -114,7 +118,8 @@ void ItemViewModel::ShowCollectable() const
 void ItemViewModel::ShowResourceSource() const
 {
     if (!_models.Get<SettingsModel>().Local().Craft().Get(_item.id, true)) {
-        ShowFloatingText(_models.Get<UIModel>(), _item.id == ItemId::Poison ? "Find this resource in alien mines." : "Find this resource at the location.");
+        ShowFloatingText(_models.Get<UIModel>(),
+            _item.id == ItemId::Poison ? "Find this resource in alien mines." : "Find this resource at the location.");
         return;
     }
     const auto& craft = _models.Get<CraftModel>();

@@ -4,8 +4,8 @@
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "framework/reactive/ViewModel.h"
-#include "game/items/ItemId.h"
 #include "game/Prelude.h"
+#include "game/items/ItemId.h"
 #include "game/ui/common/flying/IResourcesFlightDestination.h"
 
 namespace Dustreach {

@@ -18,9 +18,15 @@ namespace {
 
 class ObjectUpgradeCompletionTimeProvider final : public ICompletionTimeProvider {
 public:
-    explicit ObjectUpgradeCompletionTimeProvider(const UpgradableObjectData& object) : _object(&object) {}
+    explicit ObjectUpgradeCompletionTimeProvider(const UpgradableObjectData& object)
+        : _object(&object)
+    {
+    }
 
-    [[nodiscard]] std::int64_t GetCompletionTimeStamp() const override { return _object ? _object->UpgradeDoneTime() : 0; }
+    [[nodiscard]] std::int64_t GetCompletionTimeStamp() const override
+    {
+        return _object ? _object->UpgradeDoneTime() : 0;
+    }
 
 private:
     Handle<const UpgradableObjectData> _object;
@@ -28,13 +34,17 @@ private:
 
 }
 
-ObjectUpgradeProgressViewModel::ObjectUpgradeProgressViewModel(IModelsHolder& models, const UpgradableObjectData& object)
-    : ProgressViewModel(models.Get<TimeModel>(), Make<ObjectUpgradeCompletionTimeProvider>(object), object.UpgradingDuration(), Make<CraftItemViewModel>(object.Icon()))
+ObjectUpgradeProgressViewModel::ObjectUpgradeProgressViewModel(
+    IModelsHolder& models, const UpgradableObjectData& object)
+    : ProgressViewModel(models.Get<TimeModel>(), Make<ObjectUpgradeCompletionTimeProvider>(object),
+        object.UpgradingDuration(), Make<CraftItemViewModel>(object.Icon()))
 {
 }
 
-SkipObjectUpgradeTimeViewModel::SkipObjectUpgradeTimeViewModel(IModelsHolder& models, const UpgradableObjectData& object)
-    : SkipTimeViewModelBase(models, Make<ObjectUpgradeCompletionTimeProvider>(object), TermsOf(models.Get<SettingsModel>().Remote().GetAdSettings()))
+SkipObjectUpgradeTimeViewModel::SkipObjectUpgradeTimeViewModel(
+    IModelsHolder& models, const UpgradableObjectData& object)
+    : SkipTimeViewModelBase(models, Make<ObjectUpgradeCompletionTimeProvider>(object),
+        TermsOf(models.Get<SettingsModel>().Remote().GetAdSettings()))
     , _upgradables(models.Get<UpgradableObjectsModel>())
     , _id(object.Id())
 {
@@ -42,7 +52,8 @@ SkipObjectUpgradeTimeViewModel::SkipObjectUpgradeTimeViewModel(IModelsHolder& mo
 
 SkipTimeViewModelBase::Terms SkipObjectUpgradeTimeViewModel::TermsOf(const AdSettings& ads)
 {
-    return {AdPlacement::rew_SkipObjectUpgradeTime, ads.ObjectUpgradingSkipTimeForAd(), ads.ObjectUpgradingSkipTimeForTicket()};
+    return {AdPlacement::rew_SkipObjectUpgradeTime, ads.ObjectUpgradingSkipTimeForAd(),
+        ads.ObjectUpgradingSkipTimeForTicket()};
 }
 
 void SkipObjectUpgradeTimeViewModel::SkipTime(std::int64_t secondsToSkip)

@@ -9,7 +9,8 @@ namespace Dustreach::UI {
 
 using namespace Gameplay;
 
-TaskWorldObjectWindowViewModel::TaskWorldObjectWindowViewModel(const BigObjectiveTaskConfig& config, const TaskSettings& task)
+TaskWorldObjectWindowViewModel::TaskWorldObjectWindowViewModel(
+    const BigObjectiveTaskConfig& config, const TaskSettings& task)
     : taskTitle(config.overrideTitleText)
     , taskDescription(config.overrideText.empty() ? task.description : config.overrideText)
     , taskIcon(config.overrideIcon.Get() ? config.overrideIcon.Get() : task.mainIcon.Get())

@@ -22,8 +22,12 @@ namespace Dustreach::UI {
 
 using namespace Gameplay;
 
-UpgradeObjectGoWindowViewModel::UpgradeObjectGoWindowViewModel(IModelsHolder& models, UpgradableObject& object, const UpgradableObjectData& data)
-    : JobWindowViewModel(models, object), _upgradables(models.Get<UpgradableObjectsModel>()), _data(data), _owner(object.GetUIOwner())
+UpgradeObjectGoWindowViewModel::UpgradeObjectGoWindowViewModel(
+    IModelsHolder& models, UpgradableObject& object, const UpgradableObjectData& data)
+    : JobWindowViewModel(models, object)
+    , _upgradables(models.Get<UpgradableObjectsModel>())
+    , _data(data)
+    , _owner(object.GetUIOwner())
 {
     _skipTime.SetValue(Make<SkipObjectUpgradeTimeViewModel>(models, data));
     _upgradables.UpgradableObjectStateChanged.Subscribe(this, [this](UpgradableObjectId id, UpgradableObjectState) {
@@ -60,7 +64,8 @@ void UpgradeObjectGoWindowViewModel::UpdateViews()
         _complete.SetValue(Make<ICompleteViewModel>(_data.Icon()));
     }
     ShowStage(stage, _data.AreAllRequiredItemsApplied());
-    OfferForVideo(stage == Stage::Preparing ? SelectItemGivenForAd() : ItemId::Undefined, AdPlacement::rew_GetResourcesForObjectUpgrade, ResourceMovementSource::UpgradeObjectRewardAdReward);
+    OfferForVideo(stage == Stage::Preparing ? SelectItemGivenForAd() : ItemId::Undefined,
+        AdPlacement::rew_GetResourcesForObjectUpgrade, ResourceMovementSource::UpgradeObjectRewardAdReward);
 }
 
 void UpgradeObjectGoWindowViewModel::HideWindow()

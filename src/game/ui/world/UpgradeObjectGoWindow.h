@@ -27,7 +27,8 @@ namespace Dustreach::UI {
 
 class UpgradeObjectGoWindowViewModel final : public JobWindowViewModel {
 public:
-    UpgradeObjectGoWindowViewModel(IModelsHolder& models, Gameplay::UpgradableObject& object, const Gameplay::UpgradableObjectData& data);
+    UpgradeObjectGoWindowViewModel(
+        IModelsHolder& models, Gameplay::UpgradableObject& object, const Gameplay::UpgradableObjectData& data);
 
     [[nodiscard]] const IReactiveProperty<Ref<ApplyItemsViewModel>>& ApplyItems() const { return _applyItems; }
 

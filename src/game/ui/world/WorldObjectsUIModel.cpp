@@ -48,13 +48,15 @@ void WorldObjectsUIModel::Hide(UIOwner* owner)
 }
 
 WorldObjectsUIModel::WorldObjectsUIModel(IModelsHolder& models)
-    : _models(models), _ui(models.Get<UIModel>())
+    : _models(models)
+    , _ui(models.Get<UIModel>())
 {
     _ui.InjectCameraForWorldObjectsUI(&GameplaySceneContext::Of(models.Get<ScenesModel>()).Cameras()->Main());
     auto& interaction = models.Get<CharacterInteractionModel>();
     interaction.InteractionStarted.Subscribe(this, &WorldObjectsUIModel::OnInteractionStarted);
     interaction.InteractionEnded.Subscribe(this, &WorldObjectsUIModel::OnInteractionEnded);
-    models.Get<CharacterGatheringModel>().ToolCapForLocationReached.Subscribe(this, &WorldObjectsUIModel::OnToolMaxLevelReached);
+    models.Get<CharacterGatheringModel>().ToolCapForLocationReached.Subscribe(
+        this, &WorldObjectsUIModel::OnToolMaxLevelReached);
     RestoreWindows();
 }
 
@@ -71,7 +73,8 @@ void WorldObjectsUIModel::RestoreWindows()
     }
     for (UpgradableObject* building : SceneObjectsRegistry::GetAllConfigurable<UpgradableObject>()) {
         if (const auto* data = _models.Get<UpgradableObjectsModel>().GetUpgradableObject(building->Id())) {
-            restore(*building, data->State() == UpgradableObjectState::Upgrading || data->State() == UpgradableObjectState::Upgraded);
+            restore(*building,
+                data->State() == UpgradableObjectState::Upgrading || data->State() == UpgradableObjectState::Upgraded);
         }
     }
 }
@@ -107,16 +110,21 @@ void WorldObjectsUIModel::OnToolMaxLevelReached()
 void WorldObjectsUIModel::ShowBuilding(UpgradableObject& building)
 {
     if (const auto* data = _models.Get<UpgradableObjectsModel>().GetUpgradableObject(building.Id())) {
-        Show<UpgradeObjectGoWindow>(building.GetUIOwner(), [this, &building, data](auto& window) { window.Init(Make<UpgradeObjectGoWindowViewModel>(_models, building, *data)); });
+        Show<UpgradeObjectGoWindow>(building.GetUIOwner(), [this, &building, data](auto& window) {
+            window.Init(Make<UpgradeObjectGoWindowViewModel>(_models, building, *data));
+        });
     }
 }
 
 void WorldObjectsUIModel::ShowWorkshop(Workshop& workshop)
 {
     if (workshop.GetWorkshopId() != WorkshopId::Chimney) {
-        Show<CraftWorldObjectWindow>(workshop.GetUIOwner(), [this, &workshop](auto& window) { window.Init(Make<CraftWorldObjectWindowViewModel>(_models, workshop)); });
+        Show<CraftWorldObjectWindow>(workshop.GetUIOwner(),
+            [this, &workshop](auto& window) { window.Init(Make<CraftWorldObjectWindowViewModel>(_models, workshop)); });
     } else if (CanUpgradeTool()) {
-        Show<ToolUpgradeWorldObjectWindow>(workshop.GetUIOwner(), [this, &workshop](auto& window) { window.Init(Make<ToolUpgradeWorldObjectWindowViewModel>(_models, workshop)); });
+        Show<ToolUpgradeWorldObjectWindow>(workshop.GetUIOwner(), [this, &workshop](auto& window) {
+            window.Init(Make<ToolUpgradeWorldObjectWindowViewModel>(_models, workshop));
+        });
     }
 }
 
@@ -125,7 +133,8 @@ void WorldObjectsUIModel::ShowTaskGiver(const BigObjective& giver)
     const auto& session = _models.Get<GameplaySessionModel>();
     for (const BigObjectiveTaskConfig& config : giver.GivenTasks()) {
         if (config.Covers(session.Chain(), session.CurrentTaskIndex())) {
-            const TaskWorldObjectWindowViewModel viewModel(config, *session.Chain()[IndexOfTask(session.Chain(), config.task)]);
+            const TaskWorldObjectWindowViewModel viewModel(
+                config, *session.Chain()[IndexOfTask(session.Chain(), config.task)]);
             Show<TaskWorldObjectWindow>(giver.GetUIOwner(), [viewModel](auto& window) { window.Init(viewModel); });
             return;
         }
@@ -135,7 +144,8 @@ void WorldObjectsUIModel::ShowTaskGiver(const BigObjective& giver)
 bool WorldObjectsUIModel::CanUpgradeTool() const
 {
     const auto& settings = _models.Get<SettingsModel>().Local();
-    const auto* next = settings.Items().Find<GatheringToolItemSettings>(_models.Get<CharacterGatheringModel>().NextGatheringTool()->Id());
+    const auto* next = settings.Items().Find<GatheringToolItemSettings>(
+        _models.Get<CharacterGatheringModel>().NextGatheringTool()->Id());
     return next && next->level <= settings.GatheringTools().GetMainToolCap(_models.Get<ScenesModel>().CurrentScene());
 }
 

@@ -13,7 +13,10 @@
 namespace Dustreach::UI {
 
 CraftAmountViewModel::CraftAmountViewModel(IModelsHolder& models, const ItemCraftSettings& recipe)
-    : _settings(models.Get<SettingsModel>()), _inventory(models.Get<InventoryModel>()), _haptics(models.Get<HapticModel>()), _recipe(recipe)
+    : _settings(models.Get<SettingsModel>())
+    , _inventory(models.Get<InventoryModel>())
+    , _haptics(models.Get<HapticModel>())
+    , _recipe(recipe)
 {
     if (recipe.requirements.AllItems().size() != 1) {
         OrvoLogger::LogError("Only single resource requirement is supported for crafting UI.");
@@ -55,13 +58,15 @@ void CraftAmountViewModel::Select(int count)
 void CraftAmountViewModel::ShowCells(int count, bool isShort)
 {
     _isShort.SetValue(isShort);
-    const auto result = Make<CraftItemViewModel>(_settings, _recipe.id, count, isShort ? CountColors::Plain : CountColors::Enough);
+    const auto result =
+        Make<CraftItemViewModel>(_settings, _recipe.id, count, isShort ? CountColors::Plain : CountColors::Enough);
     result->showOutline = true;
     _resultingItem.SetValue(result);
     if (const auto& inputs = _recipe.requirements.AllItems(); !inputs.empty()) {
         const ItemCraftRequirement& input = inputs.front();
-        _requiredItem.SetValue(isShort ? Make<CraftItemViewModel>(_settings, input.id, _inventory.AmountOf(input.id), CountColors::NotEnough)
-                                       : Make<CraftItemViewModel>(_settings, input.id, count * input.amount));
+        _requiredItem.SetValue(isShort
+                ? Make<CraftItemViewModel>(_settings, input.id, _inventory.AmountOf(input.id), CountColors::NotEnough)
+                : Make<CraftItemViewModel>(_settings, input.id, count * input.amount));
     }
 }
 

@@ -11,7 +11,8 @@ namespace Dustreach::UI {
 
 CraftItemViewModel::CraftItemViewModel(const SettingsModel& settings, ItemId item, int amount, Color color)
     : icon(settings.Local().Items().IconOf(item))
-    , tierIcon(settings.Local().ItemBackground().GetBackgroundForCategory(item, settings.Local().Items().CategoryOf(item), Rarity{}))
+    , tierIcon(settings.Local().ItemBackground().GetBackgroundForCategory(
+          item, settings.Local().Items().CategoryOf(item), Rarity{}))
     , count(fmt::to_string(amount))
     , countColor(color)
 {

@@ -25,7 +25,10 @@ inline const Color Plain{1.0f, 1.0f, 1.0f, 1.0f};
 
 /// What one cell shows. It never changes: its owner replaces it.
 struct CraftItemViewModel : Object {
-    explicit CraftItemViewModel(Asset<Sprite> picture) : icon(std::move(picture)) {}
+    explicit CraftItemViewModel(Asset<Sprite> picture)
+        : icon(std::move(picture))
+    {
+    }
     CraftItemViewModel(const SettingsModel& settings, ItemId item, int amount, Color color = CountColors::Plain);
 
     Asset<Sprite> icon;

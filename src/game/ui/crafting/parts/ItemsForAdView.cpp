@@ -52,13 +52,15 @@ void ItemsForAdView::Describe(Fields& fields)
 
 void ItemsForAdView::OnCreate()
 {
-    _getItemButton->OnClick.Subscribe(this, [this] { _viewModel->HandleGetItemButtonClick(_itemsForAdIcon->Transform()); });
+    _getItemButton->OnClick.Subscribe(
+        this, [this] { _viewModel->HandleGetItemButtonClick(_itemsForAdIcon->Transform()); });
 }
 
 void ItemsForAdView::Init(Ref<ItemsForAdViewModel> viewModel, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    observer.Subscribe(_viewModel->IsGetItemsAdLoadingVisible(), this, [this](bool isLoading) { _getItemsAdIcon->Setup(isLoading); });
+    observer.Subscribe(
+        _viewModel->IsGetItemsAdLoadingVisible(), this, [this](bool isLoading) { _getItemsAdIcon->Setup(isLoading); });
     _itemsForAdLabel->SetText(_viewModel->ItemsForAdAmount());
     _itemsForAdIcon->SetSprite(_viewModel->ItemsForAdSprite());
 }

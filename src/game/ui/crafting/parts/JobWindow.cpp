@@ -15,7 +15,11 @@ namespace Dustreach::UI {
 using namespace Gameplay;
 
 JobWindowViewModel::JobWindowViewModel(IModelsHolder& models, const IInteractable& place)
-    : _models(models), _settings(models.Get<SettingsModel>()), _inventory(models.Get<InventoryModel>()), _ui(models.Get<UIModel>()), _place(&place)
+    : _models(models)
+    , _settings(models.Get<SettingsModel>())
+    , _inventory(models.Get<InventoryModel>())
+    , _ui(models.Get<UIModel>())
+    , _place(&place)
 {
 }
 

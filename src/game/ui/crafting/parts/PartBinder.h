@@ -14,7 +14,11 @@ namespace Dustreach::UI {
 /// Ties the widgets of one view to its view model's properties.
 class PartBinder {
 public:
-    PartBinder(IReactivePropertyObserver& observer, Component& view) : _observer(observer), _view(view) {}
+    PartBinder(IReactivePropertyObserver& observer, Component& view)
+        : _observer(observer)
+        , _view(view)
+    {
+    }
 
     void Active(const IReactiveProperty<bool>& isShown, SceneObject& part) const;
     /// Like `Active`, but the part pops in.

@@ -21,8 +21,12 @@ float DurationOf(const ICraftingItem& batch, const SettingsModel& settings)
 
 }
 
-ProgressViewModel::ProgressViewModel(TimeModel& time, Ref<ICompletionTimeProvider> completion, float duration, Ref<CraftItemViewModel> result)
-    : _time(time), _completion(std::move(completion)), _duration(duration), _result(std::move(result))
+ProgressViewModel::ProgressViewModel(
+    TimeModel& time, Ref<ICompletionTimeProvider> completion, float duration, Ref<CraftItemViewModel> result)
+    : _time(time)
+    , _completion(std::move(completion))
+    , _duration(duration)
+    , _result(std::move(result))
 {
     Refresh();
     time.FrameTick.Subscribe(this, &ProgressViewModel::Refresh);
@@ -43,7 +47,8 @@ void ProgressViewModel::Refresh()
 }
 
 CraftProgressViewModel::CraftProgressViewModel(IModelsHolder& models, const Ref<ICraftingItem>& batch)
-    : ProgressViewModel(models.Get<TimeModel>(), Make<CraftCompletionTimeProvider>(batch), DurationOf(*batch, models.Get<SettingsModel>()),
+    : ProgressViewModel(models.Get<TimeModel>(), Make<CraftCompletionTimeProvider>(batch),
+        DurationOf(*batch, models.Get<SettingsModel>()),
         Make<CraftItemViewModel>(models.Get<SettingsModel>(), batch->GetItemId(), batch->Count()))
 {
 }

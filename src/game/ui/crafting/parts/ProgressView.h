@@ -25,7 +25,8 @@ namespace Dustreach::UI {
 /// How far a timed job has come, refreshed every frame.
 class ProgressViewModel : public ViewModel {
 public:
-    ProgressViewModel(TimeModel& time, Ref<ICompletionTimeProvider> completion, float duration, Ref<CraftItemViewModel> result);
+    ProgressViewModel(
+        TimeModel& time, Ref<ICompletionTimeProvider> completion, float duration, Ref<CraftItemViewModel> result);
 
     [[nodiscard]] const Ref<CraftItemViewModel>& Result() const { return _result; }
     [[nodiscard]] const IReactiveProperty<float>& Progress() const { return _progress; }

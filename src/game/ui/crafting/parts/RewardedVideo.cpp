@@ -5,7 +5,9 @@
 namespace Dustreach::UI {
 
 RewardedVideo::RewardedVideo(PlexoraModel& plexora, AdPlacement placement)
-    : _plexora(plexora), _placement(placement), _isLoading(!plexora.IsRewardedVideoAvailable(placement))
+    : _plexora(plexora)
+    , _placement(placement)
+    , _isLoading(!plexora.IsRewardedVideoAvailable(placement))
 {
     plexora.RewardedAdHasBecameAvailable.Subscribe(this, [this](AdPlacement changed, bool isAvailable) {
         if (changed == _placement) {

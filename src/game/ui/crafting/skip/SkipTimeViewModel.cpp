@@ -19,12 +19,14 @@ constexpr int BothButtons = 0;
 
 std::string DescribeSkip(int seconds, float secondsLeft)
 {
-    return secondsLeft >= static_cast<float>(seconds) ? fmt::format("SKIP <color=#0FEB7D>{:g}m</color>", seconds / 60.0) : "SKIP NOW";
+    return secondsLeft >= static_cast<float>(seconds) ? fmt::format("SKIP <color=#0FEB7D>{:g}m</color>", seconds / 60.0)
+                                                      : "SKIP NOW";
 }
 
 }
 
-SkipTimeViewModelBase::SkipTimeViewModelBase(IModelsHolder& models, Ref<ICompletionTimeProvider> completion, Terms terms)
+SkipTimeViewModelBase::SkipTimeViewModelBase(
+    IModelsHolder& models, Ref<ICompletionTimeProvider> completion, Terms terms)
     : _ads(models.Get<SettingsModel>().Remote().GetAdSettings())
     , _inventory(models.Get<InventoryModel>())
     , _time(models.Get<TimeModel>())
@@ -32,11 +34,12 @@ SkipTimeViewModelBase::SkipTimeViewModelBase(IModelsHolder& models, Ref<IComplet
     , _video(models.Get<PlexoraModel>(), terms.placement)
     , _timeToSkipForAd(static_cast<int>(terms.timeToSkipForAd))
     , _timeToSkipForTickets(static_cast<int>(terms.timeToSkipForTickets))
-    , _price(Make<PriceViewModel>(models.Get<SettingsModel>(), TicketsSpentPerClick, ItemId::SkipTimeTicket, [self = Handle<SkipTimeViewModelBase>(this)] {
-        if (self) {
-            self->PayTicket();
-        }
-    }))
+    , _price(Make<PriceViewModel>(models.Get<SettingsModel>(), TicketsSpentPerClick, ItemId::SkipTimeTicket,
+          [self = Handle<SkipTimeViewModelBase>(this)] {
+              if (self) {
+                  self->PayTicket();
+              }
+          }))
 {
     HandleVisibilityUpdate();
     UpdateButtons();
@@ -92,7 +95,9 @@ void SkipTimeViewModelBase::Skip(int seconds)
 }
 
 SkipCraftTimeViewModel::SkipCraftTimeViewModel(IModelsHolder& models, WorkshopId workshop)
-    : SkipTimeViewModelBase(models, Make<CraftCompletionTimeProvider>(models.Get<CraftModel>().GetCraftingItem(workshop)), TermsOf(workshop, models.Get<SettingsModel>().Remote().GetAdSettings()))
+    : SkipTimeViewModelBase(models,
+        Make<CraftCompletionTimeProvider>(models.Get<CraftModel>().GetCraftingItem(workshop)),
+        TermsOf(workshop, models.Get<SettingsModel>().Remote().GetAdSettings()))
     , _craft(models.Get<CraftModel>())
     , _workshop(workshop)
 {
@@ -101,7 +106,8 @@ SkipCraftTimeViewModel::SkipCraftTimeViewModel(IModelsHolder& models, WorkshopId
 SkipTimeViewModelBase::Terms SkipCraftTimeViewModel::TermsOf(WorkshopId workshop, const AdSettings& ads)
 {
     if (workshop == WorkshopId::Chimney) {
-        return {AdPlacement::rew_SkipToolUpgradeTime, ads.GatheringToolUpgradeSkipTimeForAd(), ads.GatheringToolUpgradeSkipTimeForTicket()};
+        return {AdPlacement::rew_SkipToolUpgradeTime, ads.GatheringToolUpgradeSkipTimeForAd(),
+            ads.GatheringToolUpgradeSkipTimeForTicket()};
     }
     return {AdPlacement::rew_SkipCraftTime, ads.CraftSkipTimeForAd(), ads.CraftSkipTimeForTicket()};
 }

@@ -67,8 +67,10 @@ void SkipTimeWindow::Init(Ref<SkipTimeWindowViewModel> viewModel)
 
 void ShowSkipCraftTimeWindow(IModelsHolder& models, WorkshopId workshop)
 {
-    models.Get<UIModel>().ShowWindow<SkipTimeWindow>(&models.Get<CraftModel>(), ShowInHierarchyStrategy::OnTop,
-        [&models, workshop](SkipTimeWindow& window) { window.Init(Make<SkipCraftTimeWindowViewModel>(models, workshop)); });
+    models.Get<UIModel>().ShowWindow<SkipTimeWindow>(
+        &models.Get<CraftModel>(), ShowInHierarchyStrategy::OnTop, [&models, workshop](SkipTimeWindow& window) {
+            window.Init(Make<SkipCraftTimeWindowViewModel>(models, workshop));
+        });
 }
 
 }

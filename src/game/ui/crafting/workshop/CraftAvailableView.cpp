@@ -29,7 +29,8 @@ std::string LowerCasePlural(const SettingsModel& settings, ItemId id)
 
 }
 
-CraftAvailableViewModel::CraftAvailableViewModel(IModelsHolder& models, const Workshop& workshop, const ItemCraftSettings& recipe)
+CraftAvailableViewModel::CraftAvailableViewModel(
+    IModelsHolder& models, const Workshop& workshop, const ItemCraftSettings& recipe)
     : _flyingResources(models.Get<FlyingResourcesFacadeModel>())
     , _workshop(workshop.GetWorkshopId())
     , _title(workshop.Name())
@@ -39,7 +40,8 @@ CraftAvailableViewModel::CraftAvailableViewModel(IModelsHolder& models, const Wo
     auto& craft = models.Get<CraftModel>();
     _tooMuchItemsText = fmt::format("You don't need that many {}.", LowerCasePlural(settings, recipe.id));
 
-    const int limit = settings.Remote().CraftingLimits().GetForScene(models.Get<ScenesModel>().CurrentScene()).GetLimit(recipe.id);
+    const int limit =
+        settings.Remote().CraftingLimits().GetForScene(models.Get<ScenesModel>().CurrentScene()).GetLimit(recipe.id);
     const int needed = std::max(limit - craft.GetTotalAmountOfCraftedItems(recipe.id), 0);
     const auto updateWarning = [this, needed] { _isTooMuch.SetValue(_amount->SliderValue().Value() > needed); };
     updateWarning();
@@ -53,7 +55,8 @@ void CraftAvailableViewModel::RegisterItemPosition(RectTransform& requiredItem, 
     _resultingItemPosition = resultingItem;
 }
 
-void CraftAvailableViewModel::FlyStoppedBatch(WorkshopId workshop, const ItemAmounts& refund, ItemId product, int finished)
+void CraftAvailableViewModel::FlyStoppedBatch(
+    WorkshopId workshop, const ItemAmounts& refund, ItemId product, int finished)
 {
     if (workshop != _workshop) {
         return;

@@ -32,7 +32,8 @@ void CraftWorldObjectWindowViewModel::HandleStopCraftButtonClick()
 
 void CraftWorldObjectWindowViewModel::ShowRecipe(const ItemCraftSettings* recipe)
 {
-    Replace(_craftAvailable, recipe && _workshop ? Make<CraftAvailableViewModel>(_models, *_workshop, *recipe) : nullptr);
+    Replace(
+        _craftAvailable, recipe && _workshop ? Make<CraftAvailableViewModel>(_models, *_workshop, *recipe) : nullptr);
 }
 
 void CraftWorldObjectWindowViewModel::HideWindow()

@@ -26,13 +26,19 @@ class CraftWorldObjectWindowViewModel final : public CraftWorldObjectWindowViewM
 public:
     CraftWorldObjectWindowViewModel(IModelsHolder& models, Workshop& workshop);
 
-    [[nodiscard]] const IReactiveProperty<Ref<CraftAvailableViewModel>>& CraftAvailable() const { return _craftAvailable; }
+    [[nodiscard]] const IReactiveProperty<Ref<CraftAvailableViewModel>>& CraftAvailable() const
+    {
+        return _craftAvailable;
+    }
 
     void HandleStartButtonClick() override;
     void HandleStopCraftButtonClick();
 
 private:
-    [[nodiscard]] AdPlacement GetAdditionalItemsAdPlacement() const override { return AdPlacement::rew_GetResourcesForCraft; }
+    [[nodiscard]] AdPlacement GetAdditionalItemsAdPlacement() const override
+    {
+        return AdPlacement::rew_GetResourcesForCraft;
+    }
     [[nodiscard]] bool GiveResourcesForAdIfRequirementFulfilled() const override { return true; }
     void ShowRecipe(const ItemCraftSettings* recipe) override;
     void HideWindow() override;

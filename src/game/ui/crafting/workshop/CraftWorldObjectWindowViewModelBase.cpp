@@ -19,8 +19,13 @@
 
 namespace Dustreach::UI {
 
-CraftWorldObjectWindowViewModelBase::CraftWorldObjectWindowViewModelBase(IModelsHolder& models, Workshop& workshop, Ref<IItemIdProvider> product)
-    : JobWindowViewModel(models, workshop), _craft(models.Get<CraftModel>()), _workshop(workshop), _workshopId(workshop.GetWorkshopId()), _product(std::move(product))
+CraftWorldObjectWindowViewModelBase::CraftWorldObjectWindowViewModelBase(
+    IModelsHolder& models, Workshop& workshop, Ref<IItemIdProvider> product)
+    : JobWindowViewModel(models, workshop)
+    , _craft(models.Get<CraftModel>())
+    , _workshop(workshop)
+    , _workshopId(workshop.GetWorkshopId())
+    , _product(std::move(product))
 {
     SubscribeToBatch(_craft, _workshopId, this, [this] { Refresh(); });
 }
@@ -52,11 +57,13 @@ void CraftWorldObjectWindowViewModelBase::ShowIdle()
     if (!recipe) {
         return;
     }
-    const bool canPay = std::ranges::all_of(recipe->requirements.AllItems(), [this](const ItemCraftRequirement& input) { return _inventory.HasEnough(input.id, input.amount); });
+    const bool canPay = std::ranges::all_of(recipe->requirements.AllItems(),
+        [this](const ItemCraftRequirement& input) { return _inventory.HasEnough(input.id, input.amount); });
     ShowRecipe(recipe);
     ShowStage(Stage::Preparing, canPay);
     _isCraftUnavailable.SetValue(!canPay);
-    OfferForVideo(SelectResourceGivenForAd(*recipe), GetAdditionalItemsAdPlacement(), ResourceMovementSource::RewardedAd);
+    OfferForVideo(
+        SelectResourceGivenForAd(*recipe), GetAdditionalItemsAdPlacement(), ResourceMovementSource::RewardedAd);
 }
 
 void CraftWorldObjectWindowViewModelBase::ShowBatch(const Ref<ICraftingItem>& batch)
@@ -79,7 +86,8 @@ ItemId CraftWorldObjectWindowViewModelBase::SelectResourceGivenForAd(const ItemC
 {
     ItemId spare = ItemId::Undefined;
     for (const ItemCraftRequirement& input : recipe.requirements.AllItems()) {
-        if (_settings.Local().Items().CategoryOf(input.id) != ItemCategory::Resource || _settings.Local().ItemsGivenForAd().GetAmount(input.id) <= 0) {
+        if (_settings.Local().Items().CategoryOf(input.id) != ItemCategory::Resource
+            || _settings.Local().ItemsGivenForAd().GetAmount(input.id) <= 0) {
             continue;
         }
         if (!_inventory.HasEnough(input.id, input.amount)) {

@@ -10,7 +10,8 @@
 
 namespace Dustreach::UI {
 
-ToolUpgradeAvailableViewModel::ToolUpgradeAvailableViewModel(const InventoryModel& inventory, const SettingsModel& settings, const ItemCraftSettings& recipe)
+ToolUpgradeAvailableViewModel::ToolUpgradeAvailableViewModel(
+    const InventoryModel& inventory, const SettingsModel& settings, const ItemCraftSettings& recipe)
 {
     if (const auto* tool = settings.Local().Items().Find<GatheringToolItemSettings>(recipe.id)) {
         title = fmt::format("UPGRADE TO <color=#0FEB7D>LVL {}</color>", tool->level);
@@ -29,7 +30,8 @@ void ToolUpgradeAvailableView::Describe(Fields& fields)
     fields.Add("requirements", _requirements);
 }
 
-void ToolUpgradeAvailableView::Init(const Ref<ToolUpgradeAvailableViewModel>& viewModel, IReactivePropertyObserver& observer)
+void ToolUpgradeAvailableView::Init(
+    const Ref<ToolUpgradeAvailableViewModel>& viewModel, IReactivePropertyObserver& observer)
 {
     _titleLabel->SetText(viewModel->title);
     _toolIcon->SetSprite(viewModel->toolIcon);

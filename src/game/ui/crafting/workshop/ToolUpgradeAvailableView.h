@@ -20,7 +20,8 @@ namespace Dustreach::UI {
 
 /// The next tool and its price. The window makes a new one at every change of the inventory.
 struct ToolUpgradeAvailableViewModel final : Object {
-    ToolUpgradeAvailableViewModel(const InventoryModel& inventory, const SettingsModel& settings, const ItemCraftSettings& recipe);
+    ToolUpgradeAvailableViewModel(
+        const InventoryModel& inventory, const SettingsModel& settings, const ItemCraftSettings& recipe);
 
     std::string title;
     Asset<Sprite> toolIcon;

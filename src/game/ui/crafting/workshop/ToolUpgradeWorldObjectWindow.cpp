@@ -37,7 +37,8 @@ void ToolUpgradeWorldObjectWindowViewModel::HideWindow()
 
 void ToolUpgradeWorldObjectWindowViewModel::OnClaimButtonClicked()
 {
-    _ui.ShowUnderlyingPanel<ToolUpgradedPanel>().Init(Make<ToolUpgradedPanelViewModel>(_models, *_workshop->GetUIOwner()));
+    _ui.ShowUnderlyingPanel<ToolUpgradedPanel>().Init(
+        Make<ToolUpgradedPanelViewModel>(_models, *_workshop->GetUIOwner()));
 }
 
 void ToolUpgradeWorldObjectWindow::Describe(Fields& fields)

@@ -22,12 +22,18 @@ class ToolUpgradeWorldObjectWindowViewModel final : public CraftWorldObjectWindo
 public:
     ToolUpgradeWorldObjectWindowViewModel(IModelsHolder& models, Workshop& workshop);
 
-    [[nodiscard]] const IReactiveProperty<Ref<ToolUpgradeAvailableViewModel>>& ToolUpgradeAvailable() const { return _available; }
+    [[nodiscard]] const IReactiveProperty<Ref<ToolUpgradeAvailableViewModel>>& ToolUpgradeAvailable() const
+    {
+        return _available;
+    }
 
     void HandleStartButtonClick() override;
 
 private:
-    [[nodiscard]] AdPlacement GetAdditionalItemsAdPlacement() const override { return AdPlacement::rew_GetResourcesForToolUpgrade; }
+    [[nodiscard]] AdPlacement GetAdditionalItemsAdPlacement() const override
+    {
+        return AdPlacement::rew_GetResourcesForToolUpgrade;
+    }
     [[nodiscard]] bool GiveResourcesForAdIfRequirementFulfilled() const override { return false; }
     void ShowRecipe(const ItemCraftSettings* recipe) override;
     void HideWindow() override;

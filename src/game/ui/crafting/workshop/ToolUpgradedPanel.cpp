@@ -26,19 +26,22 @@ constexpr float SwapSeconds = 0.35f;
 
 float TotalDamage(const auto& tool)
 {
-    return tool.GetDamage(GatheringDamage::Regular) + tool.GetDamage(GatheringDamage::Strong) + tool.GetDamage(GatheringDamage::UltraStrong);
+    return tool.GetDamage(GatheringDamage::Regular) + tool.GetDamage(GatheringDamage::Strong)
+        + tool.GetDamage(GatheringDamage::UltraStrong);
 }
 
 }
 
 ToolUpgradedPanelViewModel::ToolUpgradedPanelViewModel(IModelsHolder& models, UIOwner& forge)
-    : _ui(models.Get<UIModel>()), _forge(forge)
+    : _ui(models.Get<UIModel>())
+    , _forge(forge)
 {
     const ItemsSettings& items = models.Get<SettingsModel>().Local().Items();
     const auto tool = models.Get<CharacterGatheringModel>().GetMainTool();
     _newTool = {items.IconOf(tool->Id()), TotalDamage(*tool)};
     _levelText = fmt::format("LVL {}", tool->Level());
-    const auto previous = std::ranges::find(items.GatheringTools(), tool->Level() - 1, &GatheringToolItemSettings::level);
+    const auto previous =
+        std::ranges::find(items.GatheringTools(), tool->Level() - 1, &GatheringToolItemSettings::level);
     if (previous != items.GatheringTools().end()) {
         _previousTool = {previous->icon.Get(), TotalDamage(*previous)};
     }
