@@ -37,6 +37,7 @@ constexpr Edge AllowedUpward[] = {
     {"models/device/HapticModel.cpp", "gameplay/SessionClock.h"},
     // Coin rewards grow with the expeditions that the player has completed.
     {"items/rewards/RewardsFactory.cpp", "meta/statistics/"},
+    {"world/enemies/EnemiesSpawnModel.cpp", "meta/statistics/"},
     // The tool booster can be bought for good.
     {"gameplay/gathering/BoostersModel.cpp", "shop/StoreModel.h"},
     // A migration rewrites other models' saved data.

@@ -32,6 +32,7 @@
 #include "game/world/collectables/SingleEnterTriggerModel.h"
 #include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/world/drops/ItemsDropModel.h"
+#include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/locks/TaskDependedObjectsModel.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 
@@ -57,6 +58,7 @@ ModelList GameplayModels()
         Async<UpgradableObjectsModel>(),
         Async<SingleEnterTriggerModel>(),
         Async<CharacterGatheringModel>(),
+        Async<EnemiesSpawnModel>(),
         Async<CharacterVisualModel>(),
         Async<GameplaySessionModel>(),
         Async<CharacterSpawnModel>(),

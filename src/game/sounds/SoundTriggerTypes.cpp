@@ -3,6 +3,7 @@
 #include "game/items/FlyingCurrencySounds.h"
 #include "game/sounds/CharacterAmbience.h"
 #include "game/sounds/CharacterFootsteps.h"
+#include "game/sounds/EnemySounds.h"
 #include "game/sounds/FlameThrowerSounds.h"
 #include "game/sounds/GunSound.h"
 #include "game/sounds/MusicTriggers.h"
@@ -17,6 +18,7 @@ void RegisterSoundTriggerTypes()
     Types::Register<AudioLoadingMute, CinematicMusicClip, CinematicMusicClips, MusicDelayer,
         OnObjectDestroyMusicTrigger>();
     Types::Register<FlameThrowerSounds, GunSound>();
+    Types::Register<EnemySounds, BugSounds, EggSounds, ScoutSounds, AlienMasterSounds>();
     Types::Register<CrowSound, PropIdleSoundTrigger, SimpleSoundTrigger>();
     Types::Register<FlyingCurrencySounds, UiEntitySounds, UiWindowSounds>();
 }

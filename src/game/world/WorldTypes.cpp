@@ -13,7 +13,7 @@
 #include "game/world/destructibles/DestructibleObject.h"
 #include "game/world/destructibles/ShaderConstantBlink.h"
 #include "game/world/drops/Item3d.h"
-#include "game/world/enemies/legs/LegsTypes.h"
+#include "game/world/enemies/EnemyTypes.h"
 #include "game/world/locks/TaskDependedObjectsModel.h"
 #include "game/world/props/Building.h"
 #include "game/world/props/SceneProps.h"
@@ -38,7 +38,7 @@ void RegisterWorldTypes()
     RegisterTaskKinds<DestroyObjectTaskSettings, CollectItemsTaskSettings, UpgradeGatheringToolTaskSettings,
         UpgradeObjectTaskSettings, ApproachPointOfInterestTaskSettings, ApplyItemsTaskSettings,
         KillEnemiesTaskSettings>();
-    RegisterLegsTypes();
+    RegisterEnemyTypes();
     Types::Register<PointOfInterest, BigObjective, ObjectTaskLocker, IndependentSceneObject>();
     Types::Register<DestructibleObject, Health, DestructibleDrop, CustomDropsBehaviour, StatesMechanismMeshes,
         StatesMechanismObjects, DefaultDestructibleObjectAnimation, InflammableDestructibleObjectAnimation,

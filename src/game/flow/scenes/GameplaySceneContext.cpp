@@ -7,6 +7,8 @@
 #include "game/gameplay/camera/GameplayCameras.h"
 #include "game/gameplay/character/Character.h"
 #include "game/gameplay/character/SpawnPointsSettings.h"
+#include "game/world/enemies/EnemySpawnPoint.h"
+#include "game/world/enemies/spawning/EnemiesPool.h"
 
 namespace Dustreach {
 
@@ -28,6 +30,8 @@ void GameplaySceneContext::Describe(Fields& fields)
     fields.Optional("droppableMaterialsPool", _droppableMaterialsPool);
     fields.Optional("worldSpaceUIPool", _worldSpaceUIPool);
     fields.Optional("visualEffectsPool", _visualEffectsPool);
+    fields.Optional("enemiesPool", _enemiesPool);
+    fields.Optional("enemiesSpawnPoints", _enemiesSpawnPoints);
 }
 
 }

@@ -10,6 +10,8 @@ class TypesPool;
 
 namespace Dustreach::Gameplay {
 class Character;
+class EnemiesPool;
+class EnemySpawnPoint;
 class GameplayCameras;
 class SpawnPointsSettings;
 }
@@ -32,6 +34,11 @@ public:
     [[nodiscard]] const Handle<SimplePool>& DroppableMaterialsPool() const { return _droppableMaterialsPool; }
     [[nodiscard]] const Handle<TypesPool>& WorldSpaceUIPool() const { return _worldSpaceUIPool; }
     [[nodiscard]] const Handle<NamedObjectsPool>& VisualEffectsPool() const { return _visualEffectsPool; }
+    [[nodiscard]] const Handle<Gameplay::EnemiesPool>& GetEnemiesPool() const { return _enemiesPool; }
+    [[nodiscard]] const std::vector<Handle<Gameplay::EnemySpawnPoint>>& EnemiesSpawnPoints() const
+    {
+        return _enemiesSpawnPoints;
+    }
 
 private:
     Handle<Gameplay::GameplayCameras> _cameras;
@@ -40,6 +47,8 @@ private:
     Handle<SimplePool> _droppableMaterialsPool;
     Handle<TypesPool> _worldSpaceUIPool;
     Handle<NamedObjectsPool> _visualEffectsPool;
+    Handle<Gameplay::EnemiesPool> _enemiesPool;
+    std::vector<Handle<Gameplay::EnemySpawnPoint>> _enemiesSpawnPoints;
 };
 
 }

@@ -15,6 +15,8 @@
 #include "game/ui/common/flying/FlyingResourcesModel.h"
 #include "game/world/destructibles/DestructibleObject.h"
 #include "game/world/destructibles/ShaderConstantBlink.h"
+#include "game/world/enemies/EnemiesSpawnModel.h"
+#include "game/world/enemies/Enemy.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 
@@ -226,6 +228,8 @@ Ref<Task> Task::Create(const TaskSettings& settings, IModelsHolder& models)
     case TaskType::UpgradeObject: return Make<UpgradeObjectTask>(settings, models);
     case TaskType::ApproachPointOfInterest: return Make<ApproachPointOfInterestTask>(settings, models);
     case TaskType::ApplyItems: return Make<ApplyItemsTask>(settings, models);
+    case TaskType::KillEnemies:
+        return Make<KillEnemiesTask>(static_cast<const KillEnemiesTaskSettings&>(settings), models);
     default: throw std::out_of_range(fmt::format("The task {} needs a \"type\" that names its kind.", settings.name));
     }
 }
@@ -235,6 +239,53 @@ void Task::ShowTarget()
     if (const Targets targets = ProvideCameraTarget(); !targets.empty()) {
         _models.Get<GameplayCameraModel>().FocusObject(*targets.front());
     }
+}
+
+KillEnemiesTask::KillEnemiesTask(const KillEnemiesTaskSettings& settings, IModelsHolder& models)
+    : Task(settings, models)
+{
+    const auto count = std::ssize(GameplaySceneContext::Of(models.Get<ScenesModel>()).EnemiesSpawnPoints());
+    for (const int index : settings.spawnPointIndices) {
+        if (index >= 0 && index < count) {
+            _spawnPoints.push_back(index);
+        } else {
+            OrvoLogger::LogError("Incorrect task {} settings: spawn point with index {} not found in scene context.",
+                settings.name, index);
+        }
+    }
+}
+
+std::pair<int, int> KillEnemiesTask::GetProgress() const
+{
+    const auto& spawns = _models.Get<EnemiesSpawnModel>();
+    const auto cleared =
+        std::ranges::count_if(_spawnPoints, [&](int index) { return spawns.GetSpawnsCountLeft(index) <= 0; });
+    return {static_cast<int>(cleared), static_cast<int>(_spawnPoints.size())};
+}
+
+bool KillEnemiesTask::IsCompleted()
+{
+    const auto [cleared, total] = GetProgress();
+    return cleared == total;
+}
+
+Targets KillEnemiesTask::ProvideCameraTarget()
+{
+    const auto& spawns = _models.Get<EnemiesSpawnModel>();
+    Targets targets;
+    for (const auto& enemy : spawns.SpawnedEnemies()) {
+        const int index = enemy->SpawnPointIndex();
+        if (std::ranges::count(_spawnPoints, index) > 0 && spawns.GetSpawnsCountLeft(index) > 0) {
+            targets.push_back(&enemy->Host());
+        }
+    }
+    return targets;
+}
+
+std::string KillEnemiesTask::GetLogString() const
+{
+    return fmt::format("Kill enemies in spawn points: {}, ",
+        fmt::join(SettingsAs<KillEnemiesTaskSettings>()->spawnPointIndices, ", "));
 }
 
 }

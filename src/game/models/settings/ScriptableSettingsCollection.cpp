@@ -20,6 +20,7 @@
 #include "game/items/tools/GatheringToolsSettings.h"
 #include "game/shop/packs/CPBoostersSettings.h"
 #include "game/world/destructibles/DestructibleObjectsModel.h"
+#include "game/world/enemies/EnemiesSettings.h"
 #include "game/world/upgradables/UpgradableObjectsSettings.h"
 
 namespace Dustreach {
@@ -56,6 +57,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<UpgradableObjectsSettings> upgradableObjects{"upgradable-objects"};
     SettingsFile<DestructibleObjectsHealthSettings> destructiblesHealth{"destructibles-health"};
     SettingsFile<VisualEffectsSettings> visualEffects{"visual-effects"};
+    SettingsFile<EnemiesSettings> enemies{"enemies"};
     SettingsFile<ScenesSettings> scenes{"scenes"};
     SettingsFile<GlobalTintSettings> globalTint{"global-tint"};
 };
@@ -72,6 +74,7 @@ using Collection = ScriptableSettingsCollection;
 const GlobalProgressSettings& Collection::GlobalProgress() const { return _files->globalProgress.record; }
 const DestructibleObjectsHealthSettings& Collection::DestructibleObjectsHealth() const { return _files->destructiblesHealth.record; }
 const VisualEffectsSettings& Collection::VisualEffects() const { return _files->visualEffects.record; }
+const EnemiesSettings& Collection::Enemies() const { return _files->enemies.record; }
 const ScenesSettings& Collection::Scenes() const { return _files->scenes.record; }
 const GlobalTintSettings& Collection::GlobalTint() const { return _files->globalTint.record; }
 const TasksSettings& Collection::Tasks() const { return _files->tasks.record; }

@@ -8,7 +8,7 @@ namespace Dustreach::Gameplay {
 
 namespace {
 
-constexpr float AimProbeHeight = 10.0f;
+constexpr float ProbeHeight = 10.0f;
 /// Metres in one frame from which a body counts as flung.
 constexpr float FlungDisplacement = 1.25f;
 
@@ -18,6 +18,13 @@ ColliderFilter Mimic::Footholds()
 {
     return {~LayerMask::Of({"Enemy", "Character", "FootstepSurface", "AmbientArea", "NotClimbable", "DoorTrigger"}),
         Triggers::Ignore};
+}
+
+std::optional<Vec3> Mimic::FindFoothold(Vec3 point)
+{
+    const auto hit = Physics::Raycast(
+        point + Axis::Up * ProbeHeight, -Axis::Up, std::numeric_limits<float>::infinity(), Footholds());
+    return hit ? std::optional(hit->point) : std::nullopt;
 }
 
 void Mimic::Describe(Fields& fields)
@@ -91,8 +98,7 @@ Vec3 Mimic::PickAim() const
 
 void Mimic::TryPlaceLeg()
 {
-    const auto foothold = Physics::Raycast(
-        PickAim() + Axis::Up * AimProbeHeight, -Axis::Up, std::numeric_limits<float>::infinity(), Footholds());
+    const std::optional<Vec3> foothold = FindFoothold(PickAim());
     if (!foothold) {
         return;
     }
@@ -102,7 +108,7 @@ void Mimic::TryPlaceLeg()
             // A leg that came out short starts no cooldown.
             return;
         }
-        CreateStrand(foothold->point, lifeTime);
+        CreateStrand(*foothold, lifeTime);
     }
     _nextLegCreationTime = Time::Now() + _newLegCooldown;
 }

@@ -26,6 +26,8 @@ public:
 
     /// What a leg can stand on, or be cut off by.
     [[nodiscard]] static ColliderFilter Footholds();
+    /// The ground below a point, or a little above it.
+    [[nodiscard]] static std::optional<Vec3> FindFoothold(Vec3 point);
 
     void Describe(Fields& fields) override;
 

@@ -2,6 +2,6 @@
 
 namespace Dustreach {
 
-void RegisterLegsTypes();
+void RegisterEnemyTypes();
 
 }

@@ -1,0 +1,156 @@
+#include "game/gameplay/GameplaySessionModel.h"
+#include "game/world/Health.h"
+#include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/enemies/EnemiesSpawnModel.h"
+#include "game/world/enemies/Enemy.h"
+#include "support/YardTest.h"
+
+using namespace Engine;
+using namespace Dustreach;
+using namespace Dustreach::Gameplay;
+
+namespace {
+
+/// The hero has no gun, so the enemies have it all their way.
+class EnemiesTest : public YardTest {
+protected:
+    /// One spawn point with these fields, that far in front of the hero.
+    void StartWithNest(std::string_view fields, float distance = 6.0f)
+    {
+        _setUp = R"("GameplaySceneContext": {"enemiesSpawnPoints": ["Nest"]},)";
+        StartYard(fmt::format(R"({{"name": "Nest", "position": [0, 0, {}], "EnemySpawnPoint": {{{}}}}},
+            {{"name": "Crate", "template": "templates/gather/crate", "position": [9, 0, 0], "DestructibleObject": {{"guid": "crate"}}}})",
+            distance, fields));
+        RunFrames(2);
+    }
+
+    [[nodiscard]] EnemiesSpawnModel& Spawner() const { return Get<EnemiesSpawnModel>(); }
+
+    [[nodiscard]] std::vector<Enemy*> All(EnemyType type) const
+    {
+        std::vector<Enemy*> found;
+        for (const Handle<Enemy>& enemy : Spawner().SpawnedEnemies()) {
+            if (enemy->Type() == type) {
+                found.push_back(enemy.Get());
+            }
+        }
+        return found;
+    }
+
+    void Kill(Enemy& enemy)
+    {
+        enemy.ApplyDamage(enemy.GetHealth().Max(), 0.0f);
+        ASSERT_TRUE(RunUntil([&] { return std::ranges::count(All(enemy.Type()), &enemy) == 0; }, 3.0f));
+    }
+
+    [[nodiscard]] int Coins() const { return Get<InventoryModel>().AmountOf(ItemId::Coins); }
+};
+
+class EnemyAttackTest : public EnemiesTest, public testing::WithParamInterface<EnemyType> {};
+
+TEST_P(EnemyAttackTest, WarnsBeforeItStrikesAndMissesWhoeverHasRunOff)
+{
+    for (const bool runsOff : {false, true}) {
+        StartWithNest(fmt::format(R"("enemyType": "{}")", GetParam()));
+        EnemyEventsBridge& events = All(GetParam()).at(0)->Events();
+        bool hasWarned = false;
+        bool hasStruck = false;
+        bool hasHit = false;
+        events.AttackTriggered.Subscribe(&_owner, [&] { hasWarned = true; });
+        ASSERT_TRUE(RunUntil([&] { return hasWarned; }, 10.0f));
+
+        events.AttackAttemptPerformed.Subscribe(&_owner, [&] { hasStruck = true; });
+        events.DamageCharacter.Subscribe(&_owner, [&] { hasHit = true; });
+        RunSeconds(0.2f);
+        EXPECT_FALSE(hasStruck);
+        const Vec3 flight = Axis::Forward * (runsOff ? -4.0f : 0.0f);
+        const auto fleeUntilStruck = [&] {
+            Hero().Host().SetPosition(Hero().Host().Position() + flight * FrameSeconds);
+            return hasStruck;
+        };
+        ASSERT_TRUE(RunUntil(fleeUntilStruck, 3.0f));
+        EXPECT_EQ(hasHit, !runsOff);
+        EndGame(Ending::Crash);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAttacker, EnemyAttackTest,
+    testing::Values(EnemyType::Scout, EnemyType::Minion, EnemyType::Tanker, EnemyType::Master, EnemyType::Bug,
+        EnemyType::MinesScout, EnemyType::MinesTanker),
+    [](const auto& test) { return std::string(EnumName(test.param)); });
+
+TEST_F(EnemiesTest, AKillPaysOnceAndOnlyTheSurvivorsReturn)
+{
+    constexpr auto threeScouts = R"("enemyType": "Scout", "spawnsCount": 3)";
+    StartWithNest(threeScouts, 12.0f);
+    const int coinsBefore = Coins();
+    Enemy& scout = *All(EnemyType::Scout).at(0);
+    Kill(scout);
+    const int coinsAfter = Coins();
+    EXPECT_GT(coinsAfter, coinsBefore);
+
+    scout.Events().Died.Raise(scout);
+    RunFrames(2);
+    EXPECT_EQ(Coins(), coinsAfter);
+
+    Spawner().Dispose();
+    EXPECT_EQ(Spawner().GetSpawnsCountLeft(0), 2) << "leaving must not kill the living";
+    EndGame();
+    StartWithNest(threeScouts, 12.0f);
+    EXPECT_EQ(All(EnemyType::Scout).size(), 2u);
+}
+
+TEST_F(EnemiesTest, APointWaitsForItsObjectAndForCinematicsAndClearingItEndsTheTask)
+{
+    _tasks =
+        R"({"type": "KillEnemies", "name": "Clear", "description": "Clear", "spawnPointIndices": [0], "disableCameraFocusing": true},)";
+    StartWithNest(R"("enemyType": "Egg", "spawnType": "OnObjectDestroyed", "destructibleObject": "Crate")", 12.0f);
+    EXPECT_TRUE(Spawner().SpawnedEnemies().empty());
+
+    Spawner().SetEnabled(false);
+    auto& crate = Named("Crate").Get<DestructibleObject>();
+    crate.Destroyed.Raise(crate);
+    RunFrames(5);
+    EXPECT_TRUE(Spawner().SpawnedEnemies().empty());
+
+    Spawner().SetEnabled(true);
+    RunFrames(2);
+    const auto& session = Get<GameplaySessionModel>();
+    EXPECT_EQ(session.CurrentTask()->Type(), TaskType::KillEnemies);
+    Kill(*All(EnemyType::Egg).at(0));
+    EXPECT_TRUE(RunUntil([&] { return session.CurrentTask()->Type() != TaskType::KillEnemies; }, 5.0f));
+}
+
+TEST_F(EnemiesTest, EveryEggHatchesBugsThatAreReusedAndCountForNothing)
+{
+    StartWithNest(R"("enemyType": "Egg", "spawnsCount": 2)", 8.5f);
+    const int coinsBefore = Coins();
+    const auto haveHatched = [this] { return All(EnemyType::Bug).size() == 2; };
+    ASSERT_TRUE(RunUntil(haveHatched, 3.0f));
+    const std::vector<Enemy*> firstBrood = All(EnemyType::Bug);
+    Kill(*firstBrood[0]);
+    Kill(*firstBrood[1]);
+    EXPECT_EQ(Coins(), coinsBefore);
+    EXPECT_EQ(Spawner().GetSpawnsCountLeft(0), 2);
+
+    ASSERT_TRUE(RunUntil(haveHatched, 7.0f));
+    EXPECT_THAT(All(EnemyType::Bug), testing::UnorderedElementsAreArray(firstBrood));
+    bool hasAttacked = false;
+    firstBrood[0]->Events().DamageCharacter.Subscribe(&_owner, [&] { hasAttacked = true; });
+    EXPECT_TRUE(RunUntil([&] { return hasAttacked; }, 6.0f));
+}
+
+TEST_F(EnemiesTest, AShotFromAfarPushesItBackAndThenBringsItOver)
+{
+    StartWithNest(R"("enemyType": "Scout")", 10.0f);
+    Enemy& scout = *All(EnemyType::Scout).at(0);
+    RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(scout.Host().Position().z, 10.0f);
+
+    scout.ApplyDamage(10.0f, 6.0f);
+    RunSeconds(0.3f);
+    EXPECT_GT(scout.Host().Position().z, 11.0f);
+    EXPECT_TRUE(RunUntil([&] { return scout.Host().Position().z < 3.0f; }, 6.0f));
+}
+
+}
