@@ -4,7 +4,6 @@
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/gameplay/character/Character.h"
-#include "game/gameplay/character/InputModel.h"
 #include "support/ItemsTest.h"
 
 /// The real game in a location of the test's own: flat ground, and the hero at the origin facing +Z.
@@ -42,11 +41,9 @@ protected:
     {
         Engine::Input::SendKey(key, true);
         RunFrames();
-        Get<Dustreach::Gameplay::InputModel>().ProcessInputDirection({});
         RunSeconds(seconds);
         Engine::Input::SendKey(key, false);
         RunFrames();
-        Get<Dustreach::Gameplay::InputModel>().ProcessInputDirection({});
     }
 
     // Set before the start, each entry ending with a comma: tasks to come first, and changes to the scene's set-up.

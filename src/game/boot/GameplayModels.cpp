@@ -35,6 +35,10 @@
 #include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/locks/TaskDependedObjectsModel.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
+#include "game/gameplay/combat/CharacterCombatModel.h"
+#include "game/gameplay/combat/EnemiesCombatModel.h"
+#include "game/meta/statistics/StatisticsMonitoringModel.h"
+#include "game/meta/statistics/DailyStatistics.h"
 
 namespace Dustreach {
 
@@ -59,12 +63,15 @@ ModelList GameplayModels()
         Async<SingleEnterTriggerModel>(),
         Async<CharacterGatheringModel>(),
         Async<EnemiesSpawnModel>(),
+        Async<EnemiesCombatModel>(),
+        Async<CharacterCombatModel>(),
         Async<CharacterVisualModel>(),
         Async<GameplaySessionModel>(),
         Async<CharacterSpawnModel>(),
         Async<CharacterMovementModel>(),
         Async<ShadersPrewarmModel>(),
         Async<CharacterAnimationModel>(),
+        Async<StatisticsMonitoringModel>(),
         Async<TutorialModel>(),
         Async<WorldObjectsUIModel>(),
     };

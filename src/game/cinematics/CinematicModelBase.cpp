@@ -26,6 +26,8 @@
 #include "game/ui/common/flying/FlyingResourcesModel.h"
 #include "game/ui/hud/GameplayWindow.h"
 #include "game/ui/hud/GameplayWindowViewModel.h"
+#include "game/gameplay/combat/CharacterCombatModel.h"
+#include "game/world/enemies/EnemiesSpawnModel.h"
 
 namespace Dustreach {
 
@@ -159,6 +161,8 @@ void CinematicModelBase::SwitchSceneModels(bool isOn)
     Get<GameplayCameraModel>().SetEnabled(isOn);
     Get<CharacterMovementModel>().SetEnabled(isOn);
     Get<CharacterGatheringModel>().SetEnabled(isOn);
+    Get<CharacterCombatModel>().SetEnabled(isOn);
+    Get<EnemiesSpawnModel>().SetEnabled(isOn);
 }
 
 void CinematicModelBase::SwitchSurroundings(bool isOn)

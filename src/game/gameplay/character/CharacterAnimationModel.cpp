@@ -4,6 +4,7 @@
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/gameplay/character/Character.h"
 #include "game/gameplay/character/CharacterMovementModel.h"
+#include "game/gameplay/combat/CharacterCombatModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/models/IModelsHolder.h"
@@ -18,6 +19,7 @@ CharacterAnimationModel::CharacterAnimationModel(IModelsHolder& models)
     FollowGathering(models.Get<CharacterGatheringModel>());
     FollowMovement(models.Get<CharacterMovementModel>());
     FollowStats(models.Get<InventoryModel>().GetEquipmentManager());
+    FollowCombat(models.Get<CharacterCombatModel>());
 }
 
 void CharacterAnimationModel::OnGameplayDisabledByCinematic()
@@ -67,6 +69,18 @@ void CharacterAnimationModel::FollowStats(EquipmentManager& equipment)
     };
     equipment.StatsChanged.Subscribe(this, showStats);
     showStats();
+}
+
+void CharacterAnimationModel::FollowCombat(CharacterCombatModel& combat)
+{
+    const auto showState = [this](CharacterCombatState state) {
+        _animation->UpdateCombatState(state != CharacterCombatState::NotInCombat);
+        _animation->UpdateShootingState(state == CharacterCombatState::Shooting);
+    };
+    combat.StateChanged.Subscribe(this, showState);
+    combat.ShootingCooldownStarted.Subscribe(this, [this] { _animation->UpdateShootingCooldownState(true); });
+    combat.ShootingCooldownEnded.Subscribe(this, [this] { _animation->UpdateShootingCooldownState(false); });
+    showState(combat.State());
 }
 
 }

@@ -11,6 +11,7 @@ namespace Dustreach::Gameplay {
 
 class Character;
 class CharacterAnimation;
+class CharacterCombatModel;
 class CharacterGatheringModel;
 class CharacterMovementModel;
 
@@ -27,6 +28,7 @@ private:
     void FollowGathering(CharacterGatheringModel& gathering);
     void FollowMovement(CharacterMovementModel& movement);
     void FollowStats(EquipmentManager& equipment);
+    void FollowCombat(CharacterCombatModel& combat);
 
     Handle<CharacterAnimation> _animation;
 };

@@ -9,11 +9,13 @@
 #include "game/gameplay/character/Character.h"
 #include "game/gameplay/character/CharacterSettings.h"
 #include "game/gameplay/character/InputModel.h"
+#include "game/gameplay/combat/CharacterCombatModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/enemies/Enemy.h"
 
 namespace Dustreach::Gameplay {
 
@@ -32,6 +34,7 @@ CharacterMovementModel::CharacterMovementModel(IModelsHolder& models)
     , _input(models.Get<InputModel>())
     , _equipment(models.Get<InventoryModel>().GetEquipmentManager())
     , _gathering(models.Get<CharacterGatheringModel>())
+    , _combat(models.Get<CharacterCombatModel>())
     , _plexora(models.Get<PlexoraModel>())
     , _character(GameplaySceneContext::Of(models.Get<ScenesModel>()).GetCharacter())
     , _cameras(GameplaySceneContext::Of(models.Get<ScenesModel>()).Cameras())
@@ -87,8 +90,15 @@ void CharacterMovementModel::Turn() const
 
 Vec3 CharacterMovementModel::LookPosition() const
 {
+    const Enemy* enemy = _combat.CurrentTarget();
+    if (enemy && _combat.State() == CharacterCombatState::Shooting) {
+        return enemy->Host().Position();
+    }
     if (const auto work = GatheringLookPosition()) {
         return *work;
+    }
+    if (enemy && _combat.State() == CharacterCombatState::InCombat && !_input.InputExists()) {
+        return enemy->Host().Position();
     }
     return _character->Host().Position() + _inputMotion;
 }

@@ -13,6 +13,7 @@ class PlexoraModel;
 namespace Dustreach::Gameplay {
 
 class Character;
+class CharacterCombatModel;
 class CharacterGatheringModel;
 class GameplayCameras;
 class InputModel;
@@ -47,6 +48,7 @@ private:
     const InputModel& _input;
     EquipmentManager& _equipment;
     CharacterGatheringModel& _gathering;
+    const CharacterCombatModel& _combat;
     PlexoraModel& _plexora;
     Handle<Character> _character;
     Handle<GameplayCameras> _cameras;

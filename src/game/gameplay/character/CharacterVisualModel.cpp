@@ -4,6 +4,7 @@
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/gameplay/character/Character.h"
 #include "game/gameplay/character/CharacterVisual.h"
+#include "game/gameplay/combat/CharacterCombatModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/models/IModelsHolder.h"
@@ -13,6 +14,7 @@ namespace Dustreach::Gameplay {
 
 CharacterVisualModel::CharacterVisualModel(IModelsHolder& models)
     : _gathering(models.Get<CharacterGatheringModel>())
+    , _combat(models.Get<CharacterCombatModel>())
     , _visual(GameplaySceneContext::Of(models.Get<ScenesModel>()).GetCharacter()->Visual())
 {
     auto& inventory = models.Get<InventoryModel>();
@@ -25,6 +27,7 @@ CharacterVisualModel::CharacterVisualModel(IModelsHolder& models)
              &_gathering.GatheringFailureStarted, &_gathering.GatheringFailureStopped}) {
         event->Subscribe(this, refresh);
     }
+    _combat.StateChanged.Subscribe(this, refresh);
     inventory.GetEquipmentManager().EquippedItemsChanged.Subscribe(
         this, [this, &inventory, &settings](const Ref<IEquipment>& piece, ResourceMovementType, const std::string&) {
             _visual->WearEquipped(piece->Slot(), inventory, settings, true);
@@ -36,8 +39,10 @@ CharacterVisualModel::CharacterVisualModel(IModelsHolder& models)
 void CharacterVisualModel::UpdateVisibility(bool force)
 {
     const bool isWorking = _gathering.IsGatheringInProgress() || _gathering.IsGatheringFailureInProgress();
-    _visual->ShowTool(isWorking, false);
-    _visual->ShowGun(false, false, force, false);
+    const bool isShooting = _combat.State() == CharacterCombatState::Shooting;
+    const bool holdsGun = isShooting || (_combat.State() == CharacterCombatState::InCombat && !isWorking);
+    _visual->ShowTool(isWorking && !isShooting, false);
+    _visual->ShowGun(holdsGun, false, force, holdsGun);
 }
 
 }

@@ -8,6 +8,7 @@ class IModelsHolder;
 
 namespace Dustreach::Gameplay {
 
+class CharacterCombatModel;
 class CharacterGatheringModel;
 class CharacterVisual;
 
@@ -22,6 +23,7 @@ private:
     void UpdateVisibility(bool force);
 
     CharacterGatheringModel& _gathering;
+    CharacterCombatModel& _combat;
     Handle<CharacterVisual> _visual;
 };
 

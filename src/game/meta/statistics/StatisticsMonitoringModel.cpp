@@ -1,0 +1,22 @@
+#include "game/meta/statistics/StatisticsMonitoringModel.h"
+
+#include "game/gameplay/combat/EnemiesCombatModel.h"
+#include "game/gameplay/gathering/CharacterGatheringModel.h"
+#include "game/meta/statistics/DailyStatistics.h"
+
+namespace Dustreach {
+
+StatisticsMonitoringModel::StatisticsMonitoringModel(
+    IStatisticsStorage& statistics, Gameplay::EnemiesCombatModel& enemies, Gameplay::CharacterGatheringModel& gathering)
+{
+    enemies.EnemyDied.Subscribe(this, [&statistics] {
+        DailyStatistics& today = statistics.GetDailyStatistics();
+        today.SetKillsCount(today.KillsCount() + 1);
+    });
+    gathering.ObjectDestroyed.Subscribe(this, [&statistics] {
+        DailyStatistics& today = statistics.GetDailyStatistics();
+        today.SetDestroyedObjectsCount(today.DestroyedObjectsCount() + 1);
+    });
+}
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/models/ModelBase.h"
+
+namespace Dustreach::Gameplay {
+class CharacterGatheringModel;
+class EnemiesCombatModel;
+}
+
+namespace Dustreach {
+
+class IStatisticsStorage;
+
+/// Counts what the player does in a scene into the day's statistics.
+class StatisticsMonitoringModel final : public ModelBase {
+public:
+    StatisticsMonitoringModel(IStatisticsStorage& statistics, Gameplay::EnemiesCombatModel& enemies,
+        Gameplay::CharacterGatheringModel& gathering);
+
+    void Dispose() override { EndSubscriptions(); }
+};
+
+}
