@@ -9,6 +9,8 @@
 #include "game/gameplay/character/CharacterSpawnModel.h"
 #include "game/gameplay/character/CharacterVisualModel.h"
 #include "game/gameplay/character/InputModel.h"
+#include "game/gameplay/combat/CharacterCombatModel.h"
+#include "game/gameplay/combat/EnemiesCombatModel.h"
 #include "game/gameplay/effects/VisualEffectsModel.h"
 #include "game/gameplay/gathering/BoostersModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
@@ -17,6 +19,8 @@
 #include "game/graphics/ShadersPrewarmModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/crafting/CraftModel.h"
+#include "game/meta/statistics/DailyStatistics.h"
+#include "game/meta/statistics/StatisticsMonitoringModel.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
@@ -35,10 +39,6 @@
 #include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/locks/TaskDependedObjectsModel.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
-#include "game/gameplay/combat/CharacterCombatModel.h"
-#include "game/gameplay/combat/EnemiesCombatModel.h"
-#include "game/meta/statistics/StatisticsMonitoringModel.h"
-#include "game/meta/statistics/DailyStatistics.h"
 
 namespace Dustreach {
 

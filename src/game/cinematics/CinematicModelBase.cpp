@@ -17,6 +17,7 @@
 #include "game/gameplay/character/CharacterAnimationModel.h"
 #include "game/gameplay/character/CharacterMovementModel.h"
 #include "game/gameplay/character/CharacterVisual.h"
+#include "game/gameplay/combat/CharacterCombatModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/graphics/RenderFeatureHelper.h"
 #include "game/items/InventoryModel.h"
@@ -26,7 +27,6 @@
 #include "game/ui/common/flying/FlyingResourcesModel.h"
 #include "game/ui/hud/GameplayWindow.h"
 #include "game/ui/hud/GameplayWindowViewModel.h"
-#include "game/gameplay/combat/CharacterCombatModel.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
 
 namespace Dustreach {

@@ -20,13 +20,18 @@ protected:
     void StartFight(std::string_view alien, std::string_view scenery = {})
     {
         _setUp = R"("GameplaySceneContext": {"enemiesSpawnPoints": ["Nest"]},)";
-        StartYard(fmt::format(R"({} {{"name": "Nest", "position": [0, 0, 24], "EnemySpawnPoint": {{"enemyType": "{}"}}}})", scenery, alien));
+        StartYard(
+            fmt::format(R"({} {{"name": "Nest", "position": [0, 0, 24], "EnemySpawnPoint": {{"enemyType": "{}"}}}})",
+                scenery, alien));
         RunSeconds(0.2f);
     }
 
     void WalkUp() { Hero().Host().SetPosition({0.0f, 0.0f, 18.0f}); }
     [[nodiscard]] CharacterCombatModel& Combat() const { return Get<CharacterCombatModel>(); }
-    [[nodiscard]] const std::vector<Handle<Enemy>>& Enemies() const { return Get<EnemiesSpawnModel>().SpawnedEnemies(); }
+    [[nodiscard]] const std::vector<Handle<Enemy>>& Enemies() const
+    {
+        return Get<EnemiesSpawnModel>().SpawnedEnemies();
+    }
     [[nodiscard]] float HeroHealth() const { return Hero().GetHealth().Current(); }
 };
 

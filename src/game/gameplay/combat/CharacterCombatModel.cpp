@@ -94,13 +94,16 @@ void CharacterCombatModel::Update()
 
 void CharacterCombatModel::SwitchTarget()
 {
-    const auto canBeShot = [this](const Enemy* enemy) { return enemy && enemy->IsLiving() && IsInRange(*enemy) && IsVisible(*enemy); };
+    const auto canBeShot = [this](const Enemy* enemy) {
+        return enemy && enemy->IsLiving() && IsInRange(*enemy) && IsVisible(*enemy);
+    };
     if (canBeShot(CurrentTarget())) {
         return;
     }
     _currentTarget = nullptr;
     for (const auto& enemy : _spawner.SpawnedEnemies()) {
-        if (canBeShot(enemy.Get()) && (!_currentTarget || SquaredDistanceTo(*enemy) < SquaredDistanceTo(*_currentTarget))) {
+        if (canBeShot(enemy.Get())
+            && (!_currentTarget || SquaredDistanceTo(*enemy) < SquaredDistanceTo(*_currentTarget))) {
             _currentTarget = enemy;
         }
     }
@@ -160,7 +163,8 @@ void CharacterCombatModel::Regenerate()
     if (_state == CharacterCombatState::Shooting || missing <= 0.0f || SessionClock::Now() < _healthRegenTime) {
         return;
     }
-    if (const float heal = std::min(health.Max() * _remote.CharacterHealthPercentRegenerationPerTick(), missing); heal > 0.0f) {
+    if (const float heal = std::min(health.Max() * _remote.CharacterHealthPercentRegenerationPerTick(), missing);
+        heal > 0.0f) {
         _character->ApplyDamage(-heal);
     }
     if (WorldSpaceUIOwner* owner = _character->GetWorldSpaceUIOwner()) {
@@ -191,7 +195,8 @@ void CharacterCombatModel::Shoot()
         PresentShot();
         PresentHit(*target, damage);
     }
-    _shootingCooldownEnd = SessionClock::Now() + _gun->Cooldown() * _equipment.GetPerkBonusValue(EquipmentPerk::FireRateIncrease);
+    _shootingCooldownEnd =
+        SessionClock::Now() + _gun->Cooldown() * _equipment.GetPerkBonusValue(EquipmentPerk::FireRateIncrease);
     ShootingCooldownStarted.Raise();
     _models.Get<HapticModel>().Play();
 }

@@ -54,7 +54,8 @@ void EnemiesCombatModel::HandleAttackTriggered(Enemy& enemy)
     }
     _effects.Play({enemy.Host().Id(), enemy.AttackTriggeredEffect(), enemy.GetCharacterHitPosition()});
     if (const auto* master = dynamic_cast<const Master*>(&enemy)) {
-        _effects.Play({enemy.Host().Id(), master->AttackTriggeredSecondaryEffect(), master->GetSecondaryAttackEffectPosition()});
+        _effects.Play(
+            {enemy.Host().Id(), master->AttackTriggeredSecondaryEffect(), master->GetSecondaryAttackEffectPosition()});
     }
 }
 
@@ -78,12 +79,14 @@ void EnemiesCombatModel::DamageCharacter(Enemy& enemy)
 void EnemiesCombatModel::PresentWound(const Enemy& attacker)
 {
     SceneObject& body = _character->Host();
-    for (const VisualEffectType effect : {VisualEffectType::DefaultCharacterDamageReceived, attacker.DamageDealtEffect()}) {
+    for (const VisualEffectType effect :
+        {VisualEffectType::DefaultCharacterDamageReceived, attacker.DamageDealtEffect()}) {
         _effects.Play({body.Id(), effect, body.Position(), body});
     }
     _character->Flash();
     if (WorldSpaceUIOwner* owner = _character->GetWorldSpaceUIOwner()) {
-        ShowHealthBar<CharacterHealthProgressBarView>(_worldUI, *owner, _character->GetHealth(), WorldSpaceUIModel::Unlimited);
+        ShowHealthBar<CharacterHealthProgressBarView>(
+            _worldUI, *owner, _character->GetHealth(), WorldSpaceUIModel::Unlimited);
     }
     _models.Get<HapticModel>().Play();
 }
