@@ -1,0 +1,143 @@
+#include "engine/widgets/WidgetQuery.h"
+#include "game/gameplay/GameplaySessionModel.h"
+#include "game/items/crafting/CraftModel.h"
+#include "game/models/UIModel.h"
+#include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
+#include "game/ui/hud/GameplayWindow.h"
+#include "game/ui/hud/features/NewFeatureWindow.h"
+#include "game/world/upgradables/UpgradableObjectsModel.h"
+#include "support/YardTest.h"
+
+namespace {
+
+using namespace Dustreach;
+using namespace Dustreach::Gameplay;
+using testing::ElementsAre;
+
+class HudTest : public YardTest {
+protected:
+    static bool Shows(std::string_view text) { return std::ranges::count(WidgetQuery::VisibleTexts(), text) > 0; }
+
+    static std::vector<int> Missing(const UI::TaskViewModel& task)
+    {
+        std::vector<int> amounts;
+        for (const UI::ItemAmountIconPair& item : task.RequiredItems()) {
+            amounts.push_back(item.amount);
+        }
+        return amounts;
+    }
+
+    void AddWoodTask()
+    {
+        _tasks = R"({"type": "CollectItems", "name": "Wood", "description": "Get wood", "resources": {"Wood": 7}, "checkTotalAmountEverCollected": false},)";
+    }
+
+    /// A cart that takes 10 wood and then 25, and a task to repair it twice.
+    void StartAtCart()
+    {
+        WriteContent("settings/upgradable-objects.json", R"({"upgradableObjects": [
+            {"id": "HandCar", "name": "Cart", "icon": "hammer", "upgrades": [
+                {"duration": 60, "requiredItems": {"Wood": 10}},
+                {"level": 1, "duration": 60, "requiredItems": {"Wood": 25}}]}]})");
+        _tasks = R"({"type": "UpgradeObject", "name": "Fix", "description": "Fix", "objectId": "HandCar", "level": 2},)";
+        StartYard(R"({"template": "templates/world/upgradable", "position": [12, 0, 0], "children": [{"name": "Level2"}],
+            "UpgradableObject": {"id": "HandCar", "taskId": "HandCar", "levels": ["Level0", "Level1", "Level2"]}})");
+    }
+
+    void StartRepair()
+    {
+        Get<UpgradableObjectsModel>().ApplyItem(UpgradableObjectId::HandCar, {ItemId::Wood, 10});
+        Get<UpgradableObjectsModel>().Upgrade(UpgradableObjectId::HandCar);
+    }
+};
+
+TEST_F(HudTest, CountersAndTheTaskWaitForIconsToLandAndTheNextTaskFollows)
+{
+    AddWoodTask();
+    StartYard();
+    RunSeconds(1.0f);
+
+    Give(ItemId::Wood, 5);
+    Get<FlyingResourcesFacadeModel>().StartFlightToItemsPanel(ItemId::Wood, 5, Vec3(200.0f, 200.0f, 0.0f), 5);
+    RunFrames();
+    EXPECT_TRUE(Shows("0") && Shows("7"));
+    RunSeconds(3.0f);
+    EXPECT_TRUE(Shows("5") && Shows("2"));
+
+    Give(ItemId::Wood, 2);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(Shows("Task complete!"));
+    EXPECT_FALSE(Shows("Stay"));
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Shows("Stay"));
+    EXPECT_FALSE(Shows("Task complete!"));
+}
+
+TEST_F(HudTest, TheCollapsedListKeepsTheLatestThreeAndRefillsWhenOneRunsOut)
+{
+    StartYard();
+    const auto panel = Make<UI::ResourcesPanelViewModel>(GetGame().GetState(), UI::ResourcesPanelOptions{.categories = {ItemCategory::Resource}, .hideIfZeroAmountItems = true});
+    const auto recent = [&] {
+        std::vector<ItemId> ids;
+        for (const auto& counter : panel->RecentItems()) {
+            ids.push_back(counter->Id());
+        }
+        return ids;
+    };
+
+    using enum ItemId;
+    for (const ItemId id : {Wood, Tin, Nail, Poison, Tin}) {
+        Give(id, 1);
+    }
+    EXPECT_THAT(recent(), ElementsAre(Tin, Nail, Poison));
+    EXPECT_TRUE(panel->IsExtendArrowVisible().Value());
+
+    Inventory().Remove(Nail, 1, ResourceMovementSource::Debug);
+    EXPECT_THAT(recent(), ElementsAre(Tin, Poison, Wood));
+    EXPECT_FALSE(panel->IsExtendArrowVisible().Value());
+}
+
+TEST_F(HudTest, ItemsInARunningRepairDoNotCountTowardItsNextLevel)
+{
+    StartAtCart();
+    const auto task = UI::TaskViewModel::Create(*Get<GameplaySessionModel>().CurrentTask(), GetGame().GetState());
+    EXPECT_THAT(Missing(*task), ElementsAre(35));
+
+    StartRepair();
+    EXPECT_THAT(Missing(*task), ElementsAre(25));
+}
+
+TEST_F(HudTest, ARepairThatEndedWhileTheGameWasClosedIsAnnouncedOnce)
+{
+    StartAtCart();
+    StartRepair();
+    RestartGame(Ending::Quit, 120.0);
+
+    const auto isAnnounced = [] { return Shows("CART IS READY"); };
+    EXPECT_TRUE(RunUntil(isAnnounced, 8.0f));
+    RunSeconds(3.0f);
+    EXPECT_FALSE(RunUntil(isAnnounced, 8.0f));
+}
+
+TEST_F(HudTest, AFeatureIsAnnouncedAtItsTaskAndOneThatWasPassedAtTheNextStart)
+{
+    Configure(R"({"taskToShowDailyMissionsButton": 1, "alienMinesAvailabilityTask": 0})");
+    AddWoodTask();
+    StartYard();
+    Give(ItemId::Wood, 7);
+    RunSeconds(3.0f);
+    EXPECT_TRUE(Shows("Daily Missions") && Game::IsPaused());
+    Get<UIModel>().HideWindow<UI::NewFeatureWindow>();
+    RunSeconds(1.0f);
+    EXPECT_FALSE(Game::IsPaused());
+
+    RestartGame();
+    RunSeconds(3.0f);
+    EXPECT_TRUE(Shows("Alien Mines"));
+
+    RestartGame();
+    RunSeconds(3.0f);
+    EXPECT_FALSE(Get<UIModel>().GetWindow<UI::NewFeatureWindow>());
+}
+
+}
