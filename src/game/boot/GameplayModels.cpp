@@ -29,6 +29,7 @@
 #include "game/ui/common/flying/FlyingResourcesModel.h"
 #include "game/ui/hud/TutorialModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
+#include "game/ui/hud/features/NewFeatureModel.h"
 #include "game/ui/hud/notifications/NotificationsModel.h"
 #include "game/ui/world/WorldObjectsUIModel.h"
 #include "game/world/areas/PathBlockagesModel.h"
@@ -73,6 +74,7 @@ ModelList GameplayModels()
         Async<CharacterAnimationModel>(),
         Async<StatisticsMonitoringModel>(),
         Async<TutorialModel>(),
+        Async<NewFeatureModel>(),
         Async<WorldObjectsUIModel>(),
     };
 }

@@ -12,16 +12,17 @@ namespace {
 
 using namespace Dustreach;
 using namespace Dustreach::Gameplay;
+using namespace Dustreach::UI;
 using testing::ElementsAre;
 
 class HudTest : public YardTest {
 protected:
     static bool Shows(std::string_view text) { return std::ranges::count(WidgetQuery::VisibleTexts(), text) > 0; }
 
-    static std::vector<int> Missing(const UI::TaskViewModel& task)
+    static std::vector<int> Missing(const TaskViewModel& task)
     {
         std::vector<int> amounts;
-        for (const UI::ItemAmountIconPair& item : task.RequiredItems()) {
+        for (const ItemAmountIconPair& item : task.RequiredItems()) {
             amounts.push_back(item.amount);
         }
         return amounts;
@@ -29,7 +30,8 @@ protected:
 
     void AddWoodTask()
     {
-        _tasks = R"({"type": "CollectItems", "name": "Wood", "description": "Get wood", "resources": {"Wood": 7}, "checkTotalAmountEverCollected": false},)";
+        _tasks =
+            R"({"type": "CollectItems", "name": "Wood", "description": "Get wood", "resources": {"Wood": 7}, "checkTotalAmountEverCollected": false},)";
     }
 
     /// A cart that takes 10 wood and then 25, and a task to repair it twice.
@@ -39,8 +41,10 @@ protected:
             {"id": "HandCar", "name": "Cart", "icon": "hammer", "upgrades": [
                 {"duration": 60, "requiredItems": {"Wood": 10}},
                 {"level": 1, "duration": 60, "requiredItems": {"Wood": 25}}]}]})");
-        _tasks = R"({"type": "UpgradeObject", "name": "Fix", "description": "Fix", "objectId": "HandCar", "level": 2},)";
-        StartYard(R"({"template": "templates/world/upgradable", "position": [12, 0, 0], "children": [{"name": "Level2"}],
+        _tasks =
+            R"({"type": "UpgradeObject", "name": "Fix", "description": "Fix", "objectId": "HandCar", "level": 2},)";
+        StartYard(
+            R"({"template": "templates/world/upgradable", "position": [12, 0, 0], "children": [{"name": "Level2"}],
             "UpgradableObject": {"id": "HandCar", "taskId": "HandCar", "levels": ["Level0", "Level1", "Level2"]}})");
     }
 
@@ -76,7 +80,8 @@ TEST_F(HudTest, CountersAndTheTaskWaitForIconsToLandAndTheNextTaskFollows)
 TEST_F(HudTest, TheCollapsedListKeepsTheLatestThreeAndRefillsWhenOneRunsOut)
 {
     StartYard();
-    const auto panel = Make<UI::ResourcesPanelViewModel>(GetGame().GetState(), UI::ResourcesPanelOptions{.categories = {ItemCategory::Resource}, .hideIfZeroAmountItems = true});
+    const auto panel = Make<ResourcesPanelViewModel>(GetGame().GetState(),
+        ResourcesPanelOptions{.categories = {ItemCategory::Resource}, .hideIfZeroAmountItems = true});
     const auto recent = [&] {
         std::vector<ItemId> ids;
         for (const auto& counter : panel->RecentItems()) {
@@ -100,7 +105,7 @@ TEST_F(HudTest, TheCollapsedListKeepsTheLatestThreeAndRefillsWhenOneRunsOut)
 TEST_F(HudTest, ItemsInARunningRepairDoNotCountTowardItsNextLevel)
 {
     StartAtCart();
-    const auto task = UI::TaskViewModel::Create(*Get<GameplaySessionModel>().CurrentTask(), GetGame().GetState());
+    const auto task = TaskViewModel::Create(*Get<GameplaySessionModel>().CurrentTask(), GetGame().GetState());
     EXPECT_THAT(Missing(*task), ElementsAre(35));
 
     StartRepair();
@@ -127,7 +132,7 @@ TEST_F(HudTest, AFeatureIsAnnouncedAtItsTaskAndOneThatWasPassedAtTheNextStart)
     Give(ItemId::Wood, 7);
     RunSeconds(3.0f);
     EXPECT_TRUE(Shows("Daily Missions") && Game::IsPaused());
-    Get<UIModel>().HideWindow<UI::NewFeatureWindow>();
+    Get<UIModel>().HideWindow<NewFeatureWindow>();
     RunSeconds(1.0f);
     EXPECT_FALSE(Game::IsPaused());
 
@@ -137,7 +142,7 @@ TEST_F(HudTest, AFeatureIsAnnouncedAtItsTaskAndOneThatWasPassedAtTheNextStart)
 
     RestartGame();
     RunSeconds(3.0f);
-    EXPECT_FALSE(Get<UIModel>().GetWindow<UI::NewFeatureWindow>());
+    EXPECT_FALSE(Get<UIModel>().GetWindow<NewFeatureWindow>());
 }
 
 }

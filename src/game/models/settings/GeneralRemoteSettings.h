@@ -14,6 +14,9 @@ public:
     [[nodiscard]] int ShowDestroyTaskWindows() const { return Config().showDestroyTaskWindows; }
     [[nodiscard]] bool HideResourcesPanelOnMove() const { return Config().hideResourcesPanelOnMove == 1; }
     [[nodiscard]] bool GoToObjectOnFix() const { return Config().goToObjectOnFix == 1; }
+    // Absolute task numbers.
+    [[nodiscard]] int TaskToShowDailyMissionsButton() const { return Config().taskToShowDailyMissionsButton; }
+    [[nodiscard]] int AlienMinesAvailabilityTask() const { return Config().alienMinesAvailabilityTask; }
 };
 
 }

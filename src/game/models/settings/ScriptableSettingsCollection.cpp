@@ -19,6 +19,7 @@
 #include "game/items/perks/PerksSettings.h"
 #include "game/items/tools/GatheringToolsSettings.h"
 #include "game/shop/packs/CPBoostersSettings.h"
+#include "game/ui/hud/features/NewFeatureButtonSettings.h"
 #include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/world/enemies/EnemiesSettings.h"
 #include "game/world/upgradables/UpgradableObjectsSettings.h"
@@ -53,6 +54,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<CraftSettings> craft{"craft"};
     SettingsFile<MailmanSettings> mailman{"mailman"};
     SettingsFile<PerksSettings> perks{"perks"};
+    SettingsFile<NewFeatureButtonSettings> newFeatures{"new-features"};
     SettingsFile<CPBoostersSettings> powerPacks{"power-packs"};
     SettingsFile<UpgradableObjectsSettings> upgradableObjects{"upgradable-objects"};
     SettingsFile<DestructibleObjectsHealthSettings> destructiblesHealth{"destructibles-health"};
@@ -91,6 +93,7 @@ const GameplayCameraSettings& Collection::GameplayCamera() const { return _files
 const CraftSettings& Collection::Craft() const { return _files->craft.record; }
 const MailmanSettings& Collection::Mailman() const { return _files->mailman.record; }
 const PerksSettings& Collection::Perks() const { return _files->perks.record; }
+const NewFeatureButtonSettings& Collection::GetNewFeatureButtonSettings() const { return _files->newFeatures.record; }
 const CPBoostersSettings& Collection::CPBoosters() const { return _files->powerPacks.record; }
 const UpgradableObjectsSettings& Collection::UpgradableObjects() const { return _files->upgradableObjects.record; }
 // clang-format on

@@ -4,6 +4,7 @@
 #include "game/ui/hud/FloatingJoystick.h"
 #include "game/ui/hud/GameplayWindow.h"
 #include "game/ui/hud/buttons/ToolDamageOfferView.h"
+#include "game/ui/hud/features/NewFeatureWindow.h"
 #include "game/ui/hud/notifications/NotificationView.h"
 #include "game/ui/hud/power/CombatStatReportPanel.h"
 #include "game/ui/hud/resources/DynamicResourcesFlightDestinationComponent.h"
@@ -17,7 +18,7 @@ void RegisterHudTypes()
 {
     Types::Register<GameplayWindow, DamageReceivedView, FloatingJoystick>();
     Types::Register<NotificationView, ToolDamageOfferView, DynamicResourcesFlightDestinationComponent>();
-    Types::Register<CombatStatReportPanel, SettingsWindow>();
+    Types::Register<CombatStatReportPanel, NewFeatureWindow, SettingsWindow>();
     Types::Register<TaskView, TaskViewAnimations, ToolLevelRequirementView>();
     Types::Register<ResourcesPanelView, ResourcesPanelItemView, ResourcePanelItemEffect, RegenerationTimerView>();
 }

@@ -1,6 +1,5 @@
 #include "game/ui/hud/features/NewFeatureButtonSettings.h"
 
-
 namespace Dustreach {
 
 void NewFeatureButtonSetting::Describe(Fields& fields)

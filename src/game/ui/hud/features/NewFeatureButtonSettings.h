@@ -7,7 +7,8 @@
 namespace Dustreach {
 
 /// The numbers are part of the save's keys.
-ENGINE_ENUM(NewFeatureType, Unknown = 0, Scavenge = 1, Mail = 2, Scientist = 3, Expedition = 51, DailyMissions = 52, AlienMines = 101, Perks = 102);
+ENGINE_ENUM(NewFeatureType, Unknown = 0, Scavenge = 1, Mail = 2, Scientist = 3, Expedition = 51, DailyMissions = 52,
+    AlienMines = 101, Perks = 102);
 
 /// How one feature is announced. With a background, the logo is shown as the button that the player will look for.
 struct NewFeatureButtonSetting {

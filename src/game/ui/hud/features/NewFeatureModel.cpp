@@ -12,16 +12,19 @@
 
 namespace Dustreach {
 
-NewFeatureModelData::NewFeatureModelData() : ModelDataBase(DataGroup::NewFeatureModel)
+NewFeatureModelData::NewFeatureModelData()
+    : ModelDataBase(DataGroup::NewFeatureModel)
 {
     for (const NewFeatureType type : EnumValues<NewFeatureType>()) {
         Keep(fmt::format("NewFeature_{}", static_cast<int>(type)), wasShown[type]);
     }
 }
 
-NewFeatureModel::NewFeatureModel(IModelsHolder& models) : _models(models)
+NewFeatureModel::NewFeatureModel(IModelsHolder& models)
+    : _models(models)
 {
-    models.Get<Gameplay::GameplaySessionModel>().CurrentTaskChanged.Subscribe(this, &NewFeatureModel::HandleTaskChanged);
+    models.Get<Gameplay::GameplaySessionModel>().CurrentTaskChanged.Subscribe(
+        this, &NewFeatureModel::HandleTaskChanged);
 }
 
 void NewFeatureModel::TryShowNewFeatureWindow(NewFeatureType type)
@@ -29,13 +32,15 @@ void NewFeatureModel::TryShowNewFeatureWindow(NewFeatureType type)
     if (IsFeatureSeen(type)) {
         return;
     }
-    const NewFeatureButtonSetting* feature = _models.Get<SettingsModel>().Local().GetNewFeatureButtonSettings().Get(type);
+    const NewFeatureButtonSetting* feature =
+        _models.Get<SettingsModel>().Local().GetNewFeatureButtonSettings().Get(type);
     if (!feature) {
         return;
     }
     SetFeatureAsSeen(type);
     const auto viewModel = Make<UI::NewFeatureWindowViewModel>(_models, *feature);
-    _models.Get<UIModel>().ShowWindow<UI::NewFeatureWindow>(this, ShowInHierarchyStrategy::OnTop, [viewModel](UI::NewFeatureWindow& window) { window.Init(viewModel); });
+    _models.Get<UIModel>().ShowWindow<UI::NewFeatureWindow>(
+        this, ShowInHierarchyStrategy::OnTop, [viewModel](UI::NewFeatureWindow& window) { window.Init(viewModel); });
 }
 
 void NewFeatureModel::Update()
@@ -72,7 +77,8 @@ int NewFeatureModel::CurrentTaskNumber() const
 bool NewFeatureModel::CanOpenWindow() const
 {
     const auto& ui = _models.Get<UIModel>();
-    return !Game::IsPaused() && !_models.Get<SceneSwitchingModel>().IsSwitchingInProgress() && ui.AreAllWindowsCommandsExecuted() && dynamic_cast<UI::GameplayWindow*>(ui.GetWindowOnTop());
+    return !Game::IsPaused() && !_models.Get<SceneSwitchingModel>().IsSwitchingInProgress()
+        && ui.AreAllWindowsCommandsExecuted() && dynamic_cast<UI::GameplayWindow*>(ui.GetWindowOnTop());
 }
 
 }

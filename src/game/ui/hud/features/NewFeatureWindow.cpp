@@ -58,16 +58,16 @@ void NewFeatureWindow::PlayAppearance()
     constexpr float beat = 0.05f;
     _appearance.Kill();
     _appearance = Tweens::Sequence(this)
-        .Append(Tweens::Fade(this, _card, 1.0f, fadeSeconds).From(0.0f).Eased(Ease::InSine))
-        .Join(Tweens::Scale(this, _card->Host(), 1.0f, 0.35f).From(0.0f).Eased(Ease::OutBack))
-        .Append(Tweens::Fade(this, _headerGlow, 1.0f, fadeSeconds).From(0.0f).Eased(Ease::InQuint))
-        .AppendInterval(beat)
-        .Append(Tweens::Fade(this, _topInformation, 1.0f, fadeSeconds).From(0.0f).Eased(Ease::InQuint))
-        .AppendInterval(beat)
-        .Append(Tweens::Fade(this, _bottomInformation, 1.0f, 0.6f).From(0.0f))
-        .AppendInterval(2.0f * beat)
-        .Append(Tweens::Scale(this, _okButton->Host(), 1.0f, 0.3f).From(0.0f).Eased(Ease::OutBack))
-        .Unscaled();
+                      .Append(Tweens::Fade(this, _card, 1.0f, fadeSeconds).From(0.0f).Eased(Ease::InSine))
+                      .Join(Tweens::Scale(this, _card->Host(), 1.0f, 0.35f).From(0.0f).Eased(Ease::OutBack))
+                      .Append(Tweens::Fade(this, _headerGlow, 1.0f, fadeSeconds).From(0.0f).Eased(Ease::InQuint))
+                      .AppendInterval(beat)
+                      .Append(Tweens::Fade(this, _topInformation, 1.0f, fadeSeconds).From(0.0f).Eased(Ease::InQuint))
+                      .AppendInterval(beat)
+                      .Append(Tweens::Fade(this, _bottomInformation, 1.0f, 0.6f).From(0.0f))
+                      .AppendInterval(2.0f * beat)
+                      .Append(Tweens::Scale(this, _okButton->Host(), 1.0f, 0.3f).From(0.0f).Eased(Ease::OutBack))
+                      .Unscaled();
 }
 
 }

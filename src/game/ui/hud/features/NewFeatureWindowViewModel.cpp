@@ -8,7 +8,9 @@
 
 namespace Dustreach::UI {
 
-NewFeatureWindowViewModel::NewFeatureWindowViewModel(IModelsHolder& models, const NewFeatureButtonSetting& feature) : _models(models), _feature(feature)
+NewFeatureWindowViewModel::NewFeatureWindowViewModel(IModelsHolder& models, const NewFeatureButtonSetting& feature)
+    : _models(models)
+    , _feature(feature)
 {
     models.Get<Gameplay::GameplaySessionModel>().EnableAutoShowTaskTarget(false);
 }

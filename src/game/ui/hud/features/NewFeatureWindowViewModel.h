@@ -12,7 +12,8 @@ namespace Dustreach::UI {
 /// An announcement. While it is up the game is paused, and the camera's visit to the new task waits.
 class NewFeatureWindowViewModel final : public ViewModel {
 public:
-    static constexpr std::string_view TopInformation = "You have unlocked <color=#FFC117>a new</color> gameplay feature";
+    static constexpr std::string_view TopInformation =
+        "You have unlocked <color=#FFC117>a new</color> gameplay feature";
 
     NewFeatureWindowViewModel(IModelsHolder& models, const NewFeatureButtonSetting& feature);
 
