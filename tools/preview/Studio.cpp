@@ -22,10 +22,10 @@ constexpr int DefaultStripLength = 8;
 constexpr int SheetWidth = 1600;
 
 // The view that the game is played in.
-constexpr float GamePitch = 48.0f;
+constexpr float GamePitch = 47.0f;
 constexpr float GameYaw = -30.0f;
-constexpr float GameDistance = 30.0f;
-constexpr float GameFieldOfView = 32.0f;
+constexpr float GameDistance = 26.0f;
+constexpr float GameFieldOfView = 35.0f;
 
 // A model faces +Z, and is seen from in front of it and a little above.
 constexpr float ObjectPitch = 28.0f;

@@ -105,4 +105,20 @@ TEST_F(CombatTest, HealsFromFiveSecondsAfterAWoundAndNeverPastFull)
     EXPECT_EQ(HeroHealth(), 100.0f);
 }
 
+TEST_F(CombatTest, FallsInMidFightAndFightsAgainFromTheSpawnPoint)
+{
+    StartFight("Tanker");
+    GivePiece(ItemId::Revolver);
+    Hero().ApplyDamage(99.0f);
+    Hero().Host().SetPosition({0.0f, 0.0f, 22.0f});
+    ASSERT_TRUE(RunUntil([this] { return Hero().Host().Position().z < 1.0f; }, 5.0f));
+    RunSeconds(1.0f);
+    EXPECT_EQ(HeroHealth(), 100.0f);
+    EXPECT_EQ(Combat().State(), NotInCombat);
+
+    WalkUp();
+    EXPECT_TRUE(RunUntil([this] { return Enemies().empty(); }, 10.0f));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 }
