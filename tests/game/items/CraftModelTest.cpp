@@ -44,7 +44,7 @@ TEST_F(CraftModelTest, ABatchFinishesWhileTheGameIsClosed)
     WatchMovements();
     Craft().StartCraft(Saw, ItemId::Plank, 10);
     Craft().StartCraft(Saw, ItemId::Plank, 1);
-    Craft().ClaimCraftResult(Saw, false);
+    Craft().ClaimCraftResult(Saw);
     EXPECT_THAT(std::exchange(_movements, {}), ElementsAre("Wood -20 ResourceConverter"));
 
     RestartGame(Ending::Quit, 60);
@@ -54,8 +54,8 @@ TEST_F(CraftModelTest, ABatchFinishesWhileTheGameIsClosed)
             doneTime));
     RunFrames();
     WatchMovements();
-    Craft().ClaimCraftResult(Saw, false);
-    Craft().ClaimCraftResult(Saw, false);
+    Craft().ClaimCraftResult(Saw);
+    Craft().ClaimCraftResult(Saw);
     EXPECT_THAT(_movements, ElementsAre("Nail -20 ResourceConverter", "Plank 10 ResourceConverter"));
 
     RestartGame();
@@ -111,7 +111,7 @@ TEST_F(CraftModelTest, AToolUpgradeCanBeSkippedButNotStopped)
     RunFrames(3);
     EXPECT_EQ(finishes, 1);
 
-    Craft().ClaimCraftResult(Saw, false);
+    Craft().ClaimCraftResult(Saw);
     Craft().CraftAndClaimInitialTool();
     EXPECT_THAT(_movements,
         ElementsAre(

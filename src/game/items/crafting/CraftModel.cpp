@@ -165,7 +165,7 @@ void CraftModel::SkipTime(WorkshopId id, std::int64_t secondsToSkip)
     }
 }
 
-void CraftModel::ClaimCraftResult(WorkshopId id, [[maybe_unused]] bool drop2dItem)
+void CraftModel::ClaimCraftResult(WorkshopId id)
 {
     const auto batch = BatchOf(id);
     if (!batch) {

@@ -51,8 +51,7 @@ public:
     /// stopped.
     void StopCraft(WorkshopId id);
     void SkipTime(WorkshopId id, std::int64_t secondsToSkip);
-    /// `drop2dItem` asks for icons to fly from the workshop to the HUD.
-    void ClaimCraftResult(WorkshopId id, bool drop2dItem);
+    void ClaimCraftResult(WorkshopId id);
     /// The story's gift of the level-1 tool.
     void CraftAndClaimInitialTool();
 

@@ -1,5 +1,6 @@
 #include "game/items/crafting/CrafterNPC.h"
 
+#include "game/gameplay/tasks/BigObjective.h"
 #include "game/items/crafting/WorkshopAnimation.h"
 #include "ui-core/windows/UIOwner.h"
 
@@ -8,6 +9,10 @@ namespace Dustreach {
 void CrafterNPC::WorkshopInfo::Describe(Fields& fields)
 {
     fields.Add("workshop", _workshop);
+    if (!_tasksProgressRequirement) {
+        _tasksProgressRequirement = std::make_shared<Gameplay::BigObjectiveTaskConfig>();
+    }
+    fields.Optional("tasksProgressRequirement", *_tasksProgressRequirement);
 }
 
 void CrafterNPC::Describe(Fields& fields)

@@ -16,9 +16,14 @@ public:
         [[nodiscard]] WorkshopId GetWorkshopId() const override { return _workshop->GetWorkshopId(); }
         [[nodiscard]] ItemId WorkshopProduct() const override { return _workshop->WorkshopProduct(); }
         [[nodiscard]] bool IsProductionInProcess() const { return _workshop && _workshop->IsProductionInProcess(); }
+        [[nodiscard]] const Gameplay::BigObjectiveTaskConfig* TasksProgressRequirement() const override
+        {
+            return _tasksProgressRequirement.get();
+        }
 
     private:
         Handle<Workshop> _workshop;
+        std::shared_ptr<Gameplay::BigObjectiveTaskConfig> _tasksProgressRequirement;
     };
 
     void Describe(Fields& fields) override;

@@ -1,5 +1,11 @@
 #include "game/ui/crafting/CraftingUITypes.h"
 
+#include "game/ui/crafting/crafter/CrafterGoWindow.h"
+#include "game/ui/crafting/crafter/CrafterWindow.h"
+#include "game/ui/crafting/crafter/CrafterWindowItemView.h"
+#include "game/ui/crafting/hud/CraftingItemView.h"
+#include "game/ui/crafting/hud/CraftingItemsView.h"
+#include "game/ui/crafting/hud/CurrentToolView.h"
 #include "game/ui/crafting/parts/CraftAmountView.h"
 #include "game/ui/crafting/parts/CraftItemView.h"
 #include "game/ui/crafting/parts/ItemsForAdView.h"
@@ -16,9 +22,10 @@ namespace Dustreach::UI {
 
 void RegisterCraftingUITypes()
 {
-    Types::Register<CraftAmountView, CraftAvailableView, CraftItemView, CraftWorldObjectWindow, ItemsForAdView,
-        ProgressView, SkipTimeView, SkipTimeWindow, ToolUpgradeAvailableView, ToolUpgradedPanel,
-        ToolUpgradeWorldObjectWindow>();
+    Types::Register<CraftingItemsView, CraftingItemView, CraftStatusView, CurrentToolView, CrafterGoWindow,
+        CrafterWindow, CrafterWindowItemView, CraftAmountView, CraftAvailableView, CraftItemView,
+        CraftWorldObjectWindow, ItemsForAdView, ProgressView, SkipTimeView, SkipTimeWindow, ToolUpgradeAvailableView,
+        ToolUpgradedPanel, ToolUpgradeWorldObjectWindow>();
 }
 
 }

@@ -5,6 +5,7 @@
 #include "game/items/crafting/IWorkshop.h"
 #include "game/items/crafting/Workshop.h"
 #include "game/models/IModelsHolder.h"
+#include "game/ui/hud/UIFacadeModel.h"
 
 namespace Dustreach::UI {
 
@@ -28,6 +29,8 @@ void ShowWorkshop(IModelsHolder& models, const IWorkshop& workshop)
         if (Workshop* view = physical->WorkshopView()) {
             models.Get<GameplayCameraModel>().FocusObject(view->Host());
         }
+    } else {
+        models.Get<UIFacadeModel>().ShowCrafterWindow(static_cast<const VirtualWorkshop&>(workshop).GetCrafterNPC());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/hud/GameplayWindow.h"
 
+#include "game/ui/crafting/hud/CraftingItemsView.h"
+#include "game/ui/crafting/hud/CurrentToolView.h"
 #include "game/ui/hud/Bindings.h"
 #include "game/ui/hud/DamageReceivedView.h"
 #include "game/ui/hud/FloatingJoystick.h"
@@ -23,6 +25,8 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("taskView", _taskView);
     fields.Add("inputTutorial", _inputTutorial);
     fields.Add("damageReceivedView", _damageReceivedView);
+    fields.Add("craftingItemsView", _craftingItemsView);
+    fields.Add("currentToolView", _currentToolView);
     fields.Add("pauseButton", _pauseButton);
     fields.Add("notificationView", _notificationView);
     fields.Add("toolDamageOfferView", _toolDamageOfferView);
@@ -33,7 +37,10 @@ void GameplayWindow::Describe(Fields& fields)
 void GameplayWindow::OnCreate()
 {
     UIEntity::OnCreate();
-    _joystick->PointerDown.Subscribe(this, [this] { _resourcesPanel->OnJoystickInput(); });
+    _joystick->PointerDown.Subscribe(this, [this] {
+        _resourcesPanel->OnJoystickInput();
+        _craftingItemsView->OnJoystickInput();
+    });
     _pauseButton->OnClick.Subscribe(this, [this] { _viewModel->HandlePauseButtonClick(); });
 }
 
@@ -50,6 +57,8 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
 
     _resourcesPanel->Init(_viewModel->ResourcesPanel(), *this);
     _toolDamageOfferView->Init(_viewModel->ToolDamageOffer(), *this);
+    _craftingItemsView->Init(_viewModel->CraftingItems(), *this);
+    _currentToolView->Init(_viewModel->CurrentTool(), *this);
     _gameAdButtonView->Init(_viewModel->GameAdButton());
     _notificationView->Host().SetActive(static_cast<bool>(_viewModel->Notifications()));
     if (_viewModel->Notifications()) {

@@ -14,6 +14,8 @@ class GameAdButtonView;
 
 namespace Dustreach::UI {
 
+class CraftingItemsView;
+class CurrentToolView;
 class DamageReceivedView;
 class DynamicResourcesFlightDestinationComponent;
 class FloatingJoystick;
@@ -43,6 +45,8 @@ private:
     Handle<RectTransform> _flyingResourcesHighLayerHolder;
     Handle<TaskView> _taskView;
     Handle<SceneObject> _inputTutorial;
+    Handle<CraftingItemsView> _craftingItemsView;
+    Handle<CurrentToolView> _currentToolView;
     Handle<DamageReceivedView> _damageReceivedView;
     Handle<UIButton> _pauseButton;
     Handle<NotificationView> _notificationView;

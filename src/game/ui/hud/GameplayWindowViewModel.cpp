@@ -40,6 +40,8 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
     , _resourcesPanel(Make<ResourcesPanelViewModel>(models, HudCounters()))
     , _toolDamageOffer(Make<ToolDamageOfferViewModel>(models))
     , _gameAdButton(Make<GameAdButtonViewModel>(GameAdType::Marrowcap, models.Get<SettingsModel>()))
+    , _craftingItems(Make<CraftingItemsViewModel>(models))
+    , _currentTool(Make<CurrentToolViewModel>(models))
 {
     if (models.HasModel<NotificationsModel>()) {
         _notifications = Make<NotificationViewModel>(models);

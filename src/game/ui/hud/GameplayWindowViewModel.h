@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/crafting/hud/CraftingItemsView.h"
+#include "game/ui/crafting/hud/CurrentToolView.h"
 #include "game/ui/hud/ads/GameAdButtonViewModel.h"
 #include "game/ui/hud/buttons/ToolDamageOfferViewModel.h"
 #include "game/ui/hud/notifications/NotificationViewModel.h"
@@ -32,6 +34,8 @@ public:
     [[nodiscard]] const Ref<ResourcesPanelViewModel>& ResourcesPanel() const { return _resourcesPanel; }
     [[nodiscard]] const Ref<ToolDamageOfferViewModel>& ToolDamageOffer() const { return _toolDamageOffer; }
     [[nodiscard]] const Ref<GameAdButtonViewModel>& GameAdButton() const { return _gameAdButton; }
+    [[nodiscard]] const Ref<CraftingItemsViewModel>& CraftingItems() const { return _craftingItems; }
+    [[nodiscard]] const Ref<CurrentToolViewModel>& CurrentTool() const { return _currentTool; }
     /// Empty outside the story's locations.
     [[nodiscard]] const Ref<NotificationViewModel>& Notifications() const { return _notifications; }
 
@@ -50,6 +54,8 @@ private:
     Ref<ResourcesPanelViewModel> _resourcesPanel;
     Ref<ToolDamageOfferViewModel> _toolDamageOffer;
     Ref<GameAdButtonViewModel> _gameAdButton;
+    Ref<CraftingItemsViewModel> _craftingItems;
+    Ref<CurrentToolViewModel> _currentTool;
     Ref<NotificationViewModel> _notifications;
     ReactiveProperty<Ref<TaskViewModel>> _currentTask;
     ReactiveProperty<bool> _isTaskViewVisible;

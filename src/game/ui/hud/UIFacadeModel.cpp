@@ -2,9 +2,18 @@
 
 #include "game/models/IModelsHolder.h"
 #include "game/models/UIModel.h"
+#include "game/ui/crafting/crafter/CrafterWindow.h"
 #include "game/ui/settings/SettingsWindow.h"
 
 namespace Dustreach {
+
+void UIFacadeModel::ShowCrafterWindow(const ICrafterNPC& crafter)
+{
+    _models.Get<UIModel>().ShowWindow<UI::CrafterWindow>(
+        this, ShowInHierarchyStrategy::OnTop, [this, &crafter](UI::CrafterWindow& window) {
+            window.Init(Make<UI::CrafterWindowViewModel>(_models, crafter));
+        });
+}
 
 void UIFacadeModel::ShowSettingsWindow()
 {

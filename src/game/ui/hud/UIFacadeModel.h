@@ -3,6 +3,7 @@
 #include "game/models/ModelBase.h"
 
 namespace Dustreach {
+class ICrafterNPC;
 class IModelsHolder;
 }
 
@@ -16,6 +17,7 @@ public:
     {
     }
 
+    void ShowCrafterWindow(const ICrafterNPC& crafter);
     void ShowSettingsWindow();
 
 private:

@@ -1,5 +1,6 @@
 #include "game/ui/world/WorldObjectsUIModel.h"
 
+#include "game/bridges/PlexoraModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/flow/scenes/IInteractable.h"
@@ -9,19 +10,27 @@
 #include "game/gameplay/character/CharacterInteractionModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/gameplay/tasks/BigObjective.h"
+#include "game/gameplay/tasks/Task.h"
 #include "game/items/catalogue/ItemSettings.h"
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/items/crafting/CraftModel.h"
+#include "game/items/crafting/CrafterNPC.h"
 #include "game/items/crafting/Workshop.h"
 #include "game/items/crafting/WorkshopId.h"
 #include "game/items/tools/GatheringToolsSettings.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
+#include "game/models/settings/GeneralRemoteSettings.h"
+#include "game/ui/crafting/crafter/CrafterGoWindow.h"
 #include "game/ui/crafting/workshop/CraftWorldObjectWindow.h"
 #include "game/ui/crafting/workshop/ToolUpgradeWorldObjectWindow.h"
+#include "game/ui/hud/UIFacadeModel.h"
+#include "game/ui/world/ComingSoonGoWindow.h"
+#include "game/ui/world/DestroyTaskGoWindow.h"
 #include "game/ui/world/TaskWorldObjectWindow.h"
 #include "game/ui/world/UpgradeObjectGoWindow.h"
+#include "game/world/destructibles/DestructibleObject.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectData.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
@@ -30,6 +39,21 @@
 namespace Dustreach::Gameplay {
 
 using namespace UI;
+
+namespace {
+
+/// Null unless the task asks for a window over its target.
+UIOwner* DestroyTargetOf(const Task* task)
+{
+    const auto* settings = task ? task->SettingsAs<DestroyObjectTaskSettings>() : nullptr;
+    if (!settings || !settings->showDestroyTaskWindow) {
+        return nullptr;
+    }
+    const auto* target = SceneObjectsRegistry::GetTaskObject<DestructibleObject>(settings->objectId);
+    return target ? target->GetUIOwner() : nullptr;
+}
+
+}
 
 template <class T>
 void WorldObjectsUIModel::Show(UIOwner* owner, std::function<void(T&)> init)
@@ -57,6 +81,10 @@ WorldObjectsUIModel::WorldObjectsUIModel(IModelsHolder& models)
     interaction.InteractionEnded.Subscribe(this, &WorldObjectsUIModel::OnInteractionEnded);
     models.Get<CharacterGatheringModel>().ToolCapForLocationReached.Subscribe(
         this, &WorldObjectsUIModel::OnToolMaxLevelReached);
+    auto& session = models.Get<GameplaySessionModel>();
+    OnCurrentTaskChanged(nullptr, session.CurrentTask());
+    session.CurrentTaskChanged.Subscribe(
+        this, [this](Task& previous, Task* current) { OnCurrentTaskChanged(&previous, current); });
     RestoreWindows();
 }
 
@@ -90,6 +118,15 @@ void WorldObjectsUIModel::OnInteractionStarted(IInteractable& interactable)
         ShowWorkshop(*workshop);
     } else if (const auto* giver = dynamic_cast<BigObjective*>(&interactable)) {
         ShowTaskGiver(*giver);
+    } else if (const auto* crafter = dynamic_cast<CrafterNPC*>(&interactable)) {
+        Show<CrafterGoWindow>(crafter->GetUIOwner(), [this, crafter](auto& window) {
+            window.Init(
+                Make<CrafterGoWindowViewModel>(*crafter, _models.Get<CraftModel>(), _models.Get<UIFacadeModel>()));
+        });
+    } else if (const auto* marker = dynamic_cast<ComingSoonTrigger*>(&interactable)) {
+        Show<ComingSoonGoWindow>(marker->GetUIOwner(), [this](auto& window) {
+            window.Init(Make<ComingSoonGoWindowViewModel>(_models.Get<PlexoraModel>(), _models.Get<SettingsModel>()));
+        });
     }
 }
 
@@ -97,7 +134,22 @@ void WorldObjectsUIModel::OnInteractionEnded(IInteractable& interactable)
 {
     if (const auto* giver = dynamic_cast<BigObjective*>(&interactable)) {
         Hide<TaskWorldObjectWindow>(giver->GetUIOwner());
+    } else if (const auto* crafter = dynamic_cast<CrafterNPC*>(&interactable)) {
+        Hide<CrafterGoWindow>(crafter->GetUIOwner());
+    } else if (const auto* marker = dynamic_cast<ComingSoonTrigger*>(&interactable)) {
+        Hide<ComingSoonGoWindow>(marker->GetUIOwner());
     }
+}
+
+void WorldObjectsUIModel::OnCurrentTaskChanged(const Task* previous, const Task* current)
+{
+    if (_models.Get<SettingsModel>().Remote().General().ShowDestroyTaskWindows() <= 0) {
+        return;
+    }
+    if (UIOwner* target = DestroyTargetOf(current)) {
+        ShowDestroyTask(*current, *target);
+    }
+    Hide<DestroyTaskGoWindow>(DestroyTargetOf(previous));
 }
 
 void WorldObjectsUIModel::OnToolMaxLevelReached()
@@ -139,6 +191,20 @@ void WorldObjectsUIModel::ShowTaskGiver(const BigObjective& giver)
             return;
         }
     }
+}
+
+void WorldObjectsUIModel::ShowDestroyTask(const Task& task, UIOwner& target)
+{
+    const int level = task.Settings().minRequiredToolLevel;
+    const auto& tools = _models.Get<SettingsModel>().Local().Items().GatheringTools();
+    const auto tool = std::ranges::find(tools, level, &GatheringToolItemSettings::level);
+    if (tool == tools.end()) {
+        OrvoLogger::LogError("Task {} needs a tool of level {}, and there is none.", task.Settings().name, level);
+        return;
+    }
+    Show<DestroyTaskGoWindow>(&target, [this, tool](auto& window) {
+        window.Init(Make<DestroyTaskGoWindowViewModel>(_models.Get<CharacterGatheringModel>(), *tool));
+    });
 }
 
 bool WorldObjectsUIModel::CanUpgradeTool() const

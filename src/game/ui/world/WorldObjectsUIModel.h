@@ -12,6 +12,7 @@ class Workshop;
 namespace Dustreach::Gameplay {
 class BigObjective;
 class IInteractable;
+class Task;
 class UpgradableObject;
 }
 
@@ -33,11 +34,13 @@ private:
     void RestoreWindows();
     void OnInteractionStarted(IInteractable& interactable);
     void OnInteractionEnded(IInteractable& interactable);
+    void OnCurrentTaskChanged(const Task* previous, const Task* current);
     void OnToolMaxLevelReached();
 
     void ShowBuilding(UpgradableObject& building);
     void ShowWorkshop(Workshop& workshop);
     void ShowTaskGiver(const BigObjective& giver);
+    void ShowDestroyTask(const Task& task, UIOwner& target);
     [[nodiscard]] bool CanUpgradeTool() const;
 
     /// Does nothing without an owner, or when that has such a window already.

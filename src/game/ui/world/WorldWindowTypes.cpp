@@ -1,6 +1,9 @@
 #include "game/ui/world/WorldWindowTypes.h"
 
 #include "game/ui/world/ApplyItemsView.h"
+#include "game/ui/world/ComingSoonGoWindow.h"
+#include "game/ui/world/ConnectionIssueWindow.h"
+#include "game/ui/world/DestroyTaskGoWindow.h"
 #include "game/ui/world/ItemView.h"
 #include "game/ui/world/TaskWorldObjectWindow.h"
 #include "game/ui/world/UpgradeObjectGoWindow.h"
@@ -9,7 +12,8 @@ namespace Dustreach::UI {
 
 void RegisterWorldWindowTypes()
 {
-    Types::Register<ApplyItemsView, ItemView, TaskWorldObjectWindow, UpgradeObjectGoWindow>();
+    Types::Register<ApplyItemsView, ComingSoonGoWindow, ConnectionIssueWindow, DestroyTaskGoWindow, ItemView,
+        TaskWorldObjectWindow, UpgradeObjectGoWindow>();
 }
 
 }

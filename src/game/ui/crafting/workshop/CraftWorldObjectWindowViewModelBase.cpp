@@ -16,6 +16,7 @@
 #include "game/ui/crafting/parts/PartBinder.h"
 #include "game/ui/crafting/parts/ProgressView.h"
 #include "game/ui/crafting/skip/SkipTimeViewModel.h"
+#include "game/world/drops/ItemsDropModel.h"
 
 namespace Dustreach::UI {
 
@@ -32,7 +33,11 @@ CraftWorldObjectWindowViewModelBase::CraftWorldObjectWindowViewModelBase(
 
 void CraftWorldObjectWindowViewModelBase::HandleClaimButtonClick()
 {
-    _craft.ClaimCraftResult(_workshopId, _workshopId != WorkshopId::Chimney);
+    if (const auto batch = _craft.GetCraftingItem(_workshopId); batch && _workshopId != WorkshopId::Chimney) {
+        _models.Get<Gameplay::ItemsDropModel>().Drop2dItem(
+            batch->GetItemId(), batch->Count(), _workshop->CraftResultPosition(), false);
+    }
+    _craft.ClaimCraftResult(_workshopId);
     Sounds::Play(&Sounds::claim);
     OnClaimButtonClicked();
 }

@@ -2,6 +2,7 @@
 
 #include "game/gameplay/camera/GameplayCameraModel.h"
 #include "game/models/IModelsHolder.h"
+#include "game/ui/hud/UIFacadeModel.h"
 
 namespace Dustreach::UI {
 
@@ -20,6 +21,8 @@ void NotificationViewModel::HandleShowButtonClick()
 {
     if (_latest.target) {
         _models.Get<Gameplay::GameplayCameraModel>().FocusObject(*_latest.target);
+    } else if (_latest.virtualWorkshop) {
+        _models.Get<UIFacadeModel>().ShowCrafterWindow(*_latest.virtualWorkshop);
     }
 }
 

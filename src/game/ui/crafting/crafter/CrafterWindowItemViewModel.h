@@ -1,0 +1,74 @@
+#pragma once
+
+#include "framework/reactive/ReactiveProperty.h"
+#include "framework/reactive/ViewModel.h"
+#include "game/items/crafting/WorkshopId.h"
+#include "game/ui/crafting/parts/CraftAmountView.h"
+#include "game/ui/crafting/parts/CraftItemView.h"
+#include "game/ui/crafting/parts/ProgressView.h"
+
+namespace Dustreach {
+class CraftModel;
+class IModelsHolder;
+class IWorkshopInfo;
+class SettingsModel;
+struct ItemCraftSettings;
+struct ItemSettings;
+}
+
+namespace Dustreach::Gameplay {
+struct BigObjectiveTaskConfig;
+}
+
+namespace Dustreach::UI {
+
+/// One product of a crafter. Its buttons work from anywhere, and it doesn't follow the inventory.
+class CrafterWindowItemViewModel final : public ViewModel {
+public:
+    CrafterWindowItemViewModel(IModelsHolder& models, const IWorkshopInfo& workshop, const ItemSettings& product,
+        const ItemCraftSettings& recipe);
+
+    [[nodiscard]] const ItemSettings& Product() const { return _product; }
+    [[nodiscard]] const std::string& LockReasonText() const { return _lockReason; }
+    [[nodiscard]] const Ref<CraftAmountViewModel>& Amount() const { return _amount; }
+    [[nodiscard]] const IReactiveProperty<Ref<ProgressViewModel>>& Progress() const { return _progress; }
+    [[nodiscard]] const IReactiveProperty<Ref<ICompleteViewModel>>& CompletedPanel() const { return _complete; }
+    [[nodiscard]] const IReactiveProperty<bool>& AreRequirementsVisible() const { return _areRequirementsVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsProgressBarVisible() const { return _isRunning; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsCompletedPanelVisible() const { return _isCompleted; }
+    [[nodiscard]] const IReactiveProperty<bool>& AreSkipAndStopButtonsVisible() const { return _canSkip; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsProductNamePanelVisible() const { return _isNameVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsCraftButtonVisible() const { return _canCraft; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsCraftUnavailableButtonVisible() const { return _isCraftUnavailable; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsLockedPanelVisible() const { return _isLocked; }
+
+    void HandleCraftButtonClick();
+    void HandleSkipButtonClick();
+    void HandleStopCraftButtonClick();
+    void HandleClaimButtonClick();
+
+private:
+    void UpdateState();
+    void UpdateSkipButtons();
+    void WatchLock(const Gameplay::BigObjectiveTaskConfig& requirement);
+
+    IModelsHolder& _models;
+    const SettingsModel& _settings;
+    CraftModel& _craft;
+    WorkshopId _workshop;
+    const ItemSettings& _product;
+    std::string _lockReason;
+    Ref<CraftAmountViewModel> _amount;
+    ReactiveProperty<Ref<ProgressViewModel>> _progress;
+    ReactiveProperty<Ref<ICompleteViewModel>> _complete;
+    ReactiveProperty<bool> _areRequirementsVisible;
+    ReactiveProperty<bool> _isRunning;
+    ReactiveProperty<bool> _isCompleted;
+    ReactiveProperty<bool> _canSkip;
+    ReactiveProperty<bool> _isNameVisible;
+    ReactiveProperty<bool> _canCraft;
+    ReactiveProperty<bool> _isCraftUnavailable;
+    ReactiveProperty<bool> _isLocked;
+};
+
+}

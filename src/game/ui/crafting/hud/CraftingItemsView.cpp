@@ -1,0 +1,91 @@
+#include "game/ui/crafting/hud/CraftingItemsView.h"
+
+#include "game/items/crafting/CraftModel.h"
+#include "game/items/crafting/WorkshopId.h"
+#include "game/models/IModelsHolder.h"
+#include "ui-core/buttons/UIButton.h"
+
+namespace Dustreach::UI {
+
+CraftingItemsViewModel::CraftingItemsViewModel(IModelsHolder& models)
+    : _models(models)
+{
+    Refresh();
+    auto& craft = models.Get<CraftModel>();
+    craft.CraftStarted.Subscribe(this, &CraftingItemsViewModel::Refresh);
+    craft.CraftFinished.Subscribe(this, &CraftingItemsViewModel::Refresh);
+    craft.CraftedItemsClaimed.Subscribe(this, &CraftingItemsViewModel::Refresh);
+}
+
+void CraftingItemsViewModel::Dispose()
+{
+    ViewModel::Dispose();
+    DisposeItems();
+}
+
+void CraftingItemsViewModel::Unfold(bool isUnfolded)
+{
+    _isContentVisible.SetValue(isUnfolded);
+    Refresh();
+}
+
+void CraftingItemsViewModel::Refresh()
+{
+    auto batches = _models.Get<CraftModel>().GetAllCraftingItems();
+    batches.erase(WorkshopId::Chimney);
+    const auto isCrafted = [](const auto& entry) { return entry.second->IsCrafted(); };
+    _isVisible.SetValue(!batches.empty());
+    _isBubbleVisible.SetValue(std::ranges::any_of(batches, isCrafted));
+    _isCogsIconVisible.SetValue(!std::ranges::all_of(batches, isCrafted));
+
+    DisposeItems();
+    Items items;
+    if (_isContentVisible.Value()) {
+        for (const auto& [workshop, batch] : batches) {
+            items.push_back(Make<CraftingItemViewModel>(_models, workshop, *batch));
+        }
+    }
+    _items.SetValue(std::move(items));
+}
+
+void CraftingItemsViewModel::DisposeItems() const
+{
+    for (const auto& item : _items.Value()) {
+        item->Dispose();
+    }
+}
+
+void CraftingItemsView::Describe(Fields& fields)
+{
+    fields.Add("contentRoot", _contentRoot);
+    fields.Add("showAllButton", _showAllButton);
+    fields.Add("notificationBubble", _notificationBubble);
+    fields.Add("cogsIcon", _cogsIcon);
+    fields.Add("items", _items);
+}
+
+void CraftingItemsView::OnCreate()
+{
+    _showAllButton->OnClick.Subscribe(this, [this] { _viewModel->HandleShowAllButtonClick(); });
+}
+
+void CraftingItemsView::Init(Ref<CraftingItemsViewModel> viewModel, IReactivePropertyObserver& observer)
+{
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    const PartBinder bind(observer, *this);
+    bind.Active(_viewModel->IsVisible(), Host());
+    bind.Active(_viewModel->IsCogsIconVisible(), *_cogsIcon);
+    bind.Active(_viewModel->IsContentVisible(), *_contentRoot);
+    bind.Active(_viewModel->IsBubbleVisible(), *_notificationBubble);
+    observer.Subscribe(
+        _viewModel->ItemsViewModels(), this, [this, &observer](const auto& items) { _items.Redraw(items, observer); });
+}
+
+void CraftingItemsView::OnJoystickInput()
+{
+    if (_viewModel) {
+        _viewModel->HandleJoystickInput();
+    }
+}
+
+}
