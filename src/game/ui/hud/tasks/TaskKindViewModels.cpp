@@ -8,8 +8,8 @@
 #include "game/items/crafting/CraftSettings.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
-#include "game/models/TimeModel.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
+#include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 
@@ -33,6 +33,18 @@ void SimpleTaskViewModel::OnCompleted()
 {
     TaskViewModel::OnCompleted();
     Refresh();
+}
+
+KillEnemiesTaskViewModel::KillEnemiesTaskViewModel(Task& task, IModelsHolder& models)
+    : TaskViewModel(task, models)
+{
+    models.Get<EnemiesSpawnModel>().EnemyReleased.Subscribe(this, &KillEnemiesTaskViewModel::Refresh);
+}
+
+void KillEnemiesTaskViewModel::Refresh()
+{
+    const auto [cleared, listed] = _task.As<KillEnemiesTask>()->GetProgress();
+    ShowProgress(cleared, listed);
 }
 
 ItemsTaskViewModel::ItemsTaskViewModel(Task& task, IModelsHolder& models)

@@ -26,6 +26,14 @@ private:
     void OnCompleted() override;
 };
 
+class KillEnemiesTaskViewModel final : public TaskViewModel {
+public:
+    KillEnemiesTaskViewModel(Gameplay::Task& task, IModelsHolder& models);
+
+private:
+    void Refresh() override;
+};
+
 /// A task that needs items. It refreshes when one of them is gained, spent, or lands on the HUD.
 class ItemsTaskViewModel : public TaskViewModel {
 public:

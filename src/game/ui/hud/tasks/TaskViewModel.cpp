@@ -20,7 +20,7 @@ Ref<TaskViewModel> MakeKindFor(Task& task, IModelsHolder& models)
     case TaskType::UpgradeGatheringTool: return Make<UpgradeToolTaskViewModel>(task, models);
     case TaskType::UpgradeObject: return Make<UpgradeObjectTaskViewModel>(task, models);
     case TaskType::ApplyItems: return Make<ApplyItemsTaskViewModel>(task, models);
-    case TaskType::KillEnemies:
+    case TaskType::KillEnemies: return Make<KillEnemiesTaskViewModel>(task, models);
     case TaskType::DestroyObject:
     case TaskType::ApproachPointOfInterest:
     case TaskType::CompleteExpedition: return Make<SimpleTaskViewModel>(task, models);
