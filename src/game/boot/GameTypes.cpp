@@ -14,6 +14,7 @@
 #include "game/ui/crafting/CraftingUITypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/hud/ads/HudAdTypes.h"
+#include "game/ui/items/ItemWindowTypes.h"
 #include "game/ui/tooltips/SimpleTextTooltip.h"
 #include "game/ui/world/WorldWindowTypes.h"
 #include "game/world/WorldTypes.h"
@@ -43,6 +44,7 @@ void RegisterGameTypes()
     UI::RegisterWorldWindowTypes();
     RegisterSoundTriggerTypes();
     UI::RegisterHudTypes();
+    UI::RegisterItemWindowTypes();
     RegisterHudAdTypes();
     Types::Register<UI::SimpleTextTooltip>();
 }

@@ -6,6 +6,7 @@
 #include "game/ui/hud/DamageReceivedView.h"
 #include "game/ui/hud/FloatingJoystick.h"
 #include "game/ui/hud/ads/GameAdButtonView.h"
+#include "game/ui/hud/buttons/InventoryButtonView.h"
 #include "game/ui/hud/buttons/ToolDamageOfferView.h"
 #include "game/ui/hud/notifications/NotificationView.h"
 #include "game/ui/hud/resources/DynamicResourcesFlightDestinationComponent.h"
@@ -28,6 +29,7 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("craftingItemsView", _craftingItemsView);
     fields.Add("currentToolView", _currentToolView);
     fields.Add("pauseButton", _pauseButton);
+    fields.Add("inventoryButton", _inventoryButton);
     fields.Add("notificationView", _notificationView);
     fields.Add("toolDamageOfferView", _toolDamageOfferView);
     fields.Add("gameAdButtonView", _gameAdButtonView);
@@ -56,6 +58,7 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
     _viewModel->DamageReceived.Subscribe(_damageReceivedView.Get(), &DamageReceivedView::Show);
 
     _resourcesPanel->Init(_viewModel->ResourcesPanel(), *this);
+    _inventoryButton->Init(_viewModel->InventoryButton(), *this);
     _toolDamageOfferView->Init(_viewModel->ToolDamageOffer(), *this);
     _craftingItemsView->Init(_viewModel->CraftingItems(), *this);
     _currentToolView->Init(_viewModel->CurrentTool(), *this);
@@ -68,7 +71,10 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
 
 IResourcesFlightDestination* GameplayWindow::GetResourcesFlightDestination(ItemId id)
 {
-    return _resourcesPanel->GetDestination(id) ? _resourcesPanel.Get() : nullptr;
+    if (_resourcesPanel->GetDestination(id)) {
+        return _resourcesPanel.Get();
+    }
+    return _inventoryButton.Get();
 }
 
 RectTransform* GameplayWindow::GetFlyingResourcesHolder(bool underUI)

@@ -19,6 +19,7 @@ class CurrentToolView;
 class DamageReceivedView;
 class DynamicResourcesFlightDestinationComponent;
 class FloatingJoystick;
+class InventoryButtonView;
 class NotificationView;
 class ResourcesPanelView;
 class TaskView;
@@ -49,6 +50,7 @@ private:
     Handle<CurrentToolView> _currentToolView;
     Handle<DamageReceivedView> _damageReceivedView;
     Handle<UIButton> _pauseButton;
+    Handle<InventoryButtonView> _inventoryButton;
     Handle<NotificationView> _notificationView;
     Handle<ToolDamageOfferView> _toolDamageOfferView;
     Handle<GameAdButtonView> _gameAdButtonView;

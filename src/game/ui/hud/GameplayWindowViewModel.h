@@ -3,6 +3,7 @@
 #include "game/ui/crafting/hud/CraftingItemsView.h"
 #include "game/ui/crafting/hud/CurrentToolView.h"
 #include "game/ui/hud/ads/GameAdButtonViewModel.h"
+#include "game/ui/hud/buttons/InventoryButtonViewModel.h"
 #include "game/ui/hud/buttons/ToolDamageOfferViewModel.h"
 #include "game/ui/hud/notifications/NotificationViewModel.h"
 #include "game/ui/hud/resources/ResourcesPanelViewModel.h"
@@ -32,6 +33,7 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& IsGameAdButtonVisible() const { return _isGameAdButtonVisible; }
     [[nodiscard]] const IReactiveProperty<Ref<TaskViewModel>>& CurrentTask() const { return _currentTask; }
     [[nodiscard]] const Ref<ResourcesPanelViewModel>& ResourcesPanel() const { return _resourcesPanel; }
+    [[nodiscard]] const Ref<InventoryButtonViewModel>& InventoryButton() const { return _inventoryButton; }
     [[nodiscard]] const Ref<ToolDamageOfferViewModel>& ToolDamageOffer() const { return _toolDamageOffer; }
     [[nodiscard]] const Ref<GameAdButtonViewModel>& GameAdButton() const { return _gameAdButton; }
     [[nodiscard]] const Ref<CraftingItemsViewModel>& CraftingItems() const { return _craftingItems; }
@@ -52,6 +54,7 @@ private:
     Gameplay::GameplaySessionModel& _session;
     Handle<Gameplay::InputModel> _input;
     Ref<ResourcesPanelViewModel> _resourcesPanel;
+    Ref<InventoryButtonViewModel> _inventoryButton;
     Ref<ToolDamageOfferViewModel> _toolDamageOffer;
     Ref<GameAdButtonViewModel> _gameAdButton;
     Ref<CraftingItemsViewModel> _craftingItems;

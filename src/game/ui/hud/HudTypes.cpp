@@ -3,6 +3,7 @@
 #include "game/ui/hud/DamageReceivedView.h"
 #include "game/ui/hud/FloatingJoystick.h"
 #include "game/ui/hud/GameplayWindow.h"
+#include "game/ui/hud/buttons/InventoryButtonView.h"
 #include "game/ui/hud/buttons/ToolDamageOfferView.h"
 #include "game/ui/hud/features/NewFeatureWindow.h"
 #include "game/ui/hud/notifications/NotificationView.h"
@@ -16,7 +17,7 @@ namespace Dustreach::UI {
 
 void RegisterHudTypes()
 {
-    Types::Register<GameplayWindow, DamageReceivedView, FloatingJoystick>();
+    Types::Register<GameplayWindow, DamageReceivedView, FloatingJoystick, InventoryButtonView>();
     Types::Register<NotificationView, ToolDamageOfferView, DynamicResourcesFlightDestinationComponent>();
     Types::Register<CombatStatReportPanel, NewFeatureWindow, SettingsWindow>();
     Types::Register<TaskView, TaskViewAnimations, ToolLevelRequirementView>();

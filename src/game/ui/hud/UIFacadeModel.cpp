@@ -3,6 +3,7 @@
 #include "game/models/IModelsHolder.h"
 #include "game/models/UIModel.h"
 #include "game/ui/crafting/crafter/CrafterWindow.h"
+#include "game/ui/items/inventory/InventoryWindow.h"
 #include "game/ui/settings/SettingsWindow.h"
 
 namespace Dustreach {
@@ -13,6 +14,12 @@ void UIFacadeModel::ShowCrafterWindow(const ICrafterNPC& crafter)
         this, ShowInHierarchyStrategy::OnTop, [this, &crafter](UI::CrafterWindow& window) {
             window.Init(Make<UI::CrafterWindowViewModel>(_models, crafter));
         });
+}
+
+void UIFacadeModel::ShowInventoryWindow()
+{
+    _models.Get<UIModel>().ShowWindow<UI::InventoryWindow>(this, ShowInHierarchyStrategy::HideAllCut,
+        [this](UI::InventoryWindow& window) { window.Init(Make<UI::InventoryWindowViewModel>(_models)); });
 }
 
 void UIFacadeModel::ShowSettingsWindow()

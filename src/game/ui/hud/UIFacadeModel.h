@@ -18,6 +18,7 @@ public:
     }
 
     void ShowCrafterWindow(const ICrafterNPC& crafter);
+    void ShowInventoryWindow();
     void ShowSettingsWindow();
 
 private:

@@ -1,0 +1,79 @@
+#include "game/ui/items/equipment/PerkView.h"
+
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "framework/StringExtensions.h"
+#include "game/items/InventoryModel.h"
+#include "game/items/catalogue/CombatStatsSettings.h"
+#include "game/items/catalogue/ItemBackgroundSettings.h"
+#include "game/items/equipment/EquipmentBalanceSettings.h"
+#include "game/models/SettingsModel.h"
+#include "game/ui/hud/Bindings.h"
+
+namespace Dustreach::UI {
+
+namespace {
+
+constexpr Color ActiveGreen{0.0627f, 0.921f, 0.49f, 1.0f};
+constexpr Color InactiveGrey{0.6f, 0.63f, 0.61f, 1.0f};
+constexpr Color InactiveIconColor{1.0f, 1.0f, 1.0f, 0.6f};
+constexpr Color Untinted{1.0f, 1.0f, 1.0f, 1.0f};
+
+}
+
+PerkViewModel::PerkViewModel(EquipmentPerk perk, Rarity rarity, PieceContext context)
+    : _perk(perk), _rarity(rarity), _context(std::move(context))
+{
+    Refresh();
+    _context.inventory.GetEquipmentManager().EquipmentModified.Subscribe(this, &PerkViewModel::Refresh);
+}
+
+Asset<Sprite> PerkViewModel::Background() const
+{
+    return _context.settings.Local().ItemBackground().GetRarityBackground(_rarity);
+}
+
+Asset<Sprite> PerkViewModel::Icon() const
+{
+    return _context.settings.Local().ItemBackground().GetSlotSprite(_context.piece->Slot());
+}
+
+void PerkViewModel::Refresh()
+{
+    const auto& settings = _context.settings.Local();
+    const RarityBalance* balance = settings.EquipmentBalance().GetBalance({_rarity, Grade::GradeI});
+    const std::string bonus = fmt::format("+{}%", balance ? balance->GetPerkBonus(_perk) : 0);
+    const std::string description = settings.CombatStats().GetPerkDescription(_perk);
+    const bool isActive = _context.piece->GetRarityGrade().rarity >= _rarity;
+    _active.SetValue(isActive);
+    _perkValueText.SetValue(AddColor(bonus, isActive ? ActiveGreen : InactiveGrey));
+    _descriptionText.SetValue(isActive ? description : AddColor(description, InactiveGrey));
+}
+
+void PerkView::Describe(Fields& fields)
+{
+    fields.Add("background", _background);
+    fields.Add("icon", _icon);
+    fields.Add("valueText", _valueText);
+    fields.Add("descriptionText", _descriptionText);
+    fields.Add("lockedColor", _lockedColor);
+    fields.Add("lockedSprite", _lockedSprite);
+}
+
+void PerkView::Init(Ref<PerkViewModel> viewModel, IReactivePropertyObserver& observer)
+{
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    observer.Subscribe(_viewModel->Active(), this, &PerkView::ShowActivity);
+    BindText(observer, _viewModel->PerkValueText(), this, *_valueText);
+    BindText(observer, _viewModel->DescriptionText(), this, *_descriptionText);
+    _background->SetSprite(_viewModel->Background());
+}
+
+void PerkView::ShowActivity(bool isActive)
+{
+    _icon->SetSprite(isActive ? _viewModel->Icon() : _lockedSprite);
+    _icon->SetColor(isActive ? Untinted : InactiveIconColor);
+    _background->SetColor(isActive ? Untinted : _lockedColor);
+}
+
+}

@@ -1,0 +1,64 @@
+#include "game/ui/items/inventory/InventoryWindow.h"
+
+#include "engine/widgets/ScrollView.h"
+#include "game/ui/hud/Bindings.h"
+#include "game/ui/hud/resources/ResourcesPanelView.h"
+#include "ui-core/buttons/UIButton.h"
+#include "ui-core/buttons/UITogglesGroup.h"
+
+namespace Dustreach::UI {
+
+void InventoryWindow::Describe(Fields& fields)
+{
+    UIEntity::Describe(fields);
+    fields.Add("backButton", _backButton);
+    fields.Add("tabs", _tabs);
+    fields.Add("equipmentToggle", _equipmentToggle);
+    fields.Add("resourcesToggle", _resourcesToggle);
+    fields.Add("itemList", _itemList);
+    fields.Add("scrollView", _scrollView);
+    fields.Add("resourcesPanel", _resourcesPanel);
+    fields.Add("toolView", _toolView);
+    fields.Add("characterView", _characterView);
+    fields.Add("stats", _stats);
+    fields.Add("slots", _slots);
+}
+
+void InventoryWindow::OnCreate()
+{
+    UIEntity::OnCreate();
+    _backButton->OnClick.Subscribe(this, [this] { _viewModel->HandleBackButtonClick(); });
+    _equipmentToggle->OnClick.Subscribe(this, [this] { _viewModel->HandleTabButtonClick(InventoryTabType::Equipment); });
+    _resourcesToggle->OnClick.Subscribe(this, [this] { _viewModel->HandleTabButtonClick(InventoryTabType::Resources); });
+}
+
+void InventoryWindow::Init(Ref<InventoryWindowViewModel> viewModel)
+{
+    RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    Subscribe(_viewModel->SelectedTab(), this, [this](InventoryTabType tab) { _tabs->SetActiveToggle(static_cast<int>(tab)); });
+    BindActive(*this, _viewModel->CharacterEnabled(), this, _characterView->Host());
+    _itemList->Init(_viewModel->ItemList(), *this, *_scrollView);
+    _resourcesPanel->Init(_viewModel->CreateResourcesPanel(), *this);
+    for (const auto& [stat, view] : _stats) {
+        view->Init(_viewModel->CreateStat(stat), *this);
+    }
+    _toolView->Init(_viewModel->CreateTool());
+    for (const auto& [slot, view] : _slots) {
+        view->Init(_viewModel->CreateSlot(slot), *this);
+    }
+    _characterView->Init(_viewModel->CreateCharacter(), *this);
+}
+
+void InventoryWindow::OnShowingStarted()
+{
+    UIEntity::OnShowingStarted();
+    _viewModel->HandleShow();
+}
+
+void InventoryWindow::OnHidingCompleted()
+{
+    UIEntity::OnHidingCompleted();
+    _viewModel->HandleHide();
+}
+
+}

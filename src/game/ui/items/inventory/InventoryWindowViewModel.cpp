@@ -1,0 +1,98 @@
+#include "game/ui/items/inventory/InventoryWindowViewModel.h"
+
+#include "game/flow/ScenesModel.h"
+#include "game/flow/scenes/GameplaySceneContext.h"
+#include "game/gameplay/camera/GameplayCameras.h"
+#include "game/gameplay/gathering/CharacterGatheringModel.h"
+#include "game/items/InventoryModel.h"
+#include "game/items/tools/GatheringTool.h"
+#include "game/models/IModelsHolder.h"
+#include "game/models/SettingsModel.h"
+#include "game/models/UIModel.h"
+#include "game/ui/items/equipment/EquipmentWindow.h"
+#include "game/ui/items/inventory/InventoryWindow.h"
+
+namespace Dustreach::UI {
+
+namespace {
+
+bool IsInventory(const UIEntity* entity)
+{
+    return dynamic_cast<const InventoryWindow*>(entity) != nullptr;
+}
+
+}
+
+InventoryWindowViewModel::InventoryWindowViewModel(IModelsHolder& models)
+    : _models(models), _ui(models.Get<UIModel>()), _inventory(models.Get<InventoryModel>()), _settings(models.Get<SettingsModel>())
+    , _itemList(Make<ItemListViewModel>(_inventory, _settings, _selectedTab.Value(), OpenOnClick()))
+{
+    _ui.Events().UIEntityShowingStarted.Subscribe(
+        this, [this](UIEntity& entity) { _characterEnabled.SetValue(IsInventory(&entity)); });
+    _ui.Events().UIEntityHidingCompleted.Subscribe(
+        this, [this] { _characterEnabled.SetValue(IsInventory(_ui.GetWindowOnTop())); });
+}
+
+Ref<ResourcesPanelViewModel> InventoryWindowViewModel::CreateResourcesPanel() const
+{
+    return Make<ResourcesPanelViewModel>(
+        _models, ResourcesPanelOptions{.categories = {ItemCategory::Currency}, .itemsToExclude = {ItemId::Crystal}});
+}
+
+Ref<CombatStatViewModel> InventoryWindowViewModel::CreateStat(CombatStat stat) const
+{
+    return Make<CombatStatViewModel>(stat, _inventory, _settings, true);
+}
+
+Ref<EquipmentSlotViewModel> InventoryWindowViewModel::CreateSlot(EquipmentSlot slot)
+{
+    return Make<EquipmentSlotViewModel>(slot, _inventory, _settings, OpenOnClick());
+}
+
+Ref<CharacterViewModel> InventoryWindowViewModel::CreateCharacter() const
+{
+    return Make<CharacterViewModel>(_settings, _inventory);
+}
+
+ToolViewModel InventoryWindowViewModel::CreateTool() const
+{
+    const auto tool = _models.Get<Gameplay::CharacterGatheringModel>().GetMainTool();
+    return {tool->Icon(), fmt::format("LVL {}", tool->Level())};
+}
+
+void InventoryWindowViewModel::HandleTabButtonClick(InventoryTabType tab)
+{
+    if (tab != _selectedTab.Value()) {
+        _selectedTab.SetValue(tab);
+        _itemList->UpdateTab(tab);
+    }
+}
+
+void InventoryWindowViewModel::HandleBackButtonClick()
+{
+    _ui.HideWindow<InventoryWindow>(HideInHierarchyStrategy::Default);
+    _inventory.SetSeenAll();
+}
+
+void InventoryWindowViewModel::HandleShow()
+{
+    _ui.SwitchToCameraMode();
+}
+
+void InventoryWindowViewModel::HandleHide()
+{
+    const auto* context = _models.Get<ScenesModel>().TryGetActiveSceneContext<GameplaySceneContext>(true);
+    _ui.SwitchToOverlayMode(context ? &context->Cameras()->Main() : nullptr);
+}
+
+InventoryItemViewModel::ClickAction InventoryWindowViewModel::OpenOnClick()
+{
+    return [&ui = _ui, &inventory = _inventory, &settings = _settings](const Ref<IItem>& item) {
+        inventory.SetSeen(*item);
+        if (const auto piece = item.As<IEquipment>()) {
+            ShowEquipmentWindow({piece, ui, inventory, settings});
+        }
+    };
+}
+
+}

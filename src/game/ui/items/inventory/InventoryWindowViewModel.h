@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/ui/common/CombatStatView.h"
+#include "game/ui/hud/resources/ResourcesPanelViewModel.h"
+#include "game/ui/items/inventory/CharacterView.h"
+#include "game/ui/items/inventory/EquipmentSlotView.h"
+#include "game/ui/items/inventory/ItemListViewModel.h"
+#include "game/ui/items/inventory/ToolView.h"
+
+namespace Dustreach {
+class UIModel;
+}
+
+namespace Dustreach::UI {
+
+/// The window's pieces take their view models from here, and it disposes them when it is released.
+class InventoryWindowViewModel final : public ViewModel {
+public:
+    explicit InventoryWindowViewModel(IModelsHolder& models);
+
+    [[nodiscard]] const IReactiveProperty<InventoryTabType>& SelectedTab() const { return _selectedTab; }
+    /// False while anything else shows over the inventory.
+    [[nodiscard]] const IReactiveProperty<bool>& CharacterEnabled() const { return _characterEnabled; }
+    [[nodiscard]] const Ref<ItemListViewModel>& ItemList() const { return _itemList; }
+
+    [[nodiscard]] Ref<ResourcesPanelViewModel> CreateResourcesPanel() const;
+    [[nodiscard]] Ref<CombatStatViewModel> CreateStat(CombatStat stat) const;
+    [[nodiscard]] Ref<EquipmentSlotViewModel> CreateSlot(EquipmentSlot slot);
+    [[nodiscard]] Ref<CharacterViewModel> CreateCharacter() const;
+    [[nodiscard]] ToolViewModel CreateTool() const;
+
+    void HandleTabButtonClick(InventoryTabType tab);
+    void HandleBackButtonClick();
+    void HandleShow();
+    void HandleHide();
+
+private:
+    [[nodiscard]] InventoryItemViewModel::ClickAction OpenOnClick();
+
+    IModelsHolder& _models;
+    UIModel& _ui;
+    InventoryModel& _inventory;
+    const SettingsModel& _settings;
+    ReactiveProperty<InventoryTabType> _selectedTab;
+    ReactiveProperty<bool> _characterEnabled{true};
+    Ref<ItemListViewModel> _itemList;
+};
+
+}
