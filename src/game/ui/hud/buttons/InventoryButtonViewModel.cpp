@@ -13,7 +13,9 @@
 namespace Dustreach::UI {
 
 InventoryButtonViewModel::InventoryButtonViewModel(IModelsHolder& models)
-    : _models(models), _inventory(models.Get<InventoryModel>()), _settings(models.Get<SettingsModel>())
+    : _models(models)
+    , _inventory(models.Get<InventoryModel>())
+    , _settings(models.Get<SettingsModel>())
 {
     UpdateBadges();
     UpdateVisibility();
@@ -23,7 +25,8 @@ InventoryButtonViewModel::InventoryButtonViewModel(IModelsHolder& models)
     equipment.EquipmentCreated.Subscribe(this, &InventoryButtonViewModel::UpdateBadges);
     equipment.EquipmentModified.Subscribe(this, &InventoryButtonViewModel::UpdateBadges);
     equipment.EquippedItemsChanged.Subscribe(this, &InventoryButtonViewModel::UpdateBadges);
-    models.Get<Gameplay::GameplaySessionModel>().CurrentTaskChanged.Subscribe(this, &InventoryButtonViewModel::UpdateVisibility);
+    models.Get<Gameplay::GameplaySessionModel>().CurrentTaskChanged.Subscribe(
+        this, &InventoryButtonViewModel::UpdateVisibility);
 }
 
 void InventoryButtonViewModel::HandleInventoryButtonClick()
@@ -33,7 +36,8 @@ void InventoryButtonViewModel::HandleInventoryButtonClick()
 
 void InventoryButtonViewModel::UpdateVisibility()
 {
-    _isVisible.SetValue(HasReachedTask(_models.Get<Gameplay::GameplaySessionModel>(), _settings.Remote().Equipment().TaskToShowInventory()));
+    _isVisible.SetValue(HasReachedTask(
+        _models.Get<Gameplay::GameplaySessionModel>(), _settings.Remote().Equipment().TaskToShowInventory()));
 }
 
 void InventoryButtonViewModel::UpdateBadges()
@@ -55,7 +59,8 @@ bool InventoryButtonViewModel::CanUpgradeWornPiece() const
 bool InventoryButtonViewModel::HasSomethingNew() const
 {
     const auto isNew = [](const Ref<IEquipment>& piece) { return piece->IsNew(); };
-    return _models.Get<PerksModel>().CanPerkBeUnlocked(PerkTierType::Primary) || std::ranges::any_of(_inventory.GetEquipmentManager().GetAllEquipment(), isNew);
+    return _models.Get<PerksModel>().CanPerkBeUnlocked(PerkTierType::Primary)
+        || std::ranges::any_of(_inventory.GetEquipmentManager().GetAllEquipment(), isNew);
 }
 
 }

@@ -104,7 +104,8 @@ void EquipmentWindowViewModel::HandleUpgradeButtonClick()
     const EquipmentUpgrade owned = Owned();
     const EquipmentUpgrade price = Price();
     if (_equipment.CanUpgradeItem(*_context.piece, owned.coins, owned.drafts)) {
-        _context.inventory.RemoveAll({{ItemId::Coins, price.coins}, {_draft, price.drafts}}, ResourceMovementSource::EquipmentUpgrade);
+        _context.inventory.RemoveAll(
+            {{ItemId::Coins, price.coins}, {_draft, price.drafts}}, ResourceMovementSource::EquipmentUpgrade);
         _equipment.UpgradeItem(*_context.piece);
         Sounds::Play(&Sounds::equipmentUpgradeSuccess);
         return;
@@ -135,7 +136,8 @@ void EquipmentWindowViewModel::UpdateData()
         _coinCost.SetValue(CostText(owned.coins, Price().coins));
         _draftCost.SetValue(CostText(owned.drafts, Price().drafts));
     }
-    _showUpgradeNotification.SetValue(_equipment.IsEquipped(piece) && _equipment.CanUpgradeItem(piece, owned.coins, owned.drafts));
+    _showUpgradeNotification.SetValue(
+        _equipment.IsEquipped(piece) && _equipment.CanUpgradeItem(piece, owned.coins, owned.drafts));
 }
 
 void EquipmentWindowViewModel::UpdateLevel()
@@ -149,13 +151,15 @@ void EquipmentWindowViewModel::UpdateLevel()
     if (!balance || _isMaxed.Value()) {
         _statGainValue.SetValue("MAXED");
     } else {
-        _statGainValue.SetValue(fmt::format("+{}", piece.IsAtkEquipment() ? balance->AtkAt(level) : balance->HpAt(level)));
+        _statGainValue.SetValue(
+            fmt::format("+{}", piece.IsAtkEquipment() ? balance->AtkAt(level) : balance->HpAt(level)));
     }
 }
 
 EquipmentUpgrade EquipmentWindowViewModel::Price() const
 {
-    return _context.settings.Local().EquipmentBalance().Upgrades().GetRequirementForUpgrade(_context.piece->Level() - 1);
+    return _context.settings.Local().EquipmentBalance().Upgrades().GetRequirementForUpgrade(
+        _context.piece->Level() - 1);
 }
 
 EquipmentUpgrade EquipmentWindowViewModel::Owned() const

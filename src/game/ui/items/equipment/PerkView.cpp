@@ -22,7 +22,9 @@ constexpr Color Untinted{1.0f, 1.0f, 1.0f, 1.0f};
 }
 
 PerkViewModel::PerkViewModel(EquipmentPerk perk, Rarity rarity, PieceContext context)
-    : _perk(perk), _rarity(rarity), _context(std::move(context))
+    : _perk(perk)
+    , _rarity(rarity)
+    , _context(std::move(context))
 {
     Refresh();
     _context.inventory.GetEquipmentManager().EquipmentModified.Subscribe(this, &PerkViewModel::Refresh);

@@ -8,7 +8,8 @@
 namespace Dustreach::UI {
 
 RecycleWindowViewModel::RecycleWindowViewModel(PieceContext context)
-    : _context(std::move(context)), _refund(_context.piece, _context.settings, _context.inventory)
+    : _context(std::move(context))
+    , _refund(_context.piece, _context.settings, _context.inventory)
 {
 }
 
@@ -27,7 +28,8 @@ ItemCellList RecycleWindowViewModel::CreateRefundItems() const
     }
     const RarityGrade result{current.rarity, isDowngrade ? Grade::GradeI : current.grade};
     ItemCellList cells{Make<ItemPreviewViewModel>(piece.Id(), result, _context.settings, true)};
-    for (const auto& [id, amount] : isDowngrade ? _refund.GetDowngradeRefund(piece) : _refund.GetLevelDownRefund(piece)) {
+    for (const auto& [id, amount] :
+        isDowngrade ? _refund.GetDowngradeRefund(piece) : _refund.GetLevelDownRefund(piece)) {
         cells.push_back(Make<ItemPreviewViewModel>(id, amount, _context.settings));
     }
     return cells;

@@ -8,10 +8,13 @@
 namespace Dustreach::UI {
 
 CharacterViewModel::CharacterViewModel(const SettingsModel& settings, InventoryModel& inventory)
-    : _settings(settings), _inventory(inventory)
+    : _settings(settings)
+    , _inventory(inventory)
 {
     inventory.GetEquipmentManager().EquippedItemsChanged.Subscribe(
-        this, [this](const Ref<IEquipment>& piece, ResourceMovementType, const std::string&) { SlotChanged.Raise(piece->Slot()); });
+        this, [this](const Ref<IEquipment>& piece, ResourceMovementType, const std::string&) {
+            SlotChanged.Raise(piece->Slot());
+        });
 }
 
 bool CharacterViewModel::IsGunVisible() const

@@ -9,7 +9,10 @@ namespace Dustreach::UI {
 
 EquipmentSlotViewModel::EquipmentSlotViewModel(EquipmentSlot slot, InventoryModel& inventory,
     const SettingsModel& settings, InventoryItemViewModel::ClickAction onClick)
-    : _slot(slot), _inventory(inventory), _settings(settings), _onClick(std::move(onClick))
+    : _slot(slot)
+    , _inventory(inventory)
+    , _settings(settings)
+    , _onClick(std::move(onClick))
 {
     ShowWornPiece();
     inventory.GetEquipmentManager().EquipmentListChanged.Subscribe(this, &EquipmentSlotViewModel::ShowWornPiece);
@@ -24,7 +27,8 @@ void EquipmentSlotViewModel::ShowWornPiece()
 {
     const Ref<IEquipment> worn = _inventory.GetEquipmentManager().GetEquipped(_slot);
     if (std::exchange(_piece, worn) != worn) {
-        _equipmentView.SetValue(worn ? Make<EquipmentItemViewModel>(worn, _inventory, _settings, true, _onClick, true) : nullptr);
+        _equipmentView.SetValue(
+            worn ? Make<EquipmentItemViewModel>(worn, _inventory, _settings, true, _onClick, true) : nullptr);
     }
 }
 

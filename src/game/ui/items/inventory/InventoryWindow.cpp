@@ -28,14 +28,17 @@ void InventoryWindow::OnCreate()
 {
     UIEntity::OnCreate();
     _backButton->OnClick.Subscribe(this, [this] { _viewModel->HandleBackButtonClick(); });
-    _equipmentToggle->OnClick.Subscribe(this, [this] { _viewModel->HandleTabButtonClick(InventoryTabType::Equipment); });
-    _resourcesToggle->OnClick.Subscribe(this, [this] { _viewModel->HandleTabButtonClick(InventoryTabType::Resources); });
+    _equipmentToggle->OnClick.Subscribe(
+        this, [this] { _viewModel->HandleTabButtonClick(InventoryTabType::Equipment); });
+    _resourcesToggle->OnClick.Subscribe(
+        this, [this] { _viewModel->HandleTabButtonClick(InventoryTabType::Resources); });
 }
 
 void InventoryWindow::Init(Ref<InventoryWindowViewModel> viewModel)
 {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    Subscribe(_viewModel->SelectedTab(), this, [this](InventoryTabType tab) { _tabs->SetActiveToggle(static_cast<int>(tab)); });
+    Subscribe(_viewModel->SelectedTab(), this,
+        [this](InventoryTabType tab) { _tabs->SetActiveToggle(static_cast<int>(tab)); });
     BindActive(*this, _viewModel->CharacterEnabled(), this, _characterView->Host());
     _itemList->Init(_viewModel->ItemList(), *this, *_scrollView);
     _resourcesPanel->Init(_viewModel->CreateResourcesPanel(), *this);

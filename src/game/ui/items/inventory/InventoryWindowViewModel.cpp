@@ -24,7 +24,10 @@ bool IsInventory(const UIEntity* entity)
 }
 
 InventoryWindowViewModel::InventoryWindowViewModel(IModelsHolder& models)
-    : _models(models), _ui(models.Get<UIModel>()), _inventory(models.Get<InventoryModel>()), _settings(models.Get<SettingsModel>())
+    : _models(models)
+    , _ui(models.Get<UIModel>())
+    , _inventory(models.Get<InventoryModel>())
+    , _settings(models.Get<SettingsModel>())
     , _itemList(Make<ItemListViewModel>(_inventory, _settings, _selectedTab.Value(), OpenOnClick()))
 {
     _ui.Events().UIEntityShowingStarted.Subscribe(

@@ -17,7 +17,8 @@ void ItemSectionView::Show(std::string_view title, const ItemCellList& items, co
     Host().SetActive(!items.empty());
     _header->SetText(title);
     _header->Host().SetActive(!title.empty());
-    _cells.Show(items, cell, *_grid, [&](auto& view, const auto& item) { view.Init(item, observer, true, &scrollView); });
+    _cells.Show(
+        items, cell, *_grid, [&](auto& view, const auto& item) { view.Init(item, observer, true, &scrollView); });
 }
 
 void ItemListView::Describe(Fields& fields)
@@ -61,8 +62,8 @@ void ItemListView::Redraw(ItemCategory category)
     if (!section) {
         section = _sectionPrototype->Instantiate<ItemSectionView>(_content.Get());
     }
-    section->Show(ItemListViewModel::CategoryName(category), items, isEquipment ? *_equipmentPrototype : *_itemPrototype,
-        *_observer, *_scrollView);
+    section->Show(ItemListViewModel::CategoryName(category), items,
+        isEquipment ? *_equipmentPrototype : *_itemPrototype, *_observer, *_scrollView);
 }
 
 }

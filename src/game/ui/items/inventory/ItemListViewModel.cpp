@@ -6,11 +6,14 @@ namespace Dustreach::UI {
 
 ItemListViewModel::ItemListViewModel(InventoryModel& inventory, const SettingsModel& settings,
     InventoryTabType initialTab, InventoryItemViewModel::ClickAction onItemClick)
-    : _inventory(inventory), _settings(settings), _onItemClick(std::move(onItemClick))
+    : _inventory(inventory)
+    , _settings(settings)
+    , _onItemClick(std::move(onItemClick))
 {
     UpdateTab(initialTab);
     inventory.ItemChanged.Subscribe(this, [this](ItemId id, int, const std::string&) { HandleItemChanged(id); });
-    inventory.GetEquipmentManager().EquipmentListChanged.Subscribe(this, [this] { UpdateIfActive(ItemCategory::Equipment); });
+    inventory.GetEquipmentManager().EquipmentListChanged.Subscribe(
+        this, [this] { UpdateIfActive(ItemCategory::Equipment); });
 }
 
 std::string_view ItemListViewModel::CategoryName(ItemCategory category)
@@ -42,8 +45,8 @@ void ItemListViewModel::HandleItemChanged(ItemId id)
         return;
     }
     // A cell follows its own amount, so only a stack that comes or goes changes the section.
-    const bool hasCell = std::ranges::any_of(
-        ItemsOf(item->Category()), [id](const auto& cell) { return cell->PreviewItemId() == id; });
+    const bool hasCell =
+        std::ranges::any_of(ItemsOf(item->Category()), [id](const auto& cell) { return cell->PreviewItemId() == id; });
     if (hasCell != (item->Amount() > 0)) {
         UpdateIfActive(item->Category());
     }
