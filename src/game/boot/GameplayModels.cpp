@@ -1,5 +1,7 @@
+#include "game/analytics/AnalyticsModel.h"
 #include "game/boot/ModelLists.h"
 #include "game/boot/ModelRecipes.h"
+#include "game/bridges/PlexoraModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/camera/GameplayCameraModel.h"
@@ -72,6 +74,7 @@ ModelList GameplayModels()
         Async<CharacterMovementModel>(),
         Async<ShadersPrewarmModel>(),
         Async<CharacterAnimationModel>(),
+        Async<AnalyticsModel>(),
         Async<StatisticsMonitoringModel>(),
         Async<TutorialModel>(),
         Async<NewFeatureModel>(),

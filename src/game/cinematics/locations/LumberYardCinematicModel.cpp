@@ -1,6 +1,7 @@
 #include "game/cinematics/locations/LumberYardCinematicModel.h"
 
 #include "engine/animation/Timeline.h"
+#include "game/ui/hud/features/NewFeatureModel.h"
 
 namespace Dustreach {
 
@@ -70,6 +71,7 @@ void LumberYardCinematicModel::OnPointReached(TaskObjectId point)
             RaiseShownLevel(UpgradableObjectId::LumberyardTrappedMan);
             SetUpMailman();
             ReturnToGameplay();
+            Get<NewFeatureModel>().TryShowNewFeatureWindow(NewFeatureType::Mail);
         });
         break;
     case TaskObjectId::FerryPlacePOI:

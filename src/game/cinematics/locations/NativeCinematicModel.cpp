@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Timeline.h"
 #include "game/gameplay/tasks/Task.h"
+#include "game/ui/hud/features/NewFeatureModel.h"
 
 namespace Dustreach {
 
@@ -62,6 +63,7 @@ void NativeCinematicModel::OnPointReached(TaskObjectId point)
         PlayCinematic(_story.talkToMaleCinematic, [this] {
             SetUpScavenger();
             CloseCinematicWindow();
+            Get<NewFeatureModel>().TryShowNewFeatureWindow(NewFeatureType::Scavenge);
         });
         break;
     case TaskObjectId::CaveEntrancePullPOI:

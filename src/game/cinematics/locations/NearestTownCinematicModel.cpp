@@ -3,6 +3,7 @@
 #include "engine/animation/Timeline.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/items/tools/GatheringTool.h"
+#include "game/ui/hud/features/NewFeatureModel.h"
 
 namespace Dustreach {
 
@@ -51,9 +52,7 @@ void NearestTownCinematicModel::OnPointReached(TaskObjectId point)
 {
     switch (point) {
     case TaskObjectId::EnterTheStation: PlayCinematic(_story.stationEnterCinematic); break;
-    case TaskObjectId::InspectCocoon:
-        PlayAndSetUp(_story.cocoonApproachCinematic, _data.wasMeetingWithScientistPlayed);
-        break;
+    case TaskObjectId::InspectCocoon: MeetScientist(); break;
     case TaskObjectId::LocomotivePOI: PlayCinematic(_story.inspectLocomotive); break;
     default: break;
     }
@@ -65,7 +64,7 @@ void NearestTownCinematicModel::OnObjectUpgraded(TaskObjectId object)
     case TaskObjectId::ScientistTable: CraftFlamethrower(); break;
     case TaskObjectId::Locomotive: PlayCinematic(_story.locomotiveFix); break;
     case TaskObjectId::Smelter: PlayCinematic(_story.smelter); break;
-    case TaskObjectId::TrainStart: PlayAndSetUp(_story.fixedTrainLeave, _data.wasTrainLeavingPlayed); break;
+    case TaskObjectId::TrainStart: SeeTrainOff(); break;
     default: break;
     }
 }
@@ -91,11 +90,22 @@ void NearestTownCinematicModel::CraftFlamethrower()
     });
 }
 
-void NearestTownCinematicModel::PlayAndSetUp(const CinematicConfig& config, bool& wasPlayed)
+void NearestTownCinematicModel::MeetScientist()
 {
-    wasPlayed = true;
+    _data.wasMeetingWithScientistPlayed = true;
     _data.Save();
-    PlayCinematic(config, [this] {
+    PlayCinematic(_story.cocoonApproachCinematic, [this] {
+        SetUpScene();
+        CloseCinematicWindow();
+        Get<NewFeatureModel>().TryShowNewFeatureWindow(NewFeatureType::Scientist);
+    });
+}
+
+void NearestTownCinematicModel::SeeTrainOff()
+{
+    _data.wasTrainLeavingPlayed = true;
+    _data.Save();
+    PlayCinematic(_story.fixedTrainLeave, [this] {
         SetUpScene();
         CloseCinematicWindow();
     });

@@ -48,8 +48,8 @@ private:
     void OnLocationCompleted() override { PlayOptionalEnding(_story.endingCinematic); }
 
     void CraftFlamethrower();
-    /// For a cinematic after which the scientist or the train has moved.
-    void PlayAndSetUp(const CinematicConfig& config, bool& wasPlayed);
+    void MeetScientist();
+    void SeeTrainOff();
     void SetUpScene() const;
 
     NearestTownStory _story;

@@ -1,5 +1,6 @@
 #include "game/models/settings/RemoteSettingsProvider.h"
 
+#include "game/analytics/AnalyticsRemoteSettings.h"
 #include "game/bridges/AdSettings.h"
 #include "game/bridges/GameAdsRemoteSettings.h"
 #include "game/items/EconomyRemoteSettings.h"
@@ -30,6 +31,7 @@ struct RemoteSettingsProvider::Views {
     CombatRemoteSettings combat;
     EconomyRemoteSettings economy;
     ShopRemoteSettings shop;
+    AnalyticsRemoteSettings analytics;
     CraftingLimitsSettings craftingLimits =
         PlexoraConfig::Parse<CraftingLimitsSettings>(&RemoteGameConfig::craftingLimits);
     DropModifiersSettings dropModifiers = PlexoraConfig::Parse<DropModifiersSettings>(&RemoteGameConfig::dropModifiers);
@@ -65,6 +67,7 @@ const DropModifiersSettings& Provider::DropModifiers() const { return _views->dr
 const PerksSettingsRemote& Provider::Perks() const { return _views->perks; }
 const ResourcesPacksSettings& Provider::ResourcesPacks() const { return _views->resourcesPacks; }
 const ResourcesPacksSettings& Provider::CPBoosterPacks() const { return _views->cpBoosterPacks; }
+const AnalyticsRemoteSettings& Provider::AnalyticsSettings() const { return _views->analytics; }
 // clang-format on
 
 }

@@ -1,0 +1,109 @@
+#include "game/analytics/AnalyticsModel.h"
+
+#include "game/flow/ScenesModel.h"
+#include "game/items/InventoryModel.h"
+#include "game/items/ResourceMovementSource.h"
+#include "game/items/catalogue/ItemsSettings.h"
+#include "game/models/SettingsModel.h"
+
+namespace Dustreach {
+
+namespace {
+
+int PiecesBefore(ResourceMovementType direction, int piecesNow)
+{
+    switch (direction) {
+    case ResourceMovementType::Outcome: return piecesNow + 1;
+    case ResourceMovementType::Income: return std::max(piecesNow - 1, 0);
+    default: return 0;
+    }
+}
+
+}
+
+AnalyticsModel::AnalyticsModel(
+    PlexoraModel& plexora, InventoryModel& inventory, ScenesModel& scenes, SettingsModel& settings)
+    : _inventory(inventory)
+    , _scenes(scenes)
+    , _settings(settings)
+    , _batcher(settings.Remote().AnalyticsSettings(), plexora)
+{
+    EquipmentManager& equipment = inventory.GetEquipmentManager();
+    equipment.EquippedItemsChanged.Subscribe(this, &AnalyticsModel::ReportEquipment);
+    equipment.EquipmentModified.Subscribe(this, &AnalyticsModel::ReportEquipment);
+    equipment.EquipmentCreated.Subscribe(this, &AnalyticsModel::ReportEquipment);
+    inventory.ItemChanged.Subscribe(this, [this](ItemId id, int change, const std::string& source) {
+        if (change != 0) {
+            ReportCurrency(id, change, source);
+            ReportResource(id, change, source);
+        }
+    });
+}
+
+void AnalyticsModel::OnApplicationPause(bool pause)
+{
+    if (pause) {
+        _batcher.SendAll();
+    }
+}
+
+void AnalyticsModel::OnApplicationFocus(bool focus)
+{
+    if (!focus) {
+        _batcher.SendAll();
+    }
+}
+
+void AnalyticsModel::Dispose()
+{
+    _batcher.SendAll();
+    EndSubscriptions();
+}
+
+void AnalyticsModel::ReportCurrency(ItemId id, int change, const std::string& source)
+{
+    if (id == ItemId::Coins || id == ItemId::Gems) {
+        const CurrencyParameters currency{.place = source, .soft = id == ItemId::Coins, .incoming = change > 0};
+        _batcher.Queue({currency, std::abs(change), _inventory.AmountOf(id) - change});
+    }
+}
+
+void AnalyticsModel::ReportResource(ItemId id, int change, const std::string& source)
+{
+    const auto direction = change < 0 ? ResourceMovementType::Outcome : ResourceMovementType::Income;
+    const ResourceMovementParameters movement{ZoneName(), direction, DescribeResource(id), source};
+    // Equipment has no stack, and is counted by the piece.
+    const bool isEquipment = _settings.Local().Items().CategoryOf(id) == ItemCategory::Equipment;
+    const int held = isEquipment ? static_cast<int>(_inventory.GetEquipmentManager().GetAllEquipmentWithId(id).size())
+                                 : _inventory.AmountOf(id);
+    _batcher.Queue({movement, std::abs(change), held - change});
+}
+
+void AnalyticsModel::ReportEquipment(
+    const Ref<IEquipment>& piece, ResourceMovementType direction, const std::string& source)
+{
+    if (source == ResourceMovementSource::EquipmentEquipped || source == ResourceMovementSource::EquipmentUnequipped) {
+        return;
+    }
+    const ResourceMovementDataParameters data{
+        "Equipment", std::string(EnumName(piece->Id())), piece->Level(), piece->GetRarityGrade()};
+    const auto pieces = static_cast<int>(_inventory.GetEquipmentManager().GetAllEquipmentWithId(piece->Id()).size());
+    _batcher.Queue(
+        {ResourceMovementParameters{ZoneName(), direction, data, source}, 1, PiecesBefore(direction, pieces)});
+}
+
+ResourceMovementDataParameters AnalyticsModel::DescribeResource(ItemId id) const
+{
+    const auto& tools = _settings.Local().Items().GatheringTools();
+    if (const auto tool = std::ranges::find(tools, id, &ItemSettings::id); tool != tools.end()) {
+        return {.type = "Resource", .key = fmt::format("Tool_{}", tool->level), .upgradeLevel = tool->level};
+    }
+    return {.type = "Resource", .key = std::string(EnumName(id))};
+}
+
+std::string AnalyticsModel::ZoneName() const
+{
+    return std::string(EnumName(_scenes.CurrentScene()));
+}
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/analytics/AnalyticsBatcher.h"
+#include "game/models/ModelBase.h"
+
+namespace Dustreach {
+
+class InventoryModel;
+class ScenesModel;
+
+/// Reports every movement of a currency, an item or a piece of equipment in one scene. What is still waiting in its
+/// batcher is sent whenever the game might not come back.
+class AnalyticsModel final : public ModelBase,
+                             public IUpdateListenerNotPausable,
+                             public IOnApplicationPauseListener,
+                             public IOnApplicationFocusListener,
+                             public IOnApplicationQuitListener {
+public:
+    AnalyticsModel(PlexoraModel& plexora, InventoryModel& inventory, ScenesModel& scenes, SettingsModel& settings);
+
+    void Update() override { _batcher.Update(); }
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationFocus(bool focus) override;
+    void OnApplicationQuit() override { _batcher.SendAll(); }
+    void Dispose() override;
+
+private:
+    void ReportCurrency(ItemId id, int change, const std::string& source);
+    void ReportResource(ItemId id, int change, const std::string& source);
+    void ReportEquipment(const Ref<IEquipment>& piece, ResourceMovementType direction, const std::string& source);
+    [[nodiscard]] ResourceMovementDataParameters DescribeResource(ItemId id) const;
+    [[nodiscard]] std::string ZoneName() const;
+
+    const InventoryModel& _inventory;
+    const ScenesModel& _scenes;
+    const SettingsModel& _settings;
+    AnalyticsBatcher _batcher;
+};
+
+}
