@@ -16,6 +16,7 @@ constexpr int Bearings = 16;
 constexpr float KneeHeight = 0.5f;
 constexpr float SwingDistance = 0.85f;
 constexpr float ArrivalDistance = 0.25f;
+constexpr float LookAhead = 1.0f;
 constexpr float StuckSeconds = 1.5f;
 /// The sine of half the angle between two of the eight directions that four keys give.
 constexpr float KeyThreshold = 0.38f;
@@ -98,7 +99,10 @@ bool Walker::Follow(const Path& path, const Condition& isInterrupted)
             closest = distance;
             lastProgress = _run.Elapsed();
         }
-        Steer(way);
+        // Keys give only eight directions, so heading for a far corner would drift off the path and miss a gate.
+        const Vec3 legStart = corner == path.begin() ? *corner : *std::prev(corner);
+        const Vec3 aim = MoveTowards(*corner, legStart, std::max(0.0f, distance - LookAhead));
+        Steer(Flat(aim - Hero().Host().Position()));
         _run.RunFrame();
     }
     Steer({});
