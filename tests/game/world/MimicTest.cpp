@@ -89,6 +89,15 @@ TEST_F(MimicTest, StrandsFlashWithTheBody)
     }
 }
 
+TEST_F(MimicTest, HoversAfterItsTargetAndLowerOverHighGround)
+{
+    StartYard(R"({"position": [10, 1, 0], "BoxCollider": [8, 2, 8]}, {"name": "Lure", "position": [12, 2, 0]},
+        {"name": "Follower", "position": [2, 0, 0], "MimicMovement":
+            {"target": "Lure", "movementEnabled": true, "height": 1.5, "verticalSpeed": 10, "horizontalSpeed": 2}})");
+    RunSeconds(6.0f);
+    EXPECT_THAT(Named("Follower").Position(), IsNear(Vec3(10.3f, 3.1f, 0.0f), 0.15f));
+}
+
 TEST_F(MimicTest, SkinsLinesOfAnyLength)
 {
     StartYard();
