@@ -3,6 +3,7 @@
 #include "engine/animation/Tweens.h"
 #include "game/world/enemies/AoeIndicator.h"
 #include "game/world/enemies/legs/Mimic.h"
+#include "game/world/enemies/legs/MimicAppearance.h"
 
 namespace Dustreach::Gameplay {
 
@@ -37,6 +38,9 @@ void Master::Init(const EnemyLife& life)
 void Master::OnBeforeRelease()
 {
     MimicEnemy::OnBeforeRelease();
+    // Its husk stays in the scene, and must not grow new legs.
+    Host().Get<MimicAppearance>().SetEnabled(false);
+    Host().Get<Mimic>().Enable(false);
     SetEnabled(false);
 }
 
