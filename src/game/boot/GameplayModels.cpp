@@ -40,6 +40,7 @@
 #include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/world/drops/ItemsDropModel.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
+#include "game/world/horse/HorseModel.h"
 #include "game/world/locks/TaskDependedObjectsModel.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 
@@ -70,6 +71,7 @@ ModelList GameplayModels()
         Async<CharacterCombatModel>(),
         Async<CharacterVisualModel>(),
         Async<GameplaySessionModel>(),
+        Async<HorseModel>(),
         Async<CharacterSpawnModel>(),
         Async<CharacterMovementModel>(),
         Async<ShadersPrewarmModel>(),

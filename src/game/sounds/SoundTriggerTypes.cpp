@@ -6,6 +6,7 @@
 #include "game/sounds/EnemySounds.h"
 #include "game/sounds/FlameThrowerSounds.h"
 #include "game/sounds/GunSound.h"
+#include "game/sounds/HorseAnimationEventsListener.h"
 #include "game/sounds/MusicTriggers.h"
 #include "game/sounds/PropSounds.h"
 #include "game/sounds/UiEntitySounds.h"
@@ -19,7 +20,7 @@ void RegisterSoundTriggerTypes()
         OnObjectDestroyMusicTrigger>();
     Types::Register<FlameThrowerSounds, GunSound>();
     Types::Register<EnemySounds, BugSounds, EggSounds, ScoutSounds, AlienMasterSounds>();
-    Types::Register<CrowSound, PropIdleSoundTrigger, SimpleSoundTrigger>();
+    Types::Register<CrowSound, HorseAnimationEventsListener, PropIdleSoundTrigger, SimpleSoundTrigger>();
     Types::Register<FlyingCurrencySounds, UiEntitySounds, UiWindowSounds>();
 }
 

@@ -14,6 +14,7 @@
 #include "game/world/destructibles/ShaderConstantBlink.h"
 #include "game/world/drops/Item3d.h"
 #include "game/world/enemies/EnemyTypes.h"
+#include "game/world/horse/Horse.h"
 #include "game/world/locks/TaskDependedObjectsModel.h"
 #include "game/world/props/Building.h"
 #include "game/world/props/SceneProps.h"
@@ -48,7 +49,7 @@ void RegisterWorldTypes()
         InflammableHealthProgressBarView, ReceivedDamageView, InflammableDamageView, LowLevelView, GunRequiredView>();
     Types::Register<PathBlockageGun, Item3d, CollectableObject, SingleEnterTrigger, LockableArea>();
     Types::Register<UpgradableObject, UpgradableObjectLevel, UpgradableBlocker>();
-    Types::Register<Building, BuildingEntrance, BuildingExit, ComingSoonTrigger, MailmanCompanion>();
+    Types::Register<Horse, Building, BuildingEntrance, BuildingExit, ComingSoonTrigger, MailmanCompanion>();
     Types::Register<DirectionPointer, Fade_Out_On_Close_By, RailwayAnimation, PlayEffectArea>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Timeline.h"
 #include "game/ui/hud/features/NewFeatureModel.h"
+#include "game/world/horse/HorseModel.h"
 
 namespace Dustreach {
 
@@ -50,6 +51,7 @@ bool LumberYardCinematicModel::TryShowIntro()
     if (_data.wasIntroPlayed || !_story.introCinematic.timeline) {
         return false;
     }
+    Get<Gameplay::HorseModel>().MakeSick();
     return PlayIntroOnce(_story.introCinematic, _data.wasIntroPlayed);
 }
 

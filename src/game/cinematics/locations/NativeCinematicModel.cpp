@@ -4,6 +4,7 @@
 #include "engine/animation/Timeline.h"
 #include "game/gameplay/tasks/Task.h"
 #include "game/ui/hud/features/NewFeatureModel.h"
+#include "game/world/horse/HorseModel.h"
 
 namespace Dustreach {
 
@@ -41,6 +42,7 @@ bool NativeCinematicModel::TryShowIntro()
     if (_data.wasIntroPlayed || !_story.introCinematic.timeline) {
         return false;
     }
+    Get<Gameplay::HorseModel>().MakeSick();
     return PlayIntroOnce(_story.introCinematic, _data.wasIntroPlayed);
 }
 
@@ -76,6 +78,7 @@ void NativeCinematicModel::OnPointReached(TaskObjectId point)
 void NativeCinematicModel::OnObjectUpgraded(TaskObjectId object)
 {
     if (object == TaskObjectId::SickHorseNatives) {
+        Get<Gameplay::HorseModel>().Heal();
         PlayCinematic(_story.healHorseCinematic);
     }
 }

@@ -22,6 +22,7 @@
 #include "game/ui/hud/features/NewFeatureButtonSettings.h"
 #include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/world/enemies/EnemiesSettings.h"
+#include "game/world/horse/HorseModel.h"
 #include "game/world/upgradables/UpgradableObjectsSettings.h"
 
 namespace Dustreach {
@@ -58,6 +59,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<CPBoostersSettings> powerPacks{"power-packs"};
     SettingsFile<UpgradableObjectsSettings> upgradableObjects{"upgradable-objects"};
     SettingsFile<DestructibleObjectsHealthSettings> destructiblesHealth{"destructibles-health"};
+    SettingsFile<HorseSettings> horse{"horse"};
     SettingsFile<VisualEffectsSettings> visualEffects{"visual-effects"};
     SettingsFile<EnemiesSettings> enemies{"enemies"};
     SettingsFile<ScenesSettings> scenes{"scenes"};
@@ -75,6 +77,7 @@ ScriptableSettingsCollection::~ScriptableSettingsCollection() = default;
 using Collection = ScriptableSettingsCollection;
 const GlobalProgressSettings& Collection::GlobalProgress() const { return _files->globalProgress.record; }
 const DestructibleObjectsHealthSettings& Collection::DestructibleObjectsHealth() const { return _files->destructiblesHealth.record; }
+const HorseSettings& Collection::Horse() const { return _files->horse.record; }
 const VisualEffectsSettings& Collection::VisualEffects() const { return _files->visualEffects.record; }
 const EnemiesSettings& Collection::Enemies() const { return _files->enemies.record; }
 const ScenesSettings& Collection::Scenes() const { return _files->scenes.record; }
