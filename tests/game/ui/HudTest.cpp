@@ -1,12 +1,15 @@
 #include "engine/widgets/WidgetQuery.h"
 #include "game/gameplay/GameplaySessionModel.h"
-#include "game/items/crafting/CraftModel.h"
+#include "game/items/StatsReportModel.h"
+#include "game/items/catalogue/ItemsSettings.h"
 #include "game/models/UIModel.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/hud/GameplayWindow.h"
 #include "game/ui/hud/features/NewFeatureWindow.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
+#include "game/ui/hud/power/CombatStatReportPanel.h"
 #include "support/YardTest.h"
+#include "ui-core/buttons/UIButton.h"
 
 namespace {
 
@@ -100,6 +103,38 @@ TEST_F(HudTest, TheCollapsedListKeepsTheLatestThreeAndRefillsWhenOneRunsOut)
     Inventory().Remove(Nail, 1, ResourceMovementSource::Debug);
     EXPECT_THAT(recent(), ElementsAre(Tin, Poison, Wood));
     EXPECT_FALSE(panel->IsExtendArrowVisible().Value());
+}
+
+TEST_F(HudTest, ALongListScrollsToTheCounterThatAnIconFliesTo)
+{
+    StartYard();
+    RunSeconds(1.0f);
+    const auto& resources = Settings().Local().Items().Resources();
+    for (const ResourceSettings& resource : resources) {
+        Give(resource.id, resource.id == ItemId::Wood ? 777 : 1);
+    }
+    RunFrames();
+    WidgetQuery::FindByName("MoreResources")->object->Get<UIButton>().OnClick.Raise();
+    RunFrames();
+    ASSERT_FALSE(Shows("777"));
+
+    EXPECT_TRUE(Get<FlyingResourcesFacadeModel>().GetItemsPanelDestination(ItemId::Wood));
+    RunFrames();
+    EXPECT_TRUE(Shows("777"));
+}
+
+TEST_F(HudTest, ChangesOfPowerShareOneReportWhichEndsOnTheLastValue)
+{
+    StartYard();
+    auto& stats = Get<StatsReportModel>();
+    stats.StatChanged.Raise(CombatStat::CombatPower, 200, 340);
+    RunSeconds(0.5f);
+    stats.StatChanged.Raise(CombatStat::CombatPower, 340, 380);
+    EXPECT_TRUE(Shows("340"));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Shows("380"));
+    RunSeconds(1.0f);
+    EXPECT_FALSE(Get<UIModel>().HasOverlayingPanel<CombatStatReportPanel>());
 }
 
 TEST_F(HudTest, ItemsInARunningRepairDoNotCountTowardItsNextLevel)
