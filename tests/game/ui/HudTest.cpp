@@ -6,8 +6,8 @@
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/hud/GameplayWindow.h"
 #include "game/ui/hud/features/NewFeatureWindow.h"
-#include "game/world/upgradables/UpgradableObjectsModel.h"
 #include "game/ui/hud/power/CombatStatReportPanel.h"
+#include "game/world/upgradables/UpgradableObjectsModel.h"
 #include "support/YardTest.h"
 #include "ui-core/buttons/UIButton.h"
 
