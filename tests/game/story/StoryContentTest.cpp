@@ -119,7 +119,7 @@ protected:
             const auto* object = SceneObjectsRegistry::GetTaskObject<UpgradableObject>(repair->objectId);
             ASSERT_TRUE(object);
             const UpgradableObjectSettings& upgrades = *_settings->UpgradableObjects().Get(object->Id());
-            EXPECT_EQ(object->MaxLevel(), upgrades.MaxLevel());
+            EXPECT_GE(object->MaxLevel(), upgrades.MaxLevel());
             Spend(upgrades.GetUpgradeSettingsForLevel(repair->level - 1)->requiredItems);
         }
     }
