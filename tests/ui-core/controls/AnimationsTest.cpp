@@ -1,4 +1,5 @@
 #include "ControlsTest.h"
+#include "ui-core/windows/WindowTypes.h"
 #include "ui-core/animations/ClickablePanelAnimation.h"
 #include "ui-core/animations/MagnifyingGlassAnimationComponent.h"
 
@@ -82,6 +83,7 @@ TEST_F(AnimationsTest, ASpunModelGoesOnFromWhereItWasLeftAndStopsAtItsLimit)
 
 TEST_F(AnimationsTest, EverySharedPartRuns)
 {
+    Orvo::UICore::RegisterWindowTypes();
     for (const std::string_view folder : {"ui/parts", "ui/samples"}) {
         for (const std::string& file : Content::List(folder, ".json")) {
             SceneObject& part = Show(fmt::format(R"({{"template": "{}"}})", file.substr(0, file.rfind('.'))));

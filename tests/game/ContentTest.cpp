@@ -1,0 +1,61 @@
+#include "engine/render/ModelAsset.h"
+#include "game/boot/GameTypes.h"
+#include "game/flow/Scene.h"
+#include "game/models/settings/ScriptableSettingsCollection.h"
+#include "game/world/GuidOwner.h"
+#include "support/EngineTest.h"
+
+namespace Dustreach {
+namespace {
+
+/// Reading is strict, so loading a file is what finds its unknown fields, dangling references and missing assets.
+class ContentTest : public EngineTest {
+protected:
+    ContentTest()
+    {
+        // The game's own files, without those that only tests use.
+        _options.contentFolders.clear();
+        RestartEngine();
+        RegisterGameTypes();
+    }
+
+    template <class T>
+    static void LoadAll(std::string_view folder, std::string_view extension)
+    {
+        const std::vector<std::string> files = Content::List(folder, extension);
+        EXPECT_FALSE(files.empty()) << folder;
+        for (const std::string& file : files) {
+            if (file != "ui/theme.json") {
+                EXPECT_NO_THROW((void)Asset<T>::Load(file.substr(0, file.size() - extension.size())));
+            }
+        }
+    }
+};
+
+TEST_F(ContentTest, EveryModelTemplateAndSettingLoads)
+{
+    LoadAll<ModelAsset>("models", ".glb");
+    LoadAll<Template>("templates", ".json");
+    LoadAll<Template>("ui", ".json");
+    EXPECT_NO_THROW(ScriptableSettingsCollection());
+}
+
+TEST_F(ContentTest, EveryLocationLoadsAndGivesEachSavedObjectAnIdOfItsOwn)
+{
+    for (const Scene scene : EnumValues<Scene>()) {
+        if (scene == Scene::PersistentScene || !Scenes::Exists(EnumName(scene))) {
+            continue;
+        }
+        LoadedScene& loaded = Scenes::LoadNow(EnumName(scene));
+        std::set<std::string> keys;
+        for (const GuidOwner* owner : loaded.Root().FindAllInChildren<GuidOwner>(Inactive::Include)) {
+            EXPECT_FALSE(owner->Guid().empty()) << owner->Host().Path();
+            EXPECT_TRUE(keys.insert(owner->SaveKey(TypeName(typeid(*owner)), scene)).second) << owner->Host().Path();
+        }
+        loaded.Destroy();
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+}
+}

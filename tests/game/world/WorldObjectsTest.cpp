@@ -1,0 +1,134 @@
+#include "game/gameplay/GameplaySessionModel.h"
+#include "game/items/InventoryModel.h"
+#include "game/ui/common/flying/FlyingResourcesModel.h"
+#include "game/world/areas/LockableArea.h"
+#include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/drops/Item3d.h"
+#include "game/world/drops/ItemsDropModel.h"
+#include "game/world/upgradables/UpgradableObject.h"
+#include "game/world/upgradables/UpgradableObjectsModel.h"
+#include "support/YardTest.h"
+
+namespace Dustreach::Gameplay {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view Tree = R"({"template": "templates/gather/tree", "name": "Tree", "position": [9, 0, 0],
+    "Health": 90, "DestructibleObject": {"guid": "tree", "level": 99, "taskId": "WoodStack"},
+    "DestructibleDrop": [{"Wood": 1}, {"Wood": 2}, {"Tin": 4}]})";
+constexpr std::string_view HandCar = R"({"template": "templates/world/upgradable", "name": "Car", "position": [-9, 0, 0],
+    "UpgradableObject": {"id": "HandCar", "taskId": "HandCar"}})";
+
+class WorldObjectsTest : public YardTest {
+protected:
+    WorldObjectsTest()
+    {
+        WriteContent("settings/upgradable-objects.json", R"({"upgradableObjects": [{"id": "HandCar", "name": "CAR",
+            "icon": "icons/wood", "upgrades": [{"duration": 90.9, "requiredItems": {"Wood": 12}}]}]})");
+    }
+
+    [[nodiscard]] DestructibleObject& TheTree() const { return Named("Tree").Get<DestructibleObject>(); }
+    [[nodiscard]] UpgradableObjectsModel& Repairs() const { return Get<UpgradableObjectsModel>(); }
+    [[nodiscard]] UpgradableObjectState CarState() const { return Repairs().GetUpgradableObject(UpgradableObjectId::HandCar)->State(); }
+};
+
+TEST_F(WorldObjectsTest, AHitDropsEveryStateThatItPassesAndTheDamageOutlastsARestart)
+{
+    StartYard(fmt::format(R"({}, {{"name": "Area", "LockableArea": ["Tree"]}})", Tree));
+    EXPECT_THAT(TheTree().ApplyDamage(20, false, true), IsEmpty());
+    EXPECT_EQ(TheTree().ApplyDamage(45, false, true), (ItemAmounts{{ItemId::Wood, 1}, {ItemId::Wood, 2}}));
+
+    RestartGame();
+    EXPECT_EQ(TheTree().GetHealth().Current(), 25.0f);
+    EXPECT_TRUE(Named("Area").Get<LockableArea>().IsLocked());
+    EXPECT_EQ(TheTree().ApplyDamage(999, false, true), (ItemAmounts{{ItemId::Tin, 4}}));
+    EXPECT_THAT(TheTree().ApplyDamage(1, false, true), IsEmpty());
+    EXPECT_FALSE(Named("Area").Get<LockableArea>().IsLocked());
+
+    RestartGame();
+    EXPECT_FALSE(Named("Tree").IsActive());
+    EXPECT_FALSE(Named("Area").Get<LockableArea>().IsLocked());
+}
+
+TEST_F(WorldObjectsTest, ADropIsOwnedAtOnceAndPendingUntilItsIconsLand)
+{
+    StartYard();
+    RunSeconds(1.0f);
+    Get<ItemsDropModel>().Drop3dItem({ItemId::Wood, 100}, {}, "GatheringDrop", 30);
+    const std::vector<Item3d*> pickups = Context().Host().Root().FindAllInChildren<Item3d>();
+    EXPECT_EQ(pickups.size(), 30u);
+    EXPECT_EQ(std::ranges::count(pickups, 3, [](const Item3d* pickup) { return pickup->Share().amount; }), 29);
+    EXPECT_EQ(Get<InventoryModel>().AmountOf(ItemId::Wood), 100);
+
+    RunSeconds(1.4f);
+    EXPECT_EQ(Get<FlyingResourcesModel>().GetPendingResources(ItemId::Wood), 100);
+    RunSeconds(5.0f);
+    EXPECT_EQ(Get<FlyingResourcesModel>().GetPendingResources(ItemId::Wood), 0);
+}
+
+TEST_F(WorldObjectsTest, ARepairNeedsAllItsItemsAndFinishesWhileTheGameIsClosed)
+{
+    StartYard(HandCar);
+    for (const auto& [amount, state] : {std::pair{5, UpgradableObjectState::UpgradingNotStarted}, {7, UpgradableObjectState::Upgrading}}) {
+        Repairs().ApplyItem(UpgradableObjectId::HandCar, {ItemId::Wood, amount});
+        Repairs().Upgrade(UpgradableObjectId::HandCar);
+        Repairs().ConfirmUpgrade(UpgradableObjectId::HandCar);
+        EXPECT_EQ(CarState(), state);
+    }
+    const std::int64_t doneTime = Time::UtcNow() + 90;
+    RestartGame(Ending::Quit, 90);
+    EXPECT_EQ(Store().GetString("Fixable_LumberYardScene_0"),
+        fmt::format(R"({{"_collection":[{{"_id":10,"_amount":12}}],"_upgradeDoneTime":{},"_level":0,"_upgradableObjectState":1}})", doneTime));
+
+    Repairs().ConfirmUpgrade(UpgradableObjectId::HandCar);
+    EXPECT_EQ(CarState(), UpgradableObjectState::MaxLevelReached);
+    EXPECT_TRUE(Named("Car").FindChild("Level1")->IsActive());
+    EXPECT_FALSE(Named("Car").Get<UpgradableObject>().IsInteractable());
+}
+
+TEST_F(WorldObjectsTest, DamagedSavedValuesFallBackToAFreshWorld)
+{
+    Store().SetString("Fixable_LumberYardScene_0", "{not json");
+    Store().SetString("Destructible_LumberYardScene_tree", "NaN");
+    Store().SetString("LumberYardScene_CurrentTaskIndex", "-3");
+    StartYard(fmt::format("{}, {}", Tree, HandCar));
+    EXPECT_EQ(CarState(), UpgradableObjectState::UpgradingNotStarted);
+    EXPECT_EQ(TheTree().GetHealth().Current(), 90.0f);
+    EXPECT_EQ(Get<GameplaySessionModel>().CurrentTaskIndex(), 0);
+}
+
+TEST_F(WorldObjectsTest, TasksCompleteInOrderAndSwitchTheObjectsThatTheyLock)
+{
+    _tasks = R"({"type": "DestroyObject", "name": "Fell", "description": "", "objectId": "WoodStack"},
+        {"type": "ApplyItems", "name": "Bring", "description": "", "objectId": "HandCar", "resources": {"Wood": 5}},
+        {"type": "ApproachPointOfInterest", "name": "Go", "description": "", "objectId": "PriestPOI"},)";
+    StartYard(fmt::format(R"({}, {}, {{"template": "templates/world/poi", "PointOfInterest": "PriestPOI", "position": [0, 0, 9]}},
+        {{"name": "Sign", "IndependentSceneObject": {{}}, "ObjectTaskLocker": {{"unlockAt": 1, "lockAt": 2}}}})", Tree, HandCar));
+    std::vector<std::pair<int, bool>> seen;
+    const auto look = [&] {
+        RunFrames(5);
+        seen.emplace_back(Get<GameplaySessionModel>().CurrentTaskIndex(), Named("Sign").IsActive());
+    };
+    look();
+    TheTree().ApplyDamage(999, false, true);
+    look();
+    Repairs().ApplyItem(UpgradableObjectId::HandCar, {ItemId::Wood, 5});
+    look();
+    Hero().Host().SetPosition({0, 0, 9});
+    look();
+    EXPECT_THAT(seen, ElementsAre(std::pair{0, false}, std::pair{1, true}, std::pair{2, false}, std::pair{3, false}));
+}
+
+TEST_F(WorldObjectsTest, ATaskWhoseObjectIsMissingIsLoggedOnceAndWaits)
+{
+    _tasks = R"({"type": "DestroyObject", "name": "Fell", "description": "", "objectId": "WoodStack"},)";
+    StartYard();
+    RunSeconds(4.0f);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("WoodStack")));
+    EXPECT_EQ(Get<GameplaySessionModel>().CurrentTaskIndex(), 0);
+}
+
+}
+}
