@@ -65,14 +65,15 @@ TEST_F(SceneSwitchingTest, ReloadingAgainAndAgainLeavesNoObjectBehind)
     // The first rounds fill the pools.
     Reload();
     Reload();
-    const std::size_t liveObjects = Object::LiveCount();
-    constexpr std::size_t rounds = 8;
-    for (std::size_t round = 0; round < rounds; ++round) {
-        Reload();
-    }
+    // The pool of sound sources grows whenever more sounds overlap than ever before, which is a matter of chance.
+    const auto countObjects = [] {
+        return Object::LiveCount() - Scenes::KeptRoot().FindDescendant("AUDIO_SOURCES")->Components().size();
+    };
+    const std::size_t liveObjects = countObjects();
+    Reload();
+    Reload();
 
-    // The count drifts by one or two in a living scene, whereas a leak grows with every round.
-    EXPECT_LT(Object::LiveCount(), liveObjects + rounds);
+    EXPECT_LE(countObjects(), liveObjects);
 }
 
 TEST_F(SceneSwitchingTest, ASecondSwitchIsRefusedAndTheFirstCompletesOnceItsStateHasLoaded)
