@@ -18,7 +18,8 @@ using testing::IsEmpty;
 constexpr std::string_view Tree = R"({"template": "templates/gather/tree", "name": "Tree", "position": [9, 0, 0],
     "Health": 90, "DestructibleObject": {"guid": "tree", "level": 99, "taskId": "WoodStack"},
     "DestructibleDrop": [{"Wood": 1}, {"Wood": 2}, {"Tin": 4}]})";
-constexpr std::string_view HandCar = R"({"template": "templates/world/upgradable", "name": "Car", "position": [-9, 0, 0],
+constexpr std::string_view HandCar =
+    R"({"template": "templates/world/upgradable", "name": "Car", "position": [-9, 0, 0],
     "UpgradableObject": {"id": "HandCar", "taskId": "HandCar"}})";
 
 class WorldObjectsTest : public YardTest {
@@ -31,7 +32,10 @@ protected:
 
     [[nodiscard]] DestructibleObject& TheTree() const { return Named("Tree").Get<DestructibleObject>(); }
     [[nodiscard]] UpgradableObjectsModel& Repairs() const { return Get<UpgradableObjectsModel>(); }
-    [[nodiscard]] UpgradableObjectState CarState() const { return Repairs().GetUpgradableObject(UpgradableObjectId::HandCar)->State(); }
+    [[nodiscard]] UpgradableObjectState CarState() const
+    {
+        return Repairs().GetUpgradableObject(UpgradableObjectId::HandCar)->State();
+    }
 };
 
 TEST_F(WorldObjectsTest, AHitDropsEveryStateThatItPassesAndTheDamageOutlastsARestart)
@@ -71,7 +75,8 @@ TEST_F(WorldObjectsTest, ADropIsOwnedAtOnceAndPendingUntilItsIconsLand)
 TEST_F(WorldObjectsTest, ARepairNeedsAllItsItemsAndFinishesWhileTheGameIsClosed)
 {
     StartYard(HandCar);
-    for (const auto& [amount, state] : {std::pair{5, UpgradableObjectState::UpgradingNotStarted}, {7, UpgradableObjectState::Upgrading}}) {
+    for (const auto& [amount, state] :
+        {std::pair{5, UpgradableObjectState::UpgradingNotStarted}, {7, UpgradableObjectState::Upgrading}}) {
         Repairs().ApplyItem(UpgradableObjectId::HandCar, {ItemId::Wood, amount});
         Repairs().Upgrade(UpgradableObjectId::HandCar);
         Repairs().ConfirmUpgrade(UpgradableObjectId::HandCar);
@@ -80,7 +85,9 @@ TEST_F(WorldObjectsTest, ARepairNeedsAllItsItemsAndFinishesWhileTheGameIsClosed)
     const std::int64_t doneTime = Time::UtcNow() + 90;
     RestartGame(Ending::Quit, 90);
     EXPECT_EQ(Store().GetString("Fixable_LumberYardScene_0"),
-        fmt::format(R"({{"_collection":[{{"_id":10,"_amount":12}}],"_upgradeDoneTime":{},"_level":0,"_upgradableObjectState":1}})", doneTime));
+        fmt::format(
+            R"({{"_collection":[{{"_id":10,"_amount":12}}],"_upgradeDoneTime":{},"_level":0,"_upgradableObjectState":1}})",
+            doneTime));
 
     Repairs().ConfirmUpgrade(UpgradableObjectId::HandCar);
     EXPECT_EQ(CarState(), UpgradableObjectState::MaxLevelReached);
@@ -104,8 +111,10 @@ TEST_F(WorldObjectsTest, TasksCompleteInOrderAndSwitchTheObjectsThatTheyLock)
     _tasks = R"({"type": "DestroyObject", "name": "Fell", "description": "", "objectId": "WoodStack"},
         {"type": "ApplyItems", "name": "Bring", "description": "", "objectId": "HandCar", "resources": {"Wood": 5}},
         {"type": "ApproachPointOfInterest", "name": "Go", "description": "", "objectId": "PriestPOI"},)";
-    StartYard(fmt::format(R"({}, {}, {{"template": "templates/world/poi", "PointOfInterest": "PriestPOI", "position": [0, 0, 9]}},
-        {{"name": "Sign", "IndependentSceneObject": {{}}, "ObjectTaskLocker": {{"unlockAt": 1, "lockAt": 2}}}})", Tree, HandCar));
+    StartYard(fmt::format(
+        R"({}, {}, {{"template": "templates/world/poi", "PointOfInterest": "PriestPOI", "position": [0, 0, 9]}},
+        {{"name": "Sign", "IndependentSceneObject": {{}}, "ObjectTaskLocker": {{"unlockAt": 1, "lockAt": 2}}}})",
+        Tree, HandCar));
     std::vector<std::pair<int, bool>> seen;
     const auto look = [&] {
         RunFrames(5);

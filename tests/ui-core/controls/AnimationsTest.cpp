@@ -1,7 +1,7 @@
 #include "ControlsTest.h"
-#include "ui-core/windows/WindowTypes.h"
 #include "ui-core/animations/ClickablePanelAnimation.h"
 #include "ui-core/animations/MagnifyingGlassAnimationComponent.h"
+#include "ui-core/windows/WindowTypes.h"
 
 using namespace Engine;
 using namespace Dustreach::UI;
