@@ -20,6 +20,7 @@
 #include "game/items/tools/GatheringToolsSettings.h"
 #include "game/shop/packs/CPBoostersSettings.h"
 #include "game/ui/hud/features/NewFeatureButtonSettings.h"
+#include "game/world/props/CompanionsSettings.h"
 #include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/world/enemies/EnemiesSettings.h"
 #include "game/world/horse/HorseModel.h"
@@ -56,6 +57,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<MailmanSettings> mailman{"mailman"};
     SettingsFile<PerksSettings> perks{"perks"};
     SettingsFile<NewFeatureButtonSettings> newFeatures{"new-features"};
+    SettingsFile<CompanionsSettings> companions{"companions"};
     SettingsFile<CPBoostersSettings> powerPacks{"power-packs"};
     SettingsFile<UpgradableObjectsSettings> upgradableObjects{"upgradable-objects"};
     SettingsFile<DestructibleObjectsHealthSettings> destructiblesHealth{"destructibles-health"};
@@ -97,6 +99,7 @@ const CraftSettings& Collection::Craft() const { return _files->craft.record; }
 const MailmanSettings& Collection::Mailman() const { return _files->mailman.record; }
 const PerksSettings& Collection::Perks() const { return _files->perks.record; }
 const NewFeatureButtonSettings& Collection::GetNewFeatureButtonSettings() const { return _files->newFeatures.record; }
+const CompanionsSettings& Collection::Companions() const { return _files->companions.record; }
 const CPBoostersSettings& Collection::CPBoosters() const { return _files->powerPacks.record; }
 const UpgradableObjectsSettings& Collection::UpgradableObjects() const { return _files->upgradableObjects.record; }
 // clang-format on

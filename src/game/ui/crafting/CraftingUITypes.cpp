@@ -17,6 +17,9 @@
 #include "game/ui/crafting/workshop/ToolUpgradeAvailableView.h"
 #include "game/ui/crafting/workshop/ToolUpgradeWorldObjectWindow.h"
 #include "game/ui/crafting/workshop/ToolUpgradedPanel.h"
+#include "game/ui/mailman/MailmanLocationView.h"
+#include "game/ui/mailman/MailmanWindow.h"
+#include "game/ui/mailman/NpcCardView.h"
 
 namespace Dustreach::UI {
 
@@ -26,6 +29,7 @@ void RegisterCraftingUITypes()
         CrafterWindow, CrafterWindowItemView, CraftAmountView, CraftAvailableView, CraftItemView,
         CraftWorldObjectWindow, ItemsForAdView, ProgressView, SkipTimeView, SkipTimeWindow, ToolUpgradeAvailableView,
         ToolUpgradedPanel, ToolUpgradeWorldObjectWindow>();
+    Types::Register<MailmanCraftingItemView, MailmanLocationView, MailmanNpcView, MailmanWindow, NpcCardView>();
 }
 
 }

@@ -34,6 +34,7 @@
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectData.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
+#include "game/ui/mailman/MailmanWindow.h"
 #include "ui-core/windows/UIOwner.h"
 
 namespace Dustreach::Gameplay {
@@ -123,6 +124,8 @@ void WorldObjectsUIModel::OnInteractionStarted(IInteractable& interactable)
             window.Init(
                 Make<CrafterGoWindowViewModel>(*crafter, _models.Get<CraftModel>(), _models.Get<UIFacadeModel>()));
         });
+    } else if (const auto* mailman = dynamic_cast<MailmanCompanion*>(&interactable)) {
+        Show<CrafterGoWindow>(mailman->GetUIOwner(), [this](auto& window) { window.Init(Make<MailmanGoWindowViewModel>(_models)); });
     } else if (const auto* marker = dynamic_cast<ComingSoonTrigger*>(&interactable)) {
         Show<ComingSoonGoWindow>(marker->GetUIOwner(), [this](auto& window) {
             window.Init(Make<ComingSoonGoWindowViewModel>(_models.Get<PlexoraModel>(), _models.Get<SettingsModel>()));
@@ -136,6 +139,8 @@ void WorldObjectsUIModel::OnInteractionEnded(IInteractable& interactable)
         Hide<TaskWorldObjectWindow>(giver->GetUIOwner());
     } else if (const auto* crafter = dynamic_cast<CrafterNPC*>(&interactable)) {
         Hide<CrafterGoWindow>(crafter->GetUIOwner());
+    } else if (const auto* mailman = dynamic_cast<MailmanCompanion*>(&interactable)) {
+        Hide<CrafterGoWindow>(mailman->GetUIOwner());
     } else if (const auto* marker = dynamic_cast<ComingSoonTrigger*>(&interactable)) {
         Hide<ComingSoonGoWindow>(marker->GetUIOwner());
     }

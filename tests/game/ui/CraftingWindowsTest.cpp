@@ -1,0 +1,218 @@
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/WidgetQuery.h"
+#include "game/items/crafting/CraftModel.h"
+#include "game/models/UIModel.h"
+#include "game/ui/crafting/skip/SkipTimeWindow.h"
+#include "game/world/upgradables/UpgradableObjectsModel.h"
+#include "support/YardTest.h"
+
+namespace {
+
+using namespace Dustreach;
+using namespace Dustreach::Gameplay;
+using namespace Dustreach::UI;
+using testing::ElementsAre;
+
+constexpr const char* NailPress = R"({"template": "templates/world/workshop", "position": [0, 0, 1.8],
+    "Workshop": {"id": "NailPress", "product": "Nail", "name": "PRESS"}})";
+
+class CraftingWindowsTest : public YardTest {
+protected:
+    static bool Shows(std::string_view text) { return std::ranges::count(WidgetQuery::VisibleTexts(), text) > 0; }
+
+    void Settle() { RunSeconds(0.6f); }
+
+    void Tap(std::string_view name)
+    {
+        Settle();
+        const auto widget = WidgetQuery::FindByName(name);
+        ASSERT_TRUE(widget && !widget->coveredBy) << name;
+        for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
+            Input::SendPointer(phase, widget->point);
+            RunFrames(2);
+        }
+    }
+
+    void WalkUpAndTalk()
+    {
+        HoldKey(Engine::Key::W, 0.7f);
+        Tap("Interact");
+    }
+
+    [[nodiscard]] int BatchAt(WorkshopId workshop) const
+    {
+        const auto batch = Get<CraftModel>().GetCraftingItem(workshop);
+        return batch ? batch->Count() : 0;
+    }
+
+    void StartAtCart()
+    {
+        WriteContent("settings/upgradable-objects.json", R"({"upgradableObjects": [
+            {"id": "HandCar", "name": "CART", "icon": "hammer", "upgrades": [{"duration": 600, "requiredItems": {"Wood": 5}}]}]})");
+        StartYard(R"({"template": "templates/world/upgradable", "position": [0, 0, 1], "UpgradableObject": {"id": "HandCar"}})");
+        Settle();
+    }
+
+    /// Her first two rows both take iron, and the third is locked.
+    void OpenCrafter()
+    {
+        WriteContent("settings/mailman.json", R"({"scenesSettings": []})");
+        WriteContent("settings/craft.json", R"({"items": [
+            {"id": "Nail", "duration": 60, "requirements": [{"id": "Iron", "count": 1}]},
+            {"id": "Bolt", "duration": 60, "requirements": [{"id": "Iron", "count": 2}]},
+            {"id": "Rope", "duration": 60, "requirements": [{"id": "Fiber", "count": 1}]}], "toolUpgrades": []})");
+        StartYard(R"({"template": "templates/world/task-giver", "position": [-2, 0, 3.5],
+            "CrafterNPC": {"uiOwner": "Anchor", "workshopAnimation": ".", "npcSettings": {"name": "Ada", "icon": "icons/weaver"},
+                "workshops": [{"workshop": "A"}, {"workshop": "B"}, {"workshop": "C", "tasksProgressRequirement": {"task": "Stay"}}]},
+            "WorkshopAnimation": {}, "children": [
+                {"name": "A", "Workshop": {"id": "CrafterFox1", "product": "Nail"}},
+                {"name": "B", "Workshop": {"id": "CrafterFox2", "product": "Bolt"}},
+                {"name": "C", "Workshop": {"id": "CrafterFox3", "product": "Rope"}}]})");
+        Give(ItemId::Iron, 10);
+        WalkUpAndTalk();
+    }
+};
+
+TEST_F(CraftingWindowsTest, ABuildingTakesOnlyWhatIsMissingAndKeepsItsWindowWhileWorkGoesOn)
+{
+    StartAtCart();
+    Give(ItemId::Wood, 3);
+    WatchMovements();
+    Tap("Apply");
+    EXPECT_TRUE(Shows("3/5"));
+    Give(ItemId::Wood, 10);
+    Tap("Apply");
+    EXPECT_THAT(_movements, ElementsAre("Wood -3 UpgradeObject_HandCar", "Wood 10 Debug", "Wood -2 UpgradeObject_HandCar"));
+
+    Tap("Start");
+    HoldKey(Engine::Key::S, 0.8f);
+    EXPECT_TRUE(WidgetQuery::FindByName("Progress"));
+    EXPECT_FALSE(WidgetQuery::FindByName("Skip"));
+
+    RestartGame(Ending::Quit, 600.0);
+    Tap("Claim");
+    EXPECT_EQ(Get<UpgradableObjectsModel>().GetUpgradableObject(UpgradableObjectId::HandCar)->Level(), 1);
+}
+
+TEST_F(CraftingWindowsTest, AVideoPaysOnceAlthoughItsOfferWasReplacedMeanwhile)
+{
+    StartAtCart();
+    RunSeconds(2.0f);
+    Tap("Video");
+    Give(ItemId::Tin, 1);
+    WatchMovements();
+    RunSeconds(10.0f);
+
+    EXPECT_THAT(_movements, ElementsAre("Wood 15 UpgradeObjectRewardAdReward"));
+}
+
+TEST_F(CraftingWindowsTest, TheFirstMoveOfTheSliderCountsAndAStopRefunds)
+{
+    StartYard(NailPress);
+    // The second gift rebuilds the view without moving the slider.
+    Give(ItemId::Iron, 10);
+    Give(ItemId::Wood, 1);
+    Settle();
+    auto& slider = WidgetQuery::FindByName("Slider")->object->Get<Slider>();
+    EXPECT_EQ(slider.Value(), 6.0f);
+
+    slider.SetValue(9.0f);
+    Tap("Craft");
+    EXPECT_EQ(BatchAt(WorkshopId::NailPress), 9);
+
+    Tap("Stop");
+    EXPECT_EQ(Held(ItemId::Iron), 10);
+    EXPECT_EQ(slider.Value(), 6.0f);
+}
+
+TEST_F(CraftingWindowsTest, ATicketIsTakenOnlyWhileThereIsTimeToSkip)
+{
+    StartYard(NailPress);
+    Give(ItemId::SkipTimeTicket, 3);
+    Get<CraftModel>().StartCraft(WorkshopId::NailPress, ItemId::Nail, 100);
+    const auto skip = Make<SkipCraftTimeViewModel>(GetGame().GetState(), WorkshopId::NailPress);
+
+    skip->SkipForTicketsPriceViewModel()->HandleClick();
+    skip->SkipForTicketsPriceViewModel()->HandleClick();
+
+    EXPECT_TRUE(Get<CraftModel>().GetCraftingItem(WorkshopId::NailPress)->IsCrafted());
+    EXPECT_EQ(Held(ItemId::SkipTimeTicket), 2);
+}
+
+TEST_F(CraftingWindowsTest, TheSkipWindowClosesWhenThereIsNothingLeftToSkip)
+{
+    StartYard(NailPress);
+    ShowSkipCraftTimeWindow(GetGame().GetState(), WorkshopId::NailPress);
+    Settle();
+    EXPECT_FALSE(Get<UIModel>().GetWindow<SkipTimeWindow>());
+
+    Give(ItemId::SkipTimeTicket, 1);
+    Get<CraftModel>().StartCraft(WorkshopId::NailPress, ItemId::Nail, 100);
+    Tap("ShowCrafts");
+    Tap("Hurry");
+    Tap("Ticket");
+    Settle();
+    EXPECT_FALSE(Get<UIModel>().GetWindow<SkipTimeWindow>());
+    EXPECT_TRUE(Shows("READY"));
+}
+
+TEST_F(CraftingWindowsTest, ACraftersRowMakesOnlyWhatIsLeftToPayFor)
+{
+    OpenCrafter();
+    Settle();
+    EXPECT_TRUE(Shows("Stay to unlock Rope"));
+
+    // The bolts take six of the ten iron, while the nails' slider still stands at six.
+    Tap("Craft");
+    Tap("Craft");
+
+    EXPECT_EQ(BatchAt(WorkshopId::CrafterFox2), 3);
+    EXPECT_EQ(BatchAt(WorkshopId::CrafterFox1), 4);
+    EXPECT_EQ(Held(ItemId::Iron), 0);
+}
+
+TEST_F(CraftingWindowsTest, TheMailmansMapLeadsToAnEarlierLocationsCrafter)
+{
+    StartYard(R"({"template": "templates/world/task-giver", "position": [-2, 0, 3.5], "MailmanCompanion": {}})");
+    EndGame();
+    WriteContent("settings/global-progress.json", R"({"scenesSequence": ["NativeScene", "LumberYardScene"]})");
+    WriteContent("settings/tasks.json", R"({"scenes": {"NativeScene": [], "LumberYardScene": [
+        {"type": "CollectItems", "name": "Stay", "description": "Stay", "resources": {"Wood": 1}}]}})");
+    Store().SetInt("CurrentSceneIndex", 1);
+    StartGame();
+    Give(ItemId::Herb, 3);
+
+    WalkUpAndTalk();
+    Tap("Crafter");
+    Tap("Craft");
+    Tap("Close");
+    Settle();
+    EXPECT_FALSE(WidgetQuery::FindByName("Waiting"));
+
+    MoveClock(60.0);
+    Settle();
+    EXPECT_TRUE(WidgetQuery::FindByName("Waiting"));
+}
+
+TEST_F(CraftingWindowsTest, ATasksTargetNamesTheToolThatItTakesUntilThatIsOwned)
+{
+    Configure(R"({"showDestroyTaskWindows": 1})");
+    _tasks = R"({"type": "DestroyObject", "name": "Break", "description": "Break", "objectId": "HandCar",
+        "showDestroyTaskWindow": true, "minRequiredToolLevel": 1, "disableCameraFocusing": true},)";
+    StartYard(R"({"template": "templates/gather/crate", "position": [2, 0, -4], "DestructibleObject": {"guid": "box", "taskId": "HandCar"},
+        "children": [{"position": [0, 1, 0], "UIOwner": {"isEmptyRenderersListAllowed": true}}]},
+        {"template": "templates/world/coming-soon", "position": [-2, 0, 3.5]})");
+    HoldKey(Engine::Key::W, 0.7f);
+    Settle();
+    EXPECT_TRUE(Shows("COMING SOON"));
+    EXPECT_TRUE(Shows("Requires tool LVL 1"));
+
+    Get<CraftModel>().CraftAndClaimInitialTool();
+    HoldKey(Engine::Key::S, 0.7f);
+    Settle();
+    EXPECT_FALSE(Shows("COMING SOON"));
+    EXPECT_FALSE(Shows("Requires tool LVL 1"));
+    EXPECT_TRUE(WidgetQuery::FindByName("Arrow"));
+}
+
+}
