@@ -49,7 +49,8 @@ protected:
     {
         WriteContent("settings/upgradable-objects.json", R"({"upgradableObjects": [
             {"id": "HandCar", "name": "CART", "icon": "hammer", "upgrades": [{"duration": 600, "requiredItems": {"Wood": 5}}]}]})");
-        StartYard(R"({"template": "templates/world/upgradable", "position": [0, 0, 1], "UpgradableObject": {"id": "HandCar"}})");
+        StartYard(
+            R"({"template": "templates/world/upgradable", "position": [0, 0, 1], "UpgradableObject": {"id": "HandCar"}})");
         Settle();
     }
 
@@ -82,7 +83,8 @@ TEST_F(CraftingWindowsTest, ABuildingTakesOnlyWhatIsMissingAndKeepsItsWindowWhil
     EXPECT_TRUE(Shows("3/5"));
     Give(ItemId::Wood, 10);
     Tap("Apply");
-    EXPECT_THAT(_movements, ElementsAre("Wood -3 UpgradeObject_HandCar", "Wood 10 Debug", "Wood -2 UpgradeObject_HandCar"));
+    EXPECT_THAT(
+        _movements, ElementsAre("Wood -3 UpgradeObject_HandCar", "Wood 10 Debug", "Wood -2 UpgradeObject_HandCar"));
 
     Tap("Start");
     HoldKey(Engine::Key::S, 0.8f);
@@ -199,7 +201,8 @@ TEST_F(CraftingWindowsTest, ATasksTargetNamesTheToolThatItTakesUntilThatIsOwned)
     Configure(R"({"showDestroyTaskWindows": 1})");
     _tasks = R"({"type": "DestroyObject", "name": "Break", "description": "Break", "objectId": "HandCar",
         "showDestroyTaskWindow": true, "minRequiredToolLevel": 1, "disableCameraFocusing": true},)";
-    StartYard(R"({"template": "templates/gather/crate", "position": [2, 0, -4], "DestructibleObject": {"guid": "box", "taskId": "HandCar"},
+    StartYard(
+        R"({"template": "templates/gather/crate", "position": [2, 0, -4], "DestructibleObject": {"guid": "box", "taskId": "HandCar"},
         "children": [{"position": [0, 1, 0], "UIOwner": {"isEmptyRenderersListAllowed": true}}]},
         {"template": "templates/world/coming-soon", "position": [-2, 0, 3.5]})");
     HoldKey(Engine::Key::W, 0.7f);

@@ -20,10 +20,10 @@
 #include "game/items/tools/GatheringToolsSettings.h"
 #include "game/shop/packs/CPBoostersSettings.h"
 #include "game/ui/hud/features/NewFeatureButtonSettings.h"
-#include "game/world/props/CompanionsSettings.h"
 #include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/world/enemies/EnemiesSettings.h"
 #include "game/world/horse/HorseModel.h"
+#include "game/world/props/CompanionsSettings.h"
 #include "game/world/upgradables/UpgradableObjectsSettings.h"
 
 namespace Dustreach {

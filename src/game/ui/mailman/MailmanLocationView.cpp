@@ -7,7 +7,8 @@
 
 namespace Dustreach::UI {
 
-MailmanLocationViewModel::MailmanLocationViewModel(IModelsHolder& models, const MailmanSceneSettings& location, bool isCurrentLocation)
+MailmanLocationViewModel::MailmanLocationViewModel(
+    IModelsHolder& models, const MailmanSceneSettings& location, bool isCurrentLocation)
     : locationSprite(location.locationImage.Get())
 {
     if (!isCurrentLocation) {

@@ -13,7 +13,8 @@
 
 namespace Dustreach::UI {
 
-MailmanCraftingItemViewModel::MailmanCraftingItemViewModel(const SettingsModel& settings, CraftModel& craft, const IWorkshopInfo& workshop)
+MailmanCraftingItemViewModel::MailmanCraftingItemViewModel(
+    const SettingsModel& settings, CraftModel& craft, const IWorkshopInfo& workshop)
     : _sprite(settings.Local().Items().IconOf(workshop.WorkshopProduct()))
 {
     const auto update = [this, &craft, id = workshop.GetWorkshopId()] {
@@ -38,10 +39,12 @@ void MailmanCraftingItemView::Init(Ref<MailmanCraftingItemViewModel> viewModel, 
 }
 
 MailmanNpcViewModel::MailmanNpcViewModel(IModelsHolder& models, const ICrafterNPC& crafter)
-    : _uiFacade(models.Get<UIFacadeModel>()), _crafter(crafter)
+    : _uiFacade(models.Get<UIFacadeModel>())
+    , _crafter(crafter)
 {
     for (const IWorkshopInfo* workshop : crafter.WorkshopsInfo()) {
-        _items.push_back(Make<MailmanCraftingItemViewModel>(models.Get<SettingsModel>(), models.Get<CraftModel>(), *workshop));
+        _items.push_back(
+            Make<MailmanCraftingItemViewModel>(models.Get<SettingsModel>(), models.Get<CraftModel>(), *workshop));
     }
 }
 

@@ -55,7 +55,10 @@ public:
     MailmanNpcViewModel(IModelsHolder& models, const ICrafterNPC& crafter);
 
     [[nodiscard]] Asset<Sprite> NpcSprite() const;
-    [[nodiscard]] const std::vector<Ref<MailmanCraftingItemViewModel>>& CraftingItemsViewModels() const { return _items; }
+    [[nodiscard]] const std::vector<Ref<MailmanCraftingItemViewModel>>& CraftingItemsViewModels() const
+    {
+        return _items;
+    }
 
     void HandleShowCrafterWindowButtonClick();
 

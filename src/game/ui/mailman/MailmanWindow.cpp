@@ -2,8 +2,8 @@
 
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
-#include "game/flow/GlobalProgressSettings.h"
 #include "framework/screen/ScrollRectExtensions.h"
+#include "game/flow/GlobalProgressSettings.h"
 #include "game/flow/ScenesModel.h"
 #include "game/items/crafting/MailmanSettings.h"
 #include "game/models/IModelsHolder.h"
@@ -35,11 +35,13 @@ Asset<Sprite> MailmanGoWindowViewModel::CrafterImage() const
 
 void MailmanGoWindowViewModel::HandleInteractButtonClick()
 {
-    _models.Get<UIModel>().ShowWindow<MailmanWindow>(this, ShowInHierarchyStrategy::OnTop, [this](MailmanWindow& window) { window.Init(Make<MailmanWindowViewModel>(_models)); });
+    _models.Get<UIModel>().ShowWindow<MailmanWindow>(this, ShowInHierarchyStrategy::OnTop,
+        [this](MailmanWindow& window) { window.Init(Make<MailmanWindowViewModel>(_models)); });
 }
 
 MailmanWindowViewModel::MailmanWindowViewModel(IModelsHolder& models)
-    : _ui(models.Get<UIModel>()), _companion(MailmanOf(models))
+    : _ui(models.Get<UIModel>())
+    , _companion(MailmanOf(models))
 {
     const auto& settings = models.Get<SettingsModel>().Local();
     const Scene current = models.Get<ScenesModel>().CurrentScene();
@@ -100,7 +102,9 @@ void MailmanWindow::RedrawLocations()
     const auto& locations = _viewModel->LocationsViewModels();
     while (_locationViews.size() < locations.size()) {
         const Asset<Template>& side = _locationViews.size() % 2 == 0 ? _leftLocationView : _rightLocationView;
-        _locationViews.emplace_back(side->Instantiate<MailmanLocationView>(_locationsHolder.Get()))->Host().SetAsFirstSibling();
+        _locationViews.emplace_back(side->Instantiate<MailmanLocationView>(_locationsHolder.Get()))
+            ->Host()
+            .SetAsFirstSibling();
     }
     for (std::size_t index = 0; index < _locationViews.size(); ++index) {
         _locationViews[index]->Host().SetActive(index < locations.size());

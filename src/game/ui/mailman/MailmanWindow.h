@@ -29,7 +29,10 @@ namespace Dustreach::UI {
 
 class MailmanGoWindowViewModel final : public ICrafterGoWindowViewModel {
 public:
-    explicit MailmanGoWindowViewModel(IModelsHolder& models) : _models(models) {}
+    explicit MailmanGoWindowViewModel(IModelsHolder& models)
+        : _models(models)
+    {
+    }
 
     [[nodiscard]] Asset<Sprite> CrafterImage() const override;
     [[nodiscard]] std::string TitleText() const override { return "Mailman"; }

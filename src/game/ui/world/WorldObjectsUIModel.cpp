@@ -26,6 +26,7 @@
 #include "game/ui/crafting/workshop/CraftWorldObjectWindow.h"
 #include "game/ui/crafting/workshop/ToolUpgradeWorldObjectWindow.h"
 #include "game/ui/hud/UIFacadeModel.h"
+#include "game/ui/mailman/MailmanWindow.h"
 #include "game/ui/world/ComingSoonGoWindow.h"
 #include "game/ui/world/DestroyTaskGoWindow.h"
 #include "game/ui/world/TaskWorldObjectWindow.h"
@@ -34,7 +35,6 @@
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectData.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
-#include "game/ui/mailman/MailmanWindow.h"
 #include "ui-core/windows/UIOwner.h"
 
 namespace Dustreach::Gameplay {
@@ -125,7 +125,8 @@ void WorldObjectsUIModel::OnInteractionStarted(IInteractable& interactable)
                 Make<CrafterGoWindowViewModel>(*crafter, _models.Get<CraftModel>(), _models.Get<UIFacadeModel>()));
         });
     } else if (const auto* mailman = dynamic_cast<MailmanCompanion*>(&interactable)) {
-        Show<CrafterGoWindow>(mailman->GetUIOwner(), [this](auto& window) { window.Init(Make<MailmanGoWindowViewModel>(_models)); });
+        Show<CrafterGoWindow>(
+            mailman->GetUIOwner(), [this](auto& window) { window.Init(Make<MailmanGoWindowViewModel>(_models)); });
     } else if (const auto* marker = dynamic_cast<ComingSoonTrigger*>(&interactable)) {
         Show<ComingSoonGoWindow>(marker->GetUIOwner(), [this](auto& window) {
             window.Init(Make<ComingSoonGoWindowViewModel>(_models.Get<PlexoraModel>(), _models.Get<SettingsModel>()));
