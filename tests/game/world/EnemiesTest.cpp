@@ -51,7 +51,8 @@ class EnemyAttackTest : public EnemiesTest, public testing::WithParamInterface<E
 TEST_P(EnemyAttackTest, WarnsBeforeItStrikesAndMissesWhoeverHasRunOff)
 {
     for (const bool runsOff : {false, true}) {
-        StartWithNest(fmt::format(R"("enemyType": "{}")", GetParam()));
+        // A bug warns only once, so it must not get there while the loading screen is still up.
+        StartWithNest(fmt::format(R"("enemyType": "{}")", GetParam()), GetParam() == EnemyType::Bug ? 11.0f : 6.0f);
         EnemyEventsBridge& events = All(GetParam()).at(0)->Events();
         bool hasWarned = false;
         bool hasStruck = false;
