@@ -88,7 +88,7 @@ bool StoryPlayer::IsInterrupted() const
 void StoryPlayer::CloseWhatPoppedUp()
 {
     _intent = fmt::format("close {}", _probe.Windows().back());
-    for (const std::string_view button : {"@Close", "@Claim", "@Continue", "@Dim"}) {
+    for (const std::string_view button : {"@Close", "@Back", "@Claim", "@Continue", "@Dim"}) {
         if (_hands.TryTap(button)) {
             return;
         }
