@@ -2,7 +2,7 @@
 
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "framework/reactive/ReactiveProperty.h"
-#include "game/Prelude.h"
+#include "game/ui/items/ViewList.h"
 
 namespace Engine {
 class Image;
@@ -53,7 +53,7 @@ void Replace(ReactiveProperty<Ref<Model>>& property, std::type_identity_t<Ref<Mo
     property.SetValue(std::move(next));
 }
 
-/// Copies of one template under a holder, as many as there are view models. Surplus ones wait, hidden, for reuse.
+/// A `ViewList` whose template and holder are fields of the view that has it.
 template <class View>
 class ViewRows {
 public:
@@ -66,21 +66,14 @@ public:
     template <class Model>
     void Redraw(const std::vector<Ref<Model>>& viewModels, IReactivePropertyObserver& observer)
     {
-        while (_views.size() < viewModels.size()) {
-            _views.emplace_back(_prototype->Instantiate<View>(_holder.Get()));
-        }
-        for (std::size_t index = 0; index < _views.size(); ++index) {
-            _views[index]->Host().SetActive(index < viewModels.size());
-            if (index < viewModels.size()) {
-                _views[index]->Init(viewModels[index], observer);
-            }
-        }
+        _views.Show(viewModels, *_prototype, *_holder,
+            [&observer](View& view, const Ref<Model>& viewModel) { view.Init(viewModel, observer); });
     }
 
 private:
     Asset<Template> _prototype;
     Handle<SceneObject> _holder;
-    std::vector<Handle<View>> _views;
+    ViewList<View> _views;
 };
 
 }
