@@ -4,6 +4,9 @@
 #include "game/ui/items/equipment/PerkView.h"
 #include "game/ui/items/equipment/RecycleWindow.h"
 #include "game/ui/items/inventory/InventoryWindow.h"
+#include "game/ui/items/merge/AutoMergeResultWindow.h"
+#include "game/ui/items/merge/MergeWindow.h"
+#include "game/ui/items/perks/PerksWindow.h"
 
 namespace Dustreach::UI {
 
@@ -11,6 +14,9 @@ void RegisterItemWindowTypes()
 {
     Types::Register<InventoryWindow, ItemListView, ItemSectionView, EquipmentSlotView, ToolView, CharacterView>();
     Types::Register<EquipmentWindow, PerkView, RecycleWindow>();
+    Types::Register<PerksWindow, PerksRowView, PerksRowPathView, PerkInfoView>();
+    Types::Register<MergeWindow, MergeCellView, ValueIncreaseView, MergeAnimationView, AutoMergeAnimationView,
+        AutoMergeResultWindow>();
 }
 
 }

@@ -12,6 +12,10 @@ void InventoryWindow::Describe(Fields& fields)
 {
     UIEntity::Describe(fields);
     fields.Add("backButton", _backButton);
+    fields.Add("mergeButton", _mergeButton);
+    fields.Add("mergeBadge", _mergeBadge);
+    fields.Add("perksButton", _perksButton);
+    fields.Add("perksBadge", _perksBadge);
     fields.Add("tabs", _tabs);
     fields.Add("equipmentToggle", _equipmentToggle);
     fields.Add("resourcesToggle", _resourcesToggle);
@@ -28,6 +32,8 @@ void InventoryWindow::OnCreate()
 {
     UIEntity::OnCreate();
     _backButton->OnClick.Subscribe(this, [this] { _viewModel->HandleBackButtonClick(); });
+    _mergeButton->OnClick.Subscribe(this, [this] { _viewModel->HandleMergeButtonClick(); });
+    _perksButton->OnClick.Subscribe(this, [this] { _viewModel->HandlePerksButtonClick(); });
     _equipmentToggle->OnClick.Subscribe(
         this, [this] { _viewModel->HandleTabButtonClick(InventoryTabType::Equipment); });
     _resourcesToggle->OnClick.Subscribe(
@@ -40,6 +46,9 @@ void InventoryWindow::Init(Ref<InventoryWindowViewModel> viewModel)
     Subscribe(_viewModel->SelectedTab(), this,
         [this](InventoryTabType tab) { _tabs->SetActiveToggle(static_cast<int>(tab)); });
     BindActive(*this, _viewModel->CharacterEnabled(), this, _characterView->Host());
+    BindActive(*this, _viewModel->IsMergeBadgeVisible(), this, *_mergeBadge);
+    BindActive(*this, _viewModel->IsPerksButtonVisible(), this, _perksButton->Host());
+    _perksBadge->SetActive(_viewModel->IsPerksBadgeVisible());
     _itemList->Init(_viewModel->ItemList(), *this, *_scrollView);
     _resourcesPanel->Init(_viewModel->CreateResourcesPanel(), *this);
     for (const auto& [stat, view] : _stats) {

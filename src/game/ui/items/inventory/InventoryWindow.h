@@ -24,6 +24,10 @@ private:
     void OnHidingCompleted() override;
 
     Handle<UIButton> _backButton;
+    Handle<UIButton> _mergeButton;
+    Handle<SceneObject> _mergeBadge;
+    Handle<UIButton> _perksButton;
+    Handle<SceneObject> _perksBadge;
     Handle<UITogglesGroup> _tabs;
     Handle<UIButton> _equipmentToggle;
     Handle<UIButton> _resourcesToggle;

@@ -1,16 +1,18 @@
 #include "game/ui/items/inventory/InventoryWindowViewModel.h"
 
-#include "game/flow/ScenesModel.h"
-#include "game/flow/scenes/GameplaySceneContext.h"
-#include "game/gameplay/camera/GameplayCameras.h"
+#include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/items/InventoryModel.h"
+#include "game/items/perks/PerksSettingsRemote.h"
 #include "game/items/tools/GatheringTool.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/items/CameraMode.h"
 #include "game/ui/items/equipment/EquipmentWindow.h"
 #include "game/ui/items/inventory/InventoryWindow.h"
+#include "game/ui/items/merge/MergeWindow.h"
+#include "game/ui/items/perks/PerksWindow.h"
 
 namespace Dustreach::UI {
 
@@ -34,6 +36,27 @@ InventoryWindowViewModel::InventoryWindowViewModel(IModelsHolder& models)
         this, [this](UIEntity& entity) { _characterEnabled.SetValue(IsInventory(&entity)); });
     _ui.Events().UIEntityHidingCompleted.Subscribe(
         this, [this] { _characterEnabled.SetValue(IsInventory(_ui.GetWindowOnTop())); });
+    _inventory.GetEquipmentManager().EquipmentListChanged.Subscribe(this, &InventoryWindowViewModel::RefreshMergeBadge);
+    RefreshMergeBadge();
+    models.Get<Gameplay::GameplaySessionModel>().CurrentTaskChanged.Subscribe(this, [this] { RefreshPerksButton(); });
+    RefreshPerksButton();
+}
+
+void InventoryWindowViewModel::RefreshPerksButton()
+{
+    const auto& session = _models.Get<Gameplay::GameplaySessionModel>();
+    _isPerksButtonVisible.SetValue(!session.CurrentTask()
+        || session.CurrentAbsoluteTaskNumber() >= _settings.Remote().Perks().TaskToUnlockPerks());
+}
+
+bool InventoryWindowViewModel::IsPerksBadgeVisible() const
+{
+    return _models.Get<PerksModel>().CanPerkBeUnlocked(PerkTierType::Primary);
+}
+
+void InventoryWindowViewModel::RefreshMergeBadge()
+{
+    _isMergeBadgeVisible.SetValue(Make<EquipmentMerger>(_inventory, _settings)->IsAnyMergeAvailable());
 }
 
 Ref<ResourcesPanelViewModel> InventoryWindowViewModel::CreateResourcesPanel() const
@@ -77,6 +100,20 @@ void InventoryWindowViewModel::HandleBackButtonClick()
     _inventory.SetSeenAll();
 }
 
+void InventoryWindowViewModel::HandleMergeButtonClick()
+{
+    _inventory.SetSeenAll();
+    _ui.ShowWindow<MergeWindow>(this, ShowInHierarchyStrategy::HideAllCut,
+        [this](MergeWindow& window) { window.Init(Make<MergeWindowViewModel>(_models)); });
+}
+
+void InventoryWindowViewModel::HandlePerksButtonClick()
+{
+    _ui.HideWindow<InventoryWindow>();
+    _ui.ShowWindow<PerksWindow>(this, ShowInHierarchyStrategy::HideAllCut,
+        [this](PerksWindow& window) { window.Init(Make<PerksWindowViewModel>(_models)); });
+}
+
 void InventoryWindowViewModel::HandleShow()
 {
     _ui.SwitchToCameraMode();
@@ -84,8 +121,7 @@ void InventoryWindowViewModel::HandleShow()
 
 void InventoryWindowViewModel::HandleHide()
 {
-    const auto* context = _models.Get<ScenesModel>().TryGetActiveSceneContext<GameplaySceneContext>(true);
-    _ui.SwitchToOverlayMode(context ? &context->Cameras()->Main() : nullptr);
+    LeaveCameraMode(_models);
 }
 
 InventoryItemViewModel::ClickAction InventoryWindowViewModel::OpenOnClick()

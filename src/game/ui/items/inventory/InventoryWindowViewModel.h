@@ -21,6 +21,9 @@ public:
     [[nodiscard]] const IReactiveProperty<InventoryTabType>& SelectedTab() const { return _selectedTab; }
     /// False while anything else shows over the inventory.
     [[nodiscard]] const IReactiveProperty<bool>& CharacterEnabled() const { return _characterEnabled; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsMergeBadgeVisible() const { return _isMergeBadgeVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsPerksButtonVisible() const { return _isPerksButtonVisible; }
+    [[nodiscard]] bool IsPerksBadgeVisible() const;
     [[nodiscard]] const Ref<ItemListViewModel>& ItemList() const { return _itemList; }
 
     [[nodiscard]] Ref<ResourcesPanelViewModel> CreateResourcesPanel() const;
@@ -31,11 +34,15 @@ public:
 
     void HandleTabButtonClick(InventoryTabType tab);
     void HandleBackButtonClick();
+    void HandleMergeButtonClick();
+    void HandlePerksButtonClick();
     void HandleShow();
     void HandleHide();
 
 private:
     [[nodiscard]] InventoryItemViewModel::ClickAction OpenOnClick();
+    void RefreshMergeBadge();
+    void RefreshPerksButton();
 
     IModelsHolder& _models;
     UIModel& _ui;
@@ -43,6 +50,8 @@ private:
     const SettingsModel& _settings;
     ReactiveProperty<InventoryTabType> _selectedTab;
     ReactiveProperty<bool> _characterEnabled{true};
+    ReactiveProperty<bool> _isMergeBadgeVisible;
+    ReactiveProperty<bool> _isPerksButtonVisible;
     Ref<ItemListViewModel> _itemList;
 };
 

@@ -1,0 +1,47 @@
+#include "game/ui/items/merge/AutoMerge.h"
+
+#include "game/items/InventoryModel.h"
+#include "game/items/equipment/EquipmentMerger.h"
+
+namespace Dustreach::UI {
+
+namespace {
+
+void MergeAmong(EquipmentList candidates, EquipmentMerger& merger, AutoMergeOutcome& outcome)
+{
+    while (candidates.size() > 1) {
+        const Ref<IEquipment> piece = candidates.front();
+        candidates.erase(candidates.begin());
+        merger.Reset();
+        merger.SetSelectedItem(piece);
+        if (!merger.AddItemsToMergeUntilReady(candidates)) {
+            continue;
+        }
+        for (const Ref<IEquipmentMaterial>& ingredient : merger.Ingredients()) {
+            std::erase(candidates, ingredient.As<IEquipment>());
+            std::erase(outcome.results, ingredient.As<IEquipment>());
+            outcome.history.push_back({ingredient->Id(), ingredient->GetRarityGrade()});
+        }
+        outcome.history.push_back({piece->Id(), piece->GetRarityGrade()});
+        merger.FinalizeMerge(false);
+        if (std::ranges::count(outcome.results, piece) == 0) {
+            outcome.results.push_back(piece);
+        }
+    }
+}
+
+}
+
+AutoMergeOutcome AutoMerge(InventoryModel& inventory, const SettingsModel& settings)
+{
+    AutoMergeOutcome outcome;
+    const auto merger = Make<EquipmentMerger>(inventory, settings);
+    for (const Rarity rarity : EquipmentMerger::AutoMergeRarities) {
+        EquipmentList candidates = inventory.GetEquipmentManager().GetAllEquipment();
+        std::erase_if(candidates, [rarity](const auto& piece) { return piece->GetRarityGrade().rarity != rarity; });
+        MergeAmong(std::move(candidates), *merger, outcome);
+    }
+    return outcome;
+}
+
+}

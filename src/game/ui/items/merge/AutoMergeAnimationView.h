@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "game/ui/items/merge/MergeEffect.h"
+#include "game/ui/items/merge/MergeWindowViewModel.h"
+
+namespace Dustreach::UI {
+
+/// A few of the merged pieces fly apart over its rectangle, shake and vanish; then the results open.
+class AutoMergeAnimationView final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Play(MergeWindowViewModel& viewModel, IReactivePropertyObserver& observer);
+
+private:
+    void OnDisable() override;
+    /// Well apart, in random order, and measured from the bottom left corner.
+    [[nodiscard]] std::vector<Vec2> FlyPoints() const;
+    [[nodiscard]] Tween Fly(std::size_t index, Vec2 point);
+    void ShakeAndPuff(std::size_t index);
+
+    std::vector<Handle<EquipmentItemView>> _previews;
+    /// One for each preview.
+    std::vector<MergeEffect> _puffs;
+    Asset<SoundEffect> _shakeSound;
+    float _minDistance = 150.0f;
+    float _flyTime = 0.5f;
+    Tween _timeline;
+};
+
+}

@@ -1,0 +1,106 @@
+#include "game/ui/items/perks/PerksRowView.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetTweens.h"
+#include "ui-core/buttons/UIButton.h"
+
+namespace Dustreach::UI {
+
+namespace {
+
+constexpr float StepSeconds = 0.15f;
+
+}
+
+void PerksRowPathView::Describe(Fields& fields)
+{
+    fields.Add("button", _button);
+    fields.Add("progress", _progress);
+    fields.Add("progressBackground", _progressBackground);
+    fields.Add("perkImage", _perkImage);
+    fields.Add("unlockedBackground", _unlockedBackground);
+    fields.Add("checkmark", _checkmark);
+    fields.Add("exclamationSign", _exclamationSign);
+}
+
+void PerksRowPathView::Show(const PerksRowPathViewModel& path)
+{
+    _progress->SetFillAmount(path.progress);
+    _progressBackground->SetFillAmount(path.progressBackground);
+    _button->Host().SetActive(static_cast<bool>(path.perk));
+    _perkImage->SetSprite(path.sprite);
+    _unlockedBackground->SetActive(path.isUnlocked);
+    _checkmark->SetActive(path.isUnlocked);
+    _exclamationSign->SetActive(path.showExclamationSign);
+}
+
+void PerksRowView::Describe(Fields& fields)
+{
+    fields.Add("paths", _paths);
+    fields.Add("water", _water);
+    fields.Add("mark", _mark);
+    fields.Add("progressRoot", _progressRoot);
+    fields.Add("progressValue", _progressValue);
+}
+
+void PerksRowView::OnCreate()
+{
+    for (const auto& [tier, path] : _paths) {
+        UIButton& button = path->Button();
+        button.OnClick.Subscribe(this, [this, clicked = tier, &button] {
+            _viewModel->HandlePerkClick(clicked, button.Host().Get<RectTransform>());
+        });
+    }
+}
+
+void PerksRowView::OnDisable()
+{
+    _waterAnimation.Kill();
+    BecameInvisible.Raise();
+}
+
+void PerksRowView::Init(Ref<PerksRowViewModel> viewModel, IReactivePropertyObserver& observer)
+{
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    observer.SubscribeWithoutImmediateCall(_viewModel->WaterLevel(), this, &PerksRowView::AnimateWater);
+    _viewModel->PathsChanged.Subscribe(this, &PerksRowView::ShowPaths);
+    _progressValue->SetText(_viewModel->ProgressValue());
+    _progressRoot->SetActive(!_progressValue->GetText().empty());
+    SetWater(_viewModel->WaterLevel().Value());
+    ShowPaths();
+}
+
+void PerksRowView::ShowPaths()
+{
+    for (const auto& [tier, path] : _paths) {
+        path->Show(_viewModel->Path(tier));
+    }
+}
+
+void PerksRowView::SetWater(float level)
+{
+    _water->SetSize(AxisY, level * Height);
+    _mark->SetOpacity(level == PerksRowViewModel::MarkLevel ? 1.0f : 0.0f);
+    _mark->Host().SetLocalScale(1.0f);
+}
+
+void PerksRowView::AnimateWater(float level)
+{
+    const Tween rise = Tweens::To(this, Tweens::SizeOf(_water).Y(), level * Height, StepSeconds).Eased(Ease::Linear);
+    _waterAnimation.CompleteAndKill();
+    _waterAnimation = Tweens::Sequence(this);
+    if (level != PerksRowViewModel::MarkLevel) {
+        _waterAnimation.Append(Tweens::Fade(this, _mark, 0.0f, StepSeconds)).Append(rise);
+        return;
+    }
+    // The row below takes those two steps first.
+    _waterAnimation.AppendInterval(_viewModel->IsBottom() ? 0.0f : 2.0f * StepSeconds)
+        .Append(rise)
+        .Append(Tweens::Fade(this, _mark, 1.0f, StepSeconds))
+        .Join(Tweens::Punch(this, Tweens::ScaleOf(_mark->Host()), 0.5f, StepSeconds, 1, 0.1f));
+}
+
+}

@@ -1,0 +1,104 @@
+#include "game/ui/items/perks/PerksWindow.h"
+
+#include "engine/widgets/Text.h"
+#include "engine/widgets/VirtualList.h"
+#include "game/ui/hud/resources/ResourcesPanelView.h"
+#include "ui-core/buttons/UIButton.h"
+
+namespace Dustreach::UI {
+
+namespace {
+
+constexpr Vec3 FixedContentOffset{0.0f, 80.0f, 0.0f};
+constexpr Color AffordableColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color TooDearColor{1.0f, 0.0f, 0.0f, 1.0f};
+
+}
+
+void PerkInfoView::Describe(Fields& fields)
+{
+    fields.Add("nameLabel", _nameLabel);
+    fields.Add("descriptionLabel", _descriptionLabel);
+    fields.Add("valueLabel", _valueLabel);
+    fields.Add("content", _content);
+    fields.Add("glow", _glow);
+    fields.Add("priceView", _priceView);
+    fields.Add("closeButton", _closeButton);
+}
+
+void PerkInfoView::OnCreate()
+{
+    _closeButton->OnClick.Subscribe(this, &PerkInfoView::Close);
+    _closeButton->OnDragEnded.Subscribe(this, &PerkInfoView::Close);
+}
+
+void PerkInfoView::Init(Ref<PerkInfoViewModel> viewModel, IReactivePropertyObserver& observer)
+{
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    observer.Subscribe(_viewModel->IsAffordable(), this, [this](bool isAffordable) {
+        _priceView->PriceLabel().SetColor(isAffordable ? AffordableColor : TooDearColor);
+    });
+    _viewModel->Unlocked.Subscribe(this, &PerkInfoView::Close);
+    _nameLabel->SetText(_viewModel->GetPerk().Name());
+    _descriptionLabel->SetText(_viewModel->GetPerk().Description());
+    _valueLabel->SetText(_viewModel->StatValue());
+
+    const Ref<PriceViewModel>& price = _viewModel->Price();
+    _glow->SetActive(static_cast<bool>(price));
+    _priceView->Host().SetActive(static_cast<bool>(price));
+    if (price) {
+        _priceView->Init(price);
+    }
+
+    if (_row) {
+        _row->BecameInvisible.Unsubscribe(this);
+    }
+    _row = _viewModel->ParentPerk()->Host().FindInParents<PerksRowView>();
+    _row->BecameInvisible.Subscribe(this, &PerkInfoView::Close);
+    FollowIcon();
+}
+
+void PerkInfoView::FollowIcon()
+{
+    if (_viewModel && _viewModel->ParentPerk()) {
+        _content->SetPosition(_viewModel->ParentPerk()->Host().TransformPoint(FixedContentOffset));
+    }
+}
+
+void PerksWindow::Describe(Fields& fields)
+{
+    UIEntity::Describe(fields);
+    fields.Add("backButton", _backButton);
+    fields.Add("resourcesPanel", _resourcesPanel);
+    fields.Add("list", _list);
+    fields.Add("perkInfoView", _perkInfoView);
+    fields.Add("rowPrototype", _rowPrototype);
+}
+
+void PerksWindow::OnCreate()
+{
+    UIEntity::OnCreate();
+    _backButton->OnClick.Subscribe(this, [this] { _viewModel->HandleBackButtonClick(); });
+}
+
+void PerksWindow::Init(Ref<PerksWindowViewModel> viewModel)
+{
+    RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    Subscribe(_viewModel->PerkInfo(), this, [this](const Ref<PerkInfoViewModel>& info) {
+        _perkInfoView->Host().SetActive(static_cast<bool>(info));
+        if (info) {
+            _perkInfoView->Init(info, *this);
+        }
+    });
+    _resourcesPanel->Init(_viewModel->CreateResourcesPanel(), *this);
+    _list->Generate(_rowPrototype->Prototype(), _viewModel->RowCount(),
+        [this](int index, SceneObject& row) { row.Get<PerksRowView>().Init(_viewModel->CreateRow(index), *this); });
+}
+
+void PerksWindow::OnShowingCompleted()
+{
+    UIEntity::OnShowingCompleted();
+    _list->JumpTo(_viewModel->InitialScrollPosition());
+}
+
+}
