@@ -5,7 +5,6 @@
 namespace Dustreach {
 
 class AdSettings;
-class AlienMinesRemoteSettings;
 class AnalyticsRemoteSettings;
 class BoostersRemoteSettings;
 class CoefficientRemoteSettings;
@@ -14,17 +13,13 @@ class CraftingLimitsSettings;
 class DropModifiersSettings;
 class EconomyRemoteSettings;
 class EquipmentRemoteSettings;
-class ExpeditionsRemoteSettings;
 class GameAdsRemoteSettings;
 class GatheringToolsRemoteSettings;
 class GeneralRemoteSettings;
 class GraphicsQualityRemoteSettings;
-class MailmanRemoteSettings;
 class PerksSettingsRemote;
 class ResourcesPacksSettings;
-class ScavengeRemoteSettings;
 class ShopRemoteSettings;
-class UpgradableObjectsRemoteSettings;
 
 /// Typed views of the remote configuration. Include the header of the one that you use.
 /// A view reads numbers at each call, and parses its JSON texts once, when this is made.
@@ -37,24 +32,19 @@ public:
     [[nodiscard]] const CraftingLimitsSettings& CraftingLimits() const;
     [[nodiscard]] const AdSettings& GetAdSettings() const;
     [[nodiscard]] const CombatRemoteSettings& Combat() const;
-    [[nodiscard]] const ExpeditionsRemoteSettings& Expeditions() const;
     [[nodiscard]] const GeneralRemoteSettings& General() const;
     [[nodiscard]] const EquipmentRemoteSettings& Equipment() const;
     [[nodiscard]] const ShopRemoteSettings& Shop() const;
     [[nodiscard]] const EconomyRemoteSettings& Economy() const;
-    [[nodiscard]] const UpgradableObjectsRemoteSettings& UpgradableObjects() const;
     [[nodiscard]] const ResourcesPacksSettings& ResourcesPacks() const;
     [[nodiscard]] const ResourcesPacksSettings& CPBoosterPacks() const;
     [[nodiscard]] const BoostersRemoteSettings& GetBoostersRemoteSettings() const;
-    [[nodiscard]] const ScavengeRemoteSettings& Scavenge() const;
     [[nodiscard]] const CoefficientRemoteSettings& CoefficientRemote() const;
     [[nodiscard]] const DropModifiersSettings& DropModifiers() const;
     [[nodiscard]] const GameAdsRemoteSettings& GetGameAdsRemoteSettings() const;
-    [[nodiscard]] const MailmanRemoteSettings& Mailman() const;
     [[nodiscard]] const AnalyticsRemoteSettings& AnalyticsSettings() const;
     [[nodiscard]] const GraphicsQualityRemoteSettings& GraphicsQualitySettings() const;
     [[nodiscard]] const PerksSettingsRemote& Perks() const;
-    [[nodiscard]] const AlienMinesRemoteSettings& AlienMines() const;
 
 private:
     struct Views;

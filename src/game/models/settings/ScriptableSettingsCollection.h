@@ -4,7 +4,6 @@
 
 namespace Dustreach {
 
-struct AlienMinesSettings;
 struct CPBoostersSettings;
 struct CharacterSettings;
 class CombatStatsSettings;
@@ -13,7 +12,6 @@ class CraftSettings;
 struct DestructibleObjectsHealthSettings;
 struct EnemiesSettings;
 class EquipmentBalanceSettings;
-struct ExpeditionsSettings;
 struct GameAdSettings;
 struct GameplayCameraSettings;
 class GatheringToolsSettings;
@@ -48,7 +46,6 @@ public:
     [[nodiscard]] const GlobalProgressSettings& GlobalProgress() const;
     [[nodiscard]] const ItemsWithAmount& ItemsGivenForAd() const;
     [[nodiscard]] const DestructibleObjectsHealthSettings& DestructibleObjectsHealth() const;
-    [[nodiscard]] const ExpeditionsSettings& Expeditions() const;
     [[nodiscard]] const CombatStatsSettings& CombatStats() const;
     [[nodiscard]] const CharacterSettings& Character() const;
     [[nodiscard]] const EquipmentBalanceSettings& EquipmentBalance() const;
@@ -62,7 +59,6 @@ public:
     [[nodiscard]] const GameAdSettings& GameAds() const;
     [[nodiscard]] const MailmanSettings& Mailman() const;
     [[nodiscard]] const PerksSettings& Perks() const;
-    [[nodiscard]] const AlienMinesSettings& AlienMines() const;
     [[nodiscard]] const ScenesSettings& Scenes() const;
     [[nodiscard]] const GlobalTintSettings& GlobalTint() const;
 
