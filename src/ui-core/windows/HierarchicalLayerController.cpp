@@ -12,7 +12,9 @@ void HierarchicalLayerController::ShowEntity(
         const Deactivation others{.release = strategy.actionOnOthers == ActionOnOthers::ReleaseAll,
             .playLeafAnimation = strategy.playPreviousEntityHideTransition,
             .targetDepth = strategy.preserveCurrentRoot ? 1 : 0};
-        _queue.push_back({Make<DeactivateEntitiesCommand>(_lifecycle, layer, others)});
+        // A window that nobody is left to want must not clear the screen for itself.
+        const auto isCallerGone = [caller = request.caller] { return caller && !caller->IsAlive(); };
+        _queue.push_back({Make<DeactivateEntitiesCommand>(_lifecycle, layer, others), isCallerGone});
     }
     _queue.push_back({Make<ShowUIEntityCommand>(_lifecycle, layer, std::move(request))});
 }
@@ -44,8 +46,8 @@ void HierarchicalLayerController::Close(HierarchicalLayer& layer)
 void HierarchicalLayerController::QueueHide(
     HierarchicalLayer& layer, HideInHierarchyStrategy strategy, UIEntity& target, int depth)
 {
-    _queue.push_back(
-        {Make<DeactivateEntitiesCommand>(_lifecycle, layer, Deactivation{.targetDepth = depth}), EntityLease(target)});
+    _queue.push_back({Make<DeactivateEntitiesCommand>(_lifecycle, layer, Deactivation{.targetDepth = depth}),
+        [lease = EntityLease(target)] { return !lease.Get(); }});
 
     const bool playsTransition = strategy.playShowTransitionForPreviousEntity;
     UIEntity* below = layer.TryGetWithDepth(depth - 1);
@@ -63,7 +65,7 @@ void HierarchicalLayerController::Update()
     while ((!_currentCommand || _currentCommand->IsCompleted()) && !_queue.empty()) {
         const Entry entry = std::move(_queue.front());
         _queue.pop_front();
-        _isSkipping = entry.isFollowUp ? _isSkipping : entry.target && !entry.target->Get();
+        _isSkipping = entry.isFollowUp ? _isSkipping : entry.isObsolete && entry.isObsolete();
         if (_isSkipping) {
             continue;
         }

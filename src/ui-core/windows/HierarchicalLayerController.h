@@ -29,8 +29,8 @@ public:
 private:
     struct Entry {
         Engine::Ref<Command> command;
-        /// A hide is skipped when its target has been released meanwhile, and the command that follows it up with it.
-        std::optional<EntityLease> target;
+        /// Asked when its turn comes. The command that follows it up is skipped with it.
+        std::function<bool()> isObsolete{};
         bool isFollowUp = false;
     };
 

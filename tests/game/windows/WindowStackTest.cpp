@@ -165,6 +165,16 @@ TEST_F(WindowStackTest, TheQueueSurvivesAStormOfRequestsAndACallbackThatThrows)
     EXPECT_THAT(TakeExceptions(), ElementsAre("unbound"));
 }
 
+TEST_F(WindowStackTest, ARequestWhoseCallerIsGoneLeavesTheStackAlone)
+{
+    Play({Show<WindowA>(Shown::OnTop)});
+    const Ref<Object> caller = Make<Object>();
+    _ui->ShowWindow<WindowB>(caller.Get());
+    caller->Destroy();
+    Settle();
+    EXPECT_EQ(Stack(), "A5");
+}
+
 TEST_F(WindowStackTest, APanelReleasedEarlyHearsNothingMoreOfItsShow)
 {
     RecordNotifications();

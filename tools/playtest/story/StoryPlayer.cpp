@@ -1,5 +1,6 @@
 #include "playtest/story/StoryPlayer.h"
 
+#include "engine/widgets/ScrollView.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/character/Character.h"
@@ -264,9 +265,33 @@ void StoryPlayer::Repair(const SceneObject& object)
     }
 }
 
+// One piece a visit, each time another, until the free slots are filled.
+void StoryPlayer::PutOnSpareGear()
+{
+    constexpr float WindowSeconds = 0.7f;
+    _intent = "put on spare gear";
+    _hands.TryTap("@Inventory");
+    _run.RunSeconds(WindowSeconds);
+    const auto isSpare = [](const SceneObject& object) {
+        return object.Name() == "EquipmentCell" && object.FindInParents<ScrollView>();
+    };
+    if (const std::vector<Vec2> cells = Hands::FindAll(isSpare); !cells.empty()) {
+        _hands.Tap(cells[_cellsTried++ % cells.size()]);
+        _run.RunSeconds(WindowSeconds);
+        _hands.TryTap("EQUIP");
+    }
+}
+
 // The character shoots by itself while it stands.
 void StoryPlayer::Fight(const SceneObject& enemy)
 {
+    const EquipmentManager& gear = _run.Get<InventoryModel>().GetEquipmentManager();
+    const auto fitsAFreeSlot = [&](const Ref<IEquipment>& piece) {
+        return !gear.GetEquipped<IEquipment>(piece->Slot());
+    };
+    if (std::ranges::any_of(gear.GetAllUnEquippedItems(), fitsAFreeSlot)) {
+        return PutOnSpareGear();
+    }
     const Handle<const SceneObject> target = enemy;
     const auto isInRange = [&] {
         return IsInterrupted() || !target

@@ -44,6 +44,7 @@ private:
     void UpgradeTool();
     void Repair(const SceneObject& object);
     void Fight(const SceneObject& enemy);
+    void PutOnSpareGear();
     /// False when nothing is missing.
     bool ObtainMissing(const ItemAmounts& needed);
 
@@ -58,6 +59,7 @@ private:
     const GameProbe& _probe;
     Walker _walker{_run};
     int _task = -1;
+    std::size_t _cellsTried = 0;
     /// Something has been broken since the map was made.
     bool _isMapStale = false;
     /// What the last move was for, to explain a failure.

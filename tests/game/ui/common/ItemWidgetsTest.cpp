@@ -1,6 +1,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/models/UIModel.h"
+#include "game/ui/common/FloatingTextPanel.h"
 #include "game/ui/common/RewardsWindow.h"
 #include "game/ui/common/cells/InventoryItemViewModel.h"
 #include "game/ui/common/flying/FlyingResourceView.h"
@@ -129,6 +130,29 @@ TEST_F(ItemWidgetsTest, ACellFollowsItsPieceUntilItIsDisposed)
     cell->Dispose();
     Gear().UpgradeItem(*hat);
     EXPECT_EQ(cell->Level().Value(), "Lv. 2");
+}
+
+TEST_F(ItemWidgetsTest, AToastReleasedEarlyLeavesNeitherItsPlaceNorItsTimerToTheNext)
+{
+    const auto placeOf = [this](std::string_view text) {
+        RunSeconds(0.3f);
+        const std::optional<VisibleWidget> toast = WidgetQuery::FindByText(text);
+        return toast ? toast->point.x : -1.0f;
+    };
+    ShowFloatingText(Ui(), "First");
+    const float home = placeOf("First");
+    Ui().HideAllPanels();
+    Ui().ShowOverlayingPanel<FloatingTextPanel>().Init(
+        Make<FloatingTextPanelViewModel>(Ui(), "Moved", FloatingTextPosition{{200.0f, 0.0f, 0.0f}}));
+    EXPECT_GT(placeOf("Moved"), home);
+    Ui().HideAllPanels();
+
+    // Over and over, so that a timer left from an earlier use would close one of them.
+    for (int use = 0; use < 12; ++use) {
+        ShowFloatingText(Ui(), "Again");
+        EXPECT_NEAR(placeOf("Again"), home, 0.5f);
+        Ui().HideAllPanels();
+    }
 }
 
 }

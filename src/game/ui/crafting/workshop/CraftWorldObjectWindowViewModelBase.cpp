@@ -33,9 +33,10 @@ CraftWorldObjectWindowViewModelBase::CraftWorldObjectWindowViewModelBase(
 
 void CraftWorldObjectWindowViewModelBase::HandleClaimButtonClick()
 {
-    if (const auto batch = _craft.GetCraftingItem(_workshopId); batch && _workshopId != WorkshopId::Chimney) {
+    if (const auto batch = _craft.GetCraftingItem(_workshopId);
+        batch && batch->IsCrafted() && _workshopId != WorkshopId::Chimney) {
         _models.Get<Gameplay::ItemsDropModel>().Drop2dItem(
-            batch->GetItemId(), batch->Count(), _workshop->CraftResultPosition(), false);
+            batch->GetItemId(), batch->Count(), _workshop->CraftResultPosition(), true);
     }
     _craft.ClaimCraftResult(_workshopId);
     Sounds::Play(&Sounds::claim);
