@@ -1,5 +1,7 @@
 #include "engine/core/Codecs.h"
 
+#include "engine/core/Log.h"
+
 #include <charconv>
 
 namespace Engine {
@@ -186,6 +188,10 @@ std::optional<int> ReadEnumValue(const EnumTable& table, const Json& json, Reade
     }
     if (int number = 0; Decode(number, json).empty() && (!reader.IsStrict() || table.Find(number))) {
         return number;
+    }
+    if (!reader.IsStrict() && json.IsString()) {
+        // A misspelt name in remote settings would otherwise pass for the default without a trace.
+        Log::Error("Can't parse {} enum value", json.AsString());
     }
     constexpr std::size_t MostListed = 16;
     std::string expected = "one of ";
