@@ -190,6 +190,9 @@ std::optional<int> ReadEnumValue(const EnumTable& table, const Json& json, Reade
         return number;
     }
     if (!reader.IsStrict() && json.IsString()) {
+        if (int number = 0; Decode(number, NumberOrText(std::string(json.AsString()))).empty()) {
+            return number;
+        }
         // A misspelt name in remote settings would otherwise pass for the default without a trace.
         Log::Error("Can't parse {} enum value", json.AsString());
     }
