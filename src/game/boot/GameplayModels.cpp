@@ -57,6 +57,7 @@ ModelList GameplayModels()
         Async<WorldSpaceUIModel>(),
         Async<CharacterInteractionModel>(),
         Async<VisualEffectsModel>(),
+        Async<TutorialModel>(),
         Async<ItemsDropModel>(),
         Async<GameplayCameraModel>(),
         Async<UIFacadeModel>(),
@@ -77,9 +78,8 @@ ModelList GameplayModels()
         Async<ShadersPrewarmModel>(),
         Async<CharacterAnimationModel>(),
         Async<AnalyticsModel>(),
-        Async<StatisticsMonitoringModel>(),
-        Async<TutorialModel>(),
         Async<NewFeatureModel>(),
+        Async<StatisticsMonitoringModel>(),
         Async<WorldObjectsUIModel>(),
     };
 }

@@ -1,11 +1,10 @@
 #include "game/flow/GameLoadingModel.h"
 
-#include "engine/platform/ServiceSettings.h"
+#include "game/bridges/PlexoraModel.h"
 #include "game/flow/GlobalProgressModel.h"
-#include "game/flow/HelpDeskSettings.h"
 #include "game/flow/IGameStatesController.h"
 #include "game/flow/ScenesModel.h"
-#include "sdk/Plexora.h"
+#include "game/models/IModelsHolder.h"
 
 namespace Dustreach {
 
@@ -48,7 +47,13 @@ void GameLoadingModel::StartLoading(Scene scene)
     _scenesModel.SceneActivated.Subscribe(this, [this, scene](Scene active) { _isNextSceneLoaded |= active == scene; });
 }
 
-void GameLoadingModel::ShowHelpPage() const {}
+void GameLoadingModel::ShowHelpPage() const
+{
+    // Created a few frames after this model, so it can't be a constructor's argument.
+    if (PlexoraModel* plexora = _persistentModels.Find<PlexoraModel>()) {
+        plexora->ShowSupportPage();
+    }
+}
 
 void GameLoadingModel::Update()
 {

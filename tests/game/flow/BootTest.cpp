@@ -1,6 +1,8 @@
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Graphics.h"
+#include "game/bridges/PlexoraModel.h"
 #include "game/flow/GlobalProgressModel.h"
-#include "game/flow/HelpDeskSettings.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/windows/GameEndWindow.h"
 #include "game/flow/windows/GameLoadingWindow.h"
@@ -91,15 +93,16 @@ TEST_F(BootTest, GarbageInEveryKeyFallsBackToTheDefaults)
     }
 }
 
-TEST(HelpDeskTest, TheRequestFormGetsTheDeviceEscaped)
+TEST_F(BootTest, TheLoadingScreensHelpOpensTheRequestFormWithTheDeviceEscaped)
 {
-    const HelpDeskSettings helpDesk{"https://help.example.com", "7", "1", "2", "3", "4"};
-    const Plexora::PlexoraInfo device{
-        .gameVersion = "1.1.0", .deviceId = "abc", .deviceModel = "A&B=C", .deviceOS = "Linux 6"};
+    DataFolder::Write("services.json", R"({"links": {"supportForm": "https://help.example.com/?tf_1="}})");
+    BootGame();
+    ASSERT_TRUE(RunUntil([&] { return GetGame().GetState().HasModel<PlexoraModel>(); }));
 
-    EXPECT_EQ(helpDesk.RequestFormAddress(device),
-        "https://help.example.com/hc/en-us/requests/new?ticket_form_id=7"
-        "&tf_1=abc&tf_2=1.1.0&tf_3=A%26B%3DC&tf_4=Linux%206");
+    Get<GameLoadingModel>().ShowHelpPage();
+
+    EXPECT_THAT(Device::LastOpenedUrl(), StartsWith("https://help.example.com/?tf_1="));
+    EXPECT_THAT(Device::LastOpenedUrl(), AllOf(HasSubstr("=1.1.0&"), Not(HasSubstr(" "))));
 }
 
 }

@@ -21,7 +21,7 @@ public:
     Event<> DraftsMissing;
 
     [[nodiscard]] const std::string& ItemName() const { return _context.piece->NameSingular(); }
-    [[nodiscard]] std::string_view HeaderText() const { return EnumName(_context.piece->GetRarityGrade().rarity); }
+    [[nodiscard]] std::string HeaderText() const { return EnumName(_context.piece->GetRarityGrade().rarity); }
     [[nodiscard]] Asset<Sprite> HeaderBg() const;
     [[nodiscard]] Asset<Sprite> DraftIcon() const;
     [[nodiscard]] const CombatStatSettings& Stat() const;
