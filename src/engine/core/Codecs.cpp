@@ -186,13 +186,14 @@ std::optional<int> ReadEnumValue(const EnumTable& table, const Json& json, Reade
     if (const EnumTable::Member* member = table.Find(json.AsString())) {
         return member->value;
     }
-    if (int number = 0; Decode(number, json).empty() && (!reader.IsStrict() || table.Find(number))) {
-        return number;
+    // Remote settings may also give a member's number as text.
+    const bool isLenientText = !reader.IsStrict() && json.IsString();
+    const Json number = isLenientText ? NumberOrText(std::string(json.AsString())) : Json();
+    if (int value = 0;
+        Decode(value, isLenientText ? number : json).empty() && (!reader.IsStrict() || table.Find(value))) {
+        return value;
     }
-    if (!reader.IsStrict() && json.IsString()) {
-        if (int number = 0; Decode(number, NumberOrText(std::string(json.AsString()))).empty()) {
-            return number;
-        }
+    if (isLenientText) {
         // A misspelt name in remote settings would otherwise pass for the default without a trace.
         Log::Error("Can't parse {} enum value", json.AsString());
     }

@@ -77,6 +77,28 @@ TEST_F(FieldsTest, SavedDataKeepsTheDefaultOfEachBadValue)
     EXPECT_FALSE(FromJsonText(std::string(100000, '[') + std::string(100000, ']'), wagon));
 }
 
+TEST_F(FieldsTest, SavedDataNamesAMemberByNameOrByAnyNumberAlsoInText)
+{
+    const struct {
+        const char* weather;
+        Weather read;
+        bool logs;
+    } cases[] = {
+        {R"("Rain")", Weather::Rain, false},
+        {"10", Weather::Dust, false},
+        {R"("10")", Weather::Dust, false},
+        {R"("7")", static_cast<Weather>(7), false},
+        {R"("Rian")", Weather::Clear, true},
+        {R"("1,5")", Weather::Clear, true},
+    };
+    for (const auto& [text, read, logs] : cases) {
+        Wagon wagon;
+        EXPECT_TRUE(FromJsonText(fmt::format(R"({{"weather": {}}})", text), wagon));
+        EXPECT_EQ(wagon.weather, read) << text;
+        EXPECT_EQ(TakeErrors().size(), logs ? 1U : 0U) << text;
+    }
+}
+
 TEST(MathTest, AnglesFollowTheGamesAxes)
 {
     EXPECT_THAT(FromEuler({0, 90, 0}) * Axis::Forward, IsNear(Axis::Right, 1e-5f));

@@ -12,8 +12,8 @@ namespace Dustreach {
 void GameStateGameplay::OnModelsLoaded()
 {
     Get<UIModel>().ForceUpdateWorldObjectsWindowsPositions();
-    SavingModel::Instance().WatchSceneSwitches();
     Get<PlexoraModel>().TryLogGameLoadTime();
+    SavingModel::Instance().WatchSceneSwitches();
 }
 
 void GameStateGameplay::ShowGameplayWindow()
