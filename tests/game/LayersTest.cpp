@@ -40,6 +40,8 @@ constexpr Edge AllowedUpward[] = {
     {"world/enemies/EnemiesSpawnModel.cpp", "meta/statistics/"},
     // The tool booster can be bought for good.
     {"gameplay/gathering/BoostersModel.cpp", "shop/StoreModel.h"},
+    // A change of combat power is shown in the HUD's report.
+    {"items/StatsReportModel.cpp", "ui/hud/power/"},
     // A crafter's row may be locked during a stretch of tasks.
     {"items/crafting/CrafterNPC.cpp", "gameplay/tasks/"},
     // A migration rewrites other models' saved data.

@@ -22,7 +22,6 @@
 #include "game/models/saving/SavingModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
-#include "game/ui/hud/power/CombatStatReportModel.h"
 
 namespace Dustreach {
 
@@ -66,7 +65,6 @@ ModelList PersistentModels()
         Async<FlyingResourcesFacadeModel>(),
         Async<RenewableItemsModel>(),
         Async<StatsReportModel>(),
-        Async<CombatStatReportModel>(),
         Async<AudioModel>(),
         Async<HapticModel>(),
         Async<GraphicsQualityModel>(),

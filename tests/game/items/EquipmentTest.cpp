@@ -1,4 +1,3 @@
-#include "game/items/StatsReportModel.h"
 #include "game/items/equipment/EquipmentMerger.h"
 #include "game/items/equipment/EquipmentRefund.h"
 #include "game/items/equipment/Gun.h"
@@ -42,16 +41,19 @@ protected:
 TEST_F(EquipmentTest, StatsFollowWhatIsWorn)
 {
     StartWithPlainBalance();
-    std::vector<std::string> reports;
-    Get<StatsReportModel>().StatChanged.Subscribe(
-        &_owner, [&](CombatStat, int from, int to) { reports.push_back(fmt::format("{}>{}", from, to)); });
-    EXPECT_EQ(Stat(CombatStat::CombatPower), 200);
+    std::vector<int> powers;
+    Gear().StatsChanged.Subscribe(&_owner, [&] {
+        if (const int power = Stat(CombatStat::CombatPower); power != powers.back()) {
+            powers.push_back(power);
+        }
+    });
+    powers.push_back(Stat(CombatStat::CombatPower));
 
     const auto top = GivePiece(ItemId::AdventureTop, {}, 3);
     GivePiece(ItemId::GamblerTop, {Rarity::Rare});
     EXPECT_EQ(Stat(CombatStat::Hp), 170);
     Gear().UnEquipItem(*top);
-    EXPECT_THAT(reports, ElementsAre("200>300", "300>320", "320>340", "340>200"));
+    EXPECT_THAT(powers, ElementsAre(200, 300, 320, 340, 200));
 
     // The revolver's perks are fire rate, damage and fire rate: the first two are on, each at its own rarity's value.
     GivePiece(ItemId::Revolver, {Rarity::Rare}, 9);

@@ -1,6 +1,5 @@
 #include "engine/widgets/WidgetQuery.h"
 #include "game/gameplay/GameplaySessionModel.h"
-#include "game/items/StatsReportModel.h"
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/models/UIModel.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
@@ -126,15 +125,24 @@ TEST_F(HudTest, ALongListScrollsToTheCounterThatAnIconFliesTo)
 TEST_F(HudTest, ChangesOfPowerShareOneReportWhichEndsOnTheLastValue)
 {
     StartYard();
-    auto& stats = Get<StatsReportModel>();
-    stats.StatChanged.Raise(CombatStat::CombatPower, 200, 340);
+    const auto power = [&] { return std::to_string(Gear().GetCombatStatValue(CombatStat::CombatPower)); };
+    const auto isReported = [&] { return Get<UIModel>().HasOverlayingPanel<CombatStatReportPanel>(); };
+    GivePiece(ItemId::AdventureTop, {}, 3);
+    const std::string first = power();
     RunSeconds(0.5f);
-    stats.StatChanged.Raise(CombatStat::CombatPower, 340, 380);
-    EXPECT_TRUE(Shows("340"));
+    GivePiece(ItemId::AdventureHat);
+    EXPECT_TRUE(Shows(first));
     RunSeconds(1.2f);
-    EXPECT_TRUE(Shows("380"));
+    EXPECT_TRUE(Shows(power()));
     RunSeconds(1.0f);
-    EXPECT_FALSE(Get<UIModel>().HasOverlayingPanel<CombatStatReportPanel>());
+    EXPECT_FALSE(isReported());
+
+    // A change of scene hides the report before it completes; the next change still gets one.
+    GivePiece(ItemId::AdventureBoots);
+    Get<UIModel>().HideAllPanels();
+    RunFrames();
+    GivePiece(ItemId::AdventureBottom);
+    EXPECT_TRUE(isReported());
 }
 
 TEST_F(HudTest, ItemsInARunningRepairDoNotCountTowardItsNextLevel)
