@@ -1,4 +1,5 @@
 #include "framework/physics/CustomPhysics.h"
+#include "framework/physics/BoundsExtensions.h"
 
 #include "support/EngineTest.h"
 
@@ -33,6 +34,16 @@ TEST_F(CustomPhysicsTest, AConeReachesItsLeftEdgeButNotItsRightAndTakesThreeHits
     EXPECT_THAT(names, ElementsAre("Ahead", "Ahead", "Left", "Ahead"));
     EXPECT_EQ(CustomPhysics::GetClosestHit(hits, Vec3(-5.0f, 0.0f, 2.0f), 4).collider, hits[2].collider);
     EXPECT_EQ(CustomPhysics::ConeCastNonAlloc({}, 0.0f, Axis::Forward, hits, 10.0f, {}), 0);
+}
+
+TEST(BoundsTest, BoxesIntersectSeenFromAboveEdgesIncluded)
+{
+    const auto box = [](Vec3 min, Vec3 max) { return Engine::Bounds{min, max}; };
+    const Engine::Bounds unit = box({0, 0, 0}, {1, 1, 1});
+    EXPECT_TRUE(IntersectsOptimized(unit, box({1, 0, 0}, {2, 1, 1})));
+    EXPECT_TRUE(IntersectsOptimized(unit, box({0, 5, 0}, {1, 6, 1})));
+    EXPECT_FALSE(IntersectsOptimized(unit, box({1.01f, 0, 0}, {2, 1, 1})));
+    EXPECT_FALSE(IntersectsOptimized(unit, box({0, 0, -2}, {1, 1, -0.01f})));
 }
 
 }

@@ -1,4 +1,8 @@
+#include "engine/widgets/Image.h"
+#include "framework/HapticsDb.h"
 #include "framework/Sequence.h"
+#include "framework/TimeLimited.h"
+#include "framework/screen/ImageExtensions.h"
 #include "framework/screen/ScrollRectExtensions.h"
 #include "framework/screen/SwipeController.h"
 #include "support/EngineTest.h"
@@ -60,6 +64,40 @@ TEST_F(ScreenTest, ASequenceStartsOverAfterAWrongOrALateValue)
     RunSeconds(1.1f);
     EXPECT_FALSE(code.TryMatch('b') || code.TryMatch('a'));
     EXPECT_TRUE(code.TryMatch('b'));
+}
+
+TEST_F(ScreenTest, AValueWithALifetimeLivesOnlyThatLongOnTheScaledClock)
+{
+    const TimeLimited<int> spent(1, 0.0f);
+    const TimeLimited<int> fresh(2, 1.0f);
+    EXPECT_FALSE(spent.IsAlive());
+    EXPECT_TRUE(fresh.IsAlive());
+    RunSeconds(1.1f);
+    EXPECT_FALSE(fresh.IsAlive());
+    EXPECT_EQ(fresh.Value(), 2);
+}
+
+TEST_F(ScreenTest, ACurvedEdgeRidesTheEndOfAClockwiseFill)
+{
+    SceneObject& canvas = Spawn(R"({"Canvas": {}, "children": [
+        {"name": "Fill", "Rect": "100x100", "Image": {"amount": 0.25}}, {"name": "Cap", "Rect": "20x20"}]})");
+    const auto& fill = canvas.FindChild("Fill")->Get<Image>();
+    auto& cap = canvas.FindChild("Cap")->Get<RectTransform>();
+
+    AttachCurvedEdge(fill, cap);
+
+    const Vec3 offset = cap.Host().LocalPosition() - fill.Host().LocalPosition();
+    EXPECT_NEAR(offset.x, 40.0f, 0.001f);
+    EXPECT_NEAR(offset.y, 0.0f, 0.001f);
+    EXPECT_NEAR(LengthSquared(cap.Host().LocalRotation() * Axis::Up - Vec3(0.0f, -1.0f, 0.0f)), 0.0f, 0.001f);
+}
+
+TEST_F(ScreenTest, TheDesignersPickEachImpactsPreset)
+{
+    WriteContent("haptics.json", R"({"heavyImpact": "RigidImpact"})");
+    const auto presets = Content::Read<HapticsDb>("haptics");
+    EXPECT_EQ(presets.lightImpact, HapticPreset::LightImpact);
+    EXPECT_EQ(presets.heavyImpact, HapticPreset::RigidImpact);
 }
 
 }

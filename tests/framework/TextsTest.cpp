@@ -1,9 +1,13 @@
+#include "engine/widgets/Text.h"
+#include "framework/ColorExtensions.h"
 #include "framework/DateTimeExtensions.h"
 #include "framework/DictionaryExtensions.h"
 #include "framework/EnumParseHelper.h"
 #include "framework/NumberFormats.h"
+#include "framework/Safely.h"
 #include "framework/StringExtensions.h"
 #include "framework/TimeSpanExtensions.h"
+#include "framework/screen/TextExtensions.h"
 #include "support/EngineTest.h"
 
 namespace Orvo {
@@ -69,6 +73,26 @@ TEST_F(TextsTest, NumbersAndTimesAreCutAndNeverRoundedUp)
         EXPECT_EQ(text, expected);
     }
     EXPECT_EQ(ToUnixTimeStamp(DateTime(-500ms)), 0);
+}
+
+TEST_F(TextsTest, ColoursAndLabelsAreSetSafely)
+{
+    const Engine::Color bright = ToHDR(Engine::Color(0.5f, 0.25f, 1.0f, 0.2f), 1.0f);
+    EXPECT_EQ(bright, Engine::Color(1.0f, 0.5f, 2.0f, 1.0f));
+
+    bool called = false;
+    Safely::Do([&] { called = true, throw std::runtime_error("lost"); });
+    Safely::Do(nullptr);
+    EXPECT_TRUE(called);
+
+    LocalizationLayer::Localization::Translations()["Title"] = "Dustreach";
+    Engine::SceneObject& object = Spawn(R"({"Canvas": {}, "Text": {}})");
+    const Engine::Handle<Engine::Text> label = object.Get<Engine::Text>();
+    SetLocalizedText(label, "Title");
+    EXPECT_EQ(label->GetText(), "Dustreach");
+    object.Destroy();
+    RunFrames();
+    SetLocalizedText(label, "Title");
 }
 
 }

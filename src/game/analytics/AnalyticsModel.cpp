@@ -1,5 +1,7 @@
 #include "game/analytics/AnalyticsModel.h"
 
+#include "framework/Safely.h"
+
 #include "game/flow/ScenesModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/ResourceMovementSource.h"
@@ -28,14 +30,19 @@ AnalyticsModel::AnalyticsModel(
     , _settings(settings)
     , _batcher(settings.Remote().AnalyticsSettings(), plexora)
 {
+    // Analytics must never break the game: a report that fails is lost on its own.
+    const auto reportEquipment = [this](const Ref<IEquipment>& piece, ResourceMovementType direction,
+                                     const std::string& source) {
+        Safely::Do([&] { ReportEquipment(piece, direction, source); });
+    };
     EquipmentManager& equipment = inventory.GetEquipmentManager();
-    equipment.EquippedItemsChanged.Subscribe(this, &AnalyticsModel::ReportEquipment);
-    equipment.EquipmentModified.Subscribe(this, &AnalyticsModel::ReportEquipment);
-    equipment.EquipmentCreated.Subscribe(this, &AnalyticsModel::ReportEquipment);
+    equipment.EquippedItemsChanged.Subscribe(this, reportEquipment);
+    equipment.EquipmentModified.Subscribe(this, reportEquipment);
+    equipment.EquipmentCreated.Subscribe(this, reportEquipment);
     inventory.ItemChanged.Subscribe(this, [this](ItemId id, int change, const std::string& source) {
         if (change != 0) {
-            ReportCurrency(id, change, source);
-            ReportResource(id, change, source);
+            Safely::Do([&] { ReportCurrency(id, change, source); });
+            Safely::Do([&] { ReportResource(id, change, source); });
         }
     });
 }

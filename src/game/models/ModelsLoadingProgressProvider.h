@@ -13,11 +13,7 @@ public:
     {
     }
 
-    [[nodiscard]] float GetProgress() const override
-    {
-        const auto loaded = std::ranges::count_if(_models, [](const auto& model) { return model->IsLoaded(); });
-        return _models.empty() ? 1.0f : static_cast<float>(loaded) / static_cast<float>(_models.size());
-    }
+    [[nodiscard]] float GetProgress() const override;
 
 private:
     std::vector<Ref<IModel>> _models;
