@@ -14,7 +14,7 @@ void MusicDelayer::OnEnable()
     }
 }
 
-void OnObjectDestroyMusicTrigger::OnEnable()
+void OnObjectDestroyMusicTrigger::OnCreate()
 {
     Host().Get<Gameplay::DestructibleObject>().Destroyed.Subscribe(this, [] {
         if (const AudioManager* manager = AudioManager::Instance()) {

@@ -14,8 +14,9 @@ private:
 /// Ends a `MusicDelayer`'s silence when the destructible beside it breaks.
 class OnObjectDestroyMusicTrigger final : public Component {
 private:
-    void OnEnable() override;
-    void OnDisable() override { EndSubscriptions(); }
+    /// Not only while enabled: one that was broken in an earlier run dies as it loads, after its object has been
+    /// deactivated, and must still let the music in.
+    void OnCreate() override;
 };
 
 /// Starts a cinematic's music when its object is activated.

@@ -6,6 +6,7 @@
 #include "game/items/FlyingCurrencySounds.h"
 #include "game/models/UIModel.h"
 #include "game/sounds/CharacterFootsteps.h"
+#include "game/world/destructibles/DestructibleObject.h"
 #include "support/GameTest.h"
 #include "support/SoundTest.h"
 #include "ui-core/windows/Window.h"
@@ -160,6 +161,53 @@ TEST_F(GameSoundsTest, ABusyMinuteNeitherClipsNorBuriesTheMusic)
         ASSERT_GT(heard.Level(), 0.5f * music) << second;
         ASSERT_LT(heard.Level(), 5.0f * music) << second;
     }
+}
+
+/// The story's first minutes, as a new player hears them.
+class StoryMusicTest : public GameTest {
+protected:
+    StoryMusicTest() { StartAndMuteTheWorld(); }
+
+    /// Only the music is left to hear.
+    void StartAndMuteTheWorld()
+    {
+        SoundSystem::Instance().StartCapture();
+        StartGame();
+        RunUntil([] { return !Sounds::Current()->GameIsLoading() && !Sounds::Current()->CinematicIsPlaying(); });
+        if (Get<AudioModel>().IsSoundsEnabled()) {
+            Get<AudioModel>().ToggleSounds();
+        }
+    }
+
+    Recording Listen(float seconds)
+    {
+        std::ignore = Recording::Take();
+        RunSeconds(seconds);
+        return Recording::Take();
+    }
+
+    static void BreakTheWall()
+    {
+        SceneObject* wall = Scenes::Active()->Root().FindDescendant("WeakWall");
+        ASSERT_TRUE(wall);
+        wall->Get<Gameplay::DestructibleObject>().ApplyDamage(1'000'000.0f, false, true);
+    }
+};
+
+TEST_F(StoryMusicTest, TheThemeWaitsInJailForTheWallToBreakAndThenStays)
+{
+    RunSeconds(1.0f);
+    EXPECT_LT(Listen(3.0f).Level(), Silence) << "in the cell";
+
+    BreakTheWall();
+    RunSeconds(10.0f);
+    const float theme = Listen(3.0f).Level();
+    EXPECT_GT(theme, 20.0f * Silence);
+
+    EndGame();
+    StartAndMuteTheWorld();
+    RunSeconds(10.0f);
+    EXPECT_GT(Listen(3.0f).Level(), 0.5f * theme) << "in the yard after a restart";
 }
 
 }
