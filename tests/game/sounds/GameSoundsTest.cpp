@@ -1,7 +1,9 @@
 #include "audio/AmbientSoundPlayer.h"
 #include "audio/AudioManager.h"
 #include "audio/MusicPlayer.h"
+#include "engine/platform/Input.h"
 #include "engine/sound/SoundSystem.h"
+#include "engine/widgets/WidgetQuery.h"
 #include "game/bridges/AudioModel.h"
 #include "game/items/FlyingCurrencySounds.h"
 #include "game/models/UIModel.h"
@@ -116,6 +118,35 @@ TEST_F(GameSoundsTest, AWindowSoundsOnceAndMufflesTheGameEachTimeItShows)
         RunSeconds(1.1f);
         EXPECT_EQ(AudioMixer::Instance().Get("GameSoundsFilter"), 22000.0f);
     }
+}
+
+TEST_F(GameSoundsTest, TheSettingsWindowPlaysTheCampfireTuneBehindItsMuffle)
+{
+    const auto tap = [this](std::string_view name) {
+        const auto widget = WidgetQuery::FindByName(name);
+        ASSERT_TRUE(widget && !widget->coveredBy) << name;
+        for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
+            Input::SendPointer(phase, widget->point);
+            RunFrames(2);
+        }
+    };
+    const auto heardTrack = [] {
+        const AudioSource& a = Manager().Host().FindDescendant("MusicA")->Get<AudioSource>();
+        const AudioSource& b = Manager().Host().FindDescendant("MusicB")->Get<AudioSource>();
+        return std::string((a.Volume() > b.Volume() ? a : b).Clip().Name());
+    };
+    Get<AudioModel>().ToggleSounds();
+
+    tap("Settings");
+    RunSeconds(1.5f);
+    EXPECT_EQ(AudioMixer::Instance().Get("GameMusicFilter"), 1500.0f);
+    EXPECT_EQ(heardTrack(), "music/campfire");
+    EXPECT_GT(Listen(2.0f).Level(), 20.0f * Silence);
+
+    tap("Close");
+    RunSeconds(1.5f);
+    EXPECT_EQ(AudioMixer::Instance().Get("GameMusicFilter"), 22000.0f);
+    EXPECT_EQ(heardTrack(), "music/trail");
 }
 
 TEST_F(GameSoundsTest, ABurstOfPickupsKeepsOnlyTheNewestTen)
