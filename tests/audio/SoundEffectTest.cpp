@@ -7,6 +7,40 @@ using namespace VarnekAudio;
 
 namespace {
 
+/// The loudest sample, and the sharpest step between neighbours near either end and across the seam, per channel.
+struct Ends {
+    float peak = 0.0f;
+    float steepestNearEnds = 0.0f;
+    float seam = 0.0f;
+};
+
+Ends MeasureEnds(const std::filesystem::path& file)
+{
+    AudioDecoder decoder(file);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(decoder.FrameCount() * decoder.Channels()));
+    samples.resize(decoder.Read(samples));
+    const auto channels = static_cast<std::size_t>(decoder.Channels());
+    const std::size_t frames = samples.size() / channels;
+    const std::size_t nearEnds = std::min<std::size_t>(frames / 2, decoder.SampleRate() / 20);
+    const auto at = [&](std::size_t frame, std::size_t channel) {
+        return samples[frame * channels + channel] / 32768.0f;
+    };
+
+    Ends ends;
+    for (const std::int16_t sample : samples) {
+        ends.peak = std::max(ends.peak, std::abs(sample / 32768.0f));
+    }
+    for (std::size_t channel = 0; channel < channels && frames > 1; ++channel) {
+        for (std::size_t frame = 1; frame < nearEnds; ++frame) {
+            ends.steepestNearEnds =
+                std::max({ends.steepestNearEnds, std::abs(at(frame, channel) - at(frame - 1, channel)),
+                    std::abs(at(frames - frame, channel) - at(frames - frame - 1, channel))});
+        }
+        ends.seam = std::max(ends.seam, std::abs(at(0, channel) - at(frames - 1, channel)));
+    }
+    return ends;
+}
+
 class SoundEffectTest : public AudioFixture {
 protected:
     SoundEffectTest()
@@ -125,6 +159,36 @@ TEST_F(SoundEffectTest, EveryEffectOfTheGameIsHeard)
         EXPECT_TRUE(RunUntil(isHeard, 4.0f)) << name;
         effect->FadeOutAndStop(0.01f);
         std::ignore = Listen(0.1f);
+    }
+}
+
+TEST_F(SoundEffectTest, NoBakedFileIsSilentAndNoLoopClicksAtItsSeam)
+{
+    const auto loudEnough = [](const std::string& file) {
+        const Ends ends = MeasureEnds(*Content::Find(file));
+        EXPECT_GT(ends.peak, 0.1f) << file;
+    };
+    for (const std::string& file : Content::List("sounds", ".wav")) {
+        loudEnough(file);
+    }
+    for (const std::string& file : Content::List("music", ".ogg")) {
+        loudEnough(file);
+    }
+
+    std::set<std::filesystem::path> loops;
+    for (const std::string& name : SoundBanks::Instance().Names()) {
+        const auto effect = Asset<SoundEffect>::Load(name);
+        if (const AudioSource* source = effect->IsLoop() ? effect->Play() : nullptr) {
+            loops.insert(source->Clip()->File());
+            effect->FadeOutAndStop(0.01f);
+        }
+    }
+    for (const char* track : {"music/trail", "music/mine", "music/campfire"}) {
+        loops.insert(Asset<AudioClip>::Load(track)->File());
+    }
+    for (const std::filesystem::path& loop : loops) {
+        const Ends ends = MeasureEnds(loop);
+        EXPECT_LE(ends.seam, 1.5f * ends.steepestNearEnds + 0.002f) << loop;
     }
 }
 

@@ -54,7 +54,8 @@ protected:
     static SceneObject& SpawnWalker()
     {
         return Spawn(R"({"position": [5000, 0, 0], "CapsuleCollider": {"visitor": true, "center": [0, 1, 0]},
-                         "AudioListenerHelper": {}, "CharacterAmbience": {}, "CharacterFootsteps": {}})");
+                         "CharacterAmbience": {}, "CharacterFootsteps": {},
+                         "children": [{"name": "Ears", "AudioListenerHelper": {}}]})");
     }
 };
 
@@ -96,6 +97,22 @@ TEST_F(GameSoundsTest, FootstepsAndAmbienceFollowTheGround)
         walker.Get<CharacterFootsteps>().PlayFootstep();
         EXPECT_EQ(CountPlaying(step), 1u) << x;
         EXPECT_EQ(ambience.CurrentPreset().Name(), preset) << x;
+    }
+}
+
+TEST_F(GameSoundsTest, AHitIsHeardFromItsSideWhicheverWayTheHeroFaces)
+{
+    Get<AudioModel>().ToggleMusic();
+    SceneObject& walker = SpawnWalker();
+    walker.SetRotation(FromEuler({0.0f, 135.0f, 0.0f}));
+    RunSeconds(1.0f);
+    for (const float side : {1.0f, -1.0f}) {
+        Asset<SoundEffect>::Load("hit-stone")->Play3D(Wilds + Axis::Right * (4.0f * side));
+        const Recording hit = Listen(0.3f);
+        const float near = side > 0.0f ? hit.Right() : hit.Left();
+        const float far = side > 0.0f ? hit.Left() : hit.Right();
+        EXPECT_GT(near, 2.0f * far) << side;
+        RunSeconds(1.0f);
     }
 }
 
