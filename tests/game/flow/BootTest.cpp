@@ -6,7 +6,11 @@
 #include "game/flow/ScenesModel.h"
 #include "game/flow/windows/GameEndWindow.h"
 #include "game/flow/windows/GameLoadingWindow.h"
+#include "game/items/InventoryModel.h"
+#include "game/items/ResourceMovementSource.h"
 #include "game/models/UIModel.h"
+#include "game/models/device/GraphicsQualityModel.h"
+#include "game/models/device/HapticModel.h"
 #include "support/GameTest.h"
 
 namespace Dustreach {
@@ -90,6 +94,43 @@ TEST_F(BootTest, GarbageInEveryKeyFallsBackToTheDefaults)
 
         EXPECT_EQ(Get<ScenesModel>().CurrentScene(), Scene::PrisonScene) << garbage;
         EXPECT_EQ(Graphics::QualityLevel(), 2) << garbage;
+    }
+}
+
+TEST_F(BootTest, GarbageInOneKeyResetsThatFieldAlone)
+{
+    const std::map<std::string, std::pair<std::string, std::string>> played = {
+        {"Resource_10", {"5", "0"}},
+        {"ResourceTotalAmount_10", {"5", "0"}},
+        {"IsHapticEnabled", {"False", "True"}},
+        {"GraphicsQualityLevel", {"0", "2"}},
+    };
+    const auto stored = [&] {
+        std::map<std::string, std::string> values;
+        for (const ModelSaveData& group : GetGame().GetState().GetSave(true).dataByModels) {
+            for (const auto& [key, value] : group.data) {
+                if (played.contains(key)) {
+                    values[key] = value;
+                }
+            }
+        }
+        return values;
+    };
+    StartGame();
+    Get<InventoryModel>().Add(ItemId::Wood, 5, ResourceMovementSource::Debug);
+    Get<HapticModel>().ToggleHaptic();
+    Get<GraphicsQualityModel>().SetQualityLevel(0);
+    EndGame();
+
+    for (const auto& [spoilt, values] : played) {
+        const std::string kept = Store().GetString(spoilt);
+        Store().SetString(spoilt, "}{ ¤");
+        StartGame();
+        for (const auto& [key, value] : stored()) {
+            EXPECT_EQ(value, key == spoilt ? played.at(key).second : played.at(key).first) << spoilt << " spoilt";
+        }
+        EndGame(Ending::Crash);
+        Store().SetString(spoilt, kept);
     }
 }
 
