@@ -1,6 +1,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Graphics.h"
+#include "engine/widgets/WidgetQuery.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/flow/ScenesModel.h"
@@ -30,9 +31,12 @@ TEST_F(BootTest, AFreshStartFillsTheBarWithoutFallingBackAndEntersThePrison)
     auto& loading = Get<GameLoadingModel>();
     std::vector<float> shown;
     int completions = 0;
+    bool showsVersionAndHelp = false;
     loading.ProgressChanged.Subscribe(&_owner, [&](float progress) {
         shown.push_back(progress);
         EXPECT_TRUE(Get<UIModel>().GetWindow<GameLoadingWindow>());
+        showsVersionAndHelp |= std::ranges::count(WidgetQuery::VisibleTexts(), "1.1.0") == 1
+            && WidgetQuery::FindByName("Help").has_value();
     });
     loading.LoadingCompleted.Subscribe(&_owner, [&] { ++completions; });
     ASSERT_TRUE(RunUntil([&] { return loading.IsLoadingFinished(); }));
@@ -41,6 +45,7 @@ TEST_F(BootTest, AFreshStartFillsTheBarWithoutFallingBackAndEntersThePrison)
     SkipIntro();
 
     EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_TRUE(showsVersionAndHelp);
     EXPECT_EQ(shown.back(), 1.0f);
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(entered, ElementsAre(GameStateType::GameplayPrison));

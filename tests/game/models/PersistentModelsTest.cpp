@@ -1,4 +1,5 @@
 #include "engine/render/Graphics.h"
+#include "game/gameplay/SessionClock.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/device/GraphicsQualityModel.h"
@@ -15,7 +16,7 @@ using testing::HasSubstr;
 
 using PersistentModelsTest = GameTest;
 
-TEST_F(PersistentModelsTest, TheDailyResetIsRaisedOnceAtTwoAndWaitsOutAPause)
+TEST_F(PersistentModelsTest, TheDailyResetIsRaisedOnceAtTwoAndAPauseStopsItAndTheWorld)
 {
     StartGame();
     auto& time = Get<TimeModel>();
@@ -30,7 +31,10 @@ TEST_F(PersistentModelsTest, TheDailyResetIsRaisedOnceAtTwoAndWaitsOutAPause)
     MoveClock(time.GetSecondsLeft(ToUnixTimeStamp(reset)) - 4.0f);
     RunSeconds(2.0f);
     Game::Pause(true);
+    const float sessionTime = SessionClock::Now();
+    EXPECT_GT(sessionTime, 0.0f);
     RunSeconds(5.0f);
+    EXPECT_EQ(SessionClock::Now(), sessionTime);
     EXPECT_EQ(ticks, 2);
     EXPECT_TRUE(raised.empty());
     EXPECT_EQ(time.GetTimeUntilReset(0), 0s);
