@@ -50,6 +50,12 @@ constexpr Edge AllowedUpward[] = {
     {"flow/scenes/GameplaySceneContext.cpp", ""},
     // A state starts its intro, or opens the gameplay window.
     {"flow/states/GameStateGameplay.cpp", ""},
+    // Play asks whether a run is on, and hands the run its kills, drops, chests and broken objects.
+    {"gameplay/", "expeditions/"},
+    {"world/", "expeditions/"},
+    {"world/enemies/EnemyDropsProvider.cpp", "meta/statistics/"},
+    // A run's results wait until nothing covers the HUD.
+    {"expeditions/AbstractExpeditionModel.cpp", "ui/hud/GameplayWindow.h"},
 };
 
 int LayerOf(std::string_view path)

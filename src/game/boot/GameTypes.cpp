@@ -5,6 +5,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/cinematics/CinematicTypes.h"
 #include "game/developer/DeveloperTypes.h"
+#include "game/expeditions/ExpeditionsTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/gameplay/character/CharacterTypes.h"
 #include "game/graphics/GraphicsTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes()
     UI::RegisterItemWindowTypes();
     RegisterHudAdTypes();
     Types::Register<UI::SimpleTextTooltip>();
+    RegisterExpeditionsTypes();
 }
 
 }

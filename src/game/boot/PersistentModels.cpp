@@ -2,6 +2,8 @@
 #include "game/boot/ModelRecipes.h"
 #include "game/bridges/AudioModel.h"
 #include "game/bridges/PlexoraModel.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/ExpeditionsModel.h"
 #include "game/flow/GameLoadingModel.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/flow/SceneSwitchingModel.h"
@@ -69,6 +71,8 @@ ModelList PersistentModels()
         Async<HapticModel>(),
         Async<GraphicsQualityModel>(),
         Async<StoreModel>(),
+        Async<ExpeditionsModel>(),
+        Async<ExpeditionsFacadeModel>(),
         Async<PerksModel>(),
     };
 }

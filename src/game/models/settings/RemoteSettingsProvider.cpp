@@ -11,6 +11,7 @@
 #include "game/models/settings/CoefficientRemoteSettings.h"
 #include "game/models/settings/CombatRemoteSettings.h"
 #include "game/models/settings/EquipmentRemoteSettings.h"
+#include "game/models/settings/ExpeditionsRemoteSettings.h"
 #include "game/models/settings/GatheringToolsRemoteSettings.h"
 #include "game/models/settings/GeneralRemoteSettings.h"
 #include "game/shop/ShopRemoteSettings.h"
@@ -40,6 +41,7 @@ struct RemoteSettingsProvider::Views {
         PlexoraConfig::Parse<ResourcesPacksSettings>(&RemoteGameConfig::resourcePacks);
     ResourcesPacksSettings cpBoosterPacks =
         PlexoraConfig::Parse<ResourcesPacksSettings>(&RemoteGameConfig::cpBoosterPacks);
+    ExpeditionsRemoteSettings expeditions;
 };
 
 RemoteSettingsProvider::RemoteSettingsProvider()
@@ -68,6 +70,7 @@ const PerksSettingsRemote& Provider::Perks() const { return _views->perks; }
 const ResourcesPacksSettings& Provider::ResourcesPacks() const { return _views->resourcesPacks; }
 const ResourcesPacksSettings& Provider::CPBoosterPacks() const { return _views->cpBoosterPacks; }
 const AnalyticsRemoteSettings& Provider::AnalyticsSettings() const { return _views->analytics; }
+const ExpeditionsRemoteSettings& Provider::Expeditions() const { return _views->expeditions; }
 // clang-format on
 
 }

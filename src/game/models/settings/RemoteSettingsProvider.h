@@ -13,6 +13,7 @@ class CraftingLimitsSettings;
 class DropModifiersSettings;
 class EconomyRemoteSettings;
 class EquipmentRemoteSettings;
+class ExpeditionsRemoteSettings;
 class GameAdsRemoteSettings;
 class GatheringToolsRemoteSettings;
 class GeneralRemoteSettings;
@@ -45,6 +46,7 @@ public:
     [[nodiscard]] const AnalyticsRemoteSettings& AnalyticsSettings() const;
     [[nodiscard]] const GraphicsQualityRemoteSettings& GraphicsQualitySettings() const;
     [[nodiscard]] const PerksSettingsRemote& Perks() const;
+    [[nodiscard]] const ExpeditionsRemoteSettings& Expeditions() const;
 
 private:
     struct Views;

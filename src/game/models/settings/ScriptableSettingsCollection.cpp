@@ -1,6 +1,7 @@
 #include "game/models/settings/ScriptableSettingsCollection.h"
 
 #include "game/bridges/GameAdSettings.h"
+#include "game/expeditions/ExpeditionsSettings.h"
 #include "game/flow/GlobalProgressSettings.h"
 #include "game/flow/scenes/ScenesSettings.h"
 #include "game/gameplay/camera/GameplayCameraSettings.h"
@@ -66,6 +67,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<EnemiesSettings> enemies{"enemies"};
     SettingsFile<ScenesSettings> scenes{"scenes"};
     SettingsFile<GlobalTintSettings> globalTint{"global-tint"};
+    SettingsFile<ExpeditionsSettings> expeditions{"expeditions"};
 };
 
 ScriptableSettingsCollection::ScriptableSettingsCollection()
@@ -84,6 +86,7 @@ const VisualEffectsSettings& Collection::VisualEffects() const { return _files->
 const EnemiesSettings& Collection::Enemies() const { return _files->enemies.record; }
 const ScenesSettings& Collection::Scenes() const { return _files->scenes.record; }
 const GlobalTintSettings& Collection::GlobalTint() const { return _files->globalTint.record; }
+const ExpeditionsSettings& Collection::Expeditions() const { return _files->expeditions.record; }
 const TasksSettings& Collection::Tasks() const { return _files->tasks.record; }
 const GameAdSettings& Collection::GameAds() const { return _files->gameAds.record; }
 const ItemsSettings& Collection::Items() const { return _files->items.record; }

@@ -12,6 +12,7 @@ class CraftSettings;
 struct DestructibleObjectsHealthSettings;
 struct EnemiesSettings;
 class EquipmentBalanceSettings;
+class ExpeditionsSettings;
 struct GameAdSettings;
 struct GameplayCameraSettings;
 class GatheringToolsSettings;
@@ -61,6 +62,7 @@ public:
     [[nodiscard]] const PerksSettings& Perks() const;
     [[nodiscard]] const ScenesSettings& Scenes() const;
     [[nodiscard]] const GlobalTintSettings& GlobalTint() const;
+    [[nodiscard]] const ExpeditionsSettings& Expeditions() const;
 
 private:
     struct Files;

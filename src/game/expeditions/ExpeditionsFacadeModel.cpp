@@ -1,0 +1,98 @@
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+
+#include "game/expeditions/ExpeditionsModel.h"
+#include "game/items/InventoryModel.h"
+
+namespace Dustreach {
+
+ExpeditionsFacadeModel::ExpeditionsFacadeModel(ExpeditionsModel& expeditions, InventoryModel& inventory)
+    : _expeditionsModel(expeditions)
+    , _inventoryModel(inventory)
+{
+}
+
+void ExpeditionsFacadeModel::OnDataLoaded()
+{
+    Relay(_expeditionsModel);
+}
+
+void ExpeditionsFacadeModel::Relay(AbstractExpeditionModel& model)
+{
+    model.ExpeditionsStarted.Subscribe(this, [this](const std::string& scene) { ExpeditionsStarted.Raise(scene); });
+    model.ExpeditionsCompleted.Subscribe(this, [this] { ExpeditionsCompleted.Raise(); });
+    model.ExpeditionsFailed.Subscribe(this, [this] { ExpeditionsFailed.Raise(); });
+}
+
+void ExpeditionsFacadeModel::Dispose()
+{
+    _expeditionsModel.ExpeditionsStarted.Unsubscribe(this);
+    _expeditionsModel.ExpeditionsCompleted.Unsubscribe(this);
+    _expeditionsModel.ExpeditionsFailed.Unsubscribe(this);
+}
+
+AbstractExpeditionModel* ExpeditionsFacadeModel::GetActiveModel() const
+{
+    return _expeditionsModel.IsExpeditionActive() ? &_expeditionsModel : nullptr;
+}
+
+Expedition* ExpeditionsFacadeModel::ActiveExpedition() const
+{
+    const AbstractExpeditionModel* model = GetActiveModel();
+    return model ? model->ActiveExpedition() : nullptr;
+}
+
+bool ExpeditionsFacadeModel::IsCurrentlyInExpeditionScene() const
+{
+    return _expeditionsModel.IsCurrentlyInExpeditionScene();
+}
+
+void ExpeditionsFacadeModel::NotifyAboutEnemyDeath(const Gameplay::Enemy& enemy)
+{
+    if (Expedition* expedition = ActiveExpedition()) {
+        expedition->OnEnemyDead(enemy);
+    }
+}
+
+void ExpeditionsFacadeModel::NotifyAboutOpenedChest()
+{
+    if (Expedition* expedition = ActiveExpedition()) {
+        expedition->OnChestOpened();
+    }
+}
+
+void ExpeditionsFacadeModel::NotifyAboutObjectDestroyed(const Gameplay::DestructibleObject& object)
+{
+    if (Expedition* expedition = ActiveExpedition()) {
+        expedition->OnObjectDestroyed(object);
+    }
+}
+
+void ExpeditionsFacadeModel::ReceiveItem(ItemId item, int amount, const std::string& source)
+{
+    _inventoryModel.Add(item, amount, source);
+}
+
+void ExpeditionsFacadeModel::ReceiveEquipment(ItemId item, const std::string& source)
+{
+    _inventoryModel.GetEquipmentManager().CreateNewEquipment(source, item, Rarity::Common, Grade::GradeI, true);
+}
+
+float ExpeditionsFacadeModel::CalculateDifficultyIncrease() const
+{
+    const Expedition* expedition = _expeditionsModel.ActiveExpedition();
+    return _expeditionsModel.GetEnemyDifficultyIncrease(expedition ? &expedition->Settings() : nullptr);
+}
+
+std::vector<Ref<IEquipment>> ExpeditionsFacadeModel::GetCollectedEquipments() const
+{
+    const AbstractExpeditionModel* model = GetActiveModel();
+    return model ? model->GetCollectedEquipments() : std::vector<Ref<IEquipment>>();
+}
+
+AbstractExpeditionModel::ItemTally ExpeditionsFacadeModel::GetCollectedItems() const
+{
+    const AbstractExpeditionModel* model = GetActiveModel();
+    return model ? model->GetCollectedItems() : AbstractExpeditionModel::ItemTally();
+}
+
+}

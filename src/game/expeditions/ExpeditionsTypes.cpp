@@ -1,0 +1,23 @@
+#include "game/expeditions/ExpeditionsTypes.h"
+
+#include "game/expeditions/ExpeditionSettings.h"
+
+namespace Dustreach {
+
+namespace {
+
+template <class... Kinds>
+void RegisterGoalKinds()
+{
+    (Types::RegisterAs<Kinds>(EnumName(Kinds().Type())), ...);
+}
+
+}
+
+void RegisterExpeditionsTypes()
+{
+    RegisterGoalKinds<ExpeditionGoalKillEnemiesSettings, ExpeditionsGoalFindChestsSettings,
+        ExpeditionGoalCollectItemSettings, ExpeditionGoalDestroyObjectSettings>();
+}
+
+}
