@@ -67,9 +67,9 @@ void AbstractExpeditionModel::Update()
 
 bool AbstractExpeditionModel::IsReadyToShowExpeditionResults() const
 {
-    if (SessionNow() < _timeToShowExpeditionsResultWindow || Game::IsPaused() ||
-        _sceneSwitchingModel.IsSwitchingInProgress() || !_activeExpedition || !_activeExpedition->IsCompleted() ||
-        !_uiModel.AreAllWindowsCommandsExecuted()) {
+    if (SessionNow() < _timeToShowExpeditionsResultWindow || Game::IsPaused()
+        || _sceneSwitchingModel.IsSwitchingInProgress() || !_activeExpedition || !_activeExpedition->IsCompleted()
+        || !_uiModel.AreAllWindowsCommandsExecuted()) {
         return false;
     }
     return dynamic_cast<const UI::GameplayWindow*>(_uiModel.GetWindowOnTop()) != nullptr;

@@ -2,6 +2,8 @@
 
 #include "game/expeditions/ExpeditionInventory.h"
 #include "game/items/InventoryModel.h"
+#include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/enemies/Enemy.h"
 
 namespace Dustreach {
 
@@ -72,7 +74,7 @@ void Expedition::ForEachGoal(ExpeditionGoalType type, Visit visit)
 void Expedition::OnEnemyDead(const Gameplay::Enemy& enemy)
 {
     ForEachGoal<KillEnemiesExpeditionGoal>(
-        ExpeditionGoalType::KillEnemies, [&](KillEnemiesExpeditionGoal& goal) { goal.OnEnemyKilled(enemy); });
+        ExpeditionGoalType::KillEnemies, [&](KillEnemiesExpeditionGoal& goal) { goal.OnEnemyKilled(enemy.Type()); });
 }
 
 void Expedition::OnChestOpened()
@@ -84,7 +86,7 @@ void Expedition::OnChestOpened()
 void Expedition::OnObjectDestroyed(const Gameplay::DestructibleObject& object)
 {
     ForEachGoal<DestroyObjectExpeditionGoal>(ExpeditionGoalType::DestroyObject,
-        [&](DestroyObjectExpeditionGoal& goal) { goal.OnObjectDestroyed(object); });
+        [&](DestroyObjectExpeditionGoal& goal) { goal.OnObjectDestroyed(object.TaskId()); });
 }
 
 void Expedition::OnItemChanged(ItemId item, int amount)

@@ -3,6 +3,11 @@
 #include "game/expeditions/ExpeditionGoal.h"
 #include "game/world/enemies/EnemyDropsProvider.h"
 
+namespace Dustreach::Gameplay {
+class DestructibleObject;
+class Enemy;
+}
+
 namespace Dustreach {
 
 /// One run, held in memory from its start until the player leaves it. It hands what happens to its goals, and raises

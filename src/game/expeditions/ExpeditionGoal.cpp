@@ -1,8 +1,6 @@
 #include "game/expeditions/ExpeditionGoal.h"
 
 #include "game/items/InventoryModel.h"
-#include "game/world/destructibles/DestructibleObject.h"
-#include "game/world/enemies/Enemy.h"
 
 namespace Dustreach {
 
@@ -15,10 +13,10 @@ void ExpeditionGoal::ReportProgress()
     }
 }
 
-void KillEnemiesExpeditionGoal::OnEnemyKilled(const Gameplay::Enemy& enemy)
+void KillEnemiesExpeditionGoal::OnEnemyKilled(Gameplay::EnemyType type)
 {
-    const Gameplay::EnemyType type = enemy.Type();
-    if (std::ranges::none_of(_typedSettings.enemiesToKill, [type](const auto& pair) { return pair.enemyType == type; })) {
+    if (std::ranges::none_of(
+            _typedSettings.enemiesToKill, [type](const auto& pair) { return pair.enemyType == type; })) {
         return;
     }
     ++_killedEnemiesByType[type];
@@ -70,9 +68,9 @@ Asset<Sprite> CollectItemsExpeditionGoal::GetIcon() const
     return item ? item->Icon() : Asset<Sprite>();
 }
 
-void DestroyObjectExpeditionGoal::OnObjectDestroyed(const Gameplay::DestructibleObject& object)
+void DestroyObjectExpeditionGoal::OnObjectDestroyed(Gameplay::TaskObjectId taskId)
 {
-    if (object.TaskId() == _typedSettings.taskObjectId) {
+    if (taskId == _typedSettings.taskObjectId) {
         ++_destroyed;
         ReportProgress();
     }

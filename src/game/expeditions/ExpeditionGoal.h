@@ -6,11 +6,6 @@ namespace Dustreach {
 class InventoryModel;
 }
 
-namespace Dustreach::Gameplay {
-class DestructibleObject;
-class Enemy;
-}
-
 namespace Dustreach {
 
 /// One goal of a run. Only `Expedition` makes them, and only it tells them what happened; each raises `Completed` at
@@ -53,7 +48,7 @@ public:
     {
     }
 
-    void OnEnemyKilled(const Gameplay::Enemy& enemy);
+    void OnEnemyKilled(Gameplay::EnemyType type);
 
     [[nodiscard]] bool CheckCompletionInternal() const override;
     [[nodiscard]] Asset<Sprite> GetIcon() const override { return _typedSettings.icon.Get(); }
@@ -74,10 +69,7 @@ public:
 
     void OnChestOpened();
 
-    [[nodiscard]] bool CheckCompletionInternal() const override
-    {
-        return _openedChestsCount >= _typedSettings.count;
-    }
+    [[nodiscard]] bool CheckCompletionInternal() const override { return _openedChestsCount >= _typedSettings.count; }
     [[nodiscard]] Asset<Sprite> GetIcon() const override { return _typedSettings.icon.Get(); }
     [[nodiscard]] Progress GetProgress() const override { return {_openedChestsCount, _typedSettings.count}; }
 
@@ -116,7 +108,8 @@ public:
     {
     }
 
-    void OnObjectDestroyed(const Gameplay::DestructibleObject& object);
+    /// Counts only the objects that the goal names.
+    void OnObjectDestroyed(Gameplay::TaskObjectId taskId);
 
     [[nodiscard]] bool CheckCompletionInternal() const override { return _destroyed >= _typedSettings.amount; }
     [[nodiscard]] Asset<Sprite> GetIcon() const override { return _typedSettings.icon.Get(); }

@@ -9,10 +9,8 @@ ExpeditionInventory::ExpeditionInventory(InventoryModel& inventory)
 {
     _inventoryModel.ItemChanged.Subscribe(
         this, [this](ItemId item, int amount, const std::string&) { OnItemChanged(item, amount); });
-    _inventoryModel.GetEquipmentManager().EquipmentCreated.Subscribe(
-        this, [this](const Ref<IEquipment>& piece, ResourceMovementType, const std::string&) {
-            OnEquipmentCreated(piece);
-        });
+    _inventoryModel.GetEquipmentManager().EquipmentCreated.Subscribe(this,
+        [this](const Ref<IEquipment>& piece, ResourceMovementType, const std::string&) { OnEquipmentCreated(piece); });
 }
 
 bool ExpeditionInventory::IsCollectedItem(const InventoryModel& inventory, ItemId item, int amount)

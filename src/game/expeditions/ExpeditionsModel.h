@@ -57,7 +57,10 @@ public:
     /// The tally of the running run; null outside one.
     [[nodiscard]] const ExpeditionInventory* Inventory() const { return _inventory.Get(); }
 
-    [[nodiscard]] int GetLastCompletedExpeditionIndex(Scene scene) const { return _data.LastCompletedExpedition(scene); }
+    [[nodiscard]] int GetLastCompletedExpeditionIndex(Scene scene) const
+    {
+        return _data.LastCompletedExpedition(scene);
+    }
     /// -1, with an error, for settings that are not in the location's list.
     [[nodiscard]] int GetExpeditionIndex(const ExpeditionSettings& settings, Scene scene) const;
     [[nodiscard]] bool IsExpeditionCompleted(const ExpeditionSettings& settings, Scene scene) const;

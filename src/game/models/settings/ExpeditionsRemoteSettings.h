@@ -41,7 +41,10 @@ public:
     [[nodiscard]] int EnemyDpsBase() const { return Config().enemyDpsBaseForCp; }
     [[nodiscard]] float CoinsInAppRewardMultiplier() const { return Config().expeditionCoinsInAppMultiplier; }
     /// How many kills' worth of coins the more-coins video pays.
-    [[nodiscard]] int CoinsAdRewardEnemiesEquivalent() const { return Config().expeditionAdCoinsBonusEnemiesEquivalent; }
+    [[nodiscard]] int CoinsAdRewardEnemiesEquivalent() const
+    {
+        return Config().expeditionAdCoinsBonusEnemiesEquivalent;
+    }
 
 private:
     ExpeditionsUnlockSettings _unlockSettings;

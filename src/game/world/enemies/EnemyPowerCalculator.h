@@ -26,10 +26,10 @@ inline constexpr float Percent = 0.01f;
     constexpr float hpWeight = 4.0f;
     constexpr float dpsWeight = 2.0f;
     constexpr float step = 10.0f;
-    const float hp = (increase * Percent + combat.EnemyHpFormulaCoefficient()) *
-        static_cast<float>(expeditions.EnemyHpBase()) * hpWeight;
-    const float dps = (increase * Percent + combat.EnemyDpsFormulaCoefficient()) *
-        static_cast<float>(expeditions.EnemyDpsBase()) * dpsWeight;
+    const float hp = (increase * Percent + combat.EnemyHpFormulaCoefficient())
+        * static_cast<float>(expeditions.EnemyHpBase()) * hpWeight;
+    const float dps = (increase * Percent + combat.EnemyDpsFormulaCoefficient())
+        * static_cast<float>(expeditions.EnemyDpsBase()) * dpsWeight;
     const float power = hp + dps;
     return power - std::fmod(power, step);
 }
