@@ -210,7 +210,8 @@ void SoundEffect::Start(AudioSource& source, float volumeMultiplier) const
 
 void SoundEffect::FadeIn(AudioSource& source, float volume, float delay) const
 {
-    const float seconds = std::min(_fadeInDuration, LongestFadeShare * source.Clip()->Length() / source.Pitch());
+    const float seconds =
+        std::min(_fadeInDuration, LongestFadeShare * source.Clip()->Length() / std::abs(source.Pitch()));
     const Tween rise = TweenVolume(source, volume, seconds);
     AudioManager::Instance()->RunFade(
         source, _playDelayed ? Tweens::Sequence(&source).AppendInterval(delay).Append(rise) : rise);

@@ -5,6 +5,7 @@
 #include "engine/sound/SoundSystem.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/bridges/AudioModel.h"
+#include "game/gameplay/gathering/GatheringToolView.h"
 #include "game/items/FlyingCurrencySounds.h"
 #include "game/models/UIModel.h"
 #include "game/sounds/CharacterFootsteps.h"
@@ -189,6 +190,40 @@ TEST_F(GameSoundsTest, APropSoundsAgainWhenItComesBack)
         fire.SetActive(isActive);
         RunSeconds(0.1f);
         EXPECT_EQ(fire.Get<AudioSource>().IsPlaying(), isActive);
+    }
+}
+
+TEST_F(GameSoundsTest, TheFlamethrowerRoarsOnlyWhileInTheHands)
+{
+    const auto roaring = [] { return CountPlaying("flame-loop"); };
+    // A tool starts out shown, so it is put away before it is taken out.
+    const auto takeOut = [this](SceneObject& tool, bool isOnTheBack) {
+        auto& view = tool.Get<Gameplay::GatheringToolView>();
+        view.Init(isOnTheBack, 1);
+        view.Hide(true);
+        view.Show(false, !isOnTheBack, isOnTheBack);
+        RunSeconds(0.5f);
+    };
+    SceneObject& slung = Spawn(R"({"template": "templates/tools/flamethrower"})");
+    takeOut(slung, true);
+    EXPECT_EQ(roaring(), 0u) << "on the back";
+    slung.Destroy();
+
+    const struct {
+        const char* away;
+        std::function<void(SceneObject&)> putAway;
+    } ways[] = {
+        {"hidden", [](SceneObject& tool) { tool.Get<Gameplay::GatheringToolView>().Hide(false); }},
+        {"deactivated", [](SceneObject& tool) { tool.SetActive(false); }},
+        {"destroyed", [](SceneObject& tool) { tool.Destroy(); }},
+    };
+    for (const auto& [away, putAway] : ways) {
+        SceneObject& tool = Spawn(R"({"template": "templates/tools/flamethrower"})");
+        takeOut(tool, false);
+        EXPECT_EQ(roaring(), 1u) << away;
+        putAway(tool);
+        RunSeconds(0.5f);
+        EXPECT_EQ(roaring(), 0u) << away;
     }
 }
 
