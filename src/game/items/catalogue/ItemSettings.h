@@ -23,7 +23,9 @@ struct ItemSettings {
     bool fliesToInventory = true;
     Vec2 flyingIconSize{110.0f};
     Vec3 droppedItemScale{0.2f};
-    Color effectColor = Color::FromBytes(224, 215, 193);
+    // The designers' old default, kept as it was: its components lie far above 1, so an item without a colour of its
+    // own flashes white.
+    Color effectColor{224.0f, 215.0f, 193.0f, 1.0f};
 
     void Describe(Fields& fields);
     void AfterRead();
