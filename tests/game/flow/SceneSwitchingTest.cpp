@@ -41,6 +41,20 @@ protected:
         SkipIntro();
         RunSeconds(1.0f);
     }
+
+    void Visit(Scene scene, GameStateType state)
+    {
+        SwitchScene(scene, state);
+        RunSeconds(1.0f);
+        SkipIntro();
+        RunSeconds(1.0f);
+    }
+
+    /// The pool of sound sources grows whenever more sounds overlap than ever before, which is a matter of chance.
+    static std::size_t CountObjects()
+    {
+        return Object::LiveCount() - Scenes::KeptRoot().FindDescendant("AUDIO_SOURCES")->Components().size();
+    }
 };
 
 TEST_F(SceneSwitchingTest, AReloadKeepsTheNewInstanceAndItsRegistryEntries)
@@ -65,15 +79,25 @@ TEST_F(SceneSwitchingTest, ReloadingAgainAndAgainLeavesNoObjectBehind)
     // The first rounds fill the pools.
     Reload();
     Reload();
-    // The pool of sound sources grows whenever more sounds overlap than ever before, which is a matter of chance.
-    const auto countObjects = [] {
-        return Object::LiveCount() - Scenes::KeptRoot().FindDescendant("AUDIO_SOURCES")->Components().size();
-    };
-    const std::size_t liveObjects = countObjects();
+    const std::size_t liveObjects = CountObjects();
     Reload();
     Reload();
 
-    EXPECT_LE(countObjects(), liveObjects);
+    EXPECT_LE(CountObjects(), liveObjects);
+}
+
+TEST_F(SceneSwitchingTest, SwitchingBackAndForthLeavesNoObjectBehind)
+{
+    StartGame();
+    // The first round fills the pools.
+    Visit(Scene::MinersTownScene, GameStateType::GameplayMinersTown);
+    Visit(Scene::PrisonScene, GameStateType::GameplayPrison);
+    const std::size_t liveObjects = CountObjects();
+    Visit(Scene::MinersTownScene, GameStateType::GameplayMinersTown);
+    Visit(Scene::PrisonScene, GameStateType::GameplayPrison);
+
+    EXPECT_EQ(Get<ScenesModel>().CurrentScene(), Scene::PrisonScene);
+    EXPECT_LE(CountObjects(), liveObjects);
 }
 
 TEST_F(SceneSwitchingTest, ASecondSwitchIsRefusedAndTheFirstCompletesOnceItsStateHasLoaded)
