@@ -1,8 +1,10 @@
+#include "engine/platform/Haptics.h"
 #include "engine/render/Graphics.h"
 #include "game/gameplay/SessionClock.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/device/GraphicsQualityModel.h"
+#include "game/models/device/HapticModel.h"
 #include "game/models/settings/GatheringToolsRemoteSettings.h"
 #include "game/models/settings/GeneralRemoteSettings.h"
 #include "support/GameTest.h"
@@ -63,6 +65,27 @@ TEST_F(PersistentModelsTest, TheFirstRunChoosesTheQualityAndLaterRunsKeepIt)
         EXPECT_EQ(qualityOn(ram, videoMemory), level) << ram << " and " << videoMemory;
     }
     EXPECT_EQ(qualityOn(512, 0), High);
+}
+
+TEST_F(PersistentModelsTest, AFrequentVibrationWaitsOutItsCooldownAndNoneComesWhileSwitchedOff)
+{
+    StartGame();
+    RunSeconds(1.0f);
+    auto& haptics = Get<HapticModel>();
+    int played = 0;
+    Haptics::Played().Subscribe(&_owner, [&](HapticPreset) { ++played; });
+    const auto playAfter = [&](float seconds) {
+        RunSeconds(seconds);
+        haptics.PlayWithCooldown(HapticPreset::MediumImpact);
+        return played;
+    };
+    EXPECT_EQ(playAfter(0.0f), 1);
+    EXPECT_EQ(playAfter(0.1f), 1);
+    EXPECT_EQ(playAfter(0.1f), 2);
+
+    haptics.ToggleHaptic();
+    haptics.Play(HapticPreset::Success);
+    EXPECT_EQ(playAfter(0.2f), 2);
 }
 
 TEST_F(PersistentModelsTest, RemoteKeysOverrideTheirDefaultsAndAMalformedTextFallsBack)
