@@ -48,6 +48,8 @@ constexpr Edge AllowedUpward[] = {
     {"models/saving/GameDataUpdateVisitor.cpp", ""},
     // A playable scene's context points at its character, cameras and enemies.
     {"flow/scenes/GameplaySceneContext.cpp", ""},
+    // A scavenged loot is shown over the hunter's window, and flies into it.
+    {"expeditions/scavenge/ScavengeRewardController.cpp", "ui/scavenge/ScavengeWindow.h"},
     // A state starts its intro, or opens the gameplay window.
     {"flow/states/GameStateGameplay.cpp", ""},
     // Play asks whether a run is on, and hands the run its kills, drops, chests and broken objects.

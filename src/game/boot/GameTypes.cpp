@@ -16,6 +16,7 @@
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/hud/ads/HudAdTypes.h"
 #include "game/ui/items/ItemWindowTypes.h"
+#include "game/ui/scavenge/ScavengeUITypes.h"
 #include "game/ui/tooltips/SimpleTextTooltip.h"
 #include "game/ui/world/WorldWindowTypes.h"
 #include "game/world/WorldTypes.h"
@@ -49,6 +50,7 @@ void RegisterGameTypes()
     RegisterHudAdTypes();
     Types::Register<UI::SimpleTextTooltip>();
     RegisterExpeditionsTypes();
+    UI::RegisterScavengeUITypes();
 }
 
 }

@@ -2,6 +2,7 @@
 #include "game/boot/ModelLists.h"
 #include "game/boot/ModelRecipes.h"
 #include "game/bridges/PlexoraModel.h"
+#include "game/expeditions/scavenge/ScavengeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/camera/GameplayCameraModel.h"
@@ -28,6 +29,7 @@
 #include "game/models/UIModel.h"
 #include "game/models/device/HapticModel.h"
 #include "game/shop/StoreModel.h"
+#include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
 #include "game/ui/hud/TutorialModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
@@ -79,6 +81,7 @@ ModelList GameplayModels()
         Async<CharacterAnimationModel>(),
         Async<AnalyticsModel>(),
         Async<NewFeatureModel>(),
+        Async<ScavengeModel>(),
         Async<StatisticsMonitoringModel>(),
         Async<WorldObjectsUIModel>(),
     };

@@ -49,7 +49,8 @@ void RegisterWorldTypes()
         InflammableHealthProgressBarView, ReceivedDamageView, InflammableDamageView, LowLevelView, GunRequiredView>();
     Types::Register<PathBlockageGun, Item3d, CollectableObject, SingleEnterTrigger, LockableArea>();
     Types::Register<UpgradableObject, UpgradableObjectLevel, UpgradableBlocker>();
-    Types::Register<Horse, Building, BuildingEntrance, BuildingExit, ComingSoonTrigger, MailmanCompanion>();
+    Types::Register<Horse, Building, BuildingEntrance, BuildingExit, ComingSoonTrigger, MailmanCompanion,
+        ScavengeCompanion>();
     Types::Register<DirectionPointer, Fade_Out_On_Close_By, RailwayAnimation, PlayEffectArea>();
 }
 

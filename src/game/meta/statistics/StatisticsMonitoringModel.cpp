@@ -1,13 +1,14 @@
 #include "game/meta/statistics/StatisticsMonitoringModel.h"
 
+#include "game/expeditions/scavenge/ScavengeModel.h"
 #include "game/gameplay/combat/EnemiesCombatModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/meta/statistics/DailyStatistics.h"
 
 namespace Dustreach {
 
-StatisticsMonitoringModel::StatisticsMonitoringModel(
-    IStatisticsStorage& statistics, Gameplay::EnemiesCombatModel& enemies, Gameplay::CharacterGatheringModel& gathering)
+StatisticsMonitoringModel::StatisticsMonitoringModel(IStatisticsStorage& statistics,
+    Gameplay::EnemiesCombatModel& enemies, Gameplay::CharacterGatheringModel& gathering, ScavengeModel& scavenge)
 {
     enemies.EnemyDied.Subscribe(this, [&statistics] {
         DailyStatistics& today = statistics.GetDailyStatistics();
@@ -16,6 +17,14 @@ StatisticsMonitoringModel::StatisticsMonitoringModel(
     gathering.ObjectDestroyed.Subscribe(this, [&statistics] {
         DailyStatistics& today = statistics.GetDailyStatistics();
         today.SetDestroyedObjectsCount(today.DestroyedObjectsCount() + 1);
+    });
+    scavenge.IdleLootManager()->RewardsGiven.Subscribe(this, [&statistics](std::int64_t minutes) {
+        DailyStatistics& today = statistics.GetDailyStatistics();
+        today.SetCollectedIdleLootMinutes(today.CollectedIdleLootMinutes() + minutes);
+    });
+    scavenge.HuntLootManager()->RewardsGiven.Subscribe(this, [&statistics] {
+        DailyStatistics& today = statistics.GetDailyStatistics();
+        today.SetCollectedHuntLootTimes(today.CollectedHuntLootTimes() + 1);
     });
 }
 

@@ -10,12 +10,13 @@ class EnemiesCombatModel;
 namespace Dustreach {
 
 class IStatisticsStorage;
+class ScavengeModel;
 
 /// Counts what the player does in a scene into the day's statistics.
 class StatisticsMonitoringModel final : public ModelBase {
 public:
     StatisticsMonitoringModel(IStatisticsStorage& statistics, Gameplay::EnemiesCombatModel& enemies,
-        Gameplay::CharacterGatheringModel& gathering);
+        Gameplay::CharacterGatheringModel& gathering, ScavengeModel& scavenge);
 
     void Dispose() override { EndSubscriptions(); }
 };

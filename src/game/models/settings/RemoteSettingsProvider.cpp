@@ -3,6 +3,7 @@
 #include "game/analytics/AnalyticsRemoteSettings.h"
 #include "game/bridges/AdSettings.h"
 #include "game/bridges/GameAdsRemoteSettings.h"
+#include "game/expeditions/scavenge/ScavengeRemoteSettings.h"
 #include "game/items/EconomyRemoteSettings.h"
 #include "game/items/crafting/CraftingLimitsSettings.h"
 #include "game/items/perks/PerksSettingsRemote.h"
@@ -33,6 +34,7 @@ struct RemoteSettingsProvider::Views {
     EconomyRemoteSettings economy;
     ShopRemoteSettings shop;
     AnalyticsRemoteSettings analytics;
+    ScavengeRemoteSettings scavenge;
     CraftingLimitsSettings craftingLimits =
         PlexoraConfig::Parse<CraftingLimitsSettings>(&RemoteGameConfig::craftingLimits);
     DropModifiersSettings dropModifiers = PlexoraConfig::Parse<DropModifiersSettings>(&RemoteGameConfig::dropModifiers);
@@ -71,6 +73,7 @@ const ResourcesPacksSettings& Provider::ResourcesPacks() const { return _views->
 const ResourcesPacksSettings& Provider::CPBoosterPacks() const { return _views->cpBoosterPacks; }
 const AnalyticsRemoteSettings& Provider::AnalyticsSettings() const { return _views->analytics; }
 const ExpeditionsRemoteSettings& Provider::Expeditions() const { return _views->expeditions; }
+const ScavengeRemoteSettings& Provider::Scavenge() const { return _views->scavenge; }
 // clang-format on
 
 }

@@ -20,6 +20,7 @@ class GeneralRemoteSettings;
 class GraphicsQualityRemoteSettings;
 class PerksSettingsRemote;
 class ResourcesPacksSettings;
+class ScavengeRemoteSettings;
 class ShopRemoteSettings;
 
 /// Typed views of the remote configuration. Include the header of the one that you use.
@@ -47,6 +48,7 @@ public:
     [[nodiscard]] const GraphicsQualityRemoteSettings& GraphicsQualitySettings() const;
     [[nodiscard]] const PerksSettingsRemote& Perks() const;
     [[nodiscard]] const ExpeditionsRemoteSettings& Expeditions() const;
+    [[nodiscard]] const ScavengeRemoteSettings& Scavenge() const;
 
 private:
     struct Views;

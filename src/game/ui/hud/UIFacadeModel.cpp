@@ -1,9 +1,14 @@
 #include "game/ui/hud/UIFacadeModel.h"
 
+#include "game/expeditions/scavenge/ScavengeModel.h"
 #include "game/models/IModelsHolder.h"
+#include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
+#include "game/shop/StoreModel.h"
 #include "game/ui/crafting/crafter/CrafterWindow.h"
+#include "game/ui/hud/features/NewFeatureModel.h"
 #include "game/ui/items/inventory/InventoryWindow.h"
+#include "game/ui/scavenge/ScavengeWindow.h"
 #include "game/ui/settings/SettingsWindow.h"
 
 namespace Dustreach {
@@ -20,6 +25,15 @@ void UIFacadeModel::ShowInventoryWindow()
 {
     _models.Get<UIModel>().ShowWindow<UI::InventoryWindow>(this, ShowInHierarchyStrategy::HideAllCut,
         [this](UI::InventoryWindow& window) { window.Init(Make<UI::InventoryWindowViewModel>(_models)); });
+}
+
+void UIFacadeModel::ShowScavengeWindow(ShowInHierarchyStrategy strategy)
+{
+    _models.Get<UIModel>().ShowWindow<UI::ScavengeWindow>(this, strategy, [this](UI::ScavengeWindow& window) {
+        window.Init(Make<UI::ScavengeWindowViewModel>(_models.Get<UIModel>(), _models.Get<SettingsModel>(),
+            _models.Get<ScavengeModel>(), _models.Get<NewFeatureModel>(), _models.Get<StoreModel>(),
+            CompanionType::GreyWolf));
+    });
 }
 
 void UIFacadeModel::ShowSettingsWindow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/models/ModelBase.h"
+#include "ui-core/windows/Strategies.h"
 
 namespace Dustreach {
 class ICrafterNPC;
@@ -19,6 +20,8 @@ public:
 
     void ShowCrafterWindow(const ICrafterNPC& crafter);
     void ShowInventoryWindow();
+    /// The hunter's window.
+    void ShowScavengeWindow(ShowInHierarchyStrategy strategy);
     void ShowSettingsWindow();
 
 private:

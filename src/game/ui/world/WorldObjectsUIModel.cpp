@@ -1,6 +1,7 @@
 #include "game/ui/world/WorldObjectsUIModel.h"
 
 #include "game/bridges/PlexoraModel.h"
+#include "game/expeditions/scavenge/ScavengeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/flow/scenes/IInteractable.h"
@@ -27,6 +28,7 @@
 #include "game/ui/crafting/workshop/ToolUpgradeWorldObjectWindow.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/mailman/MailmanWindow.h"
+#include "game/ui/scavenge/ScavengeWindow.h"
 #include "game/ui/world/ComingSoonGoWindow.h"
 #include "game/ui/world/DestroyTaskGoWindow.h"
 #include "game/ui/world/TaskWorldObjectWindow.h"
@@ -127,6 +129,11 @@ void WorldObjectsUIModel::OnInteractionStarted(IInteractable& interactable)
     } else if (const auto* mailman = dynamic_cast<MailmanCompanion*>(&interactable)) {
         Show<CrafterGoWindow>(
             mailman->GetUIOwner(), [this](auto& window) { window.Init(Make<MailmanGoWindowViewModel>(_models)); });
+    } else if (const auto* hunter = dynamic_cast<ScavengeCompanion*>(&interactable)) {
+        Show<CrafterGoWindow>(hunter->GetUIOwner(), [this](auto& window) {
+            window.Init(Make<ScavengeGoWindowViewModel>(
+                _models.Get<UIFacadeModel>(), _models.Get<ScavengeModel>(), _models.Get<SettingsModel>()));
+        });
     } else if (const auto* marker = dynamic_cast<ComingSoonTrigger*>(&interactable)) {
         Show<ComingSoonGoWindow>(marker->GetUIOwner(), [this](auto& window) {
             window.Init(Make<ComingSoonGoWindowViewModel>(_models.Get<PlexoraModel>(), _models.Get<SettingsModel>()));
@@ -142,6 +149,8 @@ void WorldObjectsUIModel::OnInteractionEnded(IInteractable& interactable)
         Hide<CrafterGoWindow>(crafter->GetUIOwner());
     } else if (const auto* mailman = dynamic_cast<MailmanCompanion*>(&interactable)) {
         Hide<CrafterGoWindow>(mailman->GetUIOwner());
+    } else if (const auto* hunter = dynamic_cast<ScavengeCompanion*>(&interactable)) {
+        Hide<CrafterGoWindow>(hunter->GetUIOwner());
     } else if (const auto* marker = dynamic_cast<ComingSoonTrigger*>(&interactable)) {
         Hide<ComingSoonGoWindow>(marker->GetUIOwner());
     }

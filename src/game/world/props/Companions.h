@@ -17,6 +17,9 @@ public:
 
 class MailmanCompanion final : public WindowAnchor {};
 
+/// The hunter, who scavenges while the player is busy or away.
+class ScavengeCompanion final : public WindowAnchor {};
+
 /// Marks where the story will go on one day.
 class ComingSoonTrigger final : public WindowAnchor, public IObjectLockableByTask {
 public:
