@@ -227,6 +227,13 @@ TEST_F(GameSoundsTest, TheFlamethrowerRoarsOnlyWhileInTheHands)
     }
 }
 
+TEST_F(GameSoundsTest, AClipsEventsPlayTheEffectsThatTheyName)
+{
+    Spawn(R"({"position": [5000, 0, 0], "Model": "models/miners-town/nail-press", "Animator": {"play": "Work"},
+              "AnimationSound": {}})");
+    EXPECT_TRUE(RunUntil([] { return CountPlaying("press-stroke") > 0; }, 1.0f));
+}
+
 TEST_F(GameSoundsTest, ABusyMinuteNeitherClipsNorBuriesTheMusic)
 {
     SpawnWalker();
