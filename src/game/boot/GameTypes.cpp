@@ -13,6 +13,7 @@
 #include "game/sounds/SoundTriggerTypes.h"
 #include "game/ui/common/CommonUITypes.h"
 #include "game/ui/crafting/CraftingUITypes.h"
+#include "game/ui/expeditions/ExpeditionUITypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/hud/ads/HudAdTypes.h"
 #include "game/ui/items/ItemWindowTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes()
     RegisterSoundTriggerTypes();
     UI::RegisterHudTypes();
     UI::RegisterItemWindowTypes();
+    UI::RegisterExpeditionUITypes();
     RegisterHudAdTypes();
     Types::Register<UI::SimpleTextTooltip>();
     RegisterExpeditionsTypes();
