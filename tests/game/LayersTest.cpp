@@ -50,6 +50,8 @@ constexpr Edge AllowedUpward[] = {
     {"flow/scenes/GameplaySceneContext.cpp", ""},
     // A scavenged loot is shown over the hunter's window, and flies into it.
     {"expeditions/scavenge/ScavengeRewardController.cpp", "ui/scavenge/ScavengeWindow.h"},
+    // A run's model opens its results window.
+    {"expeditions/ExpeditionsModel.cpp", "ui/expeditions/ExpeditionResultsWindow.h"},
     // A state starts its intro, or opens the gameplay window.
     {"flow/states/GameStateGameplay.cpp", ""},
     // Play asks whether a run is on, and hands the run its kills, drops, chests and broken objects.

@@ -4,6 +4,7 @@
 #include "game/expeditions/Expedition.h"
 #include "game/models/ModelBase.h"
 #include "game/shop/StoreProduct.h"
+#include "ui-core/windows/Strategies.h"
 
 namespace Dustreach {
 
@@ -44,6 +45,8 @@ public:
     [[nodiscard]] virtual int GetResourceAdRewardAmount(int level) const = 0;
     [[nodiscard]] virtual std::vector<Ref<IEquipment>> GetCollectedEquipments() const = 0;
     [[nodiscard]] virtual ItemTally GetCollectedItems() const = 0;
+    /// With animations it fades in and out; without, it appears and goes at once.
+    virtual void ShowExpeditionResultWindow(ShowInHierarchyStrategy strategy, bool withAnimations) = 0;
     /// Whether the HUD shows the resources panel during the run.
     [[nodiscard]] virtual bool CanShowResourcePanel() const { return true; }
 

@@ -46,6 +46,13 @@ bool ExpeditionsFacadeModel::IsCurrentlyInExpeditionScene() const
     return _expeditionsModel.IsCurrentlyInExpeditionScene();
 }
 
+void ExpeditionsFacadeModel::ShowResultsWindow(ShowInHierarchyStrategy strategy, bool withAnimations)
+{
+    if (AbstractExpeditionModel* model = GetActiveModel()) {
+        model->ShowExpeditionResultWindow(strategy, withAnimations);
+    }
+}
+
 void ExpeditionsFacadeModel::NotifyAboutEnemyDeath(const Gameplay::Enemy& enemy)
 {
     if (Expedition* expedition = ActiveExpedition()) {

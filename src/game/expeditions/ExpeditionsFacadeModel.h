@@ -27,6 +27,8 @@ public:
     /// In a scene where runs are played, whether or not one is on.
     [[nodiscard]] bool IsCurrentlyInExpeditionScene() const;
 
+    /// The results of the run that is on; nothing without one.
+    void ShowResultsWindow(ShowInHierarchyStrategy strategy, bool withAnimations);
     void NotifyAboutEnemyDeath(const Gameplay::Enemy& enemy);
     void NotifyAboutOpenedChest();
     void NotifyAboutObjectDestroyed(const Gameplay::DestructibleObject& object);

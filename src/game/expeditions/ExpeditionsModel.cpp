@@ -7,11 +7,15 @@
 #include "game/items/InventoryModel.h"
 #include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/SettingsModel.h"
+#include "game/models/UIModel.h"
 #include "game/models/settings/ExpeditionsRemoteSettings.h"
 #include "game/models/settings/ScriptableSettingsCollection.h"
 #include "game/shop/StoreModel.h"
 #include "game/shop/processors/ResourcesPackPurchaseProcessor.h"
+#include "game/ui/expeditions/ExpeditionResultsWindow.h"
 #include "game/world/enemies/EnemyPowerCalculator.h"
+#include "ui-core/transitions/UITransitionFade.h"
+#include "ui-core/transitions/UITransitionNone.h"
 
 namespace Dustreach {
 
@@ -262,6 +266,25 @@ void ExpeditionsModel::OnExpeditionCompleted()
 bool ExpeditionsModel::IsReadyToShowExpeditionResults() const
 {
     return AbstractExpeditionModel::IsReadyToShowExpeditionResults() && IsCurrentlyInExpeditionScene();
+}
+
+void ExpeditionsModel::OnTimerEnded()
+{
+    ShowExpeditionResultWindow(ShowInHierarchyStrategy::ReleaseAllExceptRootCut, true);
+    AbstractExpeditionModel::OnTimerEnded();
+}
+
+void ExpeditionsModel::ShowExpeditionResultWindow(ShowInHierarchyStrategy strategy, bool withAnimations)
+{
+    const auto init = [this](UI::ExpeditionResultsWindow& window) {
+        window.Init(
+            Make<UI::ExpeditionResultsWindowViewModel>(_uiModel, _settingsModel, *this, _inventoryModel, _storeModel));
+    };
+    if (withAnimations) {
+        _uiModel.ShowWindow<UI::ExpeditionResultsWindow, UITransitionFadeIn, UITransitionFadeOut>(this, strategy, init);
+    } else {
+        _uiModel.ShowWindow<UI::ExpeditionResultsWindow, UITransitionNone, UITransitionNone>(this, strategy, init);
+    }
 }
 
 void ExpeditionsModel::ExitExpedition()

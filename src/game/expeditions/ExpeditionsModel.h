@@ -54,6 +54,7 @@ public:
     [[nodiscard]] int GetResourceAdRewardAmount(int level) const override;
     [[nodiscard]] std::vector<Ref<IEquipment>> GetCollectedEquipments() const override;
     [[nodiscard]] ItemTally GetCollectedItems() const override;
+    void ShowExpeditionResultWindow(ShowInHierarchyStrategy strategy, bool withAnimations) override;
     /// The tally of the running run; null outside one.
     [[nodiscard]] const ExpeditionInventory* Inventory() const { return _inventory.Get(); }
 
@@ -89,6 +90,7 @@ private:
     void OnGetMoreResourcesAdWatched(int rewardAmount) override;
     void OnExpeditionCompleted() override;
     [[nodiscard]] bool IsReadyToShowExpeditionResults() const override;
+    void OnTimerEnded() override;
     void OnPurchaseCompleted(const StoreProduct& product) override;
     void ListenToResourcesPacks();
     void DisposeInventory();
