@@ -2,6 +2,7 @@
 
 #include "game/boot/ModelLists.h"
 #include "game/boot/ModelRecipes.h"
+#include "game/cinematics/ExpeditionsCinematicModel.h"
 #include "game/cinematics/locations/FarmCinematicModel.h"
 #include "game/cinematics/locations/LumberYardCinematicModel.h"
 #include "game/cinematics/locations/MinersTownCinematicModel.h"
@@ -47,7 +48,7 @@ std::vector<Ref<GameStateBase>> CreateGameStates(GameStateContext context)
         Make<GameStateSceneSwitching>(context),
         Make<GameStateGameplayRestart>(context, ModelList{Async<GameplayRestartModel>()}),
         Make<GameStateGameCompleted>(context),
-        Make<GameStateExpedition>(context, GameplayModels()),
+        Make<GameStateExpedition>(context, Join({GameplayModels(), {Async<ExpeditionsCinematicModel>()}})),
         location(GameplayNative, Scene::NativeScene, {Async<NativeCinematicModel>()}),
         location(GameplayLumberYard, Scene::LumberYardScene, {Async<LumberYardCinematicModel>()}),
         Make<GameStateAlienMines>(context, GameplayModels()),

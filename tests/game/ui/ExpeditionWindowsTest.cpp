@@ -1,6 +1,12 @@
 #include "engine/widgets/WidgetQuery.h"
+#include "game/expeditions/ExpeditionsModel.h"
+#include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/expeditions/ExpeditionsWindow.h"
 #include "game/ui/expeditions/LowStatWindow.h"
+#include "game/ui/expeditions/hud/ExpeditionTaskView.h"
+#include "game/ui/expeditions/hud/ExpeditionView.h"
+#include "game/ui/hud/UIFacadeModel.h"
 #include "support/YardTest.h"
 #include "ui-core/buttons/UIButton.h"
 
@@ -32,13 +38,26 @@ protected:
             });
         RunSeconds(0.6f);
     }
+
+    /// At the farm's first task, with its two expeditions: the first wants 240 power, a bare character has 200.
+    void EnterFarm()
+    {
+        StartGame();
+        SwitchScene(Scene::FarmScene, GameStateType::GameplayFarm);
+        SkipIntro();
+    }
+
+    void SetEnergy(int amount)
+    {
+        Inventory().Remove(ItemId::Energy, Held(ItemId::Energy), ResourceMovementSource::Debug);
+        Give(ItemId::Energy, amount);
+    }
 };
 
 TEST_F(ExpeditionWindowsTest, TheLowStatWindowComparesPowerAndClosesFromEitherBackButton)
 {
     StartYard();
-    const std::string owned =
-        fmt::to_string(Inventory().GetEquipmentManager().GetCombatStatValue(CombatStat::CombatPower));
+    const std::string owned = fmt::to_string(Gear().GetCombatStatValue(CombatStat::CombatPower));
     for (const bool onTheFrame : {true, false}) {
         ShowLowStat(987.5f);
         EXPECT_TRUE(Shows("CP IS TOO LOW!") && Shows("Your CP") && Shows(owned) && Shows("987")) << onTheFrame;
@@ -51,6 +70,85 @@ TEST_F(ExpeditionWindowsTest, TheLowStatWindowComparesPowerAndClosesFromEitherBa
         RunSeconds(0.6f);
         EXPECT_FALSE(Get<UIModel>().GetWindow<LowStatWindow>()) << onTheFrame;
     }
+}
+
+TEST_F(ExpeditionWindowsTest, TheHudOffersExpeditionsFromTheLocationsTaskAndBadgesOnlyWhatCanBePlayed)
+{
+    const struct {
+        int unlockTask;
+        bool isVisible;
+    } cases[] = {{46, false}, {38, true}};
+    for (const auto& [unlockTask, isVisible] : cases) {
+        Configure(fmt::format(
+            R"({{"tasksToUnlockExpeditions": "{{\"tasksToUnlockExpeditions\": [{{\"scene\": \"FarmScene\", \"absoluteTaskNumber\": {}}}]}}"}})",
+            unlockTask));
+        EnterFarm();
+        const auto hud = Make<ExpeditionViewModel>(GetGame().GetState());
+        EXPECT_EQ(hud->ExpeditionButtonIsVisible().Value(), isVisible) << unlockTask;
+        // Too weak for the first, which is the new one.
+        EXPECT_FALSE(hud->IsNew().Value()) << unlockTask;
+        EndGame();
+    }
+}
+
+TEST_F(ExpeditionWindowsTest, TheExpeditionTabShowsWhatHoldsEachScenarioBack)
+{
+    EnterFarm();
+    const auto tab = Make<StartExpeditionViewModel>(GetGame().GetState());
+    EXPECT_EQ(tab->ProgressBarText(), "0/2");
+    EXPECT_EQ(tab->ProgressBarValue(), 0.0f);
+    ASSERT_EQ(tab->ScenariosViewModels().size(), 2U);
+
+    const auto& first = *tab->ScenariosViewModels()[0];
+    EXPECT_FALSE(first.IsLocked().Value());
+    EXPECT_TRUE(first.UnlockedStateViewModel()->IsLockedByCp().Value());
+    EXPECT_TRUE(first.UnlockedStateViewModel()->IsNew());
+    EXPECT_EQ(first.UnlockedStateViewModel()->LevelText(), "LEVEL 1");
+    EXPECT_EQ(first.UnlockedStateViewModel()->CombatPowerValue(), "240");
+    const auto& second = *tab->ScenariosViewModels()[1];
+    EXPECT_TRUE(second.IsLocked().Value());
+    EXPECT_EQ(second.LockedStateViewModel()->LockReason().Value(), ExpeditionLockReason::PreviousScenarioNotComplete);
+
+    const auto& energy = first.UnlockedStateViewModel()->EnergyValueColor();
+    SetEnergy(7);
+    EXPECT_EQ(energy.Value(), UnlockedExpeditionScenarioViewModel::NotEnoughColor);
+    Give(ItemId::Energy, 1);
+    EXPECT_EQ(energy.Value(), UnlockedExpeditionScenarioViewModel::EnoughColor);
+
+    // Held back by power, Start explains why instead of starting.
+    first.UnlockedStateViewModel()->HandleStartButtonClick();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Shows("CP IS TOO LOW!") && Shows("240"));
+    EXPECT_FALSE(Get<ExpeditionsModel>().IsExpeditionActive());
+}
+
+TEST_F(ExpeditionWindowsTest, AnObjectiveRowCountsPastItsGoalAndMarksItOnce)
+{
+    StartYard();
+    ExpeditionSettings settings;
+    Engine::FromJson(Engine::Json::Parse(R"({"goals": [{"type": "FindChests", "count": 3}]})").value(), settings);
+    const auto run = Make<Expedition>(Inventory(), settings, Scene::FarmScene, 0,
+        std::make_unique<Gameplay::DefaultEnemyDropsProvider>(Settings(), Get<StatisticsModel>()));
+    const auto row = Make<ExpeditionTaskGoalViewModel>(run->Goals().front());
+
+    const struct {
+        int opened;
+        const char* text;
+        float fill;
+        bool isDone;
+    } steps[] = {{0, "0/3", 0.0f, false}, {2, "2/3", 0.66f, false}, {3, "3/3", 1.0f, true}, {7, "7/3", 2.33f, true}};
+    int opened = 0;
+    for (const auto& [target, text, fill, isDone] : steps) {
+        for (; opened < target; ++opened) {
+            run->OnChestOpened();
+        }
+        EXPECT_EQ(row->GoalProgress().Value(), text);
+        EXPECT_FLOAT_EQ(row->GoalProgressPercent().Value(), fill) << text;
+        EXPECT_EQ(row->IsCompletedStateVisible().Value(), isDone) << text;
+    }
+    // The row keeps its goal when the run is gone.
+    run->Dispose();
+    EXPECT_EQ(row->GoalProgress().Value(), "7/3");
 }
 
 }

@@ -1,6 +1,7 @@
 #include "game/flow/states/GameStateGameplay.h"
 
 #include "game/bridges/PlexoraModel.h"
+#include "game/cinematics/ExpeditionsCinematicModel.h"
 #include "game/cinematics/LocationCinematicModel.h"
 #include "game/flow/GameLoadingModel.h"
 #include "game/models/UIModel.h"
@@ -45,6 +46,7 @@ void GameStateExpedition::OnModelsLoaded()
 {
     GameStateGameplay::OnModelsLoaded();
     ShowGameplayWindow();
+    Get<ExpeditionsCinematicModel>().ShowIntro();
 }
 
 void GameStateAlienMines::OnModelsLoaded()

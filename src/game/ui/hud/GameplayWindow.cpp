@@ -2,6 +2,8 @@
 
 #include "game/ui/crafting/hud/CraftingItemsView.h"
 #include "game/ui/crafting/hud/CurrentToolView.h"
+#include "game/ui/expeditions/hud/ExpeditionTaskView.h"
+#include "game/ui/expeditions/hud/ExpeditionView.h"
 #include "game/ui/hud/Bindings.h"
 #include "game/ui/hud/DamageReceivedView.h"
 #include "game/ui/hud/FloatingJoystick.h"
@@ -34,6 +36,8 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("toolDamageOfferView", _toolDamageOfferView);
     fields.Add("gameAdButtonView", _gameAdButtonView);
     fields.Add("dynamicInventoryFlightDestination", _dynamicInventoryFlightDestination);
+    fields.Add("expeditionView", _expeditionView);
+    fields.Add("expeditionTaskView", _expeditionTaskView);
 }
 
 void GameplayWindow::OnCreate()
@@ -67,6 +71,11 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
     if (_viewModel->Notifications()) {
         _notificationView->Init(_viewModel->Notifications(), *this);
     }
+    _expeditionView->Init(_viewModel->Expedition(), *this);
+    _expeditionTaskView->Host().SetActive(static_cast<bool>(_viewModel->ExpeditionTask()));
+    if (_viewModel->ExpeditionTask()) {
+        _expeditionTaskView->Init(_viewModel->ExpeditionTask(), *this);
+    }
 }
 
 IResourcesFlightDestination* GameplayWindow::GetResourcesFlightDestination(ItemId id)
@@ -91,6 +100,14 @@ void GameplayWindow::Update()
 {
     if (_viewModel) {
         _viewModel->HandleInput(_joystick->Direction());
+    }
+}
+
+void GameplayWindow::OnShowingStarted()
+{
+    UIEntity::OnShowingStarted();
+    if (_expeditionTaskView->Host().IsActive()) {
+        _expeditionTaskView->PlayShowAnimation();
     }
 }
 

@@ -18,6 +18,8 @@ class CraftingItemsView;
 class CurrentToolView;
 class DamageReceivedView;
 class DynamicResourcesFlightDestinationComponent;
+class ExpeditionTaskView;
+class ExpeditionView;
 class FloatingJoystick;
 class InventoryButtonView;
 class NotificationView;
@@ -38,6 +40,7 @@ public:
 private:
     void OnCreate() override;
     void Update() override;
+    void OnShowingStarted() override;
     void OnHidingStarted() override;
 
     Handle<FloatingJoystick> _joystick;
@@ -55,6 +58,8 @@ private:
     Handle<ToolDamageOfferView> _toolDamageOfferView;
     Handle<GameAdButtonView> _gameAdButtonView;
     Handle<DynamicResourcesFlightDestinationComponent> _dynamicInventoryFlightDestination;
+    Handle<ExpeditionView> _expeditionView;
+    Handle<ExpeditionTaskView> _expeditionTaskView;
     Ref<GameplayWindowViewModel> _viewModel;
 };
 

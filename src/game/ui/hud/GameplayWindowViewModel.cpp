@@ -1,6 +1,7 @@
 #include "game/ui/hud/GameplayWindowViewModel.h"
 
 #include "game/bridges/GameAdsRemoteSettings.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/gameplay/GameplaySessionModel.h"
@@ -43,7 +44,11 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
     , _gameAdButton(Make<GameAdButtonViewModel>(GameAdType::Marrowcap, models.Get<SettingsModel>()))
     , _craftingItems(Make<CraftingItemsViewModel>(models))
     , _currentTool(Make<CurrentToolViewModel>(models))
+    , _expedition(Make<ExpeditionViewModel>(models))
 {
+    if (const auto& expeditions = models.Get<ExpeditionsFacadeModel>(); expeditions.IsExpeditionActive()) {
+        _expeditionTask = Make<ExpeditionTaskViewModel>(expeditions);
+    }
     if (models.HasModel<NotificationsModel>()) {
         _notifications = Make<NotificationViewModel>(models);
     }

@@ -2,6 +2,8 @@
 
 #include "game/ui/crafting/hud/CraftingItemsView.h"
 #include "game/ui/crafting/hud/CurrentToolView.h"
+#include "game/ui/expeditions/hud/ExpeditionTaskView.h"
+#include "game/ui/expeditions/hud/ExpeditionView.h"
 #include "game/ui/hud/ads/GameAdButtonViewModel.h"
 #include "game/ui/hud/buttons/InventoryButtonViewModel.h"
 #include "game/ui/hud/buttons/ToolDamageOfferViewModel.h"
@@ -40,6 +42,9 @@ public:
     [[nodiscard]] const Ref<CurrentToolViewModel>& CurrentTool() const { return _currentTool; }
     /// Empty outside the story's locations.
     [[nodiscard]] const Ref<NotificationViewModel>& Notifications() const { return _notifications; }
+    [[nodiscard]] const Ref<ExpeditionViewModel>& Expedition() const { return _expedition; }
+    /// Empty unless a run is on.
+    [[nodiscard]] const Ref<ExpeditionTaskViewModel>& ExpeditionTask() const { return _expeditionTask; }
 
     void HandleInput(Vec2 direction);
     void HandlePauseButtonClick();
@@ -60,6 +65,8 @@ private:
     Ref<CraftingItemsViewModel> _craftingItems;
     Ref<CurrentToolViewModel> _currentTool;
     Ref<NotificationViewModel> _notifications;
+    Ref<ExpeditionViewModel> _expedition;
+    Ref<ExpeditionTaskViewModel> _expeditionTask;
     ReactiveProperty<Ref<TaskViewModel>> _currentTask;
     ReactiveProperty<bool> _isTaskViewVisible;
     ReactiveProperty<bool> _showInputTutorial;

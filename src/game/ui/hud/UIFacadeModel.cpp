@@ -6,6 +6,7 @@
 #include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/crafting/crafter/CrafterWindow.h"
+#include "game/ui/expeditions/ExpeditionsWindow.h"
 #include "game/ui/hud/features/NewFeatureModel.h"
 #include "game/ui/items/inventory/InventoryWindow.h"
 #include "game/ui/scavenge/ScavengeWindow.h"
@@ -18,6 +19,14 @@ void UIFacadeModel::ShowCrafterWindow(const ICrafterNPC& crafter)
     _models.Get<UIModel>().ShowWindow<UI::CrafterWindow>(
         this, ShowInHierarchyStrategy::OnTop, [this, &crafter](UI::CrafterWindow& window) {
             window.Init(Make<UI::CrafterWindowViewModel>(_models, crafter));
+        });
+}
+
+void UIFacadeModel::ShowExpeditionsWindow(ShowInHierarchyStrategy strategy, ExpeditionsTab tab, bool forceTab)
+{
+    _models.Get<UIModel>().ShowWindow<UI::ExpeditionsWindow>(
+        this, strategy, [this, tab, forceTab](UI::ExpeditionsWindow& window) {
+            window.Init(Make<UI::ExpeditionsWindowViewModel>(_models, tab, forceTab));
         });
 }
 

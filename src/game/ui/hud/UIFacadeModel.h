@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/models/ModelBase.h"
+#include "game/ui/expeditions/ExpeditionsTab.h"
 #include "ui-core/windows/Strategies.h"
 
 namespace Dustreach {
@@ -19,6 +20,8 @@ public:
     }
 
     void ShowCrafterWindow(const ICrafterNPC& crafter);
+    /// With `forceTab` the tab shows whatever the window would choose.
+    void ShowExpeditionsWindow(ShowInHierarchyStrategy strategy, ExpeditionsTab tab, bool forceTab);
     void ShowInventoryWindow();
     /// The hunter's window.
     void ShowScavengeWindow(ShowInHierarchyStrategy strategy);

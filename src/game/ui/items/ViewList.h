@@ -24,6 +24,9 @@ public:
         }
     }
 
+    /// Spare ones included.
+    [[nodiscard]] const std::vector<Handle<View>>& Views() const { return _views; }
+
 private:
     std::vector<Handle<View>> _views;
 };
