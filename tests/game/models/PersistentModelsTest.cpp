@@ -1,6 +1,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/render/Graphics.h"
 #include "game/gameplay/SessionClock.h"
+#include "game/gameplay/tasks/TasksSettings.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/device/GraphicsQualityModel.h"
@@ -13,6 +14,7 @@ namespace Dustreach {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -86,6 +88,40 @@ TEST_F(PersistentModelsTest, AFrequentVibrationWaitsOutItsCooldownAndNoneComesWh
     haptics.ToggleHaptic();
     haptics.Play(HapticPreset::Success);
     EXPECT_EQ(playAfter(0.2f), 2);
+}
+
+TEST_F(PersistentModelsTest, TasksAreNumberedAcrossTheStoryWithoutGaps)
+{
+    const auto tasks = [](std::initializer_list<std::string_view> names) {
+        std::vector<std::string> list;
+        for (const std::string_view name : names) {
+            list.push_back(fmt::format(
+                R"({{"type": "CollectItems", "name": "{0}", "description": "{0}", "resources": {{"Wood": 1}}}})",
+                name));
+        }
+        return fmt::format("[{}]", fmt::join(list, ","));
+    };
+    WriteContent(
+        "settings/global-progress.json", R"({"scenesSequence": ["PrisonScene", "MinersTownScene", "FarmScene"]})");
+    WriteContent("settings/tasks.json",
+        fmt::format(R"({{"scenes": {{"PrisonScene": {}, "FarmScene": {}, "LumberYardScene": {}}}}})", tasks({"a", "b"}),
+            tasks({"c"}), tasks({"d"})));
+    BootGame();
+    ASSERT_TRUE(RunUntil([&] {
+        const auto* settings = GetGame().GetState().Find<SettingsModel>();
+        return settings && settings->IsLoaded();
+    }));
+
+    const auto& settings = Get<SettingsModel>();
+    const auto numberOf = [&](Scene scene, int index) {
+        return settings.GetAbsoluteTaskNumber(*settings.Local().Tasks().Get(scene)->at(index));
+    };
+    EXPECT_EQ(numberOf(Scene::PrisonScene, 0), 0);
+    EXPECT_EQ(numberOf(Scene::PrisonScene, 1), 1);
+    EXPECT_EQ(numberOf(Scene::FarmScene, 0), 2);
+    EXPECT_EQ(numberOf(Scene::LumberYardScene, 0), -1);
+    EXPECT_EQ(settings.GetAbsoluteLastTaskNumber(), 2);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Tasks settings for scene MinersTownScene not found!")));
 }
 
 TEST_F(PersistentModelsTest, RemoteKeysOverrideTheirDefaultsAndAMalformedTextFallsBack)
