@@ -31,6 +31,9 @@ struct Location {
 const std::vector<Location> locations = {
     {Scene::PrisonScene, 0, 4, 1, {}},
     {Scene::MinersTownScene, 5, 37, 1, {TaskObjectId::PriestPOI, TaskObjectId::DynamiteDetonatePOI}},
+    {Scene::FarmScene, 38, 75, 4,
+        {TaskObjectId::FarmerPOI, TaskObjectId::FarmerAfterFixWindmillPOI, TaskObjectId::HorsePOI,
+            TaskObjectId::FarmerBeforeHouseFixPOI}},
 };
 
 /// Players overlook things and spend out of order, so the world holds this much more than the story needs.
@@ -64,8 +67,9 @@ protected:
                 supply += object->Level() <= _toolLevel ? AmountOf(drop, item) : 0;
             }
         }
+        // Picking one up yields one of each thing it lists, whatever the amount.
         for (const auto* object : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
-            supply += AmountOf(object->Drop(), item);
+            supply += AmountOf(object->Drop(), item) > 0 ? 1 : 0;
         }
         return supply;
     }
@@ -115,6 +119,9 @@ protected:
         } else if (const auto* forge = As<UpgradeGatheringToolTaskSettings>(task)) {
             Spend({{forge->toolId, 1}});
             _toolLevel = _settings->Items().Find<GatheringToolItemSettings>(forge->toolId)->level;
+        } else if (const auto* apply = As<ApplyItemsTaskSettings>(task)) {
+            EXPECT_TRUE(SceneObjectsRegistry::GetTaskObject<UpgradableObject>(apply->objectId));
+            ExpectWithinReach(apply->resources);
         } else if (const auto* repair = As<UpgradeObjectTaskSettings>(task)) {
             const auto* object = SceneObjectsRegistry::GetTaskObject<UpgradableObject>(repair->objectId);
             ASSERT_TRUE(object);
