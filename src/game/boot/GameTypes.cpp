@@ -18,6 +18,7 @@
 #include "game/ui/hud/ads/HudAdTypes.h"
 #include "game/ui/items/ItemWindowTypes.h"
 #include "game/ui/scavenge/ScavengeUITypes.h"
+#include "game/ui/shop/ShopUITypes.h"
 #include "game/ui/tooltips/SimpleTextTooltip.h"
 #include "game/ui/world/WorldWindowTypes.h"
 #include "game/world/WorldTypes.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes()
     Types::Register<UI::SimpleTextTooltip>();
     RegisterExpeditionsTypes();
     UI::RegisterScavengeUITypes();
+    UI::RegisterShopUITypes();
 }
 
 }

@@ -1,0 +1,13 @@
+#include "game/ui/shop/ShopUITypes.h"
+
+#include "game/ui/shop/GetMoreItemsWindow.h"
+#include "game/ui/shop/ItemForeverBoostButton.h"
+
+namespace Dustreach::UI {
+
+void RegisterShopUITypes()
+{
+    Types::Register<GetItemsForAdView, GetItemsForDiamondsView, GetMoreItemsWindow, ItemForeverBoostButtonView>();
+}
+
+}
