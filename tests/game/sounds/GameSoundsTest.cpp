@@ -234,6 +234,31 @@ TEST_F(GameSoundsTest, AClipsEventsPlayTheEffectsThatTheyName)
     EXPECT_TRUE(RunUntil([] { return CountPlaying("press-stroke") > 0; }, 1.0f));
 }
 
+TEST_F(GameSoundsTest, TheWorldFallsSilentWhileTheNextPlaceLoads)
+{
+    Get<AudioModel>().ToggleMusic();
+    RunSeconds(0.6f);
+    const Asset<SoundEffect> roar = Asset<SoundEffect>::Load("flame-loop");
+    const auto roarHeard = [this, &roar] {
+        roar->Play();
+        return Listen(0.1f).Level();
+    };
+    const float open = roarHeard();
+    ASSERT_GT(open, 20.0f * Silence);
+
+    auto& switching = Get<SceneSwitchingModel>();
+    switching.SwitchScene(Scene::MinersTownScene, GameStateType::GameplayMinersTown);
+    ASSERT_TRUE(RunUntil([] { return Sounds::Current()->GameIsLoading(); }));
+    RunFrames(2);
+    EXPECT_LT(roarHeard(), Silence);
+
+    ASSERT_TRUE(RunUntil([&switching] { return !switching.IsSwitchingInProgress(); }));
+    SkipIntro();
+    RunSeconds(2.0f);
+    StopAll(roar);
+    EXPECT_GT(roarHeard(), 0.5f * open);
+}
+
 TEST_F(GameSoundsTest, ABusyMinuteNeitherClipsNorBuriesTheMusic)
 {
     SpawnWalker();
