@@ -1,8 +1,10 @@
+#include "engine/platform/Screen.h"
 #include "engine/widgets/Image.h"
 #include "framework/HapticsDb.h"
 #include "framework/Sequence.h"
 #include "framework/TimeLimited.h"
 #include "framework/screen/ImageExtensions.h"
+#include "framework/screen/ScreenResolution.h"
 #include "framework/screen/ScrollRectExtensions.h"
 #include "framework/screen/SwipeController.h"
 #include "support/EngineTest.h"
@@ -64,6 +66,21 @@ TEST_F(ScreenTest, ASequenceStartsOverAfterAWrongOrALateValue)
     RunSeconds(1.1f);
     EXPECT_FALSE(code.TryMatch('b') || code.TryMatch('a'));
     EXPECT_TRUE(code.TryMatch('b'));
+}
+
+TEST_F(ScreenTest, AChangeOfScreenSizeIsRaisedOnceInTheFrameThatSeesIt)
+{
+    SceneObject::Create("Screen").Add<ScreenResolution>();
+    int changes = 0;
+    ScreenResolution::Changed().Subscribe(&_owner, [&] { ++changes; });
+    RunFrames(2);
+    EXPECT_EQ(changes, 0);
+
+    Screen::SetSize(960, 540);
+    RunFrames();
+    EXPECT_EQ(changes, 1);
+    RunFrames(2);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(ScreenTest, AValueWithALifetimeLivesOnlyThatLongOnTheScaledClock)
