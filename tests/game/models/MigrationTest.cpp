@@ -43,6 +43,14 @@ TEST_F(MigrationTest, AnOldSaveIsMigratedOnceEvenAcrossACrash)
     EXPECT_THAT(Equipped(), UnorderedElementsAre(ItemId::AdventureHat, ItemId::Revolver));
 }
 
+TEST_F(MigrationTest, UnderTheEquipmentVersionEvenANewPlayerGetsTheRevolver)
+{
+    _options.version = "1.0.2";
+    RestartEngine();
+    StartGame();
+    EXPECT_THAT(Equipped(), UnorderedElementsAre(ItemId::Revolver));
+}
+
 TEST_F(MigrationTest, ALaterVersionOnlyStampsTheSave)
 {
     StartOldSaveAs("1.0.3");
