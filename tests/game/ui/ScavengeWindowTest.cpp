@@ -129,4 +129,25 @@ TEST_F(ScavengeWindowTest, AHuntRunsItsTimeAndTheBoughtMultiplierDoublesItsCells
     EXPECT_TRUE(Shows("Start"));
 }
 
+TEST_F(ScavengeWindowTest, TheHudButtonWaitsForItsTaskAndMarksLootThatIsIn)
+{
+    StartYard();
+    RunSeconds(1.1f);
+    EXPECT_FALSE(WidgetQuery::FindByName("Hunter"));
+    EndGame();
+
+    Configure(R"({"taskToShowScavengeButton": 0})");
+    StartYard();
+    RunSeconds(1.1f);
+    ASSERT_TRUE(WidgetQuery::FindByName("Hunter"));
+    // The first idle loot of a save is in at once.
+    EXPECT_TRUE(WidgetQuery::Find([](const SceneObject& object) {
+        const SceneObject* face = object.Parent();
+        return object.Name() == "Badge" && face && face->Parent() && face->Parent()->Name() == "Hunter";
+    }));
+    Tap("Hunter");
+    RunSeconds(1.0f);
+    EXPECT_TRUE(Get<UIModel>().GetWindow<ScavengeWindow>());
+}
+
 }

@@ -14,6 +14,7 @@
 #include "game/ui/hud/resources/DynamicResourcesFlightDestinationComponent.h"
 #include "game/ui/hud/resources/ResourcesPanelView.h"
 #include "game/ui/hud/tasks/TaskView.h"
+#include "ui-core/animations/MagnifyingGlassAnimationComponent.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
@@ -38,6 +39,9 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("dynamicInventoryFlightDestination", _dynamicInventoryFlightDestination);
     fields.Add("expeditionView", _expeditionView);
     fields.Add("expeditionTaskView", _expeditionTaskView);
+    fields.Add("scavengeButton", _scavengeButton);
+    fields.Add("scavengeExclamationRect", _scavengeExclamationRect);
+    fields.Add("scavengeMagnifyingGlassAnimation", _scavengeMagnifyingGlassAnimation);
 }
 
 void GameplayWindow::OnCreate()
@@ -48,6 +52,7 @@ void GameplayWindow::OnCreate()
         _craftingItemsView->OnJoystickInput();
     });
     _pauseButton->OnClick.Subscribe(this, [this] { _viewModel->HandlePauseButtonClick(); });
+    _scavengeButton->OnClick.Subscribe(this, [this] { _viewModel->HandleScavengeButtonClick(); });
 }
 
 void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
@@ -60,6 +65,17 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
     BindActive(*this, _viewModel->IsToolDamageOfferVisible(), this, _toolDamageOfferView->Host());
     BindActive(*this, _viewModel->IsGameAdButtonVisible(), this, _gameAdButtonView->Host());
     _viewModel->DamageReceived.Subscribe(_damageReceivedView.Get(), &DamageReceivedView::Show);
+    BindActive(*this, _viewModel->IsScavengeButtonVisible(), this, _scavengeButton->Host());
+    BindActive(*this, _viewModel->IsScavengeExclamationMarkAvailable(), this, *_scavengeExclamationRect);
+    _scavengeMagnifyingGlassAnimation->CreateIdleAnimation();
+    Subscribe(_viewModel->IsAnyScavengeLootInProgress(), this, [this](bool isSearching) {
+        _scavengeMagnifyingGlassAnimation->Host().SetActive(isSearching);
+        if (isSearching) {
+            _scavengeMagnifyingGlassAnimation->Play();
+        } else {
+            _scavengeMagnifyingGlassAnimation->Pause();
+        }
+    });
 
     _resourcesPanel->Init(_viewModel->ResourcesPanel(), *this);
     _inventoryButton->Init(_viewModel->InventoryButton(), *this);

@@ -22,6 +22,7 @@ class ExpeditionTaskView;
 class ExpeditionView;
 class FloatingJoystick;
 class InventoryButtonView;
+class MagnifyingGlassAnimationComponent;
 class NotificationView;
 class ResourcesPanelView;
 class TaskView;
@@ -60,6 +61,9 @@ private:
     Handle<DynamicResourcesFlightDestinationComponent> _dynamicInventoryFlightDestination;
     Handle<ExpeditionView> _expeditionView;
     Handle<ExpeditionTaskView> _expeditionTaskView;
+    Handle<UIButton> _scavengeButton;
+    Handle<SceneObject> _scavengeExclamationRect;
+    Handle<MagnifyingGlassAnimationComponent> _scavengeMagnifyingGlassAnimation;
     Ref<GameplayWindowViewModel> _viewModel;
 };
 

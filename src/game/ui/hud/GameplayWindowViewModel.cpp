@@ -2,6 +2,8 @@
 
 #include "game/bridges/GameAdsRemoteSettings.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/scavenge/ScavengeModel.h"
+#include "game/expeditions/scavenge/ScavengeRemoteSettings.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/gameplay/GameplaySessionModel.h"
@@ -57,6 +59,7 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
 
     _session.CurrentTaskChanged.Subscribe(this, &GameplayWindowViewModel::HandleTaskChanged);
     models.Get<TimeModel>().FrameTick.Subscribe(this, &GameplayWindowViewModel::ShowTaskIfDue);
+    models.Get<TimeModel>().SecondsTick.Subscribe(this, &GameplayWindowViewModel::UpdateScavenge);
     models.Get<StoreModel>().PurchaseCompleted.Subscribe(this, &GameplayWindowViewModel::UpdateOffers);
     auto& tutorial = models.Get<TutorialModel>();
     tutorial.TutorialStarted.Subscribe(this, &GameplayWindowViewModel::UpdateTutorial);
@@ -79,6 +82,11 @@ void GameplayWindowViewModel::HandleInput(Vec2 direction)
 void GameplayWindowViewModel::HandlePauseButtonClick()
 {
     _models.Get<UIFacadeModel>().ShowSettingsWindow();
+}
+
+void GameplayWindowViewModel::HandleScavengeButtonClick()
+{
+    _models.Get<UIFacadeModel>().ShowScavengeWindow(ShowInHierarchyStrategy::OnTop);
 }
 
 void GameplayWindowViewModel::HandleTaskChanged()
@@ -115,6 +123,18 @@ void GameplayWindowViewModel::UpdateOffers()
     const std::vector<int>& tasksWithAds = remote.GetGameAdsRemoteSettings().TasksWithGameAds();
     _isGameAdButtonVisible.SetValue(
         _session.CurrentTask() && std::ranges::count(tasksWithAds, _session.CurrentAbsoluteTaskNumber()) > 0);
+
+    const bool isInRun = _models.Get<ExpeditionsFacadeModel>().IsCurrentlyInExpeditionScene();
+    _isScavengeButtonVisible.SetValue(
+        !isInRun && HasReachedTask(_session, remote.Scavenge().TaskToShowScavengeButton()));
+    UpdateScavenge();
+}
+
+void GameplayWindowViewModel::UpdateScavenge()
+{
+    const auto& scavenge = _models.Get<ScavengeModel>();
+    _isScavengeExclamationMarkAvailable.SetValue(scavenge.GetActiveNotificationCount() > 0);
+    _isAnyScavengeLootInProgress.SetValue(scavenge.IsAnyScavengeLootInProgress());
 }
 
 void GameplayWindowViewModel::UpdateTutorial()

@@ -33,6 +33,15 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& ShowInputTutorial() const { return _showInputTutorial; }
     [[nodiscard]] const IReactiveProperty<bool>& IsToolDamageOfferVisible() const { return _isToolDamageOfferVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsGameAdButtonVisible() const { return _isGameAdButtonVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsScavengeButtonVisible() const { return _isScavengeButtonVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsScavengeExclamationMarkAvailable() const
+    {
+        return _isScavengeExclamationMarkAvailable;
+    }
+    [[nodiscard]] const IReactiveProperty<bool>& IsAnyScavengeLootInProgress() const
+    {
+        return _isAnyScavengeLootInProgress;
+    }
     [[nodiscard]] const IReactiveProperty<Ref<TaskViewModel>>& CurrentTask() const { return _currentTask; }
     [[nodiscard]] const Ref<ResourcesPanelViewModel>& ResourcesPanel() const { return _resourcesPanel; }
     [[nodiscard]] const Ref<InventoryButtonViewModel>& InventoryButton() const { return _inventoryButton; }
@@ -48,12 +57,14 @@ public:
 
     void HandleInput(Vec2 direction);
     void HandlePauseButtonClick();
+    void HandleScavengeButtonClick();
 
 private:
     void HandleTaskChanged();
     void ShowTaskIfDue();
     void UpdateTutorial();
     void UpdateOffers();
+    void UpdateScavenge();
 
     IModelsHolder& _models;
     Gameplay::GameplaySessionModel& _session;
@@ -72,6 +83,9 @@ private:
     ReactiveProperty<bool> _showInputTutorial;
     ReactiveProperty<bool> _isToolDamageOfferVisible;
     ReactiveProperty<bool> _isGameAdButtonVisible;
+    ReactiveProperty<bool> _isScavengeButtonVisible;
+    ReactiveProperty<bool> _isScavengeExclamationMarkAvailable;
+    ReactiveProperty<bool> _isAnyScavengeLootInProgress;
     /// On the session clock; empty while the panel is up to date.
     std::optional<float> _timeToShowTask = 0.0f;
 };
