@@ -24,18 +24,15 @@ constexpr Vec3 Wilds{5000.0f, 0.0f, 0.0f};
 
 class NoisyWindow final : public Window {};
 
-class GameSoundsTest : public GameTest {
+/// The real game, whose sound is captured.
+class HeardGameTest : public GameTest {
 protected:
-    GameSoundsTest() { StartAndListen(); }
-
-    void StartAndListen()
+    /// Runs until loading and the intro are over.
+    void StartHearing()
     {
         SoundSystem::Instance().StartCapture();
         StartGame();
-        // The story opens with a cinematic and without music; these tests are about ordinary play.
-        Manager().GetMusicPlayer().TriggerGamePlayMusic();
         RunUntil([] { return !Sounds::Current()->GameIsLoading() && !Sounds::Current()->CinematicIsPlaying(); });
-        RunSeconds(10.0f);
     }
 
     Recording Listen(float seconds)
@@ -43,6 +40,19 @@ protected:
         std::ignore = Recording::Take();
         RunSeconds(seconds);
         return Recording::Take();
+    }
+};
+
+class GameSoundsTest : public HeardGameTest {
+protected:
+    GameSoundsTest() { StartAndListen(); }
+
+    void StartAndListen()
+    {
+        StartHearing();
+        // The story opens without music; these tests are about ordinary play.
+        Manager().GetMusicPlayer().TriggerGamePlayMusic();
+        RunSeconds(10.0f);
     }
 
     static AudioManager& Manager() { return *AudioManager::Instance(); }
@@ -279,26 +289,17 @@ TEST_F(GameSoundsTest, ABusyMinuteNeitherClipsNorBuriesTheMusic)
 }
 
 /// The story's first minutes, as a new player hears them.
-class StoryMusicTest : public GameTest {
+class StoryMusicTest : public HeardGameTest {
 protected:
     StoryMusicTest() { StartAndMuteTheWorld(); }
 
     /// Only the music is left to hear.
     void StartAndMuteTheWorld()
     {
-        SoundSystem::Instance().StartCapture();
-        StartGame();
-        RunUntil([] { return !Sounds::Current()->GameIsLoading() && !Sounds::Current()->CinematicIsPlaying(); });
+        StartHearing();
         if (Get<AudioModel>().IsSoundsEnabled()) {
             Get<AudioModel>().ToggleSounds();
         }
-    }
-
-    Recording Listen(float seconds)
-    {
-        std::ignore = Recording::Take();
-        RunSeconds(seconds);
-        return Recording::Take();
     }
 
     static void BreakTheWall()
