@@ -26,6 +26,8 @@ constexpr float SecondsForOneTask = 600.0f;
 /// Between two moves, as a player takes a moment; it also keeps a move that does nothing from spinning.
 constexpr float PauseSeconds = 0.2f;
 constexpr float FightingDistance = 6.0f;
+/// For a window to open, before its buttons are looked for.
+constexpr float WindowSeconds = 0.7f;
 
 bool Drops(const DestructibleObject& object, ItemId id)
 {
@@ -236,6 +238,10 @@ void StoryPlayer::Craft(Workshop& workshop, ItemId product)
     }
     _intent = fmt::format("craft {} at {}", product, workshop.Host().Path());
     if (Approach(workshop.Host())) {
+        // A crafter's work places are in her window, which her bubble opens.
+        if (_hands.TryTap("@Interact")) {
+            _run.RunSeconds(WindowSeconds);
+        }
         _hands.TapEvery(batch ? "Claim" : "Craft");
     }
 }
@@ -268,7 +274,6 @@ void StoryPlayer::Repair(const SceneObject& object)
 // One piece a visit, each time another, until the free slots are filled.
 void StoryPlayer::PutOnSpareGear()
 {
-    constexpr float WindowSeconds = 0.7f;
     _intent = "put on spare gear";
     _hands.TryTap("@Inventory");
     _run.RunSeconds(WindowSeconds);
