@@ -34,6 +34,8 @@ const std::vector<Location> locations = {
     {Scene::FarmScene, 38, 75, 4,
         {TaskObjectId::FarmerPOI, TaskObjectId::FarmerAfterFixWindmillPOI, TaskObjectId::HorsePOI,
             TaskObjectId::FarmerBeforeHouseFixPOI}},
+    {Scene::NativeScene, 76, 122, 8,
+        {TaskObjectId::CrafterNativesPOI, TaskObjectId::CompanionNativesPOI, TaskObjectId::CaveEntrancePullPOI}},
 };
 
 /// Players overlook things and spend out of order, so the world holds this much more than the story needs.
