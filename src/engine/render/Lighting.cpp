@@ -21,8 +21,14 @@ void Lighting::Describe(Fields& fields)
 
 LightSettings Lighting::Current()
 {
+    const Lighting* active = Active();
+    return active ? active->_settings : LightSettings{};
+}
+
+Lighting* Lighting::Active()
+{
     const std::vector<Lighting*>& enabled = EnabledList<Lighting>::All();
-    return enabled.empty() ? LightSettings{} : enabled.back()->_settings;
+    return enabled.empty() ? nullptr : enabled.back();
 }
 
 void Lighting::OnEnable()

@@ -32,6 +32,8 @@ public:
     void Describe(Fields& fields) override;
 
     [[nodiscard]] static LightSettings Current();
+    /// The one that holds; null when none is enabled.
+    [[nodiscard]] static Lighting* Active();
     [[nodiscard]] LightSettings& Settings() { return _settings; }
 
 private:

@@ -6,6 +6,7 @@
 #include "game/cinematics/CinematicTypes.h"
 #include "game/developer/DeveloperTypes.h"
 #include "game/expeditions/ExpeditionsTypes.h"
+#include "game/expeditions/mines/AlienMinesTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/gameplay/character/CharacterTypes.h"
 #include "game/graphics/GraphicsTypes.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes()
     RegisterExpeditionsTypes();
     UI::RegisterScavengeUITypes();
     UI::RegisterShopUITypes();
+    RegisterAlienMinesTypes();
 }
 
 }

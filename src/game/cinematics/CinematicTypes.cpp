@@ -1,5 +1,6 @@
 #include "game/cinematics/CinematicTypes.h"
 
+#include "game/cinematics/AlienMinesSceneContext.h"
 #include "game/cinematics/SquidAlienCinematicTrigger.h"
 #include "game/cinematics/locations/FarmCinematicModel.h"
 #include "game/cinematics/locations/LumberYardCinematicModel.h"
@@ -23,6 +24,7 @@ void RegisterCinematicTypes()
     Types::Register<LumberYardSceneContext>();
     Types::Register<NearestTownSceneContext>();
     Types::Register<TownCenterSceneContext>();
+    Types::Register<AlienMinesSceneContext>();
     Types::Register<SquidAlienCinematicTrigger>();
     Types::Register<CinematicWindow>();
     Types::Register<LocationNamePanel>();

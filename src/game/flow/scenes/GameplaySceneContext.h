@@ -39,6 +39,11 @@ public:
     {
         return _enemiesSpawnPoints;
     }
+    /// For a scene whose ground is assembled when it is entered, before its enemies are placed.
+    void AppendEnemiesSpawnPoints(const std::vector<Handle<Gameplay::EnemySpawnPoint>>& points)
+    {
+        _enemiesSpawnPoints.insert(_enemiesSpawnPoints.end(), points.begin(), points.end());
+    }
 
 private:
     Handle<Gameplay::GameplayCameras> _cameras;

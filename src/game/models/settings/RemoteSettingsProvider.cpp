@@ -4,6 +4,7 @@
 #include "game/bridges/AdSettings.h"
 #include "game/bridges/GameAdsRemoteSettings.h"
 #include "game/expeditions/scavenge/ScavengeRemoteSettings.h"
+#include "game/expeditions/mines/AlienMinesRemoteSettings.h"
 #include "game/items/EconomyRemoteSettings.h"
 #include "game/items/crafting/CraftingLimitsSettings.h"
 #include "game/items/perks/PerksSettingsRemote.h"
@@ -44,6 +45,7 @@ struct RemoteSettingsProvider::Views {
     ResourcesPacksSettings cpBoosterPacks =
         PlexoraConfig::Parse<ResourcesPacksSettings>(&RemoteGameConfig::cpBoosterPacks);
     ExpeditionsRemoteSettings expeditions;
+    AlienMinesRemoteSettings alienMines;
 };
 
 RemoteSettingsProvider::RemoteSettingsProvider()
@@ -74,6 +76,7 @@ const ResourcesPacksSettings& Provider::CPBoosterPacks() const { return _views->
 const AnalyticsRemoteSettings& Provider::AnalyticsSettings() const { return _views->analytics; }
 const ExpeditionsRemoteSettings& Provider::Expeditions() const { return _views->expeditions; }
 const ScavengeRemoteSettings& Provider::Scavenge() const { return _views->scavenge; }
+const AlienMinesRemoteSettings& Provider::AlienMines() const { return _views->alienMines; }
 // clang-format on
 
 }

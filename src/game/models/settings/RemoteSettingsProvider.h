@@ -5,6 +5,7 @@
 namespace Dustreach {
 
 class AdSettings;
+class AlienMinesRemoteSettings;
 class AnalyticsRemoteSettings;
 class BoostersRemoteSettings;
 class CoefficientRemoteSettings;
@@ -49,6 +50,7 @@ public:
     [[nodiscard]] const PerksSettingsRemote& Perks() const;
     [[nodiscard]] const ExpeditionsRemoteSettings& Expeditions() const;
     [[nodiscard]] const ScavengeRemoteSettings& Scavenge() const;
+    [[nodiscard]] const AlienMinesRemoteSettings& AlienMines() const;
 
 private:
     struct Views;

@@ -2,6 +2,7 @@
 
 #include "game/bridges/GameAdSettings.h"
 #include "game/expeditions/ExpeditionsSettings.h"
+#include "game/expeditions/mines/AlienMinesSettings.h"
 #include "game/flow/GlobalProgressSettings.h"
 #include "game/flow/scenes/ScenesSettings.h"
 #include "game/gameplay/camera/GameplayCameraSettings.h"
@@ -68,6 +69,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<ScenesSettings> scenes{"scenes"};
     SettingsFile<GlobalTintSettings> globalTint{"global-tint"};
     SettingsFile<ExpeditionsSettings> expeditions{"expeditions"};
+    SettingsFile<AlienMinesSettings> alienMines{"alien-mines"};
 };
 
 ScriptableSettingsCollection::ScriptableSettingsCollection()
@@ -87,6 +89,7 @@ const EnemiesSettings& Collection::Enemies() const { return _files->enemies.reco
 const ScenesSettings& Collection::Scenes() const { return _files->scenes.record; }
 const GlobalTintSettings& Collection::GlobalTint() const { return _files->globalTint.record; }
 const ExpeditionsSettings& Collection::Expeditions() const { return _files->expeditions.record; }
+const AlienMinesSettings& Collection::AlienMines() const { return _files->alienMines.record; }
 const TasksSettings& Collection::Tasks() const { return _files->tasks.record; }
 const GameAdSettings& Collection::GameAds() const { return _files->gameAds.record; }
 const ItemsSettings& Collection::Items() const { return _files->items.record; }

@@ -4,6 +4,7 @@
 
 namespace Dustreach {
 
+class AlienMinesSettings;
 struct CPBoostersSettings;
 struct CharacterSettings;
 class CombatStatsSettings;
@@ -63,6 +64,7 @@ public:
     [[nodiscard]] const ScenesSettings& Scenes() const;
     [[nodiscard]] const GlobalTintSettings& GlobalTint() const;
     [[nodiscard]] const ExpeditionsSettings& Expeditions() const;
+    [[nodiscard]] const AlienMinesSettings& AlienMines() const;
 
 private:
     struct Files;

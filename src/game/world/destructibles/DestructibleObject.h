@@ -51,6 +51,11 @@ public:
         return Host().Get<DestructibleDrop>().dropConfig;
     }
     [[nodiscard]] const CustomDropsBehaviour* CustomDrops() const { return Host().Find<CustomDropsBehaviour>(); }
+    /// Replaces what each state drops. Its states stay as they were made, one for each entry.
+    void OverrideDropConfig(std::vector<ItemsDropConfig> dropConfig)
+    {
+        Host().Get<DestructibleDrop>().dropConfig = std::move(dropConfig);
+    }
     [[nodiscard]] VisualEffectType DestructionVFX() const;
     [[nodiscard]] UIOwner* GetUIOwner() const;
     /// Where its health bar and damage numbers go. Most objects are never hit, so it is made on first use.

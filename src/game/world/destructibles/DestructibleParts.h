@@ -18,7 +18,8 @@ public:
     std::vector<ItemsDropConfig> dropConfig;
 };
 
-class CustomDropsBehaviour final : public Component {
+/// Marks an object whose drops are decided by a feature of its own rather than by its `DestructibleDrop` alone.
+class CustomDropsBehaviour : public Component {
 public:
     void Describe(Fields& fields) override { fields.Add("isIgnoringPerkModifier", _isIgnoringPerkModifier); }
     [[nodiscard]] bool IsIgnoringPerkModifier() const { return _isIgnoringPerkModifier; }
