@@ -60,6 +60,11 @@ constexpr Edge AllowedUpward[] = {
     {"world/enemies/EnemyDropsProvider.cpp", "meta/statistics/"},
     // A run's results wait until nothing covers the HUD.
     {"expeditions/AbstractExpeditionModel.cpp", "ui/hud/GameplayWindow.h"},
+    // The mines' context also holds their cinematics, and a death there shows the cinematic window.
+    {"expeditions/mines/", "cinematics/AlienMinesSceneContext.h"},
+    {"expeditions/mines/AlienMinesCharacterDeathProcessor.cpp", "cinematics/windows/CinematicWindow.h"},
+    // The mines open their results window.
+    {"expeditions/mines/AlienMinesModel.cpp", "ui/expeditions/mines/"},
 };
 
 int LayerOf(std::string_view path)

@@ -2,6 +2,7 @@
 
 #include "game/boot/ModelLists.h"
 #include "game/boot/ModelRecipes.h"
+#include "game/cinematics/AlienMinesCinematicModel.h"
 #include "game/cinematics/ExpeditionsCinematicModel.h"
 #include "game/cinematics/locations/FarmCinematicModel.h"
 #include "game/cinematics/locations/LumberYardCinematicModel.h"
@@ -10,6 +11,7 @@
 #include "game/cinematics/locations/NearestTownCinematicModel.h"
 #include "game/cinematics/locations/PrisonCinematicModel.h"
 #include "game/cinematics/locations/TownCenterCinematicModel.h"
+#include "game/expeditions/mines/AlienMinesExpeditionModel.h"
 #include "game/flow/SceneSwitchingModel.h"
 #include "game/flow/states/GameStateGameCompleted.h"
 #include "game/flow/states/GameStateGameplay.h"
@@ -51,7 +53,9 @@ std::vector<Ref<GameStateBase>> CreateGameStates(GameStateContext context)
         Make<GameStateExpedition>(context, Join({GameplayModels(), {Async<ExpeditionsCinematicModel>()}})),
         location(GameplayNative, Scene::NativeScene, {Async<NativeCinematicModel>()}),
         location(GameplayLumberYard, Scene::LumberYardScene, {Async<LumberYardCinematicModel>()}),
-        Make<GameStateAlienMines>(context, GameplayModels()),
+        // The level is built first, so that its spawn points and crystals exist for the models after it.
+        Make<GameStateAlienMines>(context,
+            Join({{Async<AlienMinesExpeditionModel>()}, GameplayModels(), {Async<AlienMinesCinematicModel>()}})),
         location(GameplayNearestTown, Scene::NearestTownScene, {Async<NearestTownCinematicModel>()}),
         location(GameplayTownCenter, Scene::TownCenterScene, {Async<TownCenterCinematicModel>()}),
         // It requires no scene, so the story never leads there.

@@ -4,6 +4,7 @@
 #include "game/bridges/PlexoraModel.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/ExpeditionsModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/flow/GameLoadingModel.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/flow/SceneSwitchingModel.h"
@@ -72,6 +73,7 @@ ModelList PersistentModels()
         Async<GraphicsQualityModel>(),
         Async<StoreModel>(),
         Async<ExpeditionsModel>(),
+        Async<AlienMinesModel>(),
         Async<ExpeditionsFacadeModel>(),
         Async<PerksModel>(),
     };

@@ -1,12 +1,15 @@
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 
 #include "game/expeditions/ExpeditionsModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/items/InventoryModel.h"
 
 namespace Dustreach {
 
-ExpeditionsFacadeModel::ExpeditionsFacadeModel(ExpeditionsModel& expeditions, InventoryModel& inventory)
+ExpeditionsFacadeModel::ExpeditionsFacadeModel(
+    ExpeditionsModel& expeditions, Dustreach::AlienMinesModel& alienMines, InventoryModel& inventory)
     : _expeditionsModel(expeditions)
+    , _alienMinesModel(alienMines)
     , _inventoryModel(inventory)
 {
 }
@@ -14,6 +17,8 @@ ExpeditionsFacadeModel::ExpeditionsFacadeModel(ExpeditionsModel& expeditions, In
 void ExpeditionsFacadeModel::OnDataLoaded()
 {
     Relay(_expeditionsModel);
+    Relay(_alienMinesModel);
+    _alienMinesModel.RequestCharacterRespawn.Subscribe(this, [this] { RequestCharacterRespawn.Raise(); });
 }
 
 void ExpeditionsFacadeModel::Relay(AbstractExpeditionModel& model)
@@ -28,10 +33,17 @@ void ExpeditionsFacadeModel::Dispose()
     _expeditionsModel.ExpeditionsStarted.Unsubscribe(this);
     _expeditionsModel.ExpeditionsCompleted.Unsubscribe(this);
     _expeditionsModel.ExpeditionsFailed.Unsubscribe(this);
+    _alienMinesModel.ExpeditionsStarted.Unsubscribe(this);
+    _alienMinesModel.ExpeditionsCompleted.Unsubscribe(this);
+    _alienMinesModel.ExpeditionsFailed.Unsubscribe(this);
+    _alienMinesModel.RequestCharacterRespawn.Unsubscribe(this);
 }
 
 AbstractExpeditionModel* ExpeditionsFacadeModel::GetActiveModel() const
 {
+    if (_alienMinesModel.IsExpeditionActive()) {
+        return &_alienMinesModel;
+    }
     return _expeditionsModel.IsExpeditionActive() ? &_expeditionsModel : nullptr;
 }
 
@@ -43,7 +55,7 @@ Expedition* ExpeditionsFacadeModel::ActiveExpedition() const
 
 bool ExpeditionsFacadeModel::IsCurrentlyInExpeditionScene() const
 {
-    return _expeditionsModel.IsCurrentlyInExpeditionScene();
+    return _expeditionsModel.IsCurrentlyInExpeditionScene() || _alienMinesModel.IsCurrentlyInExpeditionScene();
 }
 
 void ExpeditionsFacadeModel::ShowResultsWindow(ShowInHierarchyStrategy strategy, bool withAnimations)
@@ -76,16 +88,29 @@ void ExpeditionsFacadeModel::NotifyAboutObjectDestroyed(const Gameplay::Destruct
 
 void ExpeditionsFacadeModel::ReceiveItem(ItemId item, int amount, const std::string& source)
 {
-    _inventoryModel.Add(item, amount, source);
+    if (_alienMinesModel.IsExpeditionActive()) {
+        _alienMinesModel.OnItemReceived(item, amount, source);
+    } else {
+        _inventoryModel.Add(item, amount, source);
+    }
 }
 
 void ExpeditionsFacadeModel::ReceiveEquipment(ItemId item, const std::string& source)
 {
-    _inventoryModel.GetEquipmentManager().CreateNewEquipment(source, item, Rarity::Common, Grade::GradeI, true);
+    // A piece from the mines is the player's only once its level is cleared.
+    const bool isMinesRun = _alienMinesModel.IsExpeditionActive();
+    Ref<IEquipment> piece = _inventoryModel.GetEquipmentManager().CreateNewEquipment(
+        source, item, Rarity::Common, Grade::GradeI, !isMinesRun);
+    if (isMinesRun) {
+        _alienMinesModel.OnEquipmentReceived(std::move(piece), source);
+    }
 }
 
 float ExpeditionsFacadeModel::CalculateDifficultyIncrease() const
 {
+    if (_alienMinesModel.IsExpeditionActive()) {
+        return _alienMinesModel.GetEnemyDifficultyIncrease(_alienMinesModel.CurrentLevelIndex());
+    }
     const Expedition* expedition = _expeditionsModel.ActiveExpedition();
     return _expeditionsModel.GetEnemyDifficultyIncrease(expedition ? &expedition->Settings() : nullptr);
 }

@@ -4,21 +4,25 @@
 
 namespace Dustreach {
 
+class AlienMinesModel;
 class ExpeditionsModel;
 
 /// The rest of the game's one way into runs, whichever kind is on: whether one is, what happens in it, and how strong
 /// the current scene's enemies are. It holds nothing of its own.
 class ExpeditionsFacadeModel final : public ModelBase {
 public:
-    ExpeditionsFacadeModel(ExpeditionsModel& expeditions, InventoryModel& inventory);
+    ExpeditionsFacadeModel(ExpeditionsModel& expeditions, AlienMinesModel& alienMines, InventoryModel& inventory);
 
     Event<const std::string&> ExpeditionsStarted;
     Event<> ExpeditionsFailed;
     Event<> ExpeditionsCompleted;
+    /// The mines' revive.
+    Event<> RequestCharacterRespawn;
 
     [[nodiscard]] ExpeditionsModel& ExpeditionModel() const { return _expeditionsModel; }
+    [[nodiscard]] Dustreach::AlienMinesModel& AlienMinesModel() const { return _alienMinesModel; }
 
-    /// The model whose run is on; null without one.
+    /// The model whose run is on, the mines first; null without one.
     [[nodiscard]] AbstractExpeditionModel* GetActiveModel() const;
     [[nodiscard]] bool IsExpeditionActive() const { return GetActiveModel() != nullptr; }
     /// Null without a run.
@@ -49,6 +53,7 @@ private:
     void Relay(AbstractExpeditionModel& model);
 
     ExpeditionsModel& _expeditionsModel;
+    Dustreach::AlienMinesModel& _alienMinesModel;
     InventoryModel& _inventoryModel;
 };
 

@@ -1,6 +1,7 @@
 #include "game/flow/states/GameStateGameplay.h"
 
 #include "game/bridges/PlexoraModel.h"
+#include "game/cinematics/AlienMinesCinematicModel.h"
 #include "game/cinematics/ExpeditionsCinematicModel.h"
 #include "game/cinematics/LocationCinematicModel.h"
 #include "game/flow/GameLoadingModel.h"
@@ -52,6 +53,7 @@ void GameStateExpedition::OnModelsLoaded()
 void GameStateAlienMines::OnModelsLoaded()
 {
     GameStateGameplay::OnModelsLoaded();
+    Get<AlienMinesCinematicModel>().ShowIntro();
 }
 
 }

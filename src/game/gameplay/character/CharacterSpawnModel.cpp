@@ -1,6 +1,9 @@
 #include "game/gameplay/character/CharacterSpawnModel.h"
 
 #include "engine/physics/CharacterController.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/mines/AlienMinesCharacterDeathProcessor.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/gameplay/GameplaySessionModel.h"
@@ -10,6 +13,7 @@
 #include "game/items/InventoryModel.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
+#include "game/models/UIModel.h"
 #include "game/models/settings/CombatRemoteSettings.h"
 
 namespace Dustreach::Gameplay {
@@ -18,10 +22,20 @@ CharacterSpawnModel::CharacterSpawnModel(IModelsHolder& models)
     : _models(models)
     , _character(GameplaySceneContext::Of(models.Get<ScenesModel>()).GetCharacter())
     , _spawnPoints(GameplaySceneContext::Of(models.Get<ScenesModel>()).SpawnPoints())
-    , _deathProcessor(Make<DefaultCharacterDeathProcessor>([this] { Respawn(); }))
+    , _deathProcessor(CreateDeathProcessor())
 {
     SpawnCharacter();
     _character->Died.Subscribe(this, &CharacterSpawnModel::HandleDied);
+}
+
+Ref<ICharacterDeathProcessor> CharacterSpawnModel::CreateDeathProcessor()
+{
+    auto& facade = _models.Get<ExpeditionsFacadeModel>();
+    if (!facade.AlienMinesModel().IsExpeditionActive()) {
+        return Make<DefaultCharacterDeathProcessor>([this] { Respawn(); });
+    }
+    return Make<AlienMinesCharacterDeathProcessor>(_models.Get<UIModel>(), facade, *_character,
+        GameplaySceneContext::Of(_models.Get<ScenesModel>()), [this] { Respawn(); });
 }
 
 void CharacterSpawnModel::Respawn()
@@ -37,6 +51,9 @@ void CharacterSpawnModel::Respawn()
 
 void CharacterSpawnModel::Dispose()
 {
+    if (auto* mines = dynamic_cast<AlienMinesCharacterDeathProcessor*>(_deathProcessor.Get())) {
+        mines->Dispose();
+    }
     EndSubscriptions();
     EndActivities();
 }

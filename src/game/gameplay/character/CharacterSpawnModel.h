@@ -21,6 +21,7 @@ public:
     void Dispose() override;
 
 private:
+    [[nodiscard]] Ref<ICharacterDeathProcessor> CreateDeathProcessor();
     void SpawnCharacter();
     void SpawnCharacterAt(Vec3 position, Quat rotation);
     void HandleDied();
