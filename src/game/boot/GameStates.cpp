@@ -12,12 +12,15 @@
 #include "game/cinematics/locations/PrisonCinematicModel.h"
 #include "game/cinematics/locations/TownCenterCinematicModel.h"
 #include "game/expeditions/mines/AlienMinesExpeditionModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/flow/SceneSwitchingModel.h"
+#include "game/flow/ScenesModel.h"
 #include "game/flow/states/GameStateGameCompleted.h"
 #include "game/flow/states/GameStateGameplay.h"
 #include "game/flow/states/GameStateGameplayRestart.h"
 #include "game/flow/states/GameStateLoading.h"
 #include "game/flow/states/GameStateSceneSwitching.h"
+#include "game/models/SettingsModel.h"
 
 namespace Dustreach {
 

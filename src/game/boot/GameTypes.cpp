@@ -15,6 +15,7 @@
 #include "game/ui/common/CommonUITypes.h"
 #include "game/ui/crafting/CraftingUITypes.h"
 #include "game/ui/expeditions/ExpeditionUITypes.h"
+#include "game/ui/expeditions/mines/AlienMinesUITypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/hud/ads/HudAdTypes.h"
 #include "game/ui/items/ItemWindowTypes.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes()
     UI::RegisterScavengeUITypes();
     UI::RegisterShopUITypes();
     RegisterAlienMinesTypes();
+    UI::RegisterAlienMinesUITypes();
 }
 
 }

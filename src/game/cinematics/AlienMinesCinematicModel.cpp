@@ -1,5 +1,6 @@
 #include "game/cinematics/AlienMinesCinematicModel.h"
 
+#include "engine/animation/Timeline.h"
 #include "game/expeditions/mines/AlienMinesLevel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/gameplay/character/CharacterInteractionModel.h"
@@ -34,17 +35,21 @@ void AlienMinesCinematicModel::RegisterEvents()
 
 void AlienMinesCinematicModel::OnInteractionStarted(Gameplay::IInteractable& interactable)
 {
-    if (dynamic_cast<const BossArea*>(&interactable)) {
-        TryToShowBossIntroduction();
+    if (const auto* area = dynamic_cast<const BossArea*>(&interactable)) {
+        TryToShowBossIntroduction(*area);
     }
 }
 
-void AlienMinesCinematicModel::TryToShowBossIntroduction()
+void AlienMinesCinematicModel::TryToShowBossIntroduction(const BossArea& area)
 {
     if (_data.wasAlienMinesBossCinematicPlayed) {
         return;
     }
     _data.wasAlienMinesBossCinematicPlayed = true;
+    // The level is laid out anew for each run, so the stage goes to the fight.
+    if (const Handle<Timeline>& timeline = _bossIntroCinematic.timeline) {
+        timeline->Host().SetPosition(area.Host().Position());
+    }
     PlayCinematic(_bossIntroCinematic, [this] { ReturnToGameplay(); });
 }
 

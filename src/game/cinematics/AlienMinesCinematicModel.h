@@ -9,6 +9,8 @@ class IInteractable;
 
 namespace Dustreach {
 
+class BossArea;
+
 struct AlienMinesCinematicModelData final : ModelDataBase {
     AlienMinesCinematicModelData();
 
@@ -28,7 +30,7 @@ public:
 private:
     void RegisterEvents() override;
     void OnInteractionStarted(Gameplay::IInteractable& interactable);
-    void TryToShowBossIntroduction();
+    void TryToShowBossIntroduction(const BossArea& area);
 
     CinematicConfig _introCinematic;
     CinematicConfig _bossIntroCinematic;

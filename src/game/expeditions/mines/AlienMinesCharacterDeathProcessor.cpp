@@ -1,5 +1,6 @@
 #include "game/expeditions/mines/AlienMinesCharacterDeathProcessor.h"
 
+#include "engine/animation/Tweens.h"
 #include "game/cinematics/windows/CinematicWindow.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/mines/AlienMinesModel.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Tween.h"
 #include "game/gameplay/character/CharacterDeathProcessor.h"
 
 namespace Dustreach {

@@ -51,7 +51,8 @@ AlienMinesExpeditionModel::AlienMinesExpeditionModel(
 
 void AlienMinesExpeditionModel::Assemble(AlienMinesSceneContext& context) const
 {
-    const auto& settings = static_cast<const AlienMinesExpeditionSettings&>(_alienMinesModel.ActiveExpedition()->Settings());
+    const auto& settings =
+        static_cast<const AlienMinesExpeditionSettings&>(_alienMinesModel.ActiveExpedition()->Settings());
     const Template& joint = *_settingsModel.Local().AlienMines().JointChunkTemplate().Get();
     SceneObject& holder = context.Level().Host();
     std::vector<Handle<AlienMinesChunk>> chunks;
@@ -64,8 +65,8 @@ void AlienMinesExpeditionModel::Assemble(AlienMinesSceneContext& context) const
         SceneObject& previous = chunks.back()->Host();
         const SceneObject& link =
             joint.Instantiate(previous.Get<AlienMinesChunk>().EndPoint().Position(), Quat(), &previous);
-        chunks.emplace_back(
-            piece.Instantiate(link.Get<AlienMinesChunk>().EndPoint().Position(), Quat(), &holder).Get<AlienMinesChunk>());
+        chunks.emplace_back(piece.Instantiate(link.Get<AlienMinesChunk>().EndPoint().Position(), Quat(), &holder)
+                                .Get<AlienMinesChunk>());
     }
     context.Level().Init(chunks);
     context.AppendEnemiesSpawnPoints(context.Level().EnemiesSpawnPoints());

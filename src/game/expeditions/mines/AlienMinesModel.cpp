@@ -31,9 +31,8 @@ AlienMinesModelData::AlienMinesModelData()
     Keep("WasAlienMinesIntroduced", wasAlienMinesIntroduced);
 }
 
-AlienMinesModel::AlienMinesModel(UIModel& ui, GlobalProgressModel& globalProgress,
-    SceneSwitchingModel& sceneSwitching, SettingsModel& settings, InventoryModel& inventory, ScenesModel& scenes,
-    PlexoraModel& plexora, StoreModel& store)
+AlienMinesModel::AlienMinesModel(UIModel& ui, GlobalProgressModel& globalProgress, SceneSwitchingModel& sceneSwitching,
+    SettingsModel& settings, InventoryModel& inventory, ScenesModel& scenes, PlexoraModel& plexora, StoreModel& store)
     : AbstractExpeditionModel(ui, settings, inventory, sceneSwitching, scenes, globalProgress, plexora, store)
     , _bonusResourceMultiplier(settings.Remote().AlienMines().Config().rewardMultiplier)
 {
@@ -142,8 +141,8 @@ float AlienMinesModel::GetEnemyDifficultyIncrease(int level) const
 
 float AlienMinesModel::CalculateRequiredCombatPower(int level) const
 {
-    return Gameplay::EnemyPowerCalculator::CalculateCombatPower(GetEnemyDifficultyIncrease(level),
-        _settingsModel.Remote().Combat(), _settingsModel.Remote().Expeditions());
+    return Gameplay::EnemyPowerCalculator::CalculateCombatPower(
+        GetEnemyDifficultyIncrease(level), _settingsModel.Remote().Combat(), _settingsModel.Remote().Expeditions());
 }
 
 bool AlienMinesModel::IsBossLevel(const ExpeditionSettings& settings)
@@ -160,8 +159,8 @@ bool AlienMinesModel::IsBossLevel(const ExpeditionSettings& settings)
 bool AlienMinesModel::IsCurrentExpeditionNewlyUnlocked() const
 {
     const int power = _inventoryModel.GetEquipmentManager().GetCombatStatValue(CombatStat::CombatPower);
-    return _data.highestPlayedLevelIndex < _data.levelIndex &&
-        CalculateRequiredCombatPower(_data.levelIndex) <= static_cast<float>(power);
+    return _data.highestPlayedLevelIndex < _data.levelIndex
+        && CalculateRequiredCombatPower(_data.levelIndex) <= static_cast<float>(power);
 }
 
 void AlienMinesModel::WatchRewardedVideoForRevive(Object* caller, std::function<void()> onWatched)
@@ -214,7 +213,8 @@ bool AlienMinesModel::CanShowAllTasksCompletedNotification(bool onComingSoonTrig
 
 void AlienMinesModel::OnAllTasksCompletedNotificationShown(bool onComingSoonTrigger)
 {
-    ++(onComingSoonTrigger ? _data.allTasksCompletedShowTimesFromComingSoon : _data.allTasksCompletedShowTimesOnGameStart);
+    ++(onComingSoonTrigger ? _data.allTasksCompletedShowTimesFromComingSoon
+                           : _data.allTasksCompletedShowTimesOnGameStart);
     _isAllTasksCompletedNotificationShown = true;
 }
 

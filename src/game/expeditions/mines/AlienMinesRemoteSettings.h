@@ -12,7 +12,10 @@ public:
 
     [[nodiscard]] const AlienMinesConfig& Config() const { return _config; }
     /// The absolute task number from which the mines are offered.
-    [[nodiscard]] int AlienMinesAvailabilityTask() const { return RemoteSettingsView::Config().alienMinesAvailabilityTask; }
+    [[nodiscard]] int AlienMinesAvailabilityTask() const
+    {
+        return RemoteSettingsView::Config().alienMinesAvailabilityTask;
+    }
     /// The share of a level's crystals that the extra-crystals video pays.
     [[nodiscard]] float AlienMinesCrystalsAdRewardPercent() const
     {

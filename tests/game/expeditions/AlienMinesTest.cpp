@@ -1,0 +1,354 @@
+#include "engine/platform/Input.h"
+#include "engine/widgets/WidgetQuery.h"
+#include "game/bridges/PlexoraModel.h"
+#include "game/cinematics/AlienMinesSceneContext.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/mines/AlienMinesDropsProvider.h"
+#include "game/expeditions/mines/AlienMinesExpeditionModel.h"
+#include "game/expeditions/mines/AlienMinesLevel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
+#include "game/expeditions/mines/AlienMinesSettings.h"
+#include "game/flow/Game.h"
+#include "game/flow/ScenesModel.h"
+#include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/gameplay/character/Character.h"
+#include "game/models/UIModel.h"
+#include "game/shop/StoreModel.h"
+#include "game/ui/expeditions/mines/AlienMinesResultsWindow.h"
+#include "game/world/destructibles/DestructibleObject.h"
+#include "sdk/PlexoraSetup.h"
+#include "support/ItemsTest.h"
+#include "support/ScriptedAdMediation.h"
+
+using namespace Dustreach;
+using Gameplay::DestructibleObject;
+using Gameplay::EnemyType;
+
+namespace {
+
+/// The real game, and the mines as content has them.
+class AlienMinesTest : public ItemsTest {
+protected:
+    [[nodiscard]] AlienMinesModel& Mines() const { return Get<AlienMinesModel>(); }
+    [[nodiscard]] const AlienMinesSettings& Levels() const { return Settings().Local().AlienMines(); }
+
+    /// Runs until the level has been built and the intro is over.
+    void EnterLevel(int level)
+    {
+        Mines().StartAlienMinesExpedition(level);
+        RunUntil([this] {
+            return Get<ScenesModel>().CurrentScene() == Scene::AlienMinesScene
+                && !Get<SceneSwitchingModel>().IsSwitchingInProgress();
+        });
+        SkipIntro();
+    }
+
+    [[nodiscard]] AlienMinesSceneContext& Context() const
+    {
+        return *Get<ScenesModel>().TryGetActiveSceneContext<AlienMinesSceneContext>();
+    }
+
+    /// Meets every goal of the running level, as play would.
+    void MeetTheGoals() const
+    {
+        for (const Ref<ExpeditionGoal>& goal : Mines().ActiveExpedition()->Goals()) {
+            if (auto* kill = dynamic_cast<KillEnemiesExpeditionGoal*>(goal.Get())) {
+                for (const auto& [type, count] :
+                    static_cast<const ExpeditionGoalKillEnemiesSettings&>(kill->Settings()).enemiesToKill) {
+                    for (int killed = 0; killed < count; ++killed) {
+                        kill->OnEnemyKilled(type);
+                    }
+                }
+            } else if (auto* chests = dynamic_cast<FindChestsExpeditionGoal*>(goal.Get())) {
+                while (!chests->CheckCompletion()) {
+                    chests->OnChestOpened();
+                }
+            } else if (auto* destroy = dynamic_cast<DestroyObjectExpeditionGoal*>(goal.Get())) {
+                destroy->OnObjectDestroyed(Gameplay::TaskObjectId::AlienMinesCoreCrystal);
+            }
+        }
+    }
+
+    /// The crystals that the level's rocks hold, core and small, each rock's drops summed.
+    [[nodiscard]] static std::pair<std::vector<int>, std::vector<int>> PlacedCrystals()
+    {
+        std::pair<std::vector<int>, std::vector<int>> placed;
+        for (const DestructibleObject* rock : Gameplay::SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>()) {
+            if (const auto* drops = dynamic_cast<const AlienMinesDrops*>(rock->CustomDrops())) {
+                int sum = 0;
+                for (const auto& state : rock->DropConfig()) {
+                    sum += AmountOf(state, ItemId::Crystal);
+                }
+                (drops->Type() == CrystalType::Core ? placed.first : placed.second).push_back(sum);
+            }
+        }
+        return placed;
+    }
+};
+
+TEST(AlienMinesConfigTest, ALevelPaysByItsPowerAndTheCoreTakesWhatTheSharesLeave)
+{
+    using enum AlienMinesCrystalDistributionType;
+    AlienMinesConfig config;
+    EXPECT_EQ(config.GetTotalCrystalsInLevel(1010.0f), 904);
+    EXPECT_EQ(config.GetCrystalCountFor(SmallCrystal, 1010.0f), 180);
+    EXPECT_EQ(config.GetCrystalCountFor(AlienDrop, 1010.0f), 180);
+    EXPECT_EQ(config.GetCrystalCountFor(CoreCrystal, 1010.0f), 544);
+
+    config.crystalDistribution = {0.6f, 0.3f};
+    EXPECT_EQ(config.GetCrystalCountFor(AlienDrop, 1010.0f), 0);
+    EXPECT_EQ(config.GetCrystalCountFor(CoreCrystal, 1010.0f), 904 - 271);
+    EXPECT_EQ(config.CalculateCrystalGain(1), 50);
+    EXPECT_EQ(config.CalculateCrystalGain(3), 100);
+}
+
+TEST(AlienMinesConfigTest, ARockGivesUpItsCrystalsAsItBreaks)
+{
+    const struct {
+        int amount;
+        std::array<int, 3> states;
+    } cases[] = {{0, {0, 0, 0}}, {3, {0, 0, 3}}, {4, {0, 1, 3}}, {5, {0, 2, 3}}, {6, {1, 2, 3}}, {180, {30, 60, 90}},
+        {544, {90, 180, 274}}};
+    for (const auto& [amount, states] : cases) {
+        const auto drops = AlienMinesExpeditionModel::CrystalDrops(amount);
+        ASSERT_EQ(drops.size(), 3u);
+        for (std::size_t state = 0; state < 3; ++state) {
+            EXPECT_EQ(AmountOf(drops[state], ItemId::Crystal), states[state]) << amount << " in state " << state;
+        }
+    }
+}
+
+TEST_F(AlienMinesTest, AFreshLadderStandsBeforeItsFirstLevelAt1000Power)
+{
+    StartGame();
+    EXPECT_EQ(Mines().CurrentLevelIndex(), 0);
+    EXPECT_EQ(Mines().LastSeenLevelIndex(), -1);
+    EXPECT_EQ(Mines().HighestPlayedLevelIndex(), -1);
+    EXPECT_EQ(Mines().GetEnemyDifficultyIncrease(0), 320.0f);
+    EXPECT_EQ(Mines().GetEnemyDifficultyIncrease(4), 720.0f);
+    EXPECT_EQ(Mines().CalculateRequiredCombatPower(0), 1000.0f);
+    EXPECT_EQ(Mines().CalculateRequiredCombatPower(1), 1240.0f);
+    EXPECT_FALSE(Mines().IsCurrentExpeditionNewlyUnlocked());
+    EXPECT_EQ(&Levels().Get(Levels().Count() + 1), &Levels().Get(1));
+}
+
+TEST_F(AlienMinesTest, ALevelIsLaidFromItsChunksWithAJointBetweenEachTwoAndItsCrystalsSpread)
+{
+    StartGame();
+    EnterLevel(4);
+    const auto& chunks = Context().Level().Chunks();
+    ASSERT_EQ(chunks.size(), Levels().Get(4).chunks.size());
+    for (std::size_t index = 0; index < chunks.size(); ++index) {
+        int joints = 0;
+        for (const SceneObject* child : chunks[index]->Host().Children()) {
+            joints +=
+                child->Find<AlienMinesChunk>() && child->Get<AlienMinesChunk>().Type() == ChunkType::Joint ? 1 : 0;
+        }
+        EXPECT_EQ(joints, index + 1 < chunks.size() ? 1 : 0) << "chunk " << index;
+    }
+    const float power = Mines().CalculateRequiredCombatPower(4);
+    const auto [cores, smalls] = PlacedCrystals();
+    const auto sum = [](const std::vector<int>& amounts) { return std::accumulate(amounts.begin(), amounts.end(), 0); };
+    EXPECT_EQ(cores.size(), 1u);
+    EXPECT_EQ(sum(cores), Mines().Config().GetCrystalCountFor(AlienMinesCrystalDistributionType::CoreCrystal, power));
+    EXPECT_EQ(sum(smalls), Mines().Config().GetCrystalCountFor(AlienMinesCrystalDistributionType::SmallCrystal, power));
+    EXPECT_GE(std::ranges::min(smalls), std::ranges::max(smalls) - static_cast<int>(smalls.size()) + 1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(AlienMinesTest, ClearingTheCurrentLevelMovesTheLadderAndPaysWhatTheRunHeld)
+{
+    StartGame();
+    Give(ItemId::Crystal, 0);
+    EnterLevel(0);
+    const int before = Held(ItemId::Crystal);
+    Mines().OnItemReceived(ItemId::Crystal, 30, ResourceMovementSource::GatheringDrop);
+    Mines().OnItemReceived(ItemId::Poison, 3, ResourceMovementSource::WorldChestDrop);
+    EXPECT_EQ(Held(ItemId::Crystal), before);
+    EXPECT_EQ(Mines().HighestPlayedLevelIndex(), 0);
+
+    MeetTheGoals();
+    EXPECT_EQ(Mines().CurrentLevelIndex(), 1);
+    EXPECT_EQ(Mines().LastSeenLevelIndex(), 0);
+    EXPECT_EQ(Held(ItemId::Crystal), before + 30);
+    EXPECT_EQ(Held(ItemId::Poison), 3);
+    // What still comes is handed over at once, and listed with the rest.
+    Mines().OnItemReceived(ItemId::Crystal, 5, ResourceMovementSource::EnemyDrop);
+    EXPECT_EQ(Held(ItemId::Crystal), before + 35);
+    EXPECT_EQ(AmountOf(Mines().Inventory()->CollectedItems(), ItemId::Crystal), 35);
+    RunFrames(1);
+    EXPECT_EQ(Store().GetString("AlienMinesLevel"), "1");
+}
+
+TEST_F(AlienMinesTest, AnEarlierLevelPaysButLeavesTheLadderWhereItStands)
+{
+    Store().SetString("AlienMinesLevel", "5");
+    StartGame();
+    EnterLevel(2);
+    EXPECT_EQ(Mines().HighestPlayedLevelIndex(), 5);
+    Mines().OnItemReceived(ItemId::Poison, 2, ResourceMovementSource::WorldChestDrop);
+    MeetTheGoals();
+    EXPECT_EQ(Mines().CurrentLevelIndex(), 5);
+    EXPECT_EQ(Mines().LastSeenLevelIndex(), -1);
+    EXPECT_EQ(Held(ItemId::Poison), 2);
+}
+
+TEST_F(AlienMinesTest, LeavingALevelThatIsNotClearedFailsItAndPaysNothing)
+{
+    StartGame();
+    EnterLevel(0);
+    int failures = 0;
+    Get<ExpeditionsFacadeModel>().ExpeditionsFailed.Subscribe(&_owner, [&] { ++failures; });
+    Mines().OnItemReceived(ItemId::Poison, 3, ResourceMovementSource::WorldChestDrop);
+    Mines().ExitExpedition();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Held(ItemId::Poison), 0);
+    EXPECT_EQ(Mines().CurrentLevelIndex(), 0);
+    EXPECT_EQ(Mines().Inventory(), nullptr);
+    EXPECT_FALSE(Get<ExpeditionsFacadeModel>().IsExpeditionActive());
+}
+
+TEST_F(AlienMinesTest, DoubleCrystalsPayTheRunsCrystalsOnceMoreWhenBoughtAndDoubleThemWhenOwned)
+{
+    StartGame();
+    EnterLevel(0);
+    Mines().OnItemReceived(ItemId::Crystal, 7, ResourceMovementSource::GatheringDrop);
+    Mines().OnItemReceived(ItemId::Poison, 3, ResourceMovementSource::WorldChestDrop);
+    const int before = Held(ItemId::Crystal);
+    MeetTheGoals();
+    EXPECT_EQ(Held(ItemId::Crystal), before + 7);
+    Get<StoreModel>().BuyProduct(StoreProductName::DoubleCrystals);
+    Get<StoreModel>().BuyProduct(StoreProductName::DoubleCrystals);
+    EXPECT_EQ(Held(ItemId::Crystal), before + 14);
+    Mines().OnItemReceived(ItemId::Crystal, 2, ResourceMovementSource::EnemyDrop);
+    EXPECT_EQ(Held(ItemId::Crystal), before + 18);
+    EXPECT_EQ(Held(ItemId::Poison), 3);
+
+    // An owner of the product has every crystal doubled as the level is cleared.
+    Mines().ExitExpedition();
+    EnterLevel(1);
+    Mines().OnItemReceived(ItemId::Crystal, 5, ResourceMovementSource::GatheringDrop);
+    const int owned = Held(ItemId::Crystal);
+    MeetTheGoals();
+    EXPECT_EQ(Held(ItemId::Crystal), owned + 10);
+}
+
+TEST_F(AlienMinesTest, TheKillsShareTheEnemiesCrystalsAndTheLastCountedTakesTheRest)
+{
+    // Ten crystals for the enemies of a level of any power.
+    Configure(R"({"alienMinesConfig": "{\"firstCompletionCoef1\": 0, \"minimalReward\": 50}"})");
+    StartGame();
+    ExpeditionSettings level;
+    Engine::FromJson(Engine::Json::Parse(R"({"goals": [{"type": "KillEnemies", "enemiesToKill": [
+        {"enemyType": "MinesScout", "count": 2}, {"enemyType": "Minion"}]}]})")
+                         .value(),
+        level);
+    const AlienMinesDropsProvider drops(Settings(), level, 1000.0f);
+    std::vector<int> paid;
+    for (int kill = 0; kill < 4; ++kill) {
+        paid.push_back(drops.GetDrops().amount);
+    }
+    EXPECT_THAT(paid, testing::ElementsAre(3, 3, 4, 3));
+
+    const AlienMinesDropsProvider none(Settings(), ExpeditionSettings(), 1000.0f);
+    EXPECT_EQ(none.GetDrops().amount, 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("can't be 0")));
+}
+
+TEST_F(AlienMinesTest, TheFirstStartIsHandedToTheIntroductionAndLaterOnesGoStraightIn)
+{
+    StartGame();
+    Object listener;
+    int introductions = 0;
+    Mines().IntroduceAlienMines.Subscribe(&listener, [&] { ++introductions; });
+    Mines().StartAlienMinesExpedition(0);
+    EXPECT_EQ(introductions, 1);
+    EXPECT_FALSE(Mines().IsExpeditionActive());
+    EnterLevel(0);
+    EXPECT_EQ(introductions, 1);
+    EXPECT_TRUE(Mines().IsExpeditionActive());
+}
+
+}
+
+namespace {
+
+/// With an ad network that the test drives.
+class AlienMinesRunTest : public AlienMinesTest {
+protected:
+    void SetUp() override
+    {
+        AlienMinesTest::SetUp();
+        _ads = Make<ScriptedAdMediation>();
+        Plexora::PlexoraSetup::Current().mediation = _ads;
+    }
+
+    [[nodiscard]] Dustreach::UI::AlienMinesResultsWindow* Results() const
+    {
+        return dynamic_cast<Dustreach::UI::AlienMinesResultsWindow*>(Get<UIModel>().GetWindowOnTop());
+    }
+
+    [[nodiscard]] Gameplay::Character& Hero() const { return *Context().GetCharacter(); }
+
+    static bool Shows(std::string_view name) { return WidgetQuery::FindByName(name).has_value(); }
+
+    /// Taps the button of that name, as a finger would; the game may be paused.
+    void Tap(std::string_view name)
+    {
+        const auto widget = WidgetQuery::FindByName(name);
+        ASSERT_TRUE(widget && !widget->coveredBy) << name;
+        for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
+            Input::SendPointer(phase, widget->point);
+            RunFrames(2);
+        }
+    }
+
+    Ref<ScriptedAdMediation> _ads;
+};
+
+TEST_F(AlienMinesRunTest, TheResultsOpenThreeSecondsAfterTheLevelIsClearedAndHoldTheGame)
+{
+    StartGame();
+    EnterLevel(0);
+    MeetTheGoals();
+    RunSeconds(2.5f);
+    EXPECT_EQ(Results(), nullptr);
+    RunSeconds(1.5f);
+    ASSERT_NE(Results(), nullptr);
+    EXPECT_TRUE(Game::IsPaused());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Shows("Revive"));
+    EXPECT_TRUE(Shows("Close"));
+    Tap("Leave");
+    RunUntil([this] {
+        return Get<ScenesModel>().CurrentScene() != Scene::AlienMinesScene
+            && !Get<SceneSwitchingModel>().IsSwitchingInProgress();
+    });
+    EXPECT_FALSE(Game::IsPaused());
+    EXPECT_EQ(Mines().CurrentLevelIndex(), 1);
+}
+
+TEST_F(AlienMinesRunTest, TheDeadStayDownUntilTheReviveThenRiseWhereTheyFell)
+{
+    StartGame();
+    EnterLevel(0);
+    const Vec3 spot(1.5f, 0.0f, 9.0f);
+    Hero().Host().SetPosition(spot);
+    Hero().ApplyDamage(1e6f);
+    RunUntil([this] { return Results() != nullptr; });
+    EXPECT_FALSE(Hero().IsLiving());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shows("Revive"));
+    EXPECT_FALSE(Shows("Close"));
+
+    RunUntil([this] { return Get<PlexoraModel>().IsRewardedVideoAvailable(AdPlacement::rew_ReviveInAlienMines); });
+    Tap("Revive");
+    _ads->WatchToTheEnd();
+    RunSeconds(1.0f);
+    EXPECT_EQ(Results(), nullptr);
+    EXPECT_TRUE(Hero().IsLiving());
+    EXPECT_NEAR(glm::distance(Hero().Host().Position(), spot), 0.0f, 0.3f);
+    EXPECT_TRUE(Mines().IsExpeditionActive());
+}
+
+}
