@@ -91,7 +91,7 @@ public:
     [[nodiscard]] std::vector<Ref<IEquipment>> GetCollectedEquipments() const override;
     [[nodiscard]] ItemTally GetCollectedItems() const override;
     [[nodiscard]] bool CanShowResourcePanel() const override { return false; }
-    void ShowExpeditionResultWindow(ShowInHierarchyStrategy strategy, bool withAnimations);
+    void ShowExpeditionResultWindow(ShowInHierarchyStrategy strategy, bool withAnimations) override;
 
 private:
     void CreateAndStartExpedition(int level);
