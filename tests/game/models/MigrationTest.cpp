@@ -51,6 +51,20 @@ TEST_F(MigrationTest, UnderTheEquipmentVersionEvenANewPlayerGetsTheRevolver)
     EXPECT_THAT(Equipped(), UnorderedElementsAre(ItemId::Revolver));
 }
 
+TEST_F(MigrationTest, UnderTheEquipmentVersionALateTaskMovesPastTheThreeNewOnes)
+{
+    _options.version = "1.0.2";
+    RestartEngine();
+    for (const auto& [stored, migrated] : {std::pair{"8", "8"}, std::pair{"9", "12"}}) {
+        Store().DeleteAll();
+        Store().SetString("DataVersion_GameplaySessionModel", "1.0.1");
+        Store().SetString("PrisonScene_CurrentTaskIndex", stored);
+        StartGame();
+        EndGame(Ending::Crash);
+        EXPECT_EQ(Store().GetString("PrisonScene_CurrentTaskIndex"), migrated) << stored;
+    }
+}
+
 TEST_F(MigrationTest, ALaterVersionOnlyStampsTheSave)
 {
     StartOldSaveAs("1.0.3");
