@@ -23,8 +23,7 @@ struct ItemSettings {
     bool fliesToInventory = true;
     Vec2 flyingIconSize{110.0f};
     Vec3 droppedItemScale{0.2f};
-    // The designers' old default, kept as it was: its components lie far above 1, so an item without a colour of its
-    // own flashes white.
+    // The designers' default lies far above 1 in every channel, so an item without a colour of its own flashes white.
     Color effectColor{224.0f, 215.0f, 193.0f, 1.0f};
 
     void Describe(Fields& fields);
