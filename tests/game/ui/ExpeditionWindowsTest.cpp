@@ -7,6 +7,7 @@
 #include "game/ui/expeditions/hud/ExpeditionTaskView.h"
 #include "game/ui/expeditions/hud/ExpeditionView.h"
 #include "game/ui/hud/UIFacadeModel.h"
+#include "game/ui/shop/GetMoreItemsWindow.h"
 #include "support/YardTest.h"
 #include "ui-core/buttons/UIButton.h"
 
@@ -120,6 +121,23 @@ TEST_F(ExpeditionWindowsTest, TheExpeditionTabShowsWhatHoldsEachScenarioBack)
     RunSeconds(0.6f);
     EXPECT_TRUE(Shows("CP IS TOO LOW!") && Shows("240"));
     EXPECT_FALSE(Get<ExpeditionsModel>().IsExpeditionActive());
+}
+
+TEST_F(ExpeditionWindowsTest, StartingWithoutEnoughEnergyOffersEnergyInstead)
+{
+    // Weak enemies, so that a bare character may go.
+    Configure(R"({"enemyHpBaseForCp": 1, "enemyDpsBaseForCp": 1})");
+    EnterFarm();
+    SetEnergy(7);
+    const auto tab = Make<StartExpeditionViewModel>(GetGame().GetState());
+    UnlockedExpeditionScenarioViewModel& first = *tab->ScenariosViewModels()[0]->UnlockedStateViewModel();
+    ASSERT_FALSE(first.IsLockedByCp().Value());
+
+    first.HandleStartButtonClick();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Get<UIModel>().GetWindow<GetMoreItemsWindow>());
+    EXPECT_FALSE(Get<ExpeditionsModel>().IsExpeditionActive());
+    EXPECT_EQ(Held(ItemId::Energy), 7);
 }
 
 TEST_F(ExpeditionWindowsTest, AnObjectiveRowCountsPastItsGoalAndMarksItOnce)

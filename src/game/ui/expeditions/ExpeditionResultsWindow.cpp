@@ -18,6 +18,7 @@
 #include "game/ui/common/cells/InventoryItemView.h"
 #include "game/ui/common/cells/InventoryItemViewModel.h"
 #include "game/ui/common/cells/ItemPreviewViewModel.h"
+#include "game/ui/shop/ItemForeverBoostButton.h"
 #include "ui-core/buttons/UIButton.h"
 #include "ui-core/windows/Strategies.h"
 
@@ -38,8 +39,10 @@ int ActiveIndexOf(const AbstractExpeditionModel& expeditions)
 }
 
 GetMoreExpeditionResourcesViewModel::GetMoreExpeditionResourcesViewModel(
-    const SettingsModel& settings, AbstractExpeditionModel& expeditions)
+    StoreModel& store, const SettingsModel& settings, AbstractExpeditionModel& expeditions)
     : _expeditions(expeditions)
+    , _itemsForeverBoostButton(Make<ItemForeverBoostButtonViewModel>(
+          store, settings, expeditions.BonusResourceId(), expeditions.BonusResourceProductName()))
 {
     const Expedition* run = expeditions.ActiveExpedition();
     _isCompleted = run && run->IsCompleted();
@@ -69,6 +72,7 @@ void GetMoreExpeditionResourcesView::Describe(Fields& fields)
     fields.Add("receivedItemView", _receivedItemView);
     fields.Add("checkmarkImage", _checkmarkImage);
     fields.Add("adItemImage", _adItemImage);
+    fields.Add("itemsForeverBoostButton", _itemsForeverBoostButton);
 }
 
 void GetMoreExpeditionResourcesView::OnCreate()
@@ -82,6 +86,7 @@ void GetMoreExpeditionResourcesView::Init(
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     observer.SubscribeWithoutImmediateCall(
         _viewModel->WasAdWatched(), this, [this](bool wasWatched) { ShowWatched(wasWatched, true); });
+    _itemsForeverBoostButton->Init(_viewModel->ItemsForeverBoostButtonViewModel(), observer);
     _amountLabel->SetText(_viewModel->ItemsAdReward());
     _adItemImage->SetSprite(_viewModel->ItemsAdSprite());
     _receivedItemView->Init(_viewModel->BonusItemPreviewViewModel(), observer, false);
@@ -110,11 +115,12 @@ ExpeditionResultsWindowViewModel::ExpeditionResultsWindowViewModel(UIModel& ui, 
     , _settingsModel(settings)
     , _expeditionsModel(expeditions)
     , _inventoryModel(inventory)
+    , _storeModel(store)
 {
     const Expedition* run = expeditions.ActiveExpedition();
     _isCompleted = run && run->IsCompleted();
     _wasResourceMultiplierPurchased.SetValue(store.WasNonConsumablePurchased(expeditions.BonusResourceProductName()));
-    _getMoreResources = Make<GetMoreExpeditionResourcesViewModel>(settings, expeditions);
+    _getMoreResources = Make<GetMoreExpeditionResourcesViewModel>(store, settings, expeditions);
     for (const ItemCategory category : EnumValues<ItemCategory>()) {
         _itemLists.emplace_back(category, ItemListOf(category));
     }

@@ -32,18 +32,26 @@ namespace Dustreach::UI {
 
 class InventoryItemView;
 class InventoryItemViewComponent;
+class ItemForeverBoostButtonView;
+class ItemForeverBoostButtonViewModel;
 class ItemPreviewViewModel;
 
 /// What a rewarded video adds to a won run, and what it paid once it has.
 class GetMoreExpeditionResourcesViewModel final : public ViewModel {
 public:
-    GetMoreExpeditionResourcesViewModel(const SettingsModel& settings, AbstractExpeditionModel& expeditions);
+    GetMoreExpeditionResourcesViewModel(
+        StoreModel& store, const SettingsModel& settings, AbstractExpeditionModel& expeditions);
 
     [[nodiscard]] bool IsCompleted() const { return _isCompleted; }
     [[nodiscard]] const std::string& ItemsAdReward() const { return _itemsAdReward; }
     [[nodiscard]] const Asset<Sprite>& ItemsAdSprite() const { return _itemsAdSprite; }
     [[nodiscard]] const IReactiveProperty<bool>& WasAdWatched() const { return _wasAdWatched; }
     [[nodiscard]] const Ref<ItemPreviewViewModel>& BonusItemPreviewViewModel() const { return _bonusItemPreview; }
+    /// Sells the product that doubles the run's resource for good.
+    [[nodiscard]] const Ref<ItemForeverBoostButtonViewModel>& ItemsForeverBoostButtonViewModel() const
+    {
+        return _itemsForeverBoostButton;
+    }
 
     void HandleWatchAdForItemsButtonClick();
 
@@ -54,6 +62,7 @@ private:
     Asset<Sprite> _itemsAdSprite;
     ReactiveProperty<bool> _wasAdWatched;
     Ref<ItemPreviewViewModel> _bonusItemPreview;
+    Ref<ItemForeverBoostButtonViewModel> _itemsForeverBoostButton;
 };
 
 class GetMoreExpeditionResourcesView final : public Component {
@@ -71,6 +80,7 @@ private:
     Handle<InventoryItemView> _receivedItemView;
     Handle<Image> _checkmarkImage;
     Handle<Image> _adItemImage;
+    Handle<ItemForeverBoostButtonView> _itemsForeverBoostButton;
     Ref<GetMoreExpeditionResourcesViewModel> _viewModel;
 };
 
@@ -108,6 +118,7 @@ private:
     const SettingsModel& _settingsModel;
     ExpeditionsModel& _expeditionsModel;
     InventoryModel& _inventoryModel;
+    StoreModel& _storeModel;
     bool _isCompleted = false;
     ExpeditionLootLists _itemLists;
     ReactiveProperty<bool> _wasResourceMultiplierPurchased;

@@ -1,6 +1,7 @@
 #include "game/ui/expeditions/ExpeditionScenarioView.h"
 
 #include "engine/widgets/Text.h"
+#include "game/bridges/PlexoraModel.h"
 #include "game/expeditions/ExpeditionSettings.h"
 #include "game/flow/ScenesModel.h"
 #include "game/items/InventoryModel.h"
@@ -9,6 +10,7 @@
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
 #include "game/ui/expeditions/LowStatWindow.h"
+#include "game/ui/shop/GetMoreItemsWindow.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
@@ -75,6 +77,14 @@ void UnlockedExpeditionScenarioViewModel::TryStart()
             });
     } else if (_models.Get<InventoryModel>().AmountOf(ItemId::Energy) >= _expeditionSettings.requiredEnergy) {
         expeditions.StartExpedition(_expeditionSettings);
+    } else {
+        const int required = _expeditionSettings.requiredEnergy;
+        _models.Get<UIModel>().ShowWindow<GetMoreItemsWindow>(
+            this, ShowInHierarchyStrategy::OnTop, [this, required](GetMoreItemsWindow& window) {
+                window.Init(Make<GetMoreItemsWindowViewModel>(ItemId::Energy, required,
+                    AdPlacement::rew_GetResourcesForExpedition, _models.Get<SettingsModel>(),
+                    _models.Get<InventoryModel>(), _models.Get<UIModel>(), _models.Get<PlexoraModel>()));
+            });
     }
 }
 
