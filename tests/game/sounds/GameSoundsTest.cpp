@@ -5,6 +5,8 @@
 #include "engine/sound/SoundSystem.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/bridges/AudioModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
+#include "game/flow/ScenesModel.h"
 #include "game/gameplay/gathering/GatheringToolView.h"
 #include "game/items/FlyingCurrencySounds.h"
 #include "game/models/UIModel.h"
@@ -56,6 +58,14 @@ protected:
     }
 
     static AudioManager& Manager() { return *AudioManager::Instance(); }
+
+    /// The track of the louder of the two music sources.
+    static std::string HeardTrack()
+    {
+        const AudioSource& a = Manager().Host().FindDescendant("MusicA")->Get<AudioSource>();
+        const AudioSource& b = Manager().Host().FindDescendant("MusicB")->Get<AudioSource>();
+        return std::string((a.Volume() > b.Volume() ? a : b).Clip().Name());
+    }
 
     static std::size_t CountPlaying(std::string_view effect)
     {
@@ -158,23 +168,18 @@ TEST_F(GameSoundsTest, TheSettingsWindowPlaysTheCampfireTuneBehindItsMuffle)
             RunFrames(2);
         }
     };
-    const auto heardTrack = [] {
-        const AudioSource& a = Manager().Host().FindDescendant("MusicA")->Get<AudioSource>();
-        const AudioSource& b = Manager().Host().FindDescendant("MusicB")->Get<AudioSource>();
-        return std::string((a.Volume() > b.Volume() ? a : b).Clip().Name());
-    };
     Get<AudioModel>().ToggleSounds();
 
     tap("Settings");
     RunSeconds(1.5f);
     EXPECT_EQ(AudioMixer::Instance().Get("GameMusicFilter"), 1500.0f);
-    EXPECT_EQ(heardTrack(), "music/campfire");
+    EXPECT_EQ(HeardTrack(), "music/campfire");
     EXPECT_GT(Listen(2.0f).Level(), 20.0f * Silence);
 
     tap("Close");
     RunSeconds(1.5f);
     EXPECT_EQ(AudioMixer::Instance().Get("GameMusicFilter"), 22000.0f);
-    EXPECT_EQ(heardTrack(), "music/trail");
+    EXPECT_EQ(HeardTrack(), "music/trail");
 }
 
 TEST_F(GameSoundsTest, ABurstOfPickupsKeepsOnlyTheNewestTen)
@@ -267,6 +272,29 @@ TEST_F(GameSoundsTest, TheWorldFallsSilentWhileTheNextPlaceLoads)
     RunSeconds(2.0f);
     StopAll(roar);
     EXPECT_GT(roarHeard(), 0.5f * open);
+}
+
+TEST_F(GameSoundsTest, TheAlienMinesPlayTheirOwnTuneAndEchoEveryBlow)
+{
+    const auto echoOfABlow = [this] {
+        Sounds::Current()->MuteAmbience();
+        Sounds::Play(&Sounds::hitBase);
+        RunSeconds(0.5f);
+        return Listen(0.3f).Level();
+    };
+    Get<AudioModel>().ToggleMusic();
+    RunSeconds(0.6f);
+    EXPECT_LT(echoOfABlow(), Silence) << "in the open";
+
+    Get<AlienMinesModel>().StartAlienMinesExpedition(0);
+    ASSERT_TRUE(RunUntil([this] {
+        return Get<ScenesModel>().CurrentScene() == Scene::AlienMinesScene
+            && !Get<SceneSwitchingModel>().IsSwitchingInProgress();
+    }));
+    SkipIntro();
+    RunSeconds(21.0f);
+    EXPECT_EQ(HeardTrack(), "music/mine");
+    EXPECT_GT(echoOfABlow(), 2.0f * Silence) << "below";
 }
 
 TEST_F(GameSoundsTest, ABusyMinuteNeitherClipsNorBuriesTheMusic)
