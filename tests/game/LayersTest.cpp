@@ -58,6 +58,8 @@ constexpr Edge AllowedUpward[] = {
     {"gameplay/", "expeditions/"},
     {"world/", "expeditions/"},
     {"world/enemies/EnemyDropsProvider.cpp", "meta/statistics/"},
+    // Analytics report the start and end of runs.
+    {"analytics/AnalyticsModel.cpp", "expeditions/"},
     // A run's results wait until nothing covers the HUD.
     {"expeditions/AbstractExpeditionModel.cpp", "ui/hud/GameplayWindow.h"},
     // The mines' context also holds their cinematics, and a death there shows the cinematic window.

@@ -2,7 +2,10 @@
 
 #include "framework/Safely.h"
 
+#include "game/bridges/PlexoraModel.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/ScenesModel.h"
+#include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/ResourceMovementSource.h"
 #include "game/items/catalogue/ItemsSettings.h"
@@ -11,6 +14,21 @@
 namespace Dustreach {
 
 namespace {
+
+constexpr const char* ExpeditionStartedEventName = "match_start";
+constexpr const char* ExpeditionFailedEventName = "match_fail";
+constexpr const char* ExpeditionCompletedEventName = "match_complete";
+
+Json DescribePiece(const IEquipment* piece, bool isEquipped)
+{
+    const RarityGrade rarityGrade = piece ? piece->GetRarityGrade() : RarityGrade{};
+    return Json()
+        .Set("Name", piece ? piece->NameSingular() : std::string())
+        .Set("UpgradeLevel", piece ? piece->Level() : 0)
+        .Set("Grade", static_cast<int>(rarityGrade.grade))
+        .Set("Quality", static_cast<int>(piece ? rarityGrade.rarity : Rarity::Unset))
+        .Set("IsEquipped", piece && isEquipped);
+}
 
 int PiecesBefore(ResourceMovementType direction, int piecesNow)
 {
@@ -23,13 +41,22 @@ int PiecesBefore(ResourceMovementType direction, int piecesNow)
 
 }
 
-AnalyticsModel::AnalyticsModel(
-    PlexoraModel& plexora, InventoryModel& inventory, ScenesModel& scenes, SettingsModel& settings)
-    : _inventory(inventory)
+AnalyticsModel::AnalyticsModel(PlexoraModel& plexora, InventoryModel& inventory, ScenesModel& scenes,
+    const Gameplay::CharacterGatheringModel& gathering, SettingsModel& settings, ExpeditionsFacadeModel& expeditions)
+    : _plexora(plexora)
+    , _inventory(inventory)
     , _scenes(scenes)
+    , _gathering(gathering)
     , _settings(settings)
+    , _expeditions(expeditions)
     , _batcher(settings.Remote().AnalyticsSettings(), plexora)
 {
+    expeditions.ExpeditionsStarted.Subscribe(this,
+        [this](const std::string& scene) { Safely::Do([&] { ReportExpedition(ExpeditionState::Started, scene); }); });
+    expeditions.ExpeditionsFailed.Subscribe(
+        this, [this] { Safely::Do([&] { ReportExpedition(ExpeditionState::Failed, ZoneName()); }); });
+    expeditions.ExpeditionsCompleted.Subscribe(
+        this, [this] { Safely::Do([&] { ReportExpedition(ExpeditionState::Completed, ZoneName()); }); });
     // Analytics must never break the game: a report that fails is lost on its own.
     const auto reportEquipment = [this](const Ref<IEquipment>& piece, ResourceMovementType direction,
                                      const std::string& source) {
@@ -65,6 +92,48 @@ void AnalyticsModel::Dispose()
 {
     _batcher.SendAll();
     EndSubscriptions();
+}
+
+void AnalyticsModel::ReportExpedition(ExpeditionState state, const std::string& zoneName)
+{
+    const Expedition* run = _expeditions.ActiveExpedition();
+    if (!run) {
+        return;
+    }
+    const EquipmentManager& equipment = _inventory.GetEquipmentManager();
+    Json equippedGear = Json::MakeArray();
+    for (const Ref<IEquipment>& piece : equipment.GetAllEquippedItems()) {
+        equippedGear.Add(DescribePiece(piece.Get(), true));
+    }
+    const Ref<GatheringToolBase> tool = _gathering.GetMainTool();
+    Json payload = Json()
+                       .Set("ZoneName", zoneName)
+                       .Set("Level", run->Index())
+                       .Set("ToolLevel", tool ? tool->Level() : 0)
+                       .Set("CombatPower", equipment.GetCombatStatValue(CombatStat::CombatPower))
+                       .Set("Health", static_cast<float>(equipment.GetCombatStatValue(CombatStat::Hp)))
+                       .Set("EquippedGear", equippedGear)
+                       .Set("EquippedWeapon", DescribePiece(equipment.GetEquipped(EquipmentSlot::Gun).Get(), true))
+                       .Set("EquippedSpecialWeapon",
+                           DescribePiece(equipment.GetEquipped(EquipmentSlot::SpecialWeapon).Get(), true));
+    if (state == ExpeditionState::Started) {
+        _plexora.SendEvent(ExpeditionStartedEventName, payload.ToString());
+        return;
+    }
+    Json resources = Json::MakeArray();
+    for (const auto& [item, amount] : _expeditions.GetCollectedItems()) {
+        resources.Add(Json().Set("Key", EnumName(item)).Set("Amount", amount).Set("IsNew", true));
+    }
+    Json collectedGear = Json::MakeArray();
+    for (const Ref<IEquipment>& piece : _expeditions.GetCollectedEquipments()) {
+        collectedGear.Add(DescribePiece(piece.Get(), equipment.IsEquipped(*piece)));
+    }
+    payload.Set("CollectedResources", resources)
+        .Set("CollectedEquipment", collectedGear)
+        .Set("RevivesAmount", 0)
+        .Set("GemsSpentOnRevives", 0);
+    _plexora.SendEvent(state == ExpeditionState::Failed ? ExpeditionFailedEventName : ExpeditionCompletedEventName,
+        payload.ToString());
 }
 
 void AnalyticsModel::ReportCurrency(ItemId id, int change, const std::string& source)

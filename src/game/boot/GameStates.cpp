@@ -11,6 +11,8 @@
 #include "game/cinematics/locations/NearestTownCinematicModel.h"
 #include "game/cinematics/locations/PrisonCinematicModel.h"
 #include "game/cinematics/locations/TownCenterCinematicModel.h"
+#include "game/expeditions/ExpeditionChestsModel.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/mines/AlienMinesExpeditionModel.h"
 #include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/flow/SceneSwitchingModel.h"
@@ -21,6 +23,7 @@
 #include "game/flow/states/GameStateLoading.h"
 #include "game/flow/states/GameStateSceneSwitching.h"
 #include "game/models/SettingsModel.h"
+#include "game/world/drops/ItemsDropModel.h"
 
 namespace Dustreach {
 
@@ -53,7 +56,8 @@ std::vector<Ref<GameStateBase>> CreateGameStates(GameStateContext context)
         Make<GameStateSceneSwitching>(context),
         Make<GameStateGameplayRestart>(context, ModelList{Async<GameplayRestartModel>()}),
         Make<GameStateGameCompleted>(context),
-        Make<GameStateExpedition>(context, Join({GameplayModels(), {Async<ExpeditionsCinematicModel>()}})),
+        Make<GameStateExpedition>(
+            context, Join({GameplayModels(), {Async<ExpeditionChestsModel>(), Async<ExpeditionsCinematicModel>()}})),
         location(GameplayNative, Scene::NativeScene, {Async<NativeCinematicModel>()}),
         location(GameplayLumberYard, Scene::LumberYardScene, {Async<LumberYardCinematicModel>()}),
         // The level is built first, so that its spawn points and crystals exist for the models after it.

@@ -2,6 +2,8 @@
 #include "game/boot/ModelLists.h"
 #include "game/boot/ModelRecipes.h"
 #include "game/bridges/PlexoraModel.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/ExpeditionsModel.h"
 #include "game/expeditions/scavenge/ScavengeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/gameplay/GameplaySessionModel.h"

@@ -1,5 +1,8 @@
 #include "game/expeditions/ExpeditionsTypes.h"
 
+#include "game/expeditions/Chest.h"
+#include "game/expeditions/ExpeditionEntrance.h"
+#include "game/expeditions/ExpeditionSceneContext.h"
 #include "game/expeditions/ExpeditionSettings.h"
 
 namespace Dustreach {
@@ -18,6 +21,7 @@ void RegisterExpeditionsTypes()
 {
     RegisterGoalKinds<ExpeditionGoalKillEnemiesSettings, ExpeditionsGoalFindChestsSettings,
         ExpeditionGoalCollectItemSettings, ExpeditionGoalDestroyObjectSettings>();
+    Types::Register<ExpeditionSceneContext, Chest, ExpeditionEntrance, ExpeditionExit>();
 }
 
 }

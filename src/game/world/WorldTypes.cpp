@@ -9,6 +9,7 @@
 #include "game/world/areas/LockableArea.h"
 #include "game/world/areas/PathBlockagesModel.h"
 #include "game/world/collectables/CollectableObject.h"
+#include "game/world/collectables/CollectableObjectSpawnPoint.h"
 #include "game/world/collectables/SingleEnterTrigger.h"
 #include "game/world/destructibles/DestructibleObject.h"
 #include "game/world/destructibles/ShaderConstantBlink.h"
@@ -37,8 +38,8 @@ void RegisterTaskKinds()
 void RegisterWorldTypes()
 {
     RegisterTaskKinds<DestroyObjectTaskSettings, CollectItemsTaskSettings, UpgradeGatheringToolTaskSettings,
-        UpgradeObjectTaskSettings, ApproachPointOfInterestTaskSettings, ApplyItemsTaskSettings,
-        KillEnemiesTaskSettings>();
+        UpgradeObjectTaskSettings, ApproachPointOfInterestTaskSettings, ApplyItemsTaskSettings, KillEnemiesTaskSettings,
+        CompleteExpeditionTaskSettings>();
     RegisterEnemyTypes();
     Types::Register<PointOfInterest, BigObjective, ObjectTaskLocker, IndependentSceneObject>();
     Types::Register<DestructibleObject, Health, DestructibleDrop, CustomDropsBehaviour, StatesMechanismMeshes,
@@ -48,6 +49,7 @@ void RegisterWorldTypes()
     Types::Register<HealthProgressBarView, CharacterHealthProgressBarView, EnemyHealthProgressBarView,
         InflammableHealthProgressBarView, ReceivedDamageView, InflammableDamageView, LowLevelView, GunRequiredView>();
     Types::Register<PathBlockageGun, Item3d, CollectableObject, SingleEnterTrigger, LockableArea>();
+    Types::Register<CollectableObjectSpawnPoint, CollectableObjectChestSpawnPoint>();
     Types::Register<UpgradableObject, UpgradableObjectLevel, UpgradableBlocker>();
     Types::Register<Horse, Building, BuildingEntrance, BuildingExit, ComingSoonTrigger, MailmanCompanion,
         ScavengeCompanion>();

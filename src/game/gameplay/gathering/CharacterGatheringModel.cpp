@@ -1,5 +1,6 @@
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
@@ -406,6 +407,7 @@ void CharacterGatheringModel::Damage(DestructibleObject& object, float damage)
     }
     if (isDestroyed) {
         ObjectDestroyed.Raise(object);
+        _models.Get<ExpeditionsFacadeModel>().NotifyAboutObjectDestroyed(object);
     }
 }
 

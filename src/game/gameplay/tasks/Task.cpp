@@ -1,5 +1,7 @@
 #include "game/gameplay/tasks/Task.h"
 
+#include "game/expeditions/ExpeditionEntrance.h"
+#include "game/expeditions/ExpeditionsModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
@@ -217,6 +219,44 @@ public:
     }
 };
 
+/// Done once the location's expedition of that index has been completed, or at once when there is no such expedition.
+class CompleteExpeditionTask final : public TaskOfKind<CompleteExpeditionTaskSettings> {
+public:
+    CompleteExpeditionTask(const TaskSettings& settings, IModelsHolder& models)
+        : TaskOfKind(settings, models)
+        , _scene(models.Get<ScenesModel>().CurrentScene())
+    {
+        const ExpeditionsSettings::List* list = models.Get<SettingsModel>().Local().Expeditions().Get(_scene);
+        const int index = Own().expeditionIndex;
+        if (!list) {
+            OrvoLogger::LogError("The task {} asks for an expedition, but {} has none", settings.name, _scene);
+        } else if (index >= 0 && index < std::ssize(*list)) {
+            _expedition = (*list)[index];
+        }
+    }
+
+    bool IsCompleted() override
+    {
+        return !_expedition || _models.Get<ExpeditionsModel>().IsExpeditionCompleted(*_expedition, _scene);
+    }
+
+    Targets ProvideCameraTarget() override
+    {
+        return TargetOf(SceneObjectsRegistry::Get<ExpeditionEntrance>(
+            static_cast<int>(TriggerId::ExpeditionEnter), std::exchange(_wasEntranceLookedFor, true)));
+    }
+
+    std::string GetLogString() const override
+    {
+        return fmt::format("Complete expedition with index {}", Own().expeditionIndex);
+    }
+
+private:
+    Scene _scene;
+    Ref<ExpeditionSettings> _expedition;
+    bool _wasEntranceLookedFor = false;
+};
+
 }
 
 Ref<Task> Task::Create(const TaskSettings& settings, IModelsHolder& models)
@@ -230,6 +270,7 @@ Ref<Task> Task::Create(const TaskSettings& settings, IModelsHolder& models)
     case TaskType::ApplyItems: return Make<ApplyItemsTask>(settings, models);
     case TaskType::KillEnemies:
         return Make<KillEnemiesTask>(static_cast<const KillEnemiesTaskSettings&>(settings), models);
+    case TaskType::CompleteExpedition: return Make<CompleteExpeditionTask>(settings, models);
     default: throw std::out_of_range(fmt::format("The task {} needs a \"type\" that names its kind.", settings.name));
     }
 }

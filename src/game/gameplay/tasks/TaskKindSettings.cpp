@@ -45,6 +45,12 @@ void ApplyItemsTaskSettings::Describe(Fields& fields)
     fields.Add("resources", resources);
 }
 
+void CompleteExpeditionTaskSettings::Describe(Fields& fields)
+{
+    TaskSettings::Describe(fields);
+    fields.Add("expeditionIndex", expeditionIndex);
+}
+
 void KillEnemiesTaskSettings::Describe(Fields& fields)
 {
     TaskSettings::Describe(fields);

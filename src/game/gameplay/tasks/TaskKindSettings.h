@@ -57,6 +57,14 @@ struct ApplyItemsTaskSettings final : TaskSettings {
     [[nodiscard]] TaskType Type() const override { return TaskType::ApplyItems; }
 };
 
+struct CompleteExpeditionTaskSettings final : TaskSettings {
+    /// Into the location's list of expeditions.
+    int expeditionIndex = 0;
+
+    void Describe(Fields& fields) override;
+    [[nodiscard]] TaskType Type() const override { return TaskType::CompleteExpedition; }
+};
+
 struct KillEnemiesTaskSettings final : TaskSettings {
     /// Into the scene context's list of spawn points.
     std::vector<int> spawnPointIndices;

@@ -3,6 +3,8 @@
 #include "game/models/ModelBase.h"
 
 namespace Dustreach {
+class Expedition;
+class ExpeditionsModel;
 class ScenesModel;
 }
 
@@ -21,14 +23,24 @@ private:
     std::vector<std::pair<std::string, Handle<CollectableObject>>> _objectsByKey;
 };
 
-/// Remembers which of the scene's collectables are gone.
+/// Remembers which of the scene's collectables are gone. A run first places its own at random points of its scene,
+/// leaving out those that only serve goals already met.
 class CollectableObjectsModel final : public ModelBase {
 public:
-    explicit CollectableObjectsModel(ScenesModel& scenes);
+    CollectableObjectsModel(ScenesModel& scenes, const ExpeditionsModel& expeditions);
+
+    /// One of those that the run placed.
+    Event<CollectableObject&> SpawnedCollectableCollected;
 
     [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
+    void Dispose() override;
 
 private:
+    /// Returns the scene, so that the data is built after the placing.
+    Scene PlaceExpeditionCollectables(const ScenesModel& scenes, const ExpeditionsModel& expeditions);
+    [[nodiscard]] static bool OnlyServesCompletedGoals(const CollectableObject& collectable, const Expedition& run);
+
+    std::vector<Handle<CollectableObject>> _spawnedCollectables;
     CollectableObjectsModelData _data;
 };
 

@@ -1,5 +1,6 @@
 #include "game/world/collectables/SingleEnterTriggerModel.h"
 
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/character/CharacterInteractionModel.h"
@@ -7,11 +8,15 @@
 
 namespace Dustreach::Gameplay {
 
-SingleEnterTriggerModelData::SingleEnterTriggerModelData(Scene scene)
+SingleEnterTriggerModelData::SingleEnterTriggerModelData(Scene scene, bool saveProgress)
     : ModelDataBase(DataGroup::SingleEnterTriggerModel)
+    , _saveProgress(saveProgress)
 {
     for (SingleEnterTrigger* trigger : SceneObjectsRegistry::GetAllGuidOwners<SingleEnterTrigger>()) {
-        AddKey(_triggersByKey.emplace_back(trigger->SaveKey("SingleET_", scene), trigger).first);
+        const std::string& key = _triggersByKey.emplace_back(trigger->SaveKey("SingleET_", scene), trigger).first;
+        if (saveProgress) {
+            AddKey(key);
+        }
     }
 }
 
@@ -25,14 +30,15 @@ void SingleEnterTriggerModelData::DataLoaded(const SavedValues& values)
 void SingleEnterTriggerModelData::PrepareUpdatesToSave()
 {
     for (const auto& [key, trigger] : _triggersByKey) {
-        if (trigger && TakeChange(trigger->ChangeMark())) {
+        if (_saveProgress && trigger && TakeChange(trigger->ChangeMark())) {
             AddUpdate(key, trigger->Entered());
         }
     }
 }
 
-SingleEnterTriggerModel::SingleEnterTriggerModel(ScenesModel& scenes, CharacterInteractionModel& interaction)
-    : _data(scenes.CurrentScene())
+SingleEnterTriggerModel::SingleEnterTriggerModel(
+    ScenesModel& scenes, CharacterInteractionModel& interaction, const ExpeditionsFacadeModel& expeditions)
+    : _data(scenes.CurrentScene(), !expeditions.IsExpeditionActive())
 {
     interaction.InteractionStarted.Subscribe(this, [](IInteractable& touched) {
         if (auto* trigger = dynamic_cast<SingleEnterTrigger*>(&touched)) {

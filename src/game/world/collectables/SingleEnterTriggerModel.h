@@ -3,6 +3,7 @@
 #include "game/models/ModelBase.h"
 
 namespace Dustreach {
+class ExpeditionsFacadeModel;
 class ScenesModel;
 }
 
@@ -13,19 +14,22 @@ class SingleEnterTrigger;
 
 class SingleEnterTriggerModelData final : public ModelDataBase {
 public:
-    explicit SingleEnterTriggerModelData(Scene scene);
+    /// A run neither writes nor reads the triggers.
+    SingleEnterTriggerModelData(Scene scene, bool saveProgress);
 
 private:
     void DataLoaded(const SavedValues& values) override;
     void PrepareUpdatesToSave() override;
 
     std::vector<std::pair<std::string, Handle<SingleEnterTrigger>>> _triggersByKey;
+    bool _saveProgress;
 };
 
 /// Sets the scene's one-shot triggers off, and remembers which have been entered.
 class SingleEnterTriggerModel final : public ModelBase {
 public:
-    SingleEnterTriggerModel(ScenesModel& scenes, CharacterInteractionModel& interaction);
+    SingleEnterTriggerModel(
+        ScenesModel& scenes, CharacterInteractionModel& interaction, const ExpeditionsFacadeModel& expeditions);
 
     [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
 

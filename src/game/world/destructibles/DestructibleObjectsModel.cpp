@@ -1,5 +1,6 @@
 #include "game/world/destructibles/DestructibleObjectsModel.h"
 
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/models/SettingsModel.h"
@@ -8,12 +9,16 @@
 namespace Dustreach::Gameplay {
 
 DestructibleObjectsModelData::DestructibleObjectsModelData(
-    Scene scene, const DestructibleObjectsHealthSettings& hpSettings)
+    Scene scene, const DestructibleObjectsHealthSettings& hpSettings, bool saveProgress)
     : ModelDataBase(DataGroup::DestructibleObjectsModel)
     , _hpSettings(hpSettings)
+    , _saveProgress(saveProgress)
 {
     for (DestructibleObject* object : SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>()) {
-        AddKey(_objectsByKey.emplace_back(object->SaveKey("Destructible_", scene), object).first);
+        const std::string& key = _objectsByKey.emplace_back(object->SaveKey("Destructible_", scene), object).first;
+        if (saveProgress) {
+            AddKey(key);
+        }
     }
 }
 
@@ -30,14 +35,15 @@ void DestructibleObjectsModelData::DataLoaded(const SavedValues& values)
 void DestructibleObjectsModelData::PrepareUpdatesToSave()
 {
     for (const auto& [key, object] : _objectsByKey) {
-        if (object && TakeChange(object->GetHealth().ChangeMark())) {
+        if (_saveProgress && object && TakeChange(object->GetHealth().ChangeMark())) {
             AddUpdate(key, object->GetHealth().Current());
         }
     }
 }
 
-DestructibleObjectsModel::DestructibleObjectsModel(ScenesModel& scenes, SettingsModel& settings)
-    : _data(scenes.CurrentScene(), settings.Local().DestructibleObjectsHealth())
+DestructibleObjectsModel::DestructibleObjectsModel(
+    ScenesModel& scenes, SettingsModel& settings, const ExpeditionsFacadeModel& expeditions)
+    : _data(scenes.CurrentScene(), settings.Local().DestructibleObjectsHealth(), !expeditions.IsExpeditionActive())
 {
 }
 

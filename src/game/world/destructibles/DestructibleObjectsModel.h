@@ -4,6 +4,7 @@
 
 namespace Dustreach {
 
+class ExpeditionsFacadeModel;
 class ScenesModel;
 class SettingsModel;
 
@@ -26,7 +27,8 @@ class DestructibleObject;
 
 class DestructibleObjectsModelData final : public ModelDataBase {
 public:
-    DestructibleObjectsModelData(Scene scene, const DestructibleObjectsHealthSettings& hpSettings);
+    /// A run neither writes nor reads their health: every one starts whole.
+    DestructibleObjectsModelData(Scene scene, const DestructibleObjectsHealthSettings& hpSettings, bool saveProgress);
 
 private:
     void DataLoaded(const SavedValues& values) override;
@@ -34,12 +36,13 @@ private:
 
     const DestructibleObjectsHealthSettings& _hpSettings;
     std::vector<std::pair<std::string, Handle<DestructibleObject>>> _objectsByKey;
+    bool _saveProgress;
 };
 
 /// Remembers the health of the scene's destructibles.
 class DestructibleObjectsModel final : public ModelBase {
 public:
-    DestructibleObjectsModel(ScenesModel& scenes, SettingsModel& settings);
+    DestructibleObjectsModel(ScenesModel& scenes, SettingsModel& settings, const ExpeditionsFacadeModel& expeditions);
 
     [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/RectTransform.h"
 #include "framework/pools/SimplePool.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/gameplay/SessionClock.h"
@@ -28,11 +29,12 @@ constexpr int IconsPerFlatDrop = 15;
 }
 
 ItemsDropModel::ItemsDropModel(UIModel& ui, ScenesModel& scenes, InventoryModel& inventory,
-    FlyingResourcesModel& flyingResources, SettingsModel& settings)
+    FlyingResourcesModel& flyingResources, SettingsModel& settings, ExpeditionsFacadeModel& expeditions)
     : _ui(ui)
     , _inventory(inventory)
     , _flyingResources(flyingResources)
     , _settings(settings)
+    , _expeditions(expeditions)
     , _sceneContext(scenes.TryGetActiveSceneContext<GameplaySceneContext>())
 {
 }
@@ -62,7 +64,14 @@ void ItemsDropModel::Drop3dItem(
 
 void ItemsDropModel::Credit(ItemDropConfig drop, const std::string& source)
 {
-    if (_settings.Local().Items().CategoryOf(drop.id) == ItemCategory::Equipment) {
+    const bool isEquipment = _settings.Local().Items().CategoryOf(drop.id) == ItemCategory::Equipment;
+    if (_expeditions.IsExpeditionActive()) {
+        if (isEquipment) {
+            _expeditions.ReceiveEquipment(drop.id, source);
+        } else {
+            _expeditions.ReceiveItem(drop.id, drop.amount, source);
+        }
+    } else if (isEquipment) {
         _inventory.GetEquipmentManager().CreateNewEquipment(source, drop.id, Rarity::Common, Grade::GradeI, true);
     } else {
         _inventory.Add(drop.id, drop.amount, source);

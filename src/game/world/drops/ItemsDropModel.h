@@ -4,6 +4,7 @@
 #include "game/world/drops/ItemDropConfig.h"
 
 namespace Dustreach {
+class ExpeditionsFacadeModel;
 class FlyingResourcesModel;
 class GameplaySceneContext;
 class InventoryModel;
@@ -20,9 +21,10 @@ class Item3d;
 class ItemsDropModel final : public ModelBase, public IUpdateListener {
 public:
     ItemsDropModel(UIModel& ui, ScenesModel& scenes, InventoryModel& inventory, FlyingResourcesModel& flyingResources,
-        SettingsModel& settings);
+        SettingsModel& settings, ExpeditionsFacadeModel& expeditions);
 
-    /// Credits the whole amount. An id of equipment gives one piece, whatever the amount.
+    /// Credits the whole amount, through the run while one is on. An id of equipment gives one piece, whatever the
+    /// amount.
     void Drop3dItem(ItemDropConfig drop, Vec3 initialPosition, const std::string& source, int maxCountOf3dItems);
     /// Only flies icons to the HUD, for items that the caller credits.
     void Drop2dItem(ItemId id, int itemsCount, Vec3 initialPosition, bool underUI);
@@ -40,6 +42,7 @@ private:
     InventoryModel& _inventory;
     FlyingResourcesModel& _flyingResources;
     const SettingsModel& _settings;
+    ExpeditionsFacadeModel& _expeditions;
     Handle<GameplaySceneContext> _sceneContext;
     std::vector<Handle<Item3d>> _launched;
 };

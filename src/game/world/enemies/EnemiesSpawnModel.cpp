@@ -1,9 +1,9 @@
 #include "game/world/enemies/EnemiesSpawnModel.h"
 
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/gameplay/character/Character.h"
-#include "game/items/CoefCalculator.h"
 #include "game/items/ResourceMovementSource.h"
 #include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/IModelsHolder.h"
@@ -21,22 +21,22 @@ namespace Dustreach::Gameplay {
 namespace {
 
 constexpr int Max3dDropCount = 8;
-constexpr float StoryDifficultyIncrease = 0.0f;
 
 }
 
-EnemiesSpawnModelData::EnemiesSpawnModelData(Scene scene, size_t spawnPointsCount)
+EnemiesSpawnModelData::EnemiesSpawnModelData(Scene scene, size_t spawnPointsCount, bool saveProgress)
     : ModelDataBase(DataGroup::EnemiesSpawnModel)
     , _kills(spawnPointsCount)
+    , _saveProgress(saveProgress)
 {
-    for (size_t index = 0; index < spawnPointsCount; ++index) {
+    for (size_t index = 0; index < spawnPointsCount && saveProgress; ++index) {
         Keep(fmt::format("EnemyData_{}_{}", scene, index), _kills[index]);
     }
 }
 
 void EnemiesSpawnModelData::MarkEnemyKilled(int spawnPointIndex)
 {
-    if (spawnPointIndex != Enemy::NoSpawnPoint) {
+    if (_saveProgress && spawnPointIndex != Enemy::NoSpawnPoint) {
         ++_kills.at(spawnPointIndex);
     }
 }
@@ -45,7 +45,10 @@ EnemiesSpawnModel::EnemiesSpawnModel(IModelsHolder& models)
     : _models(models)
     , _settings(models.Get<SettingsModel>())
     , _context(GameplaySceneContext::Of(models.Get<ScenesModel>()))
-    , _data(models.Get<ScenesModel>().CurrentScene(), _context->EnemiesSpawnPoints().size())
+    , _expeditions(models.Get<ExpeditionsFacadeModel>())
+    , _dropsHandler(_expeditions, _settings, models.Get<StatisticsModel>())
+    , _data(models.Get<ScenesModel>().CurrentScene(), _context->EnemiesSpawnPoints().size(),
+          !_expeditions.IsExpeditionActive())
 {
 }
 
@@ -79,10 +82,12 @@ void EnemiesSpawnModel::Dispose()
 
 void EnemiesSpawnModel::OnDataLoaded()
 {
-    std::vector<Enemy*> toCome;
     int index = 0;
     for (const Handle<EnemySpawnPoint>& point : _context->EnemiesSpawnPoints()) {
         point->Init(index++);
+    }
+    std::vector<Enemy*> toCome;
+    for (EnemySpawnPoint* point : SelectSpawnPoints()) {
         const int left = GetSpawnsCountLeft(point->Index());
         if (left > 0 && TryTakeForPrewarming(*point, toCome)) {
             const auto& strategy =
@@ -92,6 +97,35 @@ void EnemiesSpawnModel::OnDataLoaded()
         }
     }
     Prewarm(toCome);
+}
+
+std::vector<EnemySpawnPoint*> EnemiesSpawnModel::SelectSpawnPoints() const
+{
+    if (_expeditions.IsExpeditionActive()) {
+        return SelectExpeditionSpawnPoints();
+    }
+    std::vector<EnemySpawnPoint*> all;
+    for (const Handle<EnemySpawnPoint>& point : _context->EnemiesSpawnPoints()) {
+        all.push_back(point.Get());
+    }
+    return all;
+}
+
+std::vector<EnemySpawnPoint*> EnemiesSpawnModel::SelectExpeditionSpawnPoints() const
+{
+    const Expedition* run = _expeditions.ActiveExpedition();
+    const int count = run ? run->Settings().enemiesCount : 0;
+    std::vector<std::pair<float, EnemySpawnPoint*>> shuffled;
+    for (const Handle<EnemySpawnPoint>& point : _context->EnemiesSpawnPoints()) {
+        shuffled.emplace_back(Random::Value(), point.Get());
+    }
+    std::ranges::stable_sort(shuffled, {}, &std::pair<float, EnemySpawnPoint*>::first);
+    shuffled.resize(std::min(shuffled.size(), static_cast<size_t>(std::max(count, 0))));
+    std::vector<EnemySpawnPoint*> selected;
+    for (const auto& [key, point] : shuffled) {
+        selected.push_back(point);
+    }
+    return selected;
 }
 
 bool EnemiesSpawnModel::TryTakeForPrewarming(const EnemySpawnPoint& point, std::vector<Enemy*>& taken)
@@ -123,11 +157,12 @@ void EnemiesSpawnModel::OnEnemySpawned(Enemy& enemy, int spawnPointIndex)
 {
     const EnemySettings& settings = *_settings.Local().Enemies().Get(enemy.Type());
     const CombatRemoteSettings& remote = _settings.Remote().Combat();
+    const float difficultyIncrease = _expeditions.CalculateDifficultyIncrease();
     enemy.Init({.character = *_context->GetCharacter(),
         .settings = settings,
         .spawnPointIndex = spawnPointIndex,
-        .health = EnemyPowerCalculator::CalculateHp(settings, StoryDifficultyIncrease, remote),
-        .dps = EnemyPowerCalculator::CalculateDps(settings, StoryDifficultyIncrease, remote)});
+        .health = EnemyPowerCalculator::CalculateHp(settings, difficultyIncrease, remote),
+        .dps = EnemyPowerCalculator::CalculateDps(settings, difficultyIncrease, remote)});
     if (auto* egg = dynamic_cast<AlienEgg*>(&enemy)) {
         egg->LimitBrood(remote.AlienEggMaxBugs(), remote.AlienEggSpawnDelay());
     }
@@ -150,15 +185,10 @@ void EnemiesSpawnModel::OnEnemyDied(Enemy& enemy)
 
 void EnemiesSpawnModel::DropReward(const Enemy& enemy)
 {
-    // An egg hatches bugs for ever.
-    if (enemy.Type() == EnemyType::Bug) {
-        return;
+    if (const std::optional<ItemDropConfig> drop = _dropsHandler.GetDrops(enemy)) {
+        _models.Get<ItemsDropModel>().Drop3dItem(*drop, Flat(enemy.Host().Position()),
+            ResourceMovementSource::EnemyDrop, std::min(drop->amount, Max3dDropCount));
     }
-    const int coins =
-        CoefCalculator::CalculateCoinsPerMinute(_models.Get<StatisticsModel>().CompletedExpeditionsTotalCount(),
-            _settings.Remote().Combat().MinutesWorthOfLoot(), _settings.Remote().CoefficientRemote().GetCoefficients());
-    _models.Get<ItemsDropModel>().Drop3dItem({ItemId::Coins, coins}, Flat(enemy.Host().Position()),
-        ResourceMovementSource::EnemyDrop, std::min(coins, Max3dDropCount));
 }
 
 void EnemiesSpawnModel::ReleaseEnemy(Enemy& enemy)

@@ -2,6 +2,7 @@
 
 #include "game/flow/Scene.h"
 #include "game/models/ModelBase.h"
+#include "game/world/enemies/EnemyDropsProvider.h"
 
 namespace Dustreach {
 class GameplaySceneContext;
@@ -15,19 +16,22 @@ class Enemy;
 class EnemySpawnPoint;
 class EnemySpawnStrategy;
 
-/// How many enemies of each of a scene's spawn points have been killed.
+/// How many enemies of each of a scene's spawn points have been killed. A run remembers none.
 class EnemiesSpawnModelData final : public ModelDataBase {
 public:
-    EnemiesSpawnModelData(Scene scene, size_t spawnPointsCount);
+    EnemiesSpawnModelData(Scene scene, size_t spawnPointsCount, bool saveProgress);
 
+    [[nodiscard]] bool SavesProgress() const { return _saveProgress; }
     [[nodiscard]] int GetKillsCount(int spawnPointIndex) const { return _kills.at(spawnPointIndex); }
     void MarkEnemyKilled(int spawnPointIndex);
 
 private:
     std::vector<int> _kills;
+    bool _saveProgress;
 };
 
-/// Puts a scene's enemies into the world, pays for their deaths and takes them out again. The killed stay dead.
+/// Puts a scene's enemies into the world, pays for their deaths and takes them out again. The killed stay dead, except
+/// in a run, which fills a random choice of the scene's spawn points afresh at every visit.
 class EnemiesSpawnModel final : public ModelBase {
 public:
     explicit EnemiesSpawnModel(IModelsHolder& models);
@@ -45,11 +49,16 @@ public:
     /// While disabled, the enemies are hidden and no more come out.
     void SetEnabled(bool isEnabled);
 
-    [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
+    [[nodiscard]] ModelDataBase& SaveableData() override
+    {
+        return _data.SavesProgress() ? _data : ModelDataBase::Empty();
+    }
     void Dispose() override;
 
 private:
     void OnDataLoaded() override;
+    [[nodiscard]] std::vector<EnemySpawnPoint*> SelectSpawnPoints() const;
+    [[nodiscard]] std::vector<EnemySpawnPoint*> SelectExpeditionSpawnPoints() const;
     [[nodiscard]] bool TryTakeForPrewarming(const EnemySpawnPoint& point, std::vector<Enemy*>& taken);
     void Prewarm(const std::vector<Enemy*>& enemies);
     void OnEnemySpawned(Enemy& enemy, int spawnPointIndex);
@@ -60,6 +69,8 @@ private:
     IModelsHolder& _models;
     const SettingsModel& _settings;
     Handle<GameplaySceneContext> _context;
+    ExpeditionsFacadeModel& _expeditions;
+    EnemyDropsHandler _dropsHandler;
     EnemiesSpawnModelData _data;
     std::vector<Ref<EnemySpawnStrategy>> _spawnStrategies;
     std::vector<Handle<Enemy>> _spawnedEnemies;

@@ -1,10 +1,12 @@
 #include "game/world/enemies/EnemyDropsProvider.h"
 
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/items/CoefCalculator.h"
 #include "game/meta/statistics/DailyStatistics.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/settings/CoefficientRemoteSettings.h"
 #include "game/models/settings/CombatRemoteSettings.h"
+#include "game/world/enemies/Enemy.h"
 
 namespace Dustreach::Gameplay {
 
@@ -14,6 +16,18 @@ ItemDropConfig DefaultEnemyDropsProvider::GetDrops() const
     return {ItemId::Coins,
         CoefCalculator::CalculateCoinsPerMinute(_statisticsStorage.CompletedExpeditionsTotalCount(),
             remote.Combat().MinutesWorthOfLoot(), remote.CoefficientRemote().GetCoefficients())};
+}
+
+std::optional<ItemDropConfig> EnemyDropsHandler::GetDrops(const Enemy& enemy) const
+{
+    // An egg hatches bugs for ever.
+    if (enemy.Type() == EnemyType::Bug) {
+        return std::nullopt;
+    }
+    if (const Expedition* run = _expeditionsFacadeModel.ActiveExpedition()) {
+        return run->EnemyDropsProvider().GetDrops();
+    }
+    return _defaultDropsProvider.GetDrops();
 }
 
 }

@@ -3,6 +3,7 @@
 #include "game/world/drops/ItemDropConfig.h"
 
 namespace Dustreach {
+class ExpeditionsFacadeModel;
 class IStatisticsStorage;
 class SettingsModel;
 }
@@ -31,6 +32,25 @@ public:
 private:
     const SettingsModel& _settingsModel;
     const IStatisticsStorage& _statisticsStorage;
+};
+
+class Enemy;
+
+/// What a killed enemy drops: the run's own loot during a run, coins otherwise, and nothing for a hatched bug.
+class EnemyDropsHandler {
+public:
+    EnemyDropsHandler(
+        const ExpeditionsFacadeModel& expeditions, const SettingsModel& settings, const IStatisticsStorage& statistics)
+        : _expeditionsFacadeModel(expeditions)
+        , _defaultDropsProvider(settings, statistics)
+    {
+    }
+
+    [[nodiscard]] std::optional<ItemDropConfig> GetDrops(const Enemy& enemy) const;
+
+private:
+    const ExpeditionsFacadeModel& _expeditionsFacadeModel;
+    DefaultEnemyDropsProvider _defaultDropsProvider;
 };
 
 }

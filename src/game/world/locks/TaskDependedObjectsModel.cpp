@@ -1,5 +1,6 @@
 #include "game/world/locks/TaskDependedObjectsModel.h"
 
+#include "game/expeditions/ExpeditionEntrance.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/models/SettingsModel.h"
@@ -23,6 +24,7 @@ TaskDependedObjectsModel::TaskDependedObjectsModel(SettingsModel& settings, Game
     : _settings(settings)
     , _session(session)
 {
+    Gather(SceneObjectsRegistry::GetAllConfigurable<ExpeditionEntrance>());
     Gather(SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>());
     Gather(SceneObjectsRegistry::GetAllConfigurable<UpgradableObject>());
     Gather(SceneObjectsRegistry::GetAllConfigurable<ComingSoonTrigger>());

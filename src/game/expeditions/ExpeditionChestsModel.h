@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/items/ItemId.h"
+#include "game/models/ModelBase.h"
+
+namespace Dustreach::Gameplay {
+class ItemsDropModel;
+}
+
+namespace Dustreach {
+
+class Chest;
+class ExpeditionsFacadeModel;
+class ScenesModel;
+class SettingsModel;
+struct ExpeditionSettings;
+
+/// Puts a run's chests at random points of its scene, and pays for each one that is broken open.
+class ExpeditionChestsModel final : public ModelBase {
+public:
+    ExpeditionChestsModel(Gameplay::ItemsDropModel& drops, ScenesModel& scenes, SettingsModel& settings,
+        ExpeditionsFacadeModel& expeditions);
+
+    /// After its drops were credited and the goals have counted it.
+    Event<Chest&> ChestOpened;
+
+    /// In the order in which they were placed.
+    [[nodiscard]] const std::vector<Handle<Chest>>& NotOpenedChests() const { return _notOpenedChests; }
+
+    void Dispose() override;
+
+private:
+    using OpeningHandler = void (ExpeditionChestsModel::*)(Chest&);
+
+    void SpawnExpeditionChests();
+    void SpawnChests(const Template& chestTemplate, const std::vector<const SceneObject*>& points, int chestsCount,
+        OpeningHandler handler);
+    void OnExpeditionChestOpened(Chest& chest);
+    void DropDrafts(const Chest& chest, int count);
+    void Drop(const Chest& chest, ItemId item);
+    void FinishOpening(Chest& chest);
+
+    Gameplay::ItemsDropModel& _itemsDropModel;
+    ScenesModel& _scenesModel;
+    SettingsModel& _settingsModel;
+    ExpeditionsFacadeModel& _expeditionsFacadeModel;
+    std::vector<Handle<Chest>> _spawnedChests;
+    std::vector<Handle<Chest>> _notOpenedChests;
+    int _openedChestsCount = 0;
+    bool _wasAnyEquipmentDropped = false;
+};
+
+}
