@@ -1,0 +1,186 @@
+#include "game/expeditions/Chest.h"
+#include "game/expeditions/ExpeditionChestsModel.h"
+#include "game/expeditions/ExpeditionInventory.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/ExpeditionsModel.h"
+#include "game/flow/GlobalProgressModel.h"
+#include "game/flow/ScenesModel.h"
+#include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/meta/statistics/StatisticsModel.h"
+#include "game/models/UIModel.h"
+#include "game/ui/expeditions/ExpeditionResultsWindow.h"
+#include "game/world/collectables/CollectableObject.h"
+#include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/enemies/EnemiesSpawnModel.h"
+#include "game/world/enemies/Enemy.h"
+#include "support/ItemsTest.h"
+
+using namespace Dustreach;
+using namespace Dustreach::Gameplay;
+
+namespace {
+
+/// A run of the farm's own expeditions, started as the expeditions window starts it.
+class ExpeditionRunTest : public ItemsTest {
+protected:
+    void StartInTheFarm()
+    {
+        StartGame();
+        SwitchScene(Scene::FarmScene, GameStateType::GameplayFarm);
+        RunSeconds(2.0f);
+        GivePiece(ItemId::AdventureTop);
+        Give(ItemId::Energy, 20);
+    }
+
+    void StartRun(int index)
+    {
+        const ExpeditionSettings& settings = *Settings().Local().Expeditions().Get(Scene::FarmScene)->at(index);
+        Expeditions().StartExpedition(settings);
+        ASSERT_TRUE(RunUntil([this] { return !Get<SceneSwitchingModel>().IsSwitchingInProgress(); }));
+        SkipIntro();
+        RunSeconds(1.0f);
+    }
+
+    /// Back to the story's location, wherever the saved progress is.
+    void Leave()
+    {
+        Expeditions().ExitExpedition();
+        ASSERT_TRUE(RunUntil([this] {
+            return !Get<SceneSwitchingModel>().IsSwitchingInProgress()
+                && Get<ScenesModel>().CurrentScene() == Get<GlobalProgressModel>().CurrentScene();
+        }));
+    }
+
+    [[nodiscard]] ExpeditionsModel& Expeditions() const { return Get<ExpeditionsModel>(); }
+    [[nodiscard]] Expedition& Run() const { return *Expeditions().ActiveExpedition(); }
+    [[nodiscard]] Dustreach::UI::ExpeditionResultsWindow* Results() const
+    {
+        return Get<UIModel>().GetWindow<Dustreach::UI::ExpeditionResultsWindow>();
+    }
+
+    void OpenEveryChest()
+    {
+        const std::vector<Handle<Chest>> chests = Get<ExpeditionChestsModel>().NotOpenedChests();
+        for (const Handle<Chest>& chest : chests) {
+            chest->Host().Get<DestructibleObject>().ApplyDamage(1e6f, false, false);
+        }
+    }
+
+    /// As the enemy's tree reports its death.
+    void Kill(EnemyType type, int count)
+    {
+        for (const Handle<Enemy>& enemy : Get<EnemiesSpawnModel>().SpawnedEnemies()) {
+            if (count > 0 && enemy && enemy->Type() == type && enemy->IsLiving()) {
+                enemy->Events().Died.Raise(*enemy);
+                --count;
+            }
+        }
+        RunFrames(2);
+    }
+
+    [[nodiscard]] std::vector<EnemyType> SpawnedTypes() const
+    {
+        std::vector<EnemyType> types;
+        for (const Handle<Enemy>& enemy : Get<EnemiesSpawnModel>().SpawnedEnemies()) {
+            types.push_back(enemy->Type());
+        }
+        return types;
+    }
+};
+
+TEST_F(ExpeditionRunTest, ARunPlacesItsDrawAndCompletesOnceItsGoalsAreMet)
+{
+    StartInTheFarm();
+    const int energy = Held(ItemId::Energy);
+    StartRun(0);
+    ASSERT_EQ(Get<ScenesModel>().CurrentScene(), Scene::FarmExpedition1);
+    EXPECT_EQ(Held(ItemId::Energy), energy - Run().Settings().requiredEnergy);
+    EXPECT_EQ(Get<ExpeditionChestsModel>().NotOpenedChests().size(), 3U);
+    RunSeconds(1.0f);
+    const std::vector<EnemyType> types = SpawnedTypes();
+    EXPECT_EQ(types.size(), 4U);
+    EXPECT_GE(std::ranges::count(types, EnemyType::Scout), 3);
+
+    std::vector<std::string> events;
+    auto& facade = Get<ExpeditionsFacadeModel>();
+    facade.ExpeditionsCompleted.Subscribe(&_owner, [&] { events.emplace_back("completed"); });
+    facade.ExpeditionsFailed.Subscribe(&_owner, [&] { events.emplace_back("failed"); });
+    const int drafts = Held(ItemId::DraftHat) + Held(ItemId::DraftTop) + Held(ItemId::DraftBottom)
+        + Held(ItemId::DraftBoots) + Held(ItemId::DraftWeapon);
+    OpenEveryChest();
+    Kill(EnemyType::Scout, 2);
+    EXPECT_FALSE(Run().IsCompleted());
+    Kill(EnemyType::Scout, 1);
+    EXPECT_TRUE(Run().IsCompleted());
+    EXPECT_THAT(events, testing::ElementsAre("completed"));
+
+    // Three chests give three to six drafts and at least one piece, and the kills their coins, all in the tally.
+    const int draftsNow = Held(ItemId::DraftHat) + Held(ItemId::DraftTop) + Held(ItemId::DraftBottom)
+        + Held(ItemId::DraftBoots) + Held(ItemId::DraftWeapon);
+    EXPECT_GE(draftsNow - drafts, 3);
+    EXPECT_LE(draftsNow - drafts, 6);
+    EXPECT_FALSE(Expeditions().GetCollectedEquipments().empty());
+    EXPECT_GT(Expeditions().Inventory()->CollectedAmount(ItemId::Coins), 0);
+    EXPECT_EQ(Expeditions().GetLastCompletedExpeditionIndex(Scene::FarmScene), 0);
+    EXPECT_EQ(Get<StatisticsModel>().CompletedExpeditionsTotalCount(), 1);
+
+    // Nothing of the run's scene is kept.
+    EXPECT_EQ(Get<EnemiesSpawnModel>().SaveableData().SaveFieldsKeys().size(), 0U);
+
+    // The results wait three seconds of play, and open once.
+    RunSeconds(2.5f);
+    EXPECT_EQ(Results(), nullptr);
+    RunSeconds(1.0f);
+    ASSERT_NE(Results(), nullptr);
+    Get<UIModel>().HideWindow(*Results());
+    RunSeconds(4.0f);
+    EXPECT_EQ(Results(), nullptr);
+
+    Leave();
+    EXPECT_FALSE(facade.IsExpeditionActive());
+    EXPECT_THAT(events, testing::ElementsAre("completed"));
+    ExpeditionLockReason reason{};
+    EXPECT_TRUE(Expeditions().IsExpeditionUnlocked(
+        *Settings().Local().Expeditions().Get(Scene::FarmScene)->at(1), Scene::FarmScene, reason));
+}
+
+TEST_F(ExpeditionRunTest, LeavingARunUnfinishedFailsItAndKeepsTheEnergySpent)
+{
+    StartInTheFarm();
+    const int energy = Held(ItemId::Energy);
+    StartRun(0);
+    int failures = 0;
+    Get<ExpeditionsFacadeModel>().ExpeditionsFailed.Subscribe(&_owner, [&] { ++failures; });
+    OpenEveryChest();
+    Leave();
+    EXPECT_EQ(failures, 1);
+    EXPECT_LT(Held(ItemId::Energy), energy);
+    EXPECT_EQ(Expeditions().GetLastCompletedExpeditionIndex(Scene::FarmScene), -1);
+}
+
+TEST_F(ExpeditionRunTest, TheSecondScenarioPlacesItsFindAndTheSeedBreaksItsDestroyGoal)
+{
+    StartInTheFarm();
+    Expeditions().CompleteAllExpeditionsWithRequirement(ItemId::Wood);
+    StartRun(1);
+    std::vector<CollectableObject*> finds;
+    for (CollectableObject* lying : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
+        if (lying->Host().IsActiveInHierarchy()) {
+            finds.push_back(lying);
+        }
+    }
+    ASSERT_EQ(finds.size(), 1U);
+    EXPECT_EQ(finds.front()->Drop().front().id, ItemId::HorseShoes);
+
+    auto* seed = SceneObjectsRegistry::GetTaskObject<DestructibleObject>(TaskObjectId::AlienMinesCoreCrystal);
+    ASSERT_NE(seed, nullptr);
+    seed->ApplyDamage(1e6f, false, false);
+    // The gathering model tells the run; here the test does.
+    Get<ExpeditionsFacadeModel>().NotifyAboutObjectDestroyed(*seed);
+    OpenEveryChest();
+    EXPECT_FALSE(Run().IsCompleted());
+    Give(ItemId::HorseShoes, 1);
+    EXPECT_TRUE(Run().IsCompleted());
+}
+
+}
