@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace Engine {
 
@@ -21,6 +22,16 @@ void Field::Read(const Json& json, Reader& reader) const
     } else {
         _operations->read(_value, json, reader);
     }
+}
+
+namespace {
+
+bool IsSameIgnoringCase(std::string_view left, std::string_view right)
+{
+    const auto lower = [](char letter) { return static_cast<char>(std::tolower(static_cast<unsigned char>(letter))); };
+    return std::ranges::equal(left, right, {}, lower, lower);
+}
+
 }
 
 Field& Fields::Append(std::string_view name, void* value, const Field::Operations& operations, bool isRequired)
@@ -61,7 +72,12 @@ void Fields::Override(const Json& json, Reader& reader, std::string_view extraKe
     }
     for (const auto& [key, value] : json.Members()) {
         const Reader::Step step(reader, key);
-        const auto field = std::ranges::find(_fields, key, &Field::_name);
+        auto field = std::ranges::find(_fields, key, &Field::_name);
+        if (field == _fields.end() && !reader.IsStrict()) {
+            // Remote settings name their keys without regard to letter case.
+            field = std::ranges::find_if(
+                _fields, [&](const Field& candidate) { return IsSameIgnoringCase(candidate._name, key); });
+        }
         if (field != _fields.end() && field->_operations->read) {
             field->Read(value, reader);
         } else if (reader.IsStrict() && key != extraKey) {

@@ -126,13 +126,14 @@ TEST_F(PersistentModelsTest, TasksAreNumberedAcrossTheStoryWithoutGaps)
 
 TEST_F(PersistentModelsTest, RemoteKeysOverrideTheirDefaultsAndAMalformedTextFallsBack)
 {
-    Configure(R"({"energyMax": 45, "gatheringToolUpgradeTimes": "{oops",
+    Configure(R"({"energyMax": 45, "gatheringToolUpgradeTimes": "{oops", "BaseItemFindValue": 2.5,
         "graphicsHighRenderScale": 0.75, "graphicsPoorRenderScale": 0.05})");
     StartGame();
     const auto& remote = Get<SettingsModel>().Remote();
 
     EXPECT_EQ(remote.General().MaxEnergy(), 45);
     EXPECT_EQ(remote.General().EnergyRegenDuration(), 1200);
+    EXPECT_EQ(remote.General().BaseItemFindValue(), 2.5f);
     EXPECT_THAT(remote.Gathering().GetGatheringToolUpgradeTimes().times, ElementsAre(10.0f, 20.0f));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("parsing failed")));
     Get<GraphicsQualityModel>().SetQualityLevel(0);
