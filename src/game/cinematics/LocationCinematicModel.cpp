@@ -1,6 +1,7 @@
 #include "game/cinematics/LocationCinematicModel.h"
 
 #include "engine/animation/Timeline.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/GameplaySessionModel.h"
@@ -23,6 +24,12 @@ void LocationCinematicModel::RegisterEvents()
     });
     Get<CharacterGatheringModel>().ObjectCollected.Subscribe(
         this, [this](const CollectableObject& object) { OnObjectCollected(object.GetTaskObjectId()); });
+    if (const CinematicConfig* introduction = AlienMinesIntroduction()) {
+        // The scene switch that follows takes the cinematic window away.
+        Get<AlienMinesModel>().IntroduceAlienMines.Subscribe(this, [this, introduction] {
+            PlayCinematic(*introduction, [this] { Get<AlienMinesModel>().StartCurrentExpedition(); });
+        });
+    }
 }
 
 void LocationCinematicModel::OnTaskLeft(const Task& task)

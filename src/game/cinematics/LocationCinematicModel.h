@@ -29,6 +29,8 @@ protected:
     virtual void OnObjectCollected(Gameplay::TaskObjectId) {}
     /// The story has moved on by now.
     virtual void OnLocationCompleted() = 0;
+    /// What plays before the first run of the mines that is started here; null where none is started.
+    [[nodiscard]] virtual const CinematicConfig* AlienMinesIntroduction() const { return nullptr; }
 
     /// Marks it as played from its start. False when it had been already.
     bool PlayIntroOnce(const CinematicConfig& intro, bool& wasPlayed);

@@ -14,7 +14,9 @@
 #include "game/gameplay/character/Character.h"
 #include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
+#include "game/ui/expeditions/LowStatWindow.h"
 #include "game/ui/expeditions/mines/AlienMinesResultsWindow.h"
+#include "game/ui/expeditions/mines/StartAlienMinesView.h"
 #include "game/world/destructibles/DestructibleObject.h"
 #include "sdk/PlexoraSetup.h"
 #include "support/ItemsTest.h"
@@ -349,6 +351,94 @@ TEST_F(AlienMinesRunTest, TheDeadStayDownUntilTheReviveThenRiseWhereTheyFell)
     EXPECT_TRUE(Hero().IsLiving());
     EXPECT_NEAR(glm::distance(Hero().Host().Position(), spot), 0.0f, 0.3f);
     EXPECT_TRUE(Mines().IsExpeditionActive());
+}
+
+}
+
+namespace {
+
+/// The mines tab, built for a ladder that stands where the test puts it.
+class AlienMinesTabTest : public AlienMinesTest {
+protected:
+    Ref<Dustreach::UI::StartAlienMinesViewModel> TabAt(int current, int lastSeen)
+    {
+        Store().SetString("AlienMinesLevel", fmt::to_string(current));
+        Store().SetString("AlienMinesLastSeenLevel", fmt::to_string(lastSeen));
+        StartGame();
+        return Make<Dustreach::UI::StartAlienMinesViewModel>(
+            GetGame().GetState(), [this](bool isOn) { _inputAllowed.push_back(isOn); });
+    }
+
+    std::vector<bool> _inputAllowed;
+};
+
+TEST_F(AlienMinesTabTest, TheShaftShowsTheGroupOfTheLevelLastSeenAndHowTheRopeMustMove)
+{
+    using enum Dustreach::UI::StartAlienMinesAnimationType;
+    const struct {
+        const char* config;
+        int current;
+        int lastSeen;
+        Dustreach::UI::StartAlienMinesAnimationType animation;
+        int firstLevel;
+        int cells;
+        std::string progress;
+    } cases[] = {
+        {"", 0, -1, FirstLevelInGroup, 0, 12, "0/12"},
+        {"", 1, 0, NextLevel, 0, 12, "1/12"},
+        {"", 1, 1, None, 0, 12, "1/12"},
+        {"", 3, 1, NextLevel, 0, 12, "3/12"},
+        {"", 12, 11, TransitionToNextGroup, 0, 12, "0/12"},
+        {"", 15, 15, None, 12, 12, "3/12"},
+        {R"({"maxLevels": 30})", 27, 26, NextLevel, 24, 6, "3/6"},
+        {R"({"maxLevels": 24})", 24, 24, NoMoreLevels, 12, 12, "0/12"},
+        // One level a group: each level is the first of its own, and the rope only settles.
+        {R"({"levelsPerGroup": 0})", 2, 1, None, 1, 1, "0/1"},
+    };
+    for (const auto& [config, current, lastSeen, animation, firstLevel, cells, progress] : cases) {
+        if (*config != 0) {
+            Configure(fmt::format(R"({{"alienMinesConfig": {}}})", Engine::Json(std::string(config)).ToString()));
+        }
+        const auto tab = TabAt(current, lastSeen);
+        EXPECT_EQ(tab->AnimationTypeType(), animation) << current << " after " << lastSeen << " " << config;
+        EXPECT_EQ(tab->AlienMinesViewModels().Count(), cells) << current << " after " << lastSeen << " " << config;
+        EXPECT_EQ(tab->ProgressValue().Value(), progress) << current << " after " << lastSeen << " " << config;
+        if (cells > 0) {
+            EXPECT_EQ(tab->AlienMinesViewModels()[0]->Unlocked()->LevelText(), fmt::format("Mine {}", firstLevel + 1));
+        }
+        EndGame();
+        _remoteConfig = Engine::Json();
+    }
+}
+
+TEST_F(AlienMinesTabTest, OnlyTheCurrentLevelCanBeStartedAndAWeakPlayerIsToldWhy)
+{
+    const auto tab = TabAt(1, 1);
+    const auto& cleared = *tab->AlienMinesViewModels()[0];
+    const auto& current = *tab->AlienMinesViewModels()[1];
+    const auto& above = *tab->AlienMinesViewModels()[2];
+    EXPECT_FALSE(cleared.IsLocked().Value());
+    EXPECT_TRUE(cleared.Unlocked()->IsCompleted());
+    EXPECT_FALSE(current.IsLocked().Value());
+    EXPECT_EQ(current.Unlocked()->CombatPowerValue(), "1240");
+    EXPECT_TRUE(current.Unlocked()->IsNew());
+    EXPECT_TRUE(current.Unlocked()->IsLockedByCp().Value());
+    EXPECT_TRUE(above.IsLocked().Value());
+
+    current.Unlocked()->HandleStartButtonClick();
+    RunSeconds(0.5f);
+    EXPECT_NE(dynamic_cast<Dustreach::UI::LowStatWindow*>(Get<UIModel>().GetWindowOnTop()), nullptr);
+    EXPECT_FALSE(Mines().IsExpeditionActive());
+}
+
+TEST_F(AlienMinesTabTest, HavingSeenTheTabTheLadderRemembersTheCurrentLevel)
+{
+    const auto tab = TabAt(3, 1);
+    tab->HandleViewBeingSeen();
+    EXPECT_EQ(Mines().LastSeenLevelIndex(), 3);
+    tab->HandleAnimationStart();
+    tab->HandleAnimationEnd();
+    EXPECT_THAT(_inputAllowed, testing::ElementsAre(false, true));
 }
 
 }

@@ -48,6 +48,7 @@ public:
     [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
 
 private:
+    [[nodiscard]] const CinematicConfig* AlienMinesIntroduction() const override { return &_story.alienMinesCinematic; }
     void OnDataLoaded() override;
     void OnPointReached(Gameplay::TaskObjectId point) override;
     void OnObjectUpgraded(Gameplay::TaskObjectId object) override;

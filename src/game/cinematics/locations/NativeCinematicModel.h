@@ -38,6 +38,7 @@ public:
     [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
 
 private:
+    [[nodiscard]] const CinematicConfig* AlienMinesIntroduction() const override { return &_story.alienMinesCinematic; }
     void OnDataLoaded() override { SetUpScavenger(); }
     void OnTaskLeft(const Gameplay::Task& task) override;
     void OnPointReached(Gameplay::TaskObjectId point) override;

@@ -4,8 +4,13 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "framework/screen/ScrollRectExtensions.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/ExpeditionsModel.h"
 #include "game/expeditions/ExpeditionsSettings.h"
+#include "game/expeditions/mines/AlienMinesRemoteSettings.h"
 #include "game/flow/ScenesModel.h"
+#include "game/gameplay/GameplaySessionModel.h"
+#include "game/gameplay/tasks/Task.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/items/equipment/EquipmentManager.h"
@@ -97,12 +102,39 @@ void StartExpeditionView::ResetAnimation()
     _focusingAnimation.Kill();
 }
 
+namespace {
+
+/// After the story has ended the mines are open whatever the threshold.
+bool AreAlienMinesAvailable(const IModelsHolder& models)
+{
+    const Gameplay::Task* task = models.Get<Gameplay::GameplaySessionModel>().CurrentTask();
+    const SettingsModel& settings = models.Get<SettingsModel>();
+    return !task
+        || settings.GetAbsoluteTaskNumber(task->Settings())
+        >= settings.Remote().AlienMines().AlienMinesAvailabilityTask();
+}
+
+bool AreAllExpeditionsCompleted(const IModelsHolder& models)
+{
+    const Scene scene = models.Get<ScenesModel>().CurrentScene();
+    const ExpeditionsSettings::List* list = models.Get<SettingsModel>().Local().Expeditions().Get(scene);
+    const int count = list ? static_cast<int>(list->size()) : 0;
+    return models.Get<ExpeditionsModel>().GetLastCompletedExpeditionIndex(scene) + 1 == count;
+}
+
+}
+
 ExpeditionsWindowViewModel::ExpeditionsWindowViewModel(IModelsHolder& models, ExpeditionsTab tab, bool forceTab)
     : _uiModel(models.Get<UIModel>())
-    , _tab(tab)
+    , _isAlienMinesAvailable(AreAlienMinesAvailable(models))
+    , _alienMinesViewModel(Make<StartAlienMinesViewModel>(
+          models, [this](bool isInteractable) { _isInteractable.SetValue(isInteractable); }))
     , _expeditionViewModel(Make<StartExpeditionViewModel>(models))
 {
-    static_cast<void>(forceTab);
+    // A location whose expeditions are all done opens on the mines, unless the caller insists.
+    const bool opensOnMines =
+        !forceTab && tab == ExpeditionsTab::Expedition && _isAlienMinesAvailable && AreAllExpeditionsCompleted(models);
+    _tab.SetValue(opensOnMines ? ExpeditionsTab::AlienMines : tab);
 }
 
 void ExpeditionsWindowViewModel::HandleCloseButtonClick()
@@ -110,8 +142,16 @@ void ExpeditionsWindowViewModel::HandleCloseButtonClick()
     _uiModel.HideWindow<ExpeditionsWindow>();
 }
 
+void ExpeditionsWindowViewModel::HandleAlienMinesToggle()
+{
+    if (_isAlienMinesAvailable) {
+        _tab.SetValue(ExpeditionsTab::AlienMines);
+    }
+}
+
 void ExpeditionsWindowViewModel::HandleExpeditionToggle()
 {
+    _alienMinesViewModel->ResetAnimation();
     _tab.SetValue(ExpeditionsTab::Expedition);
 }
 
@@ -119,12 +159,17 @@ void ExpeditionsWindow::Describe(Fields& fields)
 {
     UIEntity::Describe(fields);
     fields.Add("startExpeditionView", _startExpeditionView);
+    fields.Add("startAlienMinesView", _startAlienMinesView);
     fields.Add("closeButton", _closeButton);
     fields.Add("backgroundCloseButton", _backgroundCloseButton);
     fields.Add("tabs", _tabs);
+    fields.Add("alienMinesTabActiveState", _alienMinesTabActiveState);
+    fields.Add("alienMinesTabButton", _alienMinesTabButton);
     fields.Add("expeditionsTabActiveState", _expeditionsTabActiveState);
     fields.Add("expeditionsTabButton", _expeditionsTabButton);
     fields.Add("inputBlocker", _inputBlocker);
+    fields.Add("alienMinesIcon", _alienMinesIcon);
+    fields.Add("alienMinesLockIcon", _alienMinesLockIcon);
 }
 
 void ExpeditionsWindow::OnCreate()
@@ -134,6 +179,7 @@ void ExpeditionsWindow::OnCreate()
         button->OnClick.Subscribe(this, [this] { _viewModel->HandleCloseButtonClick(); });
     }
     _expeditionsTabButton->OnClick.Subscribe(this, [this] { _viewModel->HandleExpeditionToggle(); });
+    _alienMinesTabButton->OnClick.Subscribe(this, [this] { _viewModel->HandleAlienMinesToggle(); });
 }
 
 void ExpeditionsWindow::Init(Ref<ExpeditionsWindowViewModel> viewModel)
@@ -146,8 +192,8 @@ void ExpeditionsWindow::Init(Ref<ExpeditionsWindowViewModel> viewModel)
     });
     Subscribe(
         _viewModel->IsInteractable(), this, [this](bool isInteractable) { _inputBlocker->SetActive(!isInteractable); });
-    // A row of tabs with one tab in it would only say the title again.
-    _tabs->SetActive(_tabs->Children().size() > 1);
+    _alienMinesIcon->SetActive(_viewModel->IsAlienMinesAvailable());
+    _alienMinesLockIcon->SetActive(!_viewModel->IsAlienMinesAvailable());
     SetTab(_viewModel->Tab().Value());
 }
 
@@ -156,20 +202,35 @@ void ExpeditionsWindow::SetTab(ExpeditionsTab tab)
     if (tab == _tab) {
         return;
     }
-    if (tab != ExpeditionsTab::Expedition) {
+    if (tab == ExpeditionsTab::AlienMines) {
+        _tab = tab;
+        _startExpeditionView->ResetAnimation();
+        ShowSide(true);
+        _startAlienMinesView->Init(_viewModel->AlienMinesViewModel(), *this);
+    } else if (tab == ExpeditionsTab::Expedition) {
+        _tab = tab;
+        ShowSide(false);
+        _startExpeditionView->Init(_viewModel->ExpeditionViewModel(), *this);
+    } else {
         OrvoLogger::LogError("Type {} not supported", EnumName(tab));
-        return;
     }
-    _tab = tab;
-    _startExpeditionView->Init(_viewModel->ExpeditionViewModel(), *this);
-    _startExpeditionView->Host().SetActive(true);
-    _expeditionsTabActiveState->SetActive(true);
-    _expeditionsTabButton->Host().SetActive(false);
+}
+
+void ExpeditionsWindow::ShowSide(bool isAlienMines)
+{
+    _startAlienMinesView->Host().SetActive(isAlienMines);
+    _startExpeditionView->Host().SetActive(!isAlienMines);
+    _alienMinesTabActiveState->SetActive(isAlienMines);
+    _alienMinesTabButton->Host().SetActive(!isAlienMines);
+    _expeditionsTabActiveState->SetActive(!isAlienMines);
+    _expeditionsTabButton->Host().SetActive(isAlienMines);
 }
 
 void ExpeditionsWindow::PlayTabAnimation()
 {
-    if (_tab == ExpeditionsTab::Expedition) {
+    if (_tab == ExpeditionsTab::AlienMines) {
+        _startAlienMinesView->PlayInitialAnimation();
+    } else if (_tab == ExpeditionsTab::Expedition) {
         _startExpeditionView->OnShowingCompleted();
     }
 }

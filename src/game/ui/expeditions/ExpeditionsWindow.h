@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "game/ui/expeditions/ExpeditionScenarioView.h"
 #include "game/ui/expeditions/ExpeditionsTab.h"
+#include "game/ui/expeditions/mines/StartAlienMinesView.h"
 #include "game/ui/hud/resources/ResourcesPanelItemViewModel.h"
 #include "ui-core/windows/UIEntity.h"
 
@@ -70,18 +71,24 @@ public:
     /// With `forceTab` the requested tab shows whatever the window would choose.
     ExpeditionsWindowViewModel(IModelsHolder& models, ExpeditionsTab tab, bool forceTab);
 
+    /// From the mines' task on, or once the story is over.
+    [[nodiscard]] bool IsAlienMinesAvailable() const { return _isAlienMinesAvailable; }
     [[nodiscard]] const IReactiveProperty<ExpeditionsTab>& Tab() const { return _tab; }
     /// False only while a tab plays an animation that must not be interrupted.
     [[nodiscard]] const IReactiveProperty<bool>& IsInteractable() const { return _isInteractable; }
     [[nodiscard]] const Ref<StartExpeditionViewModel>& ExpeditionViewModel() const { return _expeditionViewModel; }
+    [[nodiscard]] const Ref<StartAlienMinesViewModel>& AlienMinesViewModel() const { return _alienMinesViewModel; }
 
     void HandleCloseButtonClick();
+    void HandleAlienMinesToggle();
     void HandleExpeditionToggle();
 
 private:
     UIModel& _uiModel;
     ReactiveProperty<ExpeditionsTab> _tab;
     ReactiveProperty<bool> _isInteractable{true};
+    bool _isAlienMinesAvailable = false;
+    Ref<StartAlienMinesViewModel> _alienMinesViewModel;
     Ref<StartExpeditionViewModel> _expeditionViewModel;
 };
 
@@ -97,14 +104,20 @@ private:
     void OnShowingCompleted() override;
     void OnHidingCompleted() override;
     void PlayTabAnimation();
+    void ShowSide(bool isAlienMines);
 
     Handle<StartExpeditionView> _startExpeditionView;
+    Handle<StartAlienMinesView> _startAlienMinesView;
     Handle<UIButton> _closeButton;
     Handle<UIButton> _backgroundCloseButton;
     Handle<SceneObject> _tabs;
+    Handle<SceneObject> _alienMinesTabActiveState;
+    Handle<UIButton> _alienMinesTabButton;
     Handle<SceneObject> _expeditionsTabActiveState;
     Handle<UIButton> _expeditionsTabButton;
     Handle<SceneObject> _inputBlocker;
+    Handle<SceneObject> _alienMinesIcon;
+    Handle<SceneObject> _alienMinesLockIcon;
     Ref<ExpeditionsWindowViewModel> _viewModel;
     ExpeditionsTab _tab = ExpeditionsTab::Unset;
 };

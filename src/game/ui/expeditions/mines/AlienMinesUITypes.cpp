@@ -1,12 +1,14 @@
 #include "game/ui/expeditions/mines/AlienMinesUITypes.h"
 
 #include "game/ui/expeditions/mines/AlienMinesResultsWindow.h"
+#include "game/ui/expeditions/mines/StartAlienMinesView.h"
 
 namespace Dustreach::UI {
 
 void RegisterAlienMinesUITypes()
 {
-    Types::Register<AlienMinesResultsWindow>();
+    Types::Register<AlienMinesResultsWindow, StartAlienMinesView, AlienMinesLevelView, UnlockedAlienMinesLevelView,
+        RopeView>();
 }
 
 }
