@@ -92,6 +92,21 @@ TEST_F(ExpeditionWindowsTest, TheHudOffersExpeditionsFromTheLocationsTaskAndBadg
     }
 }
 
+TEST_F(ExpeditionWindowsTest, OnTheStorysLastTaskTheFirstHudSaysThatTheMinesRemain)
+{
+    constexpr std::string_view Notice = "The story is told for now. The mines are waiting below.";
+    // The yard's one task is the story's last.
+    StartYard();
+    RunSeconds(2.0f);
+    EXPECT_TRUE(Shows(Notice));
+    RunSeconds(4.0f);
+    EXPECT_FALSE(Shows(Notice));
+
+    // Only the HUD of the start says it.
+    const auto later = Make<ExpeditionViewModel>(GetGame().GetState());
+    EXPECT_FALSE(later->IsAllTasksCompletedViewVisible().Value());
+}
+
 TEST_F(ExpeditionWindowsTest, TheExpeditionTabShowsWhatHoldsEachScenarioBack)
 {
     EnterFarm();

@@ -4,6 +4,7 @@
 #include "engine/widgets/Text.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/ExpeditionsModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "ui-core/buttons/UIButton.h"
 #include "ui-core/windows/Strategies.h"
@@ -20,7 +21,8 @@ ExpeditionEntranceGoWindowViewModel::ExpeditionEntranceGoWindowViewModel(
 
 Asset<Sprite> ExpeditionEntranceGoWindowViewModel::Icon() const
 {
-    return _expeditions.ExpeditionModel().GetIcon();
+    return _tab == ExpeditionsTab::Expedition ? _expeditions.ExpeditionModel().GetIcon()
+                                              : _expeditions.AlienMinesModel().GetIcon();
 }
 
 void ExpeditionEntranceGoWindowViewModel::HandleEnterButtonClick()

@@ -6,6 +6,7 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "game/expeditions/Expedition.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/ui/hud/Bindings.h"
 
 namespace Dustreach::UI {
@@ -49,6 +50,9 @@ void ExpeditionTaskGoalViewModel::OnCompleted()
 
 ExpeditionTaskViewModel::ExpeditionTaskViewModel(const ExpeditionsFacadeModel& expeditions)
 {
+    if (expeditions.AlienMinesModel().IsExpeditionActive()) {
+        _title = "MAIN OBJECTIVES";
+    }
     if (const Expedition* run = expeditions.ActiveExpedition()) {
         for (const Ref<ExpeditionGoal>& goal : run->Goals()) {
             _goalsViewModels.push_back(Make<ExpeditionTaskGoalViewModel>(goal));

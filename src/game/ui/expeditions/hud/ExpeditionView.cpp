@@ -5,8 +5,11 @@
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/ExpeditionsModel.h"
 #include "game/expeditions/ExpeditionsSettings.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
+#include "game/expeditions/mines/AlienMinesRemoteSettings.h"
 #include "game/flow/ScenesModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
+#include "game/gameplay/character/CharacterInteractionModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
@@ -16,6 +19,9 @@
 #include "game/ui/hud/Bindings.h"
 #include "game/ui/hud/TaskGate.h"
 #include "game/ui/hud/UIFacadeModel.h"
+#include "game/world/props/Companions.h"
+#include "ui-core/animations/ClickablePanelAnimation.h"
+#include "ui-core/buttons/ClickablePanel.h"
 #include "ui-core/buttons/UIButton.h"
 #include "ui-core/windows/Strategies.h"
 
@@ -28,13 +34,22 @@ constexpr float LeaveLeadTime = 0.05f;
 /// The circle's fill takes all but this share of the rest; the punch takes that share.
 constexpr float LeavePunchShare = 1.0f / 15.0f;
 
+/// The HUDs made since the game was launched.
+struct HudShows {
+    int count = 0;
+};
+
 }
 
 ExpeditionViewModel::ExpeditionViewModel(IModelsHolder& models)
     : _models(models)
+    , _allTasksCompletedViewVisibilityDuration(
+          models.Get<SettingsModel>().Remote().AlienMines().AllTasksCompletedNotificationVisibilityDuration())
+    , _showsCount(++PerRun<HudShows>::Get().count)
 {
     UpdateVisibility();
     UpdateNewBadge();
+    UpdateAllTasksCompletedViewVisibility(false);
 
     models.Get<Gameplay::GameplaySessionModel>().CurrentTaskChanged.Subscribe(
         this, &ExpeditionViewModel::UpdateVisibility);
@@ -42,6 +57,8 @@ ExpeditionViewModel::ExpeditionViewModel(IModelsHolder& models)
         this, &ExpeditionViewModel::UpdateNewBadge);
     models.Get<ExpeditionsFacadeModel>().ExpeditionsCompleted.Subscribe(
         this, &ExpeditionViewModel::OnExpeditionsCompleted);
+    models.Get<Gameplay::CharacterInteractionModel>().InteractionStarted.Subscribe(
+        this, &ExpeditionViewModel::OnInteractionStarted);
 }
 
 void ExpeditionViewModel::UpdateVisibility()
@@ -62,7 +79,12 @@ void ExpeditionViewModel::UpdateNewBadge()
         _isNew.SetValue(false);
         return;
     }
-    const auto& expeditions = _models.Get<ExpeditionsFacadeModel>().ExpeditionModel();
+    const auto& facade = _models.Get<ExpeditionsFacadeModel>();
+    if (_isAlienMineAvailable.Value() && facade.AlienMinesModel().IsCurrentExpeditionNewlyUnlocked()) {
+        _isNew.SetValue(true);
+        return;
+    }
+    const auto& expeditions = facade.ExpeditionModel();
     const Scene scene = _models.Get<ScenesModel>().CurrentScene();
     bool isNew = false;
     if (const auto* list = _models.Get<SettingsModel>().Local().Expeditions().Get(scene)) {
@@ -73,6 +95,31 @@ void ExpeditionViewModel::UpdateNewBadge()
         isNew = first != list->end() && expeditions.IsExpeditionUnlocked(**first, scene, reason);
     }
     _isNew.SetValue(isNew);
+}
+
+void ExpeditionViewModel::UpdateAllTasksCompletedViewVisibility(bool onComingSoonTrigger)
+{
+    auto& mines = _models.Get<ExpeditionsFacadeModel>().AlienMinesModel();
+    const auto& session = _models.Get<Gameplay::GameplaySessionModel>();
+    if (session.CurrentTask()
+        && session.CurrentAbsoluteTaskNumber() != _models.Get<SettingsModel>().GetAbsoluteLastTaskNumber()) {
+        mines.ResetAllTasksCompletedNotification();
+        _isAllTasksCompletedViewVisible.SetValue(false);
+    } else if (mines.CanShowAllTasksCompletedNotification(onComingSoonTrigger, _showsCount == 1)) {
+        if (!_isAllTasksCompletedViewVisible.Value()) {
+            mines.OnAllTasksCompletedNotificationShown(onComingSoonTrigger);
+        }
+        _isAllTasksCompletedViewVisible.SetValue(true);
+    } else {
+        _isAllTasksCompletedViewVisible.SetValue(false);
+    }
+}
+
+void ExpeditionViewModel::OnInteractionStarted(Gameplay::IInteractable& interactable)
+{
+    if (dynamic_cast<const Gameplay::ComingSoonTrigger*>(&interactable)) {
+        UpdateAllTasksCompletedViewVisibility(true);
+    }
 }
 
 void ExpeditionViewModel::OnExpeditionsCompleted()
@@ -89,6 +136,12 @@ void ExpeditionViewModel::HandleExpeditionButtonClick()
         ShowInHierarchyStrategy::OnTop, ExpeditionsTab::Expedition, false);
 }
 
+void ExpeditionViewModel::HandleMinesButtonClick()
+{
+    _models.Get<UIFacadeModel>().ShowExpeditionsWindow(
+        ShowInHierarchyStrategy::OnTop, ExpeditionsTab::AlienMines, false);
+}
+
 void ExpeditionViewModel::HandleLeaveExpeditionButtonClick()
 {
     _models.Get<ExpeditionsFacadeModel>().ShowResultsWindow(ShowInHierarchyStrategy::HideAllCut, false);
@@ -99,6 +152,10 @@ void ExpeditionView::Describe(Fields& fields)
     fields.Add("newBadge", _newBadge);
     fields.Add("expeditionButton", _expeditionButton);
     fields.Optional("tickSoundEffect", _tickSoundEffect);
+    fields.Add("onlyExpeditionStateObj", _onlyExpeditionStateObj);
+    fields.Add("expeditionAndMineStateObj", _expeditionAndMineStateObj);
+    fields.Add("allTasksCompletedView", _allTasksCompletedView);
+    fields.Add("allTasksCompletedAnimation", _allTasksCompletedAnimation);
     fields.Add("leaveAnimationRect", _leaveAnimationRect);
     fields.Add("leaveTickRect", _leaveTickRect);
     fields.Add("leaveAnimationCircle", _leaveAnimationCircle);
@@ -109,6 +166,7 @@ void ExpeditionView::OnCreate()
 {
     _expeditionButton->OnClick.Subscribe(this, [this] { _viewModel->HandleExpeditionButtonClick(); });
     _leaveExpeditionButton->OnClick.Subscribe(this, [this] { _viewModel->HandleLeaveExpeditionButtonClick(); });
+    _allTasksCompletedView->Button().OnClick.Subscribe(this, [this] { _viewModel->HandleMinesButtonClick(); });
 }
 
 void ExpeditionView::OnDisable()
@@ -127,8 +185,25 @@ void ExpeditionView::Init(Ref<ExpeditionViewModel> viewModel, IReactivePropertyO
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     BindActive(observer, _viewModel->ExpeditionButtonIsVisible(), this, _expeditionButton->Host());
     BindActive(observer, _viewModel->IsNew(), this, *_newBadge);
+    observer.Subscribe(_viewModel->IsAlienMineAvailable(), this, [this](bool isAvailable) {
+        _onlyExpeditionStateObj->SetActive(!isAvailable);
+        _expeditionAndMineStateObj->SetActive(isAvailable);
+    });
+    observer.Subscribe(_viewModel->IsAllTasksCompletedViewVisible(), this, &ExpeditionView::ShowAllTasksCompleted);
     observer.SubscribeWithoutImmediateCall(
         _viewModel->ShowLeaveExpeditionDelayAnimation(), this, &ExpeditionView::PlayLeaveAnimation);
+}
+
+void ExpeditionView::ShowAllTasksCompleted(bool isVisible)
+{
+    // Touches pass through it while it is away.
+    _allTasksCompletedView->GetCanvasGroup().SetBlocksInput(isVisible);
+    if (isVisible) {
+        _allTasksCompletedAnimation->StartShowAnimation(_viewModel->AllTasksCompletedViewVisibilityDuration());
+    } else {
+        _allTasksCompletedAnimation->KillAllAnimations();
+        _allTasksCompletedView->Root().Host().SetActive(false);
+    }
 }
 
 void ExpeditionView::PlayLeaveAnimation(float seconds)
