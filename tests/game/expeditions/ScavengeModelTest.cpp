@@ -86,6 +86,7 @@ TEST_F(ScavengeModelTest, TheFirstIdleLootIsFullAtOnceAndTheNextFillsWithRealTim
     ClaimIdle();
     EXPECT_THAT(Granted("ScavengeReward_IdleLoot"), ElementsAre("Coins 3500", "drafts 6"));
     EXPECT_THAT(reported, ElementsAre(1, 420));
+    EXPECT_EQ(Get<StatisticsModel>().GetDailyStatistics().CollectedIdleLootMinutes(), 421);
 }
 
 TEST_F(ScavengeModelTest, IdleDraftsAndEquipmentComeInSteps)
@@ -160,6 +161,7 @@ TEST_F(ScavengeModelTest, AHuntCostsEnergyRunsItsTimeAndPaysOnlyWhenReady)
     EXPECT_EQ(PiecesHeld(), pieces + 1);
     EXPECT_FALSE(Hunt().TimeIsInProgress());
     EXPECT_THAT(_movements, Contains("Energy -10 ScavengeHuntStart_"));
+    EXPECT_EQ(Get<StatisticsModel>().GetDailyStatistics().CollectedHuntLootTimes(), 1);
 }
 
 TEST_F(ScavengeModelTest, AHuntThatEndedWhileTheGameWasClosedIsReadyOnTheFirstTick)
