@@ -3,6 +3,7 @@
 #include "game/expeditions/ExpeditionInventory.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/ExpeditionsModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
@@ -183,4 +184,32 @@ TEST_F(ExpeditionRunTest, TheSecondScenarioPlacesItsFindAndTheSeedBreaksItsDestr
     EXPECT_TRUE(Run().IsCompleted());
 }
 
+}
+
+TEST_F(ExpeditionRunTest, AMinesLevelFillsOnlyThePointsOfTheTypesThatItsKillGoalsName)
+{
+    StartGame();
+    auto& mines = Get<AlienMinesModel>();
+    mines.StartAlienMinesExpedition(0);
+    ASSERT_TRUE(RunUntil([this] {
+        return Get<ScenesModel>().CurrentScene() == Scene::AlienMinesScene
+            && !Get<SceneSwitchingModel>().IsSwitchingInProgress();
+    }));
+    SkipIntro();
+    RunSeconds(1.0f);
+    std::map<EnemyType, int> asked;
+    for (const Ref<ExpeditionGoal>& goal : mines.ActiveExpedition()->GoalsOf(ExpeditionGoalType::KillEnemies)) {
+        for (const auto& [type, count] :
+            static_cast<const ExpeditionGoalKillEnemiesSettings&>(goal->Settings()).enemiesToKill) {
+            asked[type] = count;
+        }
+    }
+    ASSERT_FALSE(asked.empty());
+    const std::vector<EnemyType> spawned = SpawnedTypes();
+    for (const EnemyType type : spawned) {
+        EXPECT_TRUE(asked.contains(type)) << EnumName(type);
+    }
+    for (const auto& [type, count] : asked) {
+        EXPECT_GE(std::ranges::count(spawned, type), count) << EnumName(type);
+    }
 }

@@ -1,6 +1,7 @@
 #include "game/world/enemies/EnemiesSpawnModel.h"
 
 #include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/gameplay/character/Character.h"
@@ -21,6 +22,22 @@ namespace Dustreach::Gameplay {
 namespace {
 
 constexpr int Max3dDropCount = 8;
+
+/// The first `count` of the points, in an order drawn afresh for every visit.
+std::vector<EnemySpawnPoint*> TakeAtRandom(std::vector<EnemySpawnPoint*> points, int count)
+{
+    std::vector<std::pair<float, EnemySpawnPoint*>> keyed;
+    for (EnemySpawnPoint* point : points) {
+        keyed.emplace_back(Random::Value(), point);
+    }
+    std::ranges::stable_sort(keyed, {}, &std::pair<float, EnemySpawnPoint*>::first);
+    keyed.resize(std::min(keyed.size(), static_cast<size_t>(std::max(count, 0))));
+    std::vector<EnemySpawnPoint*> taken;
+    for (const auto& [key, point] : keyed) {
+        taken.push_back(point);
+    }
+    return taken;
+}
 
 }
 
@@ -101,6 +118,9 @@ void EnemiesSpawnModel::OnDataLoaded()
 
 std::vector<EnemySpawnPoint*> EnemiesSpawnModel::SelectSpawnPoints() const
 {
+    if (_expeditions.AlienMinesModel().IsExpeditionActive()) {
+        return SelectMinesSpawnPoints();
+    }
     if (_expeditions.IsExpeditionActive()) {
         return SelectExpeditionSpawnPoints();
     }
@@ -114,16 +134,44 @@ std::vector<EnemySpawnPoint*> EnemiesSpawnModel::SelectSpawnPoints() const
 std::vector<EnemySpawnPoint*> EnemiesSpawnModel::SelectExpeditionSpawnPoints() const
 {
     const Expedition* run = _expeditions.ActiveExpedition();
-    const int count = run ? run->Settings().enemiesCount : 0;
-    std::vector<std::pair<float, EnemySpawnPoint*>> shuffled;
+    std::vector<EnemySpawnPoint*> all;
     for (const Handle<EnemySpawnPoint>& point : _context->EnemiesSpawnPoints()) {
-        shuffled.emplace_back(Random::Value(), point.Get());
+        all.push_back(point.Get());
     }
-    std::ranges::stable_sort(shuffled, {}, &std::pair<float, EnemySpawnPoint*>::first);
-    shuffled.resize(std::min(shuffled.size(), static_cast<size_t>(std::max(count, 0))));
+    return TakeAtRandom(all, run ? run->Settings().enemiesCount : 0);
+}
+
+// As many points of each type as the level's kill goals ask for; a later pair of a type replaces the earlier one.
+std::vector<EnemySpawnPoint*> EnemiesSpawnModel::SelectMinesSpawnPoints() const
+{
+    std::vector<std::pair<EnemyType, int>> counts;
+    for (const Ref<ExpeditionGoal>& goal : _expeditions.ActiveExpedition()->GoalsOf(ExpeditionGoalType::KillEnemies)) {
+        for (const EnemyTypeCountPair& pair :
+            static_cast<const ExpeditionGoalKillEnemiesSettings&>(goal->Settings()).enemiesToKill) {
+            const auto known = std::ranges::find(counts, pair.enemyType, &std::pair<EnemyType, int>::first);
+            if (known == counts.end()) {
+                counts.emplace_back(pair.enemyType, pair.count);
+            } else {
+                known->second = pair.count;
+            }
+        }
+    }
     std::vector<EnemySpawnPoint*> selected;
-    for (const auto& [key, point] : shuffled) {
-        selected.push_back(point);
+    for (const auto& [type, count] : counts) {
+        std::vector<EnemySpawnPoint*> ofType;
+        for (const Handle<EnemySpawnPoint>& point : _context->EnemiesSpawnPoints()) {
+            if (point->GetEnemyType() == type) {
+                ofType.push_back(point.Get());
+            }
+        }
+        if (count < 1) {
+            continue;
+        }
+        if (ofType.empty()) {
+            OrvoLogger::LogError("Missing spawn point for goal to kill {}", type);
+            continue;
+        }
+        std::ranges::copy(TakeAtRandom(ofType, count), std::back_inserter(selected));
     }
     return selected;
 }

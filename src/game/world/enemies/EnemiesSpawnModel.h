@@ -59,6 +59,7 @@ private:
     void OnDataLoaded() override;
     [[nodiscard]] std::vector<EnemySpawnPoint*> SelectSpawnPoints() const;
     [[nodiscard]] std::vector<EnemySpawnPoint*> SelectExpeditionSpawnPoints() const;
+    [[nodiscard]] std::vector<EnemySpawnPoint*> SelectMinesSpawnPoints() const;
     [[nodiscard]] bool TryTakeForPrewarming(const EnemySpawnPoint& point, std::vector<Enemy*>& taken);
     void Prewarm(const std::vector<Enemy*>& enemies);
     void OnEnemySpawned(Enemy& enemy, int spawnPointIndex);
