@@ -163,8 +163,10 @@ void Script::PlayStory(Words& words)
         _player.PlayUntil([this, scene = words.Rest()] { return _probe.SceneName() == scene; });
     } else if (words.Take("end")) {
         PlayToEnd();
+    } else if (words.Take("run")) {
+        _player.PlayRun();
     } else {
-        throw Failure("expected \"task N\", \"scene NAME\" or \"end\"");
+        throw Failure("expected \"task N\", \"scene NAME\", \"end\" or \"run\"");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/expeditions/ExpeditionInventory.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/ExpeditionsModel.h"
+#include "game/gameplay/tasks/Task.h"
 #include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/settings/ExpeditionsRemoteSettings.h"
 #include "game/shop/StoreModel.h"
@@ -49,6 +50,7 @@ protected:
     }
 
     std::vector<Ref<ExpeditionSettings>> _scenarios;
+    std::vector<Ref<Gameplay::CompleteExpeditionTaskSettings>> _taskSettings;
     std::vector<Ref<Expedition>> _runs;
     std::vector<std::string> _goalEvents;
 };
@@ -259,4 +261,30 @@ TEST_F(ExpeditionModelsTest, TheUnlockTableTakesTheFirstEntryOfALocationAndNothi
         EndGame();
         TakeErrors();
     }
+}
+
+TEST_F(ExpeditionModelsTest, AnExpeditionTaskWaitsForItsScenarioAndPassesOneThatIsNotThere)
+{
+    StartGame();
+    EnterFarm();
+    const auto taskFor = [this](int index) {
+        auto& settings = _taskSettings.emplace_back(Make<Gameplay::CompleteExpeditionTaskSettings>());
+        settings->name = "Ride out";
+        settings->expeditionIndex = index;
+        return Gameplay::Task::Create(*settings, GetGame().GetState());
+    };
+    const struct {
+        int index;
+        bool isDone;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {-1, true}};
+    for (const auto& [index, isDone] : cases) {
+        EXPECT_EQ(taskFor(index)->IsCompleted(), isDone) << index;
+    }
+    Expeditions().CompleteAllExpeditionsWithRequirement(ItemId::Wood);
+    EXPECT_TRUE(taskFor(0)->IsCompleted());
+    EXPECT_FALSE(taskFor(1)->IsCompleted());
+
+    SwitchScene(Scene::PrisonScene, GameStateType::GameplayPrison);
+    EXPECT_TRUE(taskFor(0)->IsCompleted());
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("has none")));
 }

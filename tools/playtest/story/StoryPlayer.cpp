@@ -1,6 +1,10 @@
 #include "playtest/story/StoryPlayer.h"
 
 #include "engine/widgets/ScrollView.h"
+#include "game/expeditions/Chest.h"
+#include "game/expeditions/ExpeditionChestsModel.h"
+#include "game/expeditions/ExpeditionEntrance.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/character/Character.h"
@@ -13,6 +17,8 @@
 #include "game/models/SettingsModel.h"
 #include "game/world/collectables/CollectableObject.h"
 #include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/enemies/EnemiesSpawnModel.h"
+#include "game/world/enemies/Enemy.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 
@@ -26,6 +32,8 @@ constexpr float SecondsForOneTask = 600.0f;
 /// Between two moves, as a player takes a moment; it also keeps a move that does nothing from spinning.
 constexpr float PauseSeconds = 0.2f;
 constexpr float FightingDistance = 6.0f;
+/// A run's results show three seconds of play after its last goal.
+constexpr float ResultsSeconds = 4.0f;
 /// For a window to open, before its buttons are looked for.
 constexpr float WindowSeconds = 0.7f;
 
@@ -57,7 +65,11 @@ void StoryPlayer::PlayUntil(const std::function<bool()>& isReached)
             throw Failure("the story has ended");
         }
         if (_probe.HasPopUp()) {
-            CloseWhatPoppedUp();
+            if (!AnswerRunWindow()) {
+                CloseWhatPoppedUp();
+            }
+        } else if (const Expedition* run = RunInPlay(); run && _walker.Hero().IsLiving()) {
+            AdvanceRun(*run);
         } else if (_task >= 0 && _walker.Hero().IsLiving()) {
             Advance(*_run.Get<GameplaySessionModel>().CurrentTask());
         }
@@ -80,6 +92,107 @@ void StoryPlayer::GoTo(std::string_view objectName)
     }
     if (_probe.HasControl() && object->Find<DestructibleObject>()) {
         _walker.StepToward(object->Position());
+    }
+}
+
+void StoryPlayer::PlayRun()
+{
+    if (!RunInPlay()) {
+        throw Failure("no run is on");
+    }
+    PlayUntil([this] { return !RunInPlay(); });
+}
+
+const Expedition* StoryPlayer::RunInPlay() const
+{
+    const auto* expeditions = _run.Find<ExpeditionsFacadeModel>();
+    return expeditions && expeditions->IsCurrentlyInExpeditionScene() ? expeditions->ActiveExpedition() : nullptr;
+}
+
+bool StoryPlayer::AnswerRunWindow()
+{
+    const std::string top = _probe.Windows().back();
+    if (top == "ExpeditionResultsWindow" && RunInPlay()) {
+        // It fades in before its button takes a tap.
+        _intent = "leave the run";
+        _hands.TryTap("@Leave");
+        return true;
+    }
+    const Task* task = _run.Get<GameplaySessionModel>().CurrentTask();
+    if (top == "ExpeditionsWindow" && task && task->Type() == TaskType::CompleteExpedition) {
+        _intent = "start the expedition";
+        return _hands.TryTap("@Start");
+    }
+    return false;
+}
+
+void StoryPlayer::AdvanceRun(const Expedition& run)
+{
+    if (run.IsCompleted()) {
+        // The results come by themselves a moment after the last goal, and later from the way home.
+        if (!_run.RunUntil([this] { return _probe.HasPopUp(); }, ResultsSeconds)) {
+            LeaveByTheExit();
+        }
+        return;
+    }
+    const auto& goals = run.Goals();
+    if (const auto open = std::ranges::find_if(goals, [](const auto& goal) { return !goal->CheckCompletion(); });
+        open != goals.end()) {
+        MeetGoal(**open);
+    }
+}
+
+void StoryPlayer::MeetGoal(const ExpeditionGoal& goal)
+{
+    _intent = fmt::format("meet a goal of {}", goal.Settings().Type());
+    if (const auto* kill = dynamic_cast<const ExpeditionGoalKillEnemiesSettings*>(&goal.Settings())) {
+        const auto isWanted = [kill](const Enemy& enemy) {
+            return enemy.IsLiving()
+                && std::ranges::find(kill->enemiesToKill, enemy.Type(), &EnemyTypeCountPair::enemyType)
+                != kill->enemiesToKill.end();
+        };
+        for (const Handle<Enemy>& enemy : _run.Get<EnemiesSpawnModel>().SpawnedEnemies()) {
+            if (enemy && isWanted(*enemy)) {
+                return Fight(enemy->Host());
+            }
+        }
+    } else if (goal.Settings().Type() == ExpeditionGoalType::FindChests) {
+        const Vec3 here = _walker.Hero().Host().Position();
+        std::vector<Handle<Chest>> chests = _run.Get<ExpeditionChestsModel>().NotOpenedChests();
+        std::erase_if(chests, [](const Handle<Chest>& chest) { return !chest; });
+        std::ranges::stable_sort(
+            chests, {}, [here](const Handle<Chest>& chest) { return glm::distance(here, chest->Host().Position()); });
+        if (!chests.empty()) {
+            return Break(chests.front()->Host().Get<DestructibleObject>());
+        }
+    } else if (const auto* collect = dynamic_cast<const ExpeditionGoalCollectItemSettings*>(&goal.Settings())) {
+        return Obtain(collect->itemId);
+    } else if (const auto* destroy = dynamic_cast<const ExpeditionGoalDestroyObjectSettings*>(&goal.Settings())) {
+        for (DestructibleObject* object : SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>()) {
+            if (object->TaskId() == destroy->taskObjectId && object->IsAlive()) {
+                return Break(*object);
+            }
+        }
+    }
+    _intent += ", for which nothing has come out yet";
+}
+
+void StoryPlayer::LeaveByTheExit()
+{
+    const auto* exit = Scenes::Active() ? Scenes::Active()->Root().FindInChildren<ExpeditionExit>() : nullptr;
+    _intent = "leave by the way home";
+    if (exit && Approach(exit->Host())) {
+        _run.RunSeconds(PauseSeconds);
+        _hands.TryTap("@Exit");
+    }
+}
+
+void StoryPlayer::EnterExpedition(const SceneObject& entrance)
+{
+    _intent = fmt::format("enter the expeditions at {}", entrance.Path());
+    if (Approach(entrance)) {
+        _run.RunSeconds(PauseSeconds);
+        _hands.TryTap("@Enter");
     }
 }
 
@@ -127,6 +240,7 @@ void StoryPlayer::Advance(Task& task)
     case TaskType::UpgradeObject:
     case TaskType::ApplyItems: return Repair(*targets.front());
     case TaskType::KillEnemies: return Fight(*targets.front());
+    case TaskType::CompleteExpedition: return EnterExpedition(*targets.front());
     default: Approach(*targets.front());
     }
 }

@@ -6,6 +6,8 @@
 #include "playtest/story/Walker.h"
 
 namespace Dustreach {
+class Expedition;
+class ExpeditionGoal;
 class Workshop;
 }
 
@@ -30,10 +32,19 @@ public:
     /// The goal is asked only while the player has control.
     void PlayUntil(const std::function<bool()>& isReached);
     void GoTo(std::string_view objectName);
+    /// Meets the goals of the run that is on, and leaves it.
+    void PlayRun();
 
 private:
     void Advance(Gameplay::Task& task);
     void CloseWhatPoppedUp();
+    /// False when the window on top is none of a run's.
+    bool AnswerRunWindow();
+    [[nodiscard]] const Expedition* RunInPlay() const;
+    void AdvanceRun(const Expedition& run);
+    void MeetGoal(const ExpeditionGoal& goal);
+    void EnterExpedition(const SceneObject& entrance);
+    void LeaveByTheExit();
     [[nodiscard]] bool IsInterrupted() const;
 
     /// Each of these makes one move toward its end.

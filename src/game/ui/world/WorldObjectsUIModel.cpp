@@ -1,6 +1,8 @@
 #include "game/ui/world/WorldObjectsUIModel.h"
 
 #include "game/bridges/PlexoraModel.h"
+#include "game/expeditions/ExpeditionEntrance.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/scavenge/ScavengeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
@@ -26,6 +28,7 @@
 #include "game/ui/crafting/crafter/CrafterGoWindow.h"
 #include "game/ui/crafting/workshop/CraftWorldObjectWindow.h"
 #include "game/ui/crafting/workshop/ToolUpgradeWorldObjectWindow.h"
+#include "game/ui/expeditions/ExpeditionGoWindows.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/mailman/MailmanWindow.h"
 #include "game/ui/scavenge/ScavengeWindow.h"
@@ -121,6 +124,17 @@ void WorldObjectsUIModel::OnInteractionStarted(IInteractable& interactable)
         ShowWorkshop(*workshop);
     } else if (const auto* giver = dynamic_cast<BigObjective*>(&interactable)) {
         ShowTaskGiver(*giver);
+    } else if (const auto* entrance = dynamic_cast<ExpeditionEntrance*>(&interactable)) {
+        const ExpeditionsTab tab = entrance->GetTriggerId() == TriggerId::AlienMinesEnter ? ExpeditionsTab::AlienMines
+                                                                                          : ExpeditionsTab::Expedition;
+        Show<ExpeditionEntranceGoWindow>(entrance->GetUIOwner(), [this, tab](auto& window) {
+            window.Init(Make<ExpeditionEntranceGoWindowViewModel>(
+                _models.Get<UIFacadeModel>(), _models.Get<ExpeditionsFacadeModel>(), tab));
+        });
+    } else if (const auto* exit = dynamic_cast<ExpeditionExit*>(&interactable)) {
+        Show<ExpeditionExitGoWindow>(exit->GetUIOwner(), [this](auto& window) {
+            window.Init(Make<ExpeditionExitGoWindowViewModel>(_models.Get<ExpeditionsFacadeModel>()));
+        });
     } else if (const auto* crafter = dynamic_cast<CrafterNPC*>(&interactable)) {
         Show<CrafterGoWindow>(crafter->GetUIOwner(), [this, crafter](auto& window) {
             window.Init(
@@ -145,6 +159,10 @@ void WorldObjectsUIModel::OnInteractionEnded(IInteractable& interactable)
 {
     if (const auto* giver = dynamic_cast<BigObjective*>(&interactable)) {
         Hide<TaskWorldObjectWindow>(giver->GetUIOwner());
+    } else if (const auto* entrance = dynamic_cast<ExpeditionEntrance*>(&interactable)) {
+        Hide<ExpeditionEntranceGoWindow>(entrance->GetUIOwner());
+    } else if (const auto* exit = dynamic_cast<ExpeditionExit*>(&interactable)) {
+        Hide<ExpeditionExitGoWindow>(exit->GetUIOwner());
     } else if (const auto* crafter = dynamic_cast<CrafterNPC*>(&interactable)) {
         Hide<CrafterGoWindow>(crafter->GetUIOwner());
     } else if (const auto* mailman = dynamic_cast<MailmanCompanion*>(&interactable)) {
