@@ -1,4 +1,6 @@
 #include "game/expeditions/scavenge/ScavengeModel.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/meta/statistics/StatisticsModel.h"
 #include "game/shop/StoreModel.h"
 #include "support/ItemsTest.h"
@@ -102,6 +104,26 @@ TEST_F(ScavengeModelTest, IdleDraftsAndEquipmentComeInSteps)
         EXPECT_EQ(Idle().GetIdleCollectedDraftCount(minutes), drafts) << minutes << " min";
         EXPECT_EQ(Idle().GetIdleCollectedEquipmentCount(minutes), equipment) << minutes << " min";
     }
+}
+
+TEST_F(ScavengeModelTest, IdleCrystalsComeOnlyAfterTheMinesFirstBoss)
+{
+    StartGame();
+    EXPECT_EQ(Idle().GetIdleCollectedCrystals(420), 0);
+    EndGame();
+
+    // Far enough down the mines that a boss has fallen.
+    Store().SetString("AlienMinesLevel", "30");
+    StartGame();
+    const int bosses = Get<ExpeditionsFacadeModel>().AlienMinesModel().KilledBosses();
+    ASSERT_GE(bosses, 1);
+    const int perHour = 50 + 25 * (bosses - 1);
+    EXPECT_EQ(Idle().GetIdleCollectedCrystals(10), perHour / 6);
+    EXPECT_EQ(Idle().GetIdleCollectedCrystals(420), perHour * 7);
+    WatchMovements();
+    ClaimIdle();
+    EXPECT_THAT(Granted("ScavengeReward_IdleLoot"),
+        ElementsAre("Coins 3500", fmt::format("Crystal {}", perHour * 7), "drafts 6"));
 }
 
 TEST_F(ScavengeModelTest, AClockSetBackNeverGivesNegativeLoot)

@@ -1,5 +1,7 @@
 #include "game/expeditions/scavenge/ScavengeIdleLootManager.h"
 
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/expeditions/scavenge/ScavengeModelData.h"
 #include "game/expeditions/scavenge/ScavengeRemoteSettings.h"
 #include "game/expeditions/scavenge/ScavengeRewardController.h"
@@ -15,12 +17,14 @@ namespace Dustreach {
 using namespace std::chrono_literals;
 
 ScavengeIdleLootManager::ScavengeIdleLootManager(const SettingsModel& settings, TimeModel& time,
-    ScavengeModelData& data, ScavengeRewardController& rewards, const IStatisticsStorage& statistics)
+    ScavengeModelData& data, ScavengeRewardController& rewards, const IStatisticsStorage& statistics,
+    const ExpeditionsFacadeModel& expeditions)
     : _settings(settings)
     , _time(time)
     , _data(data)
     , _rewards(rewards)
     , _statistics(statistics)
+    , _expeditions(expeditions)
 {
     UpdateIdleLoot();
     time.SecondsTick.Subscribe(this, [this] { UpdateIdleLoot(); });
@@ -35,6 +39,7 @@ void ScavengeIdleLootManager::UpdateIdleLoot()
     Announce(GetIdleCollectedCoins(minutes), _coins, IdleCoinCountChanged);
     Announce(GetIdleCollectedDraftCount(minutes), _drafts, IdleDraftCountChanged);
     Announce(GetIdleCollectedEquipmentCount(minutes), _equipment, IdleEquipmentCountChanged);
+    Announce(GetIdleCollectedCrystals(minutes), _crystals, IdleCrystalsCountChanged);
     IdleLootTimeProgressed.Raise(GetIdleLootRemainingTime(), GetIdleLootPassedSeconds());
 }
 
@@ -62,15 +67,16 @@ void ScavengeIdleLootManager::TryClaimFirstTimeIdleLoot()
 
 void ScavengeIdleLootManager::GiveIdleLootReward()
 {
-    const std::pair<const char*, int> amounts[] = {{"Coin", _coins}, {"Drafts", _drafts}, {"Equipments", _equipment}};
+    const std::pair<const char*, int> amounts[] = {
+        {"Coin", _coins}, {"Drafts", _drafts}, {"Equipments", _equipment}, {"Crystals", _crystals}};
     for (const auto& [name, amount] : amounts) {
         if (amount == ResetCount) {
             OrvoLogger::LogError("Scavenge: Idle Loot: {} can not be given: {}", name, amount);
             return;
         }
     }
-    _rewards.GiveScavengeReward({{ItemId::Coins, _coins}}, {{Rarity::Common, _equipment}}, _drafts,
-        ResourceMovementSource::ScavengeRewardIdleLoot);
+    _rewards.GiveScavengeReward({{ItemId::Coins, _coins}, {ItemId::Crystal, _crystals}}, {{Rarity::Common, _equipment}},
+        _drafts, ResourceMovementSource::ScavengeRewardIdleLoot);
     RewardsGiven.Raise(GetIdleLootPassedMinutes());
 }
 
@@ -147,6 +153,18 @@ int ScavengeIdleLootManager::GetIdleCollectedEquipmentCount(std::int64_t minutes
         : GetIdleLootEquipmentAmount(stats.idleMaxEquipmentCount, stats.idleMaxEquipmentCollectTimeInMinutes, minutes);
 }
 
+int ScavengeIdleLootManager::GetIdleCollectedCrystals(std::int64_t minutes) const
+{
+    const AlienMinesModel& mines = _expeditions.AlienMinesModel();
+    const int killedBosses = mines.KilledBosses();
+    if (killedBosses <= 0) {
+        return 0;
+    }
+    constexpr float MinutesPerHour = 60.0f;
+    const float perHour = static_cast<float>(mines.Config().CalculateCrystalGain(killedBosses));
+    return static_cast<int>(std::floor(perHour / MinutesPerHour * static_cast<float>(minutes)));
+}
+
 int ScavengeIdleLootManager::GetIdleLootEquipmentAmount(int total, int maxMinutes, std::int64_t passedMinutes)
 {
     if (passedMinutes >= maxMinutes) {
@@ -166,7 +184,7 @@ const ScavengeLootConversionStats& ScavengeIdleLootManager::Stats() const
 
 void ScavengeIdleLootManager::ResetCounts()
 {
-    _coins = _drafts = _equipment = ResetCount;
+    _coins = _drafts = _equipment = _crystals = ResetCount;
 }
 
 void ScavengeIdleLootManager::Announce(int amount, int& cached, const Event<int>& changed)

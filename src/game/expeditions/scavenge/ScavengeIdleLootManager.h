@@ -4,6 +4,7 @@
 #include "game/Prelude.h"
 
 namespace Dustreach {
+class ExpeditionsFacadeModel;
 class IStatisticsStorage;
 class ScavengeRewardController;
 class SettingsModel;
@@ -21,9 +22,11 @@ public:
     static constexpr int ResetCount = -1;
 
     ScavengeIdleLootManager(const SettingsModel& settings, TimeModel& time, ScavengeModelData& data,
-        ScavengeRewardController& rewards, const IStatisticsStorage& statistics);
+        ScavengeRewardController& rewards, const IStatisticsStorage& statistics,
+        const ExpeditionsFacadeModel& expeditions);
 
     // Each amount is announced when it changes.
+    Event<int> IdleCrystalsCountChanged;
     Event<int> IdleCoinCountChanged;
     Event<int> IdleDraftCountChanged;
     Event<int> IdleEquipmentCountChanged;
@@ -61,6 +64,8 @@ public:
     [[nodiscard]] int GetIdleCollectedCoins(std::int64_t minutes) const;
     [[nodiscard]] int GetIdleCollectedDraftCount(std::int64_t minutes) const;
     [[nodiscard]] int GetIdleCollectedEquipmentCount(std::int64_t minutes) const;
+    /// None until the mines' first boss has fallen.
+    [[nodiscard]] int GetIdleCollectedCrystals(std::int64_t minutes) const;
     /// One item for each `maxMinutes / total` minutes, and all of them from `maxMinutes` on.
     [[nodiscard]] static int GetIdleLootEquipmentAmount(int total, int maxMinutes, std::int64_t passedMinutes);
 
@@ -74,9 +79,11 @@ private:
     ScavengeModelData& _data;
     ScavengeRewardController& _rewards;
     const IStatisticsStorage& _statistics;
+    const ExpeditionsFacadeModel& _expeditions;
     int _coins = ResetCount;
     int _drafts = ResetCount;
     int _equipment = ResetCount;
+    int _crystals = ResetCount;
 };
 
 }

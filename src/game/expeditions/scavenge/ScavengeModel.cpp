@@ -6,7 +6,8 @@
 namespace Dustreach {
 
 ScavengeModel::ScavengeModel(SettingsModel& settings, TimeModel& time, UIModel& ui, InventoryModel& inventory,
-    ScenesModel& scenes, IStatisticsStorage& statistics, StoreModel& store, FlyingResourcesFacadeModel& flying)
+    ScenesModel& scenes, IStatisticsStorage& statistics, StoreModel& store, FlyingResourcesFacadeModel& flying,
+    ExpeditionsFacadeModel& expeditions)
     : _settings(settings)
     , _time(time)
     , _ui(ui)
@@ -15,6 +16,7 @@ ScavengeModel::ScavengeModel(SettingsModel& settings, TimeModel& time, UIModel& 
     , _statistics(statistics)
     , _store(store)
     , _flying(flying)
+    , _expeditions(expeditions)
 {
     time.SecondsTick.Subscribe(this, [this] { NotificationCountChanged.Raise(GetActiveNotificationCount()); });
 }
@@ -51,7 +53,8 @@ void ScavengeModel::Dispose()
 void ScavengeModel::OnDataLoaded()
 {
     _rewardController = Make<ScavengeRewardController>(_ui, _settings, _inventory, _flying);
-    _idleLootManager = Make<ScavengeIdleLootManager>(_settings, _time, _data, *_rewardController, _statistics);
+    _idleLootManager =
+        Make<ScavengeIdleLootManager>(_settings, _time, _data, *_rewardController, _statistics, _expeditions);
     _huntLootManager = Make<ScavengeHuntLootManager>(
         _settings, _time, _data, *_rewardController, _scenes, _statistics, _inventory, _store, *this);
 }

@@ -7,6 +7,7 @@
 #include "game/models/ModelBase.h"
 
 namespace Dustreach {
+class ExpeditionsFacadeModel;
 class FlyingResourcesFacadeModel;
 }
 
@@ -16,7 +17,8 @@ namespace Dustreach {
 class ScavengeModel final : public ModelBase {
 public:
     ScavengeModel(SettingsModel& settings, TimeModel& time, UIModel& ui, InventoryModel& inventory, ScenesModel& scenes,
-        IStatisticsStorage& statistics, StoreModel& store, FlyingResourcesFacadeModel& flying);
+        IStatisticsStorage& statistics, StoreModel& store, FlyingResourcesFacadeModel& flying,
+        ExpeditionsFacadeModel& expeditions);
 
     /// Every second, with `GetActiveNotificationCount`.
     Event<int> NotificationCountChanged;
@@ -44,6 +46,7 @@ private:
     IStatisticsStorage& _statistics;
     StoreModel& _store;
     FlyingResourcesFacadeModel& _flying;
+    ExpeditionsFacadeModel& _expeditions;
     ScavengeModelData _data;
     Ref<ScavengeRewardController> _rewardController;
     Ref<ScavengeIdleLootManager> _idleLootManager;

@@ -1,5 +1,6 @@
 #include "game/ui/hud/UIFacadeModel.h"
 
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/scavenge/ScavengeModel.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
@@ -41,7 +42,7 @@ void UIFacadeModel::ShowScavengeWindow(ShowInHierarchyStrategy strategy)
     _models.Get<UIModel>().ShowWindow<UI::ScavengeWindow>(this, strategy, [this](UI::ScavengeWindow& window) {
         window.Init(Make<UI::ScavengeWindowViewModel>(_models.Get<UIModel>(), _models.Get<SettingsModel>(),
             _models.Get<ScavengeModel>(), _models.Get<NewFeatureModel>(), _models.Get<StoreModel>(),
-            CompanionType::GreyWolf));
+            _models.Get<ExpeditionsFacadeModel>(), CompanionType::GreyWolf));
     });
 }
 

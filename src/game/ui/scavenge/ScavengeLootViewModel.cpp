@@ -1,6 +1,8 @@
 #include "game/ui/scavenge/ScavengeLootViewModel.h"
 
 #include "framework/TimeSpanExtensions.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/expeditions/scavenge/ScavengeModel.h"
 #include "game/expeditions/scavenge/ScavengeRemoteSettings.h"
 #include "game/items/catalogue/ItemsSettings.h"
@@ -68,11 +70,12 @@ void IScavengeLootViewModel::Dispose()
 }
 
 ScavengeIdleLootViewModel::ScavengeIdleLootViewModel(
-    const SettingsModel& settings, UIModel& ui, ScavengeModel& scavenge)
+    const SettingsModel& settings, UIModel& ui, ScavengeModel& scavenge, const ExpeditionsFacadeModel& expeditions)
     : IScavengeLootViewModel(ui)
     , _settings(settings)
     , _scavenge(scavenge)
     , _manager(*scavenge.IdleLootManager())
+    , _expeditionsFacadeModel(expeditions)
 {
     _buttonText.SetValue(ButtonLabel);
     _showCost.SetValue(false);
@@ -80,6 +83,7 @@ ScavengeIdleLootViewModel::ScavengeIdleLootViewModel(
         this, [this](bool canClaim) { _canCollectLoot.SetValue(canClaim); });
     _manager.IdleLootTimeProgressed.Subscribe(this, &ScavengeIdleLootViewModel::HandleProgress);
     _manager.IdleCoinCountChanged.Subscribe(this, [this](int amount) { UpdateCell(ItemId::Coins, amount); });
+    _manager.IdleCrystalsCountChanged.Subscribe(this, [this](int amount) { UpdateCell(ItemId::Crystal, amount); });
     _manager.IdleDraftCountChanged.Subscribe(this, [this](int amount) { UpdateCell(ItemCategory::Draft, amount); });
     _manager.IdleEquipmentCountChanged.Subscribe(
         this, [this](int amount) { UpdateCell(ItemCategory::Equipment, amount); });
@@ -107,6 +111,9 @@ void ScavengeIdleLootViewModel::CreateItemsViewModels()
 {
     _items.clear();
     _categories.clear();
+    if (_expeditionsFacadeModel.AlienMinesModel().KilledBosses() > 0) {
+        _items.emplace_back(ItemId::Crystal, Make<ItemPreviewViewModel>(ItemId::Crystal, 0, _settings));
+    }
     _items.emplace_back(ItemId::Coins, Make<ItemPreviewViewModel>(ItemId::Coins, 0, _settings));
     for (const ItemCategory category : {ItemCategory::Draft, ItemCategory::Equipment}) {
         _categories.emplace_back(category, Make<ItemPreviewViewModel>(category, 0, _settings, Rarity::Common));

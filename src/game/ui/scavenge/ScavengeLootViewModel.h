@@ -82,7 +82,8 @@ public:
     static constexpr const char* HeaderText = "Idle Loot";
     static constexpr const char* ButtonLabel = "Collect";
 
-    ScavengeIdleLootViewModel(const SettingsModel& settings, UIModel& ui, ScavengeModel& scavenge);
+    ScavengeIdleLootViewModel(
+        const SettingsModel& settings, UIModel& ui, ScavengeModel& scavenge, const ExpeditionsFacadeModel& expeditions);
 
     [[nodiscard]] std::string Header() const override { return HeaderText; }
     [[nodiscard]] bool UseIdleLootHeaderSprite() const override { return true; }
@@ -101,6 +102,7 @@ private:
     const SettingsModel& _settings;
     ScavengeModel& _scavenge;
     ScavengeIdleLootManager& _manager;
+    const ExpeditionsFacadeModel& _expeditionsFacadeModel;
 };
 
 class ScavengeHuntLootViewModel final : public IScavengeLootViewModel {

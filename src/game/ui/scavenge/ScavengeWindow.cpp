@@ -27,14 +27,15 @@ constexpr NewFeatureType FeatureType = NewFeatureType::Scavenge;
 }
 
 ScavengeWindowViewModel::ScavengeWindowViewModel(UIModel& ui, const SettingsModel& settings, ScavengeModel& scavenge,
-    NewFeatureModel& newFeatures, StoreModel& store, CompanionType companionType)
+    NewFeatureModel& newFeatures, StoreModel& store, const ExpeditionsFacadeModel& expeditions,
+    CompanionType companionType)
     : _ui(ui)
     , _newFeatureModel(newFeatures)
     , _storeModel(store)
     , _scavengeModel(scavenge)
     , _companion(settings.Local().Companions().Get(companionType))
     , _isCompanionNew(!newFeatures.IsFeatureSeen(FeatureType))
-    , _idleLootViewModel(Make<ScavengeIdleLootViewModel>(settings, ui, scavenge))
+    , _idleLootViewModel(Make<ScavengeIdleLootViewModel>(settings, ui, scavenge, expeditions))
     , _huntLootViewModel(Make<ScavengeHuntLootViewModel>(settings, ui, scavenge))
     , _rewardMultiplierButtonText(fmt::format(
           "<color=#0FEB7D>x{}</color>", settings.Remote().Scavenge().LootConversionStats().huntInAppMultiplier))

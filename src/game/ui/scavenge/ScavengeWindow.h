@@ -7,6 +7,7 @@
 #include "ui-core/windows/UIEntity.h"
 
 namespace Dustreach {
+class ExpeditionsFacadeModel;
 class IDynamicResourcesFlightDestination;
 class NewFeatureModel;
 class StoreModel;
@@ -32,7 +33,8 @@ class ScavengeLootView;
 class ScavengeWindowViewModel final : public ViewModel {
 public:
     ScavengeWindowViewModel(UIModel& ui, const SettingsModel& settings, ScavengeModel& scavenge,
-        NewFeatureModel& newFeatures, StoreModel& store, CompanionType companionType);
+        NewFeatureModel& newFeatures, StoreModel& store, const ExpeditionsFacadeModel& expeditions,
+        CompanionType companionType);
 
     /// Null, with an error in the log, for a companion without settings.
     [[nodiscard]] const CompanionSetting* Companion() const { return _companion; }
