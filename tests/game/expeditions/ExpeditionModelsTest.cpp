@@ -5,6 +5,7 @@
 #include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/settings/ExpeditionsRemoteSettings.h"
 #include "game/shop/StoreModel.h"
+#include "game/shop/processors/ResourcesPackPurchaseProcessor.h"
 #include "support/ItemsTest.h"
 
 using namespace Dustreach;
@@ -206,8 +207,14 @@ TEST_F(ExpeditionModelsTest, APackWithAUniquePartCompletesTheScenariosThatAskFor
     StartGame();
     EnterFarm();
     auto& statistics = Get<StatisticsModel>();
+    // A cloud restore reloads the model outside any run, and it goes on hearing the store.
+    Expeditions().ReloadData();
+    const auto packs = Get<StoreModel>()
+                           .GetPurchaseProcessor(StoreProductCategory::ResourcesPacks)
+                           .As<ResourcesPackPurchaseProcessor>();
+    ASSERT_TRUE(packs);
     // The second farm scenario collects horseshoes; wood is asked for by none, and stands for the first.
-    Expeditions().CompleteAllExpeditionsWithRequirement(ItemId::Wood);
+    packs->ExpeditionsWithRequirementNeedToBeCompleted.Raise(ItemId::Wood);
     EXPECT_EQ(Expeditions().GetLastCompletedExpeditionIndex(Scene::FarmScene), 0);
     EXPECT_EQ(statistics.CompletedExpeditionsTotalCount(), 1);
     Expeditions().CompleteAllExpeditionsWithRequirement(ItemId::HorseShoes);

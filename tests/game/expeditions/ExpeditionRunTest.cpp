@@ -1,3 +1,4 @@
+#include "game/bridges/PlexoraModel.h"
 #include "game/expeditions/Chest.h"
 #include "game/expeditions/ExpeditionChestsModel.h"
 #include "game/expeditions/ExpeditionInventory.h"
@@ -14,7 +15,9 @@
 #include "game/world/destructibles/DestructibleObject.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/enemies/Enemy.h"
+#include "sdk/PlexoraSetup.h"
 #include "support/ItemsTest.h"
+#include "support/ScriptedAdMediation.h"
 
 using namespace Dustreach;
 using namespace Dustreach::Gameplay;
@@ -24,6 +27,13 @@ namespace {
 /// A run of the farm's own expeditions, started as the expeditions window starts it.
 class ExpeditionRunTest : public ItemsTest {
 protected:
+    void SetUp() override
+    {
+        ItemsTest::SetUp();
+        _ads = Make<ScriptedAdMediation>();
+        Plexora::PlexoraSetup::Current().mediation = _ads;
+    }
+
     void StartInTheFarm()
     {
         StartGame();
@@ -78,6 +88,8 @@ protected:
         }
         RunFrames(2);
     }
+
+    Ref<ScriptedAdMediation> _ads;
 
     [[nodiscard]] std::vector<EnemyType> SpawnedTypes() const
     {
@@ -143,6 +155,38 @@ TEST_F(ExpeditionRunTest, ARunPlacesItsDrawAndCompletesOnceItsGoalsAreMet)
     ExpeditionLockReason reason{};
     EXPECT_TRUE(Expeditions().IsExpeditionUnlocked(
         *Settings().Local().Expeditions().Get(Scene::FarmScene)->at(1), Scene::FarmScene, reason));
+}
+
+TEST_F(ExpeditionRunTest, TheMoreCoinsVideoPaysOnceAlsoWhenTheWindowThatAskedIsGone)
+{
+    StartInTheFarm();
+    StartRun(0);
+    OpenEveryChest();
+    Kill(EnemyType::Scout, 3);
+    const int reward = Expeditions().GetResourceAdRewardAmount(0);
+    ASSERT_GT(reward, 0);
+    ASSERT_TRUE(RunUntil(
+        [this] { return Get<PlexoraModel>().IsRewardedVideoAvailable(AdPlacement::rew_GetMoreCoinsForExpedition); }));
+
+    const int coins = Held(ItemId::Coins);
+    int answers = 0;
+    auto window = Make<Object>();
+    Expeditions().WatchRewardedVideoToGetMoreResources(window.Get(), [&](bool) { ++answers; });
+    window = nullptr;
+    RunFrames(2);
+    _ads->WatchToTheEnd();
+    RunFrames(2);
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(Held(ItemId::Coins) - coins, reward);
+    EXPECT_TRUE(Expeditions().WasAdditionalResourcesAdWatched());
+
+    ASSERT_TRUE(RunUntil(
+        [this] { return Get<PlexoraModel>().IsRewardedVideoAvailable(AdPlacement::rew_GetMoreCoinsForExpedition); }));
+    Expeditions().WatchRewardedVideoToGetMoreResources(&_owner, [&](bool) { ++answers; });
+    _ads->WatchToTheEnd();
+    RunFrames(2);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(Held(ItemId::Coins) - coins, reward);
 }
 
 TEST_F(ExpeditionRunTest, LeavingARunUnfinishedFailsItAndKeepsTheEnergySpent)
