@@ -86,13 +86,12 @@ void ExpeditionTaskView::Describe(Fields& fields)
     fields.Add("title", _title);
 }
 
-void ExpeditionTaskView::OnCreate()
-{
-    _initialPosition = _rectTransform->AnchoredPosition();
-}
-
 void ExpeditionTaskView::Init(Ref<ExpeditionTaskViewModel> viewModel, IReactivePropertyObserver& observer)
 {
+    // Taken before the first slide, as the template placed it; a pooled window may be reused in mid-slide.
+    if (!_initialPosition) {
+        _initialPosition = _rectTransform->AnchoredPosition();
+    }
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     _title->SetText(_viewModel->Title());
     _instantiatedItems.Show(_viewModel->GoalsViewModels(), *_goalViewPrototype, *_goalViewsHolder,
@@ -103,9 +102,9 @@ void ExpeditionTaskView::Init(Ref<ExpeditionTaskViewModel> viewModel, IReactiveP
 void ExpeditionTaskView::PlayShowAnimation()
 {
     Tweens::Kill(_rectTransform.Get());
-    _rectTransform->SetAnchoredPosition(Vec2(_rectTransform->AnchoredPosition().x, ShowStartY));
-    Tweens::MoveAnchored(
-        this, _rectTransform.Get(), Vec2(_rectTransform->AnchoredPosition().x, _initialPosition.y), ShowSeconds)
+    const float x = _rectTransform->AnchoredPosition().x;
+    _rectTransform->SetAnchoredPosition(Vec2(x, ShowStartY));
+    Tweens::MoveAnchored(this, _rectTransform.Get(), Vec2(x, _initialPosition.value_or(Vec2()).y), ShowSeconds)
         .Eased(Ease::OutBack)
         .Delayed(ShowDelay);
 }

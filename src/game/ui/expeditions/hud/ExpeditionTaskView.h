@@ -87,15 +87,13 @@ public:
     void PlayShowAnimation();
 
 private:
-    void OnCreate() override;
-
     Handle<RectTransform> _rectTransform;
     Asset<Template> _goalViewPrototype;
     Handle<SceneObject> _goalViewsHolder;
     Handle<Text> _title;
     Ref<ExpeditionTaskViewModel> _viewModel;
     ViewList<ExpeditionTaskGoalView> _instantiatedItems;
-    Vec2 _initialPosition{};
+    std::optional<Vec2> _initialPosition;
 };
 
 }
