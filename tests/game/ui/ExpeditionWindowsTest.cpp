@@ -1,7 +1,11 @@
 #include "engine/widgets/WidgetQuery.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/ExpeditionsModel.h"
+#include "game/flow/Game.h"
+#include "game/flow/SceneSwitchingModel.h"
 #include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/expeditions/ExpeditionResultsWindow.h"
 #include "game/ui/expeditions/ExpeditionsWindow.h"
 #include "game/ui/expeditions/LowStatWindow.h"
 #include "game/ui/expeditions/hud/ExpeditionTaskView.h"
@@ -153,6 +157,29 @@ TEST_F(ExpeditionWindowsTest, StartingWithoutEnoughEnergyOffersEnergyInstead)
     EXPECT_TRUE(Get<UIModel>().GetWindow<GetMoreItemsWindow>());
     EXPECT_FALSE(Get<ExpeditionsModel>().IsExpeditionActive());
     EXPECT_EQ(Held(ItemId::Energy), 7);
+}
+
+TEST_F(ExpeditionWindowsTest, TheResultsOfARunInPlayStopTheGameUntilTheyAreClosed)
+{
+    EnterFarm();
+    Get<ExpeditionsModel>().StartExpedition(*Settings().Local().Expeditions().Get(Scene::FarmScene)->front());
+    RunFrames();
+    ASSERT_TRUE(RunUntil([this] { return !Get<SceneSwitchingModel>().IsSwitchingInProgress(); }));
+    RunSeconds(2.0f);
+    ASSERT_EQ(Get<ScenesModel>().CurrentScene(), Scene::FarmExpedition1);
+
+    Get<ExpeditionsFacadeModel>().ShowResultsWindow(ShowInHierarchyStrategy::OnTop, true);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Game::IsPaused());
+    // Not won yet: the loot so far, and no bonus.
+    EXPECT_TRUE(Shows("Nothing came back with you this time."));
+    EXPECT_FALSE(Shows("Expedition complete!") || Shows("FOREVER"));
+
+    Tap("Close");
+    EXPECT_FALSE(Game::IsPaused());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(Get<UIModel>().GetWindow<ExpeditionResultsWindow>());
+    EXPECT_TRUE(Get<ExpeditionsModel>().IsExpeditionActive());
 }
 
 TEST_F(ExpeditionWindowsTest, AnObjectiveRowCountsPastItsGoalAndMarksItOnce)
