@@ -1,8 +1,10 @@
 #include "engine/widgets/WidgetQuery.h"
+#include "game/cinematics/ExpeditionsCinematicModel.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/ExpeditionsModel.h"
 #include "game/flow/Game.h"
 #include "game/flow/SceneSwitchingModel.h"
+#include "game/gameplay/camera/GameplayCameras.h"
 #include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/UIModel.h"
 #include "game/ui/expeditions/ExpeditionResultsWindow.h"
@@ -51,6 +53,18 @@ protected:
         SwitchScene(Scene::FarmScene, GameStateType::GameplayFarm);
         SkipIntro();
     }
+
+    /// Switches into the farm's first run, and stops as soon as its scene is there.
+    void StartFirstFarmRun()
+    {
+        EnterFarm();
+        Get<ExpeditionsModel>().StartExpedition(*Settings().Local().Expeditions().Get(Scene::FarmScene)->front());
+        RunFrames();
+        ASSERT_TRUE(RunUntil([this] { return !Get<SceneSwitchingModel>().IsSwitchingInProgress(); }));
+        ASSERT_EQ(Get<ScenesModel>().CurrentScene(), Scene::FarmExpedition1);
+    }
+
+    [[nodiscard]] float FieldOfView() const { return Context().Cameras()->MainVirtual().FieldOfView(); }
 
     void SetEnergy(int amount)
     {
@@ -142,6 +156,17 @@ TEST_F(ExpeditionWindowsTest, TheExpeditionTabShowsWhatHoldsEachScenarioBack)
     EXPECT_FALSE(Get<ExpeditionsModel>().IsExpeditionActive());
 }
 
+TEST_F(ExpeditionWindowsTest, ALocationWithoutExpeditionsListsNoneAndHasNoButton)
+{
+    // The yard owns no expeditions.
+    StartYard();
+    const auto tab = Make<StartExpeditionViewModel>(GetGame().GetState());
+    EXPECT_EQ(tab->ProgressBarText(), "0/0");
+    EXPECT_EQ(tab->ProgressBarValue(), 0.0f);
+    EXPECT_TRUE(tab->ScenariosViewModels().empty());
+    EXPECT_FALSE(Make<ExpeditionViewModel>(GetGame().GetState())->ExpeditionButtonIsVisible().Value());
+}
+
 TEST_F(ExpeditionWindowsTest, StartingWithoutEnoughEnergyOffersEnergyInstead)
 {
     // Weak enemies, so that a bare character may go.
@@ -159,14 +184,22 @@ TEST_F(ExpeditionWindowsTest, StartingWithoutEnoughEnergyOffersEnergyInstead)
     EXPECT_EQ(Held(ItemId::Energy), 7);
 }
 
+TEST_F(ExpeditionWindowsTest, ARunOpensWithItsNumberAndTheCameraClosingInToWhereItWas)
+{
+    StartFirstFarmRun();
+    const float wide = FieldOfView();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(Shows("Expedition 1"));
+    RunSeconds(2.0f);
+    EXPECT_FLOAT_EQ(FieldOfView(), wide - ExpeditionsCinematicModel::ExtraFieldOfView);
+    EXPECT_FALSE(Shows("Expedition 1"));
+    EXPECT_TRUE(Shows("OBJECTIVES"));
+}
+
 TEST_F(ExpeditionWindowsTest, TheResultsOfARunInPlayStopTheGameUntilTheyAreClosed)
 {
-    EnterFarm();
-    Get<ExpeditionsModel>().StartExpedition(*Settings().Local().Expeditions().Get(Scene::FarmScene)->front());
-    RunFrames();
-    ASSERT_TRUE(RunUntil([this] { return !Get<SceneSwitchingModel>().IsSwitchingInProgress(); }));
+    StartFirstFarmRun();
     RunSeconds(2.0f);
-    ASSERT_EQ(Get<ScenesModel>().CurrentScene(), Scene::FarmExpedition1);
 
     Get<ExpeditionsFacadeModel>().ShowResultsWindow(ShowInHierarchyStrategy::OnTop, true);
     RunSeconds(0.6f);
