@@ -16,11 +16,14 @@
 #include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/enemies/Enemy.h"
 #include "sdk/PlexoraSetup.h"
+#include "support/AnalyticsLog.h"
 #include "support/ItemsTest.h"
 #include "support/ScriptedAdMediation.h"
 
 using namespace Dustreach;
 using namespace Dustreach::Gameplay;
+using testing::Contains;
+using testing::Not;
 
 namespace {
 
@@ -193,12 +196,23 @@ TEST_F(ExpeditionRunTest, LeavingARunUnfinishedFailsItAndKeepsTheEnergySpent)
 {
     StartInTheFarm();
     const int energy = Held(ItemId::Energy);
+    AnalyticsLog::Clear();
     StartRun(0);
     int failures = 0;
     Get<ExpeditionsFacadeModel>().ExpeditionsFailed.Subscribe(&_owner, [&] { ++failures; });
     OpenEveryChest();
     Leave();
     EXPECT_EQ(failures, 1);
+
+    // The run's start and end are reported at once, with where it went and what it brought.
+    const Json started = Json::Parse(AnalyticsLog::Contexts("match_start").at(0)).value();
+    EXPECT_EQ(started["ZoneName"].AsString(), "FarmExpedition1");
+    EXPECT_EQ(started["Level"].AsInteger(), 0);
+    EXPECT_GE(started["CombatPower"].AsInteger(), 240);
+    const Json failed = Json::Parse(AnalyticsLog::Contexts("match_fail").at(0)).value();
+    EXPECT_EQ(failed["ZoneName"].AsString(), "FarmExpedition1");
+    EXPECT_FALSE(failed["CollectedResources"].Items().empty());
+    EXPECT_THAT(AnalyticsLog::Names(), Not(Contains("match_complete")));
     EXPECT_LT(Held(ItemId::Energy), energy);
     EXPECT_EQ(Expeditions().GetLastCompletedExpeditionIndex(Scene::FarmScene), -1);
 }
