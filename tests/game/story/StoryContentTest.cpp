@@ -1,3 +1,4 @@
+#include "framework/TryParse.h"
 #include "game/boot/GameTypes.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/tasks/PointOfInterest.h"
@@ -5,9 +6,11 @@
 #include "game/gameplay/tasks/TasksSettings.h"
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/items/crafting/CraftSettings.h"
+#include "game/models/RemoteGameConfig.h"
 #include "game/models/settings/ScriptableSettingsCollection.h"
 #include "game/world/collectables/CollectableObject.h"
 #include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/drops/DropModifiersSettings.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsSettings.h"
 #include "support/EngineTest.h"
@@ -25,18 +28,24 @@ struct Location {
     int toolLevel;
     /// The places whose tasks end in a cinematic.
     std::vector<TaskObjectId> cinematicPlaces;
+    /// What a cinematic shows one level higher than its tasks leave it.
+    std::vector<UpgradableObjectId> raisedObjects = {};
 };
 
 /// Features unlock by absolute task number, so these ranges are fixed.
 const std::vector<Location> locations = {
     {Scene::PrisonScene, 0, 4, 1, {}},
-    {Scene::MinersTownScene, 5, 37, 1, {TaskObjectId::PriestPOI, TaskObjectId::DynamiteDetonatePOI}},
+    {Scene::MinersTownScene, 5, 37, 1, {TaskObjectId::PriestPOI, TaskObjectId::DynamiteDetonatePOI},
+        {UpgradableObjectId::DynamiteDetonator}},
     {Scene::FarmScene, 38, 75, 4,
         {TaskObjectId::FarmerPOI, TaskObjectId::FarmerAfterFixWindmillPOI, TaskObjectId::HorsePOI,
             TaskObjectId::FarmerBeforeHouseFixPOI}},
     {Scene::NativeScene, 76, 122, 8,
         {TaskObjectId::CrafterNativesPOI, TaskObjectId::CompanionNativesPOI, TaskObjectId::CaveEntrancePullPOI}},
 };
+
+/// Two places closer than this are one step apart, so reaching the one may already reach the other.
+constexpr float stepApart = 4.0f;
 
 /// Players overlook things and spend out of order, so the world holds this much more than the story needs.
 constexpr float resourceMargin = 1.3f;
@@ -142,11 +151,49 @@ TEST_P(StoryContentTest, FillsItsRangeAndLeavesRoomForItsCinematics)
 {
     ASSERT_EQ(std::ssize(Tasks()), GetParam().lastTask - GetParam().firstTask + 1);
     for (const TaskObjectId place : GetParam().cinematicPlaces) {
+        SCOPED_TRACE(EnumName(place));
         // The location's ending would cut off a cinematic of the last task.
-        EXPECT_TRUE(std::any_of(Tasks().begin(), Tasks().end() - 1, [&](const Ref<TaskSettings>& task) {
+        const auto task = std::find_if(Tasks().begin(), Tasks().end() - 1, [&](const Ref<TaskSettings>& task) {
             const auto* approach = As<ApproachPointOfInterestTaskSettings>(task);
             return approach && approach->objectId == place;
-        })) << EnumName(place);
+        });
+        ASSERT_NE(task, Tasks().end() - 1);
+        // Tasks go on during the cinematic, so the next one must not be met by standing where it plays.
+        if (const auto* next = As<ApproachPointOfInterestTaskSettings>(*(task + 1))) {
+            const auto* here = SceneObjectsRegistry::GetTaskObject<PointOfInterest>(place);
+            const auto* there = SceneObjectsRegistry::GetTaskObject<PointOfInterest>(next->objectId);
+            ASSERT_TRUE(here && there);
+            EXPECT_GT(glm::distance(here->Host().Position(), there->Host().Position()), stepApart);
+        }
+    }
+    for (const UpgradableObjectId id : GetParam().raisedObjects) {
+        const auto* object = SceneObjectsRegistry::Get<UpgradableObject>(static_cast<int>(id));
+        ASSERT_TRUE(object) << EnumName(id);
+        const UpgradableObjectSettings* upgrades = _settings->UpgradableObjects().Get(id);
+        EXPECT_GE(object->MaxLevel(), (upgrades ? upgrades->MaxLevel() : 0) + 1) << EnumName(id);
+    }
+}
+
+TEST_P(StoryContentTest, ItsFindsAndNamedObjectsAreWhatTheStoryExpects)
+{
+    // The hat's cinematic ends with the hat on the hero's head.
+    for (const auto* object : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
+        if (object->GetTaskObjectId() != TaskObjectId::Hat) {
+            continue;
+        }
+        ASSERT_FALSE(object->Drop().empty());
+        for (const ItemTypeAmountPair& item : object->Drop()) {
+            const auto* piece = _settings->Items().Find<EquipmentSettings>(item.id);
+            EXPECT_TRUE(piece && piece->equipmentSlot == EquipmentSlot::Hat) << EnumName(item.id);
+        }
+    }
+    DropModifiersSettings modifiers;
+    ASSERT_TRUE(TryParse::Json(RemoteGameConfig().dropModifiers, modifiers));
+    for (const DropModifierSettings& modifier : modifiers.AffectedObjects()) {
+        if (modifier.scene == GetParam().scene) {
+            EXPECT_TRUE(SceneObjectsRegistry::GetGuidOwner<DestructibleObject>(modifier.objectGuid))
+                << modifier.objectGuid;
+        }
     }
 }
 

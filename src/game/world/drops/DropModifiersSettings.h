@@ -35,6 +35,7 @@ public:
             [&](const DropModifierSettings& entry) { return entry.scene == scene && entry.objectGuid == objectGuid; });
         return found == _affectedObjects.end() ? nullptr : &*found;
     }
+    [[nodiscard]] const std::vector<DropModifierSettings>& AffectedObjects() const { return _affectedObjects; }
 
 private:
     std::vector<DropModifierSettings> _affectedObjects;
