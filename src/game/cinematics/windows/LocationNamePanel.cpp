@@ -13,6 +13,13 @@ void LocationNamePanelAnimation::Describe(Fields& fields)
     fields.Add("delimiter", _delimiter);
 }
 
+void LocationNamePanelAnimation::OnCreate()
+{
+    if (const auto* label = _locationName->Find<Text>()) {
+        _authoredColor = label->GetColor();
+    }
+}
+
 void LocationNamePanelAnimation::Play()
 {
     constexpr float stretchSeconds = 0.7f;
@@ -21,6 +28,9 @@ void LocationNamePanelAnimation::Play()
         return Tweens::Scale(this, label, 1.0f, popSeconds).From(0.0f).Eased(Ease::OutBack);
     };
 
+    if (auto* label = _locationName->Find<Text>()) {
+        label->SetColor(_authoredColor);
+    }
     Reset();
     const Tween stretch = Tweens::To(this, Tweens::ScaleOf(_delimiter).X(), 1.0f, stretchSeconds);
     _sequence = Tweens::Sequence(this)

@@ -20,10 +20,14 @@ public:
     void Reset() { _sequence.Kill(); }
 
 private:
+    void OnCreate() override;
+
     Handle<SceneObject> _locationName;
     Handle<SceneObject> _episodeName;
     Handle<SceneObject> _delimiter;
     Tween _sequence;
+    /// The location label's colour as the panel's content sets it.
+    Color _authoredColor;
 };
 
 /// Its `LocationNamePanelAnimation` is the component beside it.
