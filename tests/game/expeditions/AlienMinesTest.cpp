@@ -14,8 +14,10 @@
 #include "game/gameplay/character/Character.h"
 #include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
+#include "game/ui/common/flying/FlyingResourcesModel.h"
 #include "game/ui/expeditions/LowStatWindow.h"
 #include "game/ui/expeditions/mines/AlienMinesResultsWindow.h"
+#include "game/ui/expeditions/mines/CollectedCrystalsView.h"
 #include "game/ui/expeditions/mines/StartAlienMinesView.h"
 #include "game/world/destructibles/DestructibleObject.h"
 #include "sdk/PlexoraSetup.h"
@@ -255,6 +257,28 @@ TEST_F(AlienMinesTest, TheKillsShareTheEnemiesCrystalsAndTheLastCountedTakesTheR
     const AlienMinesDropsProvider none(Settings(), ExpeditionSettings(), 1000.0f);
     EXPECT_EQ(none.GetDrops().amount, 1);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("can't be 0")));
+}
+
+TEST_F(AlienMinesTest, TheCrystalCounterRisesAsIconsLandAndIgnoresTheRunOnceLeft)
+{
+    StartGame();
+    EnterLevel(0);
+    auto& flying = Get<FlyingResourcesModel>();
+    const auto counter = Make<Dustreach::UI::CollectedCrystalsViewModel>(Mines(), flying);
+    const int total = Mines().Config().GetTotalCrystalsInLevel(1000.0f);
+    EXPECT_EQ(counter->Value().Value(), fmt::format("0/{}", total));
+
+    Mines().OnItemReceived(ItemId::Crystal, total / 2, ResourceMovementSource::GatheringDrop);
+    flying.ScheduleFlight(ItemId::Crystal, total / 2);
+    EXPECT_EQ(counter->Value().Value(), fmt::format("0/{}", total));
+    flying.ForceFinishFlight();
+    EXPECT_EQ(counter->Value().Value(), fmt::format("{}/{}", total / 2, total));
+    EXPECT_FLOAT_EQ(counter->FillAmount().Value(), 0.5f);
+
+    Mines().ExitExpedition();
+    flying.ScheduleFlight(ItemId::Crystal, 5);
+    EXPECT_EQ(counter->Value().Value(), fmt::format("{}/{}", total / 2, total));
+    counter->Dispose();
 }
 
 TEST_F(AlienMinesTest, TheFirstStartIsHandedToTheIntroductionAndLaterOnesGoStraightIn)

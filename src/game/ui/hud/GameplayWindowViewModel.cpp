@@ -1,5 +1,7 @@
 #include "game/ui/hud/GameplayWindowViewModel.h"
 
+#include "game/ui/common/flying/FlyingResourcesModel.h"
+
 #include "game/bridges/GameAdsRemoteSettings.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/scavenge/ScavengeModel.h"
@@ -49,7 +51,7 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
     , _expedition(Make<ExpeditionViewModel>(models))
 {
     if (const auto& expeditions = models.Get<ExpeditionsFacadeModel>(); expeditions.IsExpeditionActive()) {
-        _expeditionTask = Make<ExpeditionTaskViewModel>(expeditions);
+        _expeditionTask = Make<ExpeditionTaskViewModel>(expeditions, models.Get<FlyingResourcesModel>());
     }
     if (models.HasModel<NotificationsModel>()) {
         _notifications = Make<NotificationViewModel>(models);

@@ -7,6 +7,7 @@
 #include "game/expeditions/Expedition.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/mines/AlienMinesModel.h"
+#include "game/ui/expeditions/mines/CollectedCrystalsView.h"
 #include "game/ui/hud/Bindings.h"
 
 namespace Dustreach::UI {
@@ -48,9 +49,12 @@ void ExpeditionTaskGoalViewModel::OnCompleted()
     Sounds::Play(&Sounds::expGoalDone);
 }
 
-ExpeditionTaskViewModel::ExpeditionTaskViewModel(const ExpeditionsFacadeModel& expeditions)
+ExpeditionTaskViewModel::ExpeditionTaskViewModel(
+    const ExpeditionsFacadeModel& expeditions, FlyingResourcesModel& flyingResources)
 {
-    if (expeditions.AlienMinesModel().IsExpeditionActive()) {
+    _isCollectedCrystalsVisible = expeditions.AlienMinesModel().IsExpeditionActive();
+    if (_isCollectedCrystalsVisible) {
+        _collectedCrystals = Make<CollectedCrystalsViewModel>(expeditions.AlienMinesModel(), flyingResources);
         _title = "MAIN OBJECTIVES";
     }
     if (const Expedition* run = expeditions.ActiveExpedition()) {
@@ -83,6 +87,7 @@ void ExpeditionTaskView::Describe(Fields& fields)
     fields.Add("rectTransform", _rectTransform);
     fields.Add("goalViewPrototype", _goalViewPrototype);
     fields.Add("goalViewsHolder", _goalViewsHolder);
+    fields.Add("collectedCrystalsView", _collectedCrystalsView);
     fields.Add("title", _title);
 }
 
@@ -94,6 +99,10 @@ void ExpeditionTaskView::Init(Ref<ExpeditionTaskViewModel> viewModel, IReactiveP
     }
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     _title->SetText(_viewModel->Title());
+    _collectedCrystalsView->Host().SetActive(_viewModel->IsCollectedCrystalsVisible());
+    if (_viewModel->IsCollectedCrystalsVisible()) {
+        _collectedCrystalsView->Init(_viewModel->CollectedCrystals(), observer);
+    }
     _instantiatedItems.Show(_viewModel->GoalsViewModels(), *_goalViewPrototype, *_goalViewsHolder,
         [&observer](
             ExpeditionTaskGoalView& view, const Ref<ExpeditionTaskGoalViewModel>& goal) { view.Init(goal, observer); });

@@ -11,6 +11,7 @@
 namespace Dustreach {
 class ExpeditionGoal;
 class ExpeditionsFacadeModel;
+class FlyingResourcesModel;
 }
 
 namespace Engine {
@@ -19,6 +20,9 @@ class Text;
 }
 
 namespace Dustreach::UI {
+
+class CollectedCrystalsView;
+class CollectedCrystalsViewModel;
 
 /// One goal of the run: its icon, how far it has got, and a mark once it holds. It keeps the goal alive, so that it
 /// may outlive the run.
@@ -51,17 +55,22 @@ private:
 /// The objectives of the running run. Made only while a run is on.
 class ExpeditionTaskViewModel final : public ViewModel {
 public:
-    explicit ExpeditionTaskViewModel(const ExpeditionsFacadeModel& expeditions);
+    ExpeditionTaskViewModel(const ExpeditionsFacadeModel& expeditions, FlyingResourcesModel& flyingResources);
 
     [[nodiscard]] const std::vector<Ref<ExpeditionTaskGoalViewModel>>& GoalsViewModels() const
     {
         return _goalsViewModels;
     }
     [[nodiscard]] const std::string& Title() const { return _title; }
+    /// In the mines only.
+    [[nodiscard]] bool IsCollectedCrystalsVisible() const { return _isCollectedCrystalsVisible; }
+    [[nodiscard]] const Ref<CollectedCrystalsViewModel>& CollectedCrystals() const { return _collectedCrystals; }
 
 private:
     std::vector<Ref<ExpeditionTaskGoalViewModel>> _goalsViewModels;
+    bool _isCollectedCrystalsVisible = false;
     std::string _title = "OBJECTIVES";
+    Ref<CollectedCrystalsViewModel> _collectedCrystals;
 };
 
 class ExpeditionTaskGoalView final : public Component {
@@ -90,6 +99,7 @@ private:
     Handle<RectTransform> _rectTransform;
     Asset<Template> _goalViewPrototype;
     Handle<SceneObject> _goalViewsHolder;
+    Handle<CollectedCrystalsView> _collectedCrystalsView;
     Handle<Text> _title;
     Ref<ExpeditionTaskViewModel> _viewModel;
     ViewList<ExpeditionTaskGoalView> _instantiatedItems;

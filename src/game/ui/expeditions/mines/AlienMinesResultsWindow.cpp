@@ -14,6 +14,7 @@
 #include "game/ui/common/cells/InventoryItemView.h"
 #include "game/ui/common/cells/InventoryItemViewModel.h"
 #include "game/ui/common/cells/ItemPreviewViewModel.h"
+#include "game/ui/expeditions/ExpeditionResultsWindow.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
@@ -56,6 +57,7 @@ AlienMinesResultsWindowViewModel::AlienMinesResultsWindowViewModel(UIModel& ui, 
         const int collected = AmountOf(alienMines.Inventory()->CollectedItems(), ItemId::Crystal);
         _showClearedView = collected > 0 && collected >= total;
     }
+    _getMoreResources = Make<GetMoreExpeditionResourcesViewModel>(store, settings, alienMines);
     _wasResourceMultiplierPurchased.SetValue(store.WasNonConsumablePurchased(alienMines.BonusResourceProductName()));
     for (const ItemCategory category : EnumValues<ItemCategory>()) {
         _itemLists.emplace_back(category, ItemListOf(category));
@@ -156,6 +158,7 @@ void AlienMinesResultsWindow::Describe(Fields& fields)
     fields.Add("commonLootHolder", _commonLootHolder);
     fields.Add("resourcesLootHolder", _resourcesLootHolder);
     fields.Add("clearedView", _clearedView);
+    fields.Add("getMoreView", _getMoreView);
     fields.Add("leaveButtonImage", _leaveButtonImage);
     fields.Add("failedStateSprite", _failedStateSprite);
     fields.Add("completedStateSprite", _completedStateSprite);
@@ -204,6 +207,10 @@ void AlienMinesResultsWindow::Init(Ref<AlienMinesResultsWindowViewModel> viewMod
     _idleNewTag->SetActive(_viewModel->IsIdleRewardNew());
     _idlePerHourLabel->SetText(_viewModel->IdleRewardIncreaseText());
     Redraw();
+    _getMoreView->Host().SetActive(isCompleted);
+    if (isCompleted) {
+        _getMoreView->Init(_viewModel->GetMoreResourcesViewModel(), *this);
+    }
     _leaveButtonImage->SetSprite(isCompleted ? _completedStateSprite : _failedStateSprite);
     _loseProgressOnLeaveNotice->SetActive(!isCompleted);
     _reviveButton->Host().SetActive(_viewModel->FailReason() == AlienMinesFailReason::CharacterDeath);

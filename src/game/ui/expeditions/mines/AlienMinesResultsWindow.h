@@ -28,6 +28,8 @@ class UIButton;
 
 namespace Dustreach::UI {
 
+class GetMoreExpeditionResourcesView;
+class GetMoreExpeditionResourcesViewModel;
 class InventoryItemViewComponent;
 
 /// A mines run's loot by category, crystals and poison first.
@@ -53,6 +55,11 @@ public:
     {
         return _wasResourceMultiplierPurchased;
     }
+    /// The video for more crystals.
+    [[nodiscard]] const Ref<GetMoreExpeditionResourcesViewModel>& GetMoreResourcesViewModel() const
+    {
+        return _getMoreResources;
+    }
 
     void HandleLeaveButtonClick();
     void HandleCloseButtonClick();
@@ -72,6 +79,7 @@ private:
     StoreModel& _storeModel;
     AlienMinesLootLists _itemLists;
     ReactiveProperty<bool> _wasResourceMultiplierPurchased;
+    Ref<GetMoreExpeditionResourcesViewModel> _getMoreResources;
     bool _isCompleted = false;
     bool _isIdleRewardVisible = false;
     bool _isIdleRewardNew = false;
@@ -101,6 +109,7 @@ private:
     Handle<SceneObject> _commonLootHolder;
     Handle<SceneObject> _resourcesLootHolder;
     Handle<SceneObject> _clearedView;
+    Handle<GetMoreExpeditionResourcesView> _getMoreView;
     Handle<Image> _leaveButtonImage;
     Asset<Sprite> _failedStateSprite;
     Asset<Sprite> _completedStateSprite;

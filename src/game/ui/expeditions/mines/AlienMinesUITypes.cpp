@@ -1,14 +1,15 @@
 #include "game/ui/expeditions/mines/AlienMinesUITypes.h"
 
 #include "game/ui/expeditions/mines/AlienMinesResultsWindow.h"
+#include "game/ui/expeditions/mines/CollectedCrystalsView.h"
 #include "game/ui/expeditions/mines/StartAlienMinesView.h"
 
 namespace Dustreach::UI {
 
 void RegisterAlienMinesUITypes()
 {
-    Types::Register<AlienMinesResultsWindow, StartAlienMinesView, AlienMinesLevelView, UnlockedAlienMinesLevelView,
-        RopeView>();
+    Types::Register<AlienMinesResultsWindow, CollectedCrystalsView, StartAlienMinesView, AlienMinesLevelView,
+        UnlockedAlienMinesLevelView, RopeView>();
 }
 
 }
