@@ -2,7 +2,9 @@
 
 #include "engine/animation/Timeline.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/widgets/WidgetQuery.h"
 #include "game/boot/Boot.h"
 #include "game/cinematics/CinematicModelBase.h"
 #include "game/flow/Game.h"
@@ -80,6 +82,16 @@ protected:
     void Configure(std::string_view gameConfig)
     {
         _remoteConfig.Merge(Engine::Json().Set("game_config", Engine::Json::Parse(gameConfig).value()));
+    }
+
+    /// Presses and releases on a widget that the player can see, and fails when it is absent or covered.
+    void TapWidget(const std::optional<Engine::VisibleWidget>& widget)
+    {
+        ASSERT_TRUE(widget && !widget->coveredBy);
+        for (const Engine::PointerPhase phase : {Engine::PointerPhase::Down, Engine::PointerPhase::Up}) {
+            Engine::Input::SendPointer(phase, widget->point);
+            RunFrames(2);
+        }
     }
 
     /// A model of the current state, or a persistent one.

@@ -1,5 +1,4 @@
 #include "game/ui/shop/GetMoreItemsWindow.h"
-#include "engine/platform/Input.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/items/catalogue/ItemsSettings.h"
@@ -31,15 +30,7 @@ protected:
         ASSERT_TRUE(IsOpen());
     }
 
-    void Tap(std::string_view name)
-    {
-        const auto widget = WidgetQuery::FindByName(name);
-        ASSERT_TRUE(widget && !widget->coveredBy) << name;
-        for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
-            Input::SendPointer(phase, widget->point);
-            RunFrames(2);
-        }
-    }
+    void Tap(std::string_view name) { TapWidget(WidgetQuery::FindByName(name)); }
 
     void SetHeld(ItemId id, int amount)
     {

@@ -26,23 +26,13 @@ protected:
     void Tap(std::string_view name)
     {
         RunSeconds(0.6f);
-        const auto widget = WidgetQuery::FindByName(name);
-        ASSERT_TRUE(widget && !widget->coveredBy) << name;
-        for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
-            Input::SendPointer(phase, widget->point);
-            RunFrames(2);
-        }
+        TapWidget(WidgetQuery::FindByName(name));
     }
 
     void TapText(std::string_view text)
     {
         RunSeconds(0.6f);
-        const auto widget = WidgetQuery::FindByText(text);
-        ASSERT_TRUE(widget && !widget->coveredBy) << text;
-        for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
-            Input::SendPointer(phase, widget->point);
-            RunFrames(2);
-        }
+        TapWidget(WidgetQuery::FindByText(text));
     }
 
     void OpenFromTheHunter()
