@@ -142,6 +142,20 @@ TEST_F(ExpeditionWindowsTest, TheExpeditionTabShowsWhatHoldsEachScenarioBack)
     const auto& second = *tab->ScenariosViewModels()[1];
     EXPECT_TRUE(second.IsLocked().Value());
     EXPECT_EQ(second.LockedStateViewModel()->LockReason().Value(), ExpeditionLockReason::PreviousScenarioNotComplete);
+    // Its first goal asks for horseshoes, and holds once the player has ever had them.
+    const auto horseshoes = [&] {
+        return Make<StartExpeditionViewModel>(GetGame().GetState())
+            ->ScenariosViewModels()[1]
+            ->UnlockedStateViewModel()
+            ->GoalsViewModels()
+            .front();
+    };
+    EXPECT_EQ(horseshoes()->GoalText(), "FIND");
+    EXPECT_EQ(horseshoes()->Amount(), "1");
+    EXPECT_FALSE(horseshoes()->IsCompleted());
+    Give(ItemId::HorseShoes, 1);
+    Inventory().Remove(ItemId::HorseShoes, 1, ResourceMovementSource::Debug);
+    EXPECT_TRUE(horseshoes()->IsCompleted());
 
     const auto& energy = first.UnlockedStateViewModel()->EnergyValueColor();
     SetEnergy(7);
