@@ -64,6 +64,7 @@ constexpr Edge AllowedUpward[] = {
     {"expeditions/AbstractExpeditionModel.cpp", "ui/hud/GameplayWindow.h"},
     // The mines' context also holds their cinematics, and a death there shows the cinematic window.
     {"expeditions/mines/", "cinematics/AlienMinesSceneContext.h"},
+    {"expeditions/ExpeditionChestsModel.cpp", "cinematics/AlienMinesSceneContext.h"},
     {"expeditions/mines/AlienMinesCharacterDeathProcessor.cpp", "cinematics/windows/CinematicWindow.h"},
     // The mines open their results window.
     {"expeditions/mines/AlienMinesModel.cpp", "ui/expeditions/mines/"},

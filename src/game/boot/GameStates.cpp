@@ -62,7 +62,8 @@ std::vector<Ref<GameStateBase>> CreateGameStates(GameStateContext context)
         location(GameplayLumberYard, Scene::LumberYardScene, {Async<LumberYardCinematicModel>()}),
         // The level is built first, so that its spawn points and crystals exist for the models after it.
         Make<GameStateAlienMines>(context,
-            Join({{Async<AlienMinesExpeditionModel>()}, GameplayModels(), {Async<AlienMinesCinematicModel>()}})),
+            Join({{Async<AlienMinesExpeditionModel>()}, GameplayModels(),
+                {Async<ExpeditionChestsModel>(), Async<AlienMinesCinematicModel>()}})),
         location(GameplayNearestTown, Scene::NearestTownScene, {Async<NearestTownCinematicModel>()}),
         location(GameplayTownCenter, Scene::TownCenterScene, {Async<TownCenterCinematicModel>()}),
         // It requires no scene, so the story never leads there.

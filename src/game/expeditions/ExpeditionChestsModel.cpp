@@ -1,9 +1,13 @@
 #include "game/expeditions/ExpeditionChestsModel.h"
 
+#include "game/cinematics/AlienMinesSceneContext.h"
 #include "game/expeditions/Chest.h"
 #include "game/expeditions/ExpeditionSceneContext.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/ExpeditionsModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
+#include "game/expeditions/mines/AlienMinesRemoteSettings.h"
+#include "game/expeditions/mines/AlienMinesSettings.h"
 #include "game/flow/ScenesModel.h"
 #include "game/items/ResourceMovementSource.h"
 #include "game/items/catalogue/ItemsSettings.h"
@@ -19,15 +23,16 @@ constexpr int AnyNumberOfPickups = std::numeric_limits<int>::max();
 constexpr int OneOfEach = 1;
 
 /// The first `count` of the points, in an order drawn afresh for every run.
-std::vector<const SceneObject*> Shuffled(std::vector<const SceneObject*> points, int count)
+template <class Point>
+std::vector<Point> Shuffled(const std::vector<Point>& points, int count)
 {
-    std::vector<std::pair<int, const SceneObject*>> keyed;
-    for (const SceneObject* point : points) {
+    std::vector<std::pair<int, Point>> keyed;
+    for (const Point& point : points) {
         keyed.emplace_back(Random::Range(0, std::numeric_limits<int>::max()), point);
     }
-    std::ranges::stable_sort(keyed, {}, &std::pair<int, const SceneObject*>::first);
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, Point>::first);
     keyed.resize(std::min(keyed.size(), static_cast<size_t>(std::max(count, 0))));
-    std::vector<const SceneObject*> taken;
+    std::vector<Point> taken;
     for (const auto& [key, point] : keyed) {
         taken.push_back(point);
     }
@@ -45,7 +50,17 @@ ExpeditionChestsModel::ExpeditionChestsModel(
 {
     if (_expeditionsFacadeModel.ExpeditionModel().IsExpeditionActive()) {
         SpawnExpeditionChests();
+    } else if (_expeditionsFacadeModel.AlienMinesModel().IsExpeditionActive()) {
+        SpawnMinesChests();
     }
+}
+
+int ExpeditionChestsModel::DrawCount(const std::vector<int>& bounds)
+{
+    if (bounds.empty()) {
+        return 0;
+    }
+    return bounds.size() == 1 ? bounds[0] : Random::Range(bounds[0], bounds[1] + 1);
 }
 
 void ExpeditionChestsModel::SpawnExpeditionChests()
@@ -54,31 +69,50 @@ void ExpeditionChestsModel::SpawnExpeditionChests()
     if (!context) {
         return;
     }
-    std::vector<const SceneObject*> points;
+    std::vector<Pose> points;
     for (const Handle<Gameplay::CollectableObjectChestSpawnPoint>& point : context->ChestsSpawnPoints()) {
-        points.push_back(&point->Host());
+        points.push_back({point->Host().Position(), point->Host().Rotation()});
     }
-    const ExpeditionSettings& settings = _expeditionsFacadeModel.ExpeditionModel().ActiveExpedition()->Settings();
-    const std::vector<const SceneObject*> taken = Shuffled(points, settings.chestsCount);
-    const LazyAsset<Template>& chestTemplate = _settingsModel.Local().Expeditions().ChestTemplate();
+    Spawn(std::move(points), _expeditionsFacadeModel.ExpeditionModel().ActiveExpedition()->Settings().chestsCount,
+        _settingsModel.Local().Expeditions().ChestTemplate(), &ExpeditionChestsModel::OnExpeditionChestOpened);
+}
+
+void ExpeditionChestsModel::SpawnMinesChests()
+{
+    const auto* context = _scenesModel.TryGetActiveSceneContext<AlienMinesSceneContext>();
+    if (!context) {
+        return;
+    }
+    std::vector<Pose> points;
+    for (const Vec3& point : context->ChestsSpawnPoints()) {
+        points.push_back({.position = point});
+    }
+    Spawn(std::move(points), _expeditionsFacadeModel.AlienMinesModel().ActiveExpedition()->Settings().chestsCount,
+        _settingsModel.Local().AlienMines().ChestTemplate(), &ExpeditionChestsModel::OnMinesChestOpened);
+}
+
+void ExpeditionChestsModel::Spawn(
+    std::vector<Pose> points, int chestsCount, const LazyAsset<Template>& chestTemplate, OpeningHandler handler)
+{
+    const std::vector<Pose> taken = Shuffled(points, chestsCount);
     if (taken.empty()) {
         return;
     }
     if (!chestTemplate.Get()) {
-        OrvoLogger::LogError("The chest template {} of ExpeditionsSettings is missing", chestTemplate.Name());
+        OrvoLogger::LogError("The chest template {} of the run's settings is missing", chestTemplate.Name());
         return;
     }
-    SpawnChests(*chestTemplate.Get(), taken, settings.chestsCount, &ExpeditionChestsModel::OnExpeditionChestOpened);
+    SpawnChests(*chestTemplate.Get(), taken, chestsCount, handler);
 }
 
-void ExpeditionChestsModel::SpawnChests(const Template& chestTemplate, const std::vector<const SceneObject*>& points,
-    int chestsCount, OpeningHandler handler)
+void ExpeditionChestsModel::SpawnChests(
+    const Template& chestTemplate, const std::vector<Pose>& points, int chestsCount, OpeningHandler handler)
 {
     if (std::ssize(points) < chestsCount) {
         OrvoLogger::LogError("Scene {} has not enough spawn points for chests.", _scenesModel.CurrentScene());
     }
-    for (const SceneObject* point : points) {
-        auto& chest = chestTemplate.Instantiate(point->Position(), point->Rotation()).Get<Chest>();
+    for (const Pose& point : points) {
+        auto& chest = chestTemplate.Instantiate(point.position, point.rotation).Get<Chest>();
         chest.Opened.Subscribe(this, handler);
         _spawnedChests.emplace_back(chest);
         _notOpenedChests.emplace_back(chest);
@@ -99,6 +133,16 @@ void ExpeditionChestsModel::OnExpeditionChestOpened(Chest& chest)
     if (Random::Value() <= chance && !equipment.empty()) {
         Drop(chest, equipment[Random::Range(0, static_cast<int>(equipment.size()))]->id);
         _wasAnyEquipmentDropped = true;
+    }
+    FinishOpening(chest);
+}
+
+void ExpeditionChestsModel::OnMinesChestOpened(Chest& chest)
+{
+    const AlienMinesConfig& config = _settingsModel.Remote().AlienMines().Config();
+    DropDrafts(chest, DrawCount(config.draftDrops));
+    for (int poison = DrawCount(config.poisonDrops); poison > 0; --poison) {
+        Drop(chest, ItemId::Poison);
     }
     FinishOpening(chest);
 }

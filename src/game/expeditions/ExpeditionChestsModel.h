@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/LazyAsset.h"
 #include "game/items/ItemId.h"
 #include "game/models/ModelBase.h"
 
@@ -15,7 +16,8 @@ class ScenesModel;
 class SettingsModel;
 struct ExpeditionSettings;
 
-/// Puts a run's chests at random points of its scene, and pays for each one that is broken open.
+/// Puts a run's chests at random points of its scene, and pays for each one that is broken open: drafts and often a
+/// piece of gear in a scene expedition, drafts and venom in the mines.
 class ExpeditionChestsModel final : public ModelBase {
 public:
     ExpeditionChestsModel(Gameplay::ItemsDropModel& drops, ScenesModel& scenes, SettingsModel& settings,
@@ -29,13 +31,25 @@ public:
 
     void Dispose() override;
 
+    /// Of a value drawn from a list of bounds: none gives 0, one is the value, two or more give a number between the
+    /// first two, both included.
+    [[nodiscard]] static int DrawCount(const std::vector<int>& bounds);
+
 private:
     using OpeningHandler = void (ExpeditionChestsModel::*)(Chest&);
+    struct Pose {
+        Vec3 position{0.0f};
+        Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
 
     void SpawnExpeditionChests();
-    void SpawnChests(const Template& chestTemplate, const std::vector<const SceneObject*>& points, int chestsCount,
-        OpeningHandler handler);
+    void SpawnMinesChests();
+    void Spawn(
+        std::vector<Pose> points, int chestsCount, const LazyAsset<Template>& chestTemplate, OpeningHandler handler);
+    void SpawnChests(
+        const Template& chestTemplate, const std::vector<Pose>& points, int chestsCount, OpeningHandler handler);
     void OnExpeditionChestOpened(Chest& chest);
+    void OnMinesChestOpened(Chest& chest);
     void DropDrafts(const Chest& chest, int count);
     void Drop(const Chest& chest, ItemId item);
     void FinishOpening(Chest& chest);

@@ -270,4 +270,27 @@ TEST_F(ExpeditionRunTest, AMinesLevelFillsOnlyThePointsOfTheTypesThatItsKillGoal
     for (const auto& [type, count] : asked) {
         EXPECT_GE(std::ranges::count(spawned, type), count) << EnumName(type);
     }
+
+    // Its chests give venom, which the run holds until the level is cleared.
+    EXPECT_EQ(
+        std::ssize(Get<ExpeditionChestsModel>().NotOpenedChests()), mines.ActiveExpedition()->Settings().chestsCount);
+    const int poison = Held(ItemId::Poison);
+    OpenEveryChest();
+    RunFrames(2);
+    EXPECT_EQ(Held(ItemId::Poison), poison);
+    const auto tally = mines.GetCollectedItems();
+    const auto venom = std::ranges::find(tally, ItemId::Poison, &std::pair<ItemId, int>::first);
+    ASSERT_NE(venom, tally.end());
+    EXPECT_EQ(venom->second, 3 * mines.ActiveExpedition()->Settings().chestsCount);
+}
+
+TEST_F(ExpeditionRunTest, AChestsCountIsDrawnFromAsManyBoundsAsThereAre)
+{
+    EXPECT_EQ(ExpeditionChestsModel::DrawCount({}), 0);
+    EXPECT_EQ(ExpeditionChestsModel::DrawCount({3}), 3);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 50; ++draw) {
+        drawn.insert(ExpeditionChestsModel::DrawCount({2, 3, 9}));
+    }
+    EXPECT_EQ(drawn, (std::set<int>{2, 3}));
 }
