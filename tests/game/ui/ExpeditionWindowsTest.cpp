@@ -12,6 +12,7 @@
 #include "game/ui/expeditions/LowStatWindow.h"
 #include "game/ui/expeditions/hud/ExpeditionTaskView.h"
 #include "game/ui/expeditions/hud/ExpeditionView.h"
+#include "game/ui/hud/GameplayWindow.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/shop/GetMoreItemsWindow.h"
 #include "support/YardTest.h"
@@ -119,6 +120,12 @@ TEST_F(ExpeditionWindowsTest, OnTheStorysLastTaskTheFirstHudSaysThatTheMinesRema
     EXPECT_TRUE(Shows(Notice));
     RunSeconds(4.0f);
     EXPECT_FALSE(Shows(Notice));
+
+    // Its button leads to the mines, even before they open.
+    Get<UIModel>().GetWindow<GameplayWindow>()->Host().FindDescendant("AllDone")->Get<UIButton>().OnClick.Raise();
+    RunSeconds(0.6f);
+    ASSERT_TRUE(Get<UIModel>().GetWindow<ExpeditionsWindow>());
+    EXPECT_TRUE(Shows("Mine 1"));
 
     // Only the HUD of the start says it.
     const auto later = Make<ExpeditionViewModel>(GetGame().GetState());
