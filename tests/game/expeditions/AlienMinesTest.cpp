@@ -2,6 +2,8 @@
 #include "engine/widgets/WidgetQuery.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/cinematics/AlienMinesSceneContext.h"
+#include "game/expeditions/Chest.h"
+#include "game/expeditions/ExpeditionChestsModel.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/mines/AlienMinesDropsProvider.h"
 #include "game/expeditions/mines/AlienMinesExpeditionModel.h"
@@ -257,6 +259,31 @@ TEST_F(AlienMinesTest, TheKillsShareTheEnemiesCrystalsAndTheLastCountedTakesTheR
     const AlienMinesDropsProvider none(Settings(), ExpeditionSettings(), 1000.0f);
     EXPECT_EQ(none.GetDrops().amount, 1);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("can't be 0")));
+}
+
+TEST_F(AlienMinesTest, AMinesChestPaysPoisonIntoTheRunAndCountsForItsGoal)
+{
+    const struct {
+        const char* poisonDrops;
+        std::vector<int> possible;
+    } cases[] = {{"[3]", {3}}, {"[2, 3]", {2, 3}}, {"[]", {0}}};
+    for (const auto& [poisonDrops, possible] : cases) {
+        Configure(
+            fmt::format(R"({{"alienMinesConfig": "{{\"poisonDrops\": {}, \"draftDrops\": [0, 0]}}"}})", poisonDrops));
+        StartGame();
+        EnterLevel(2);
+        const std::vector<Handle<Chest>> chests = Get<ExpeditionChestsModel>().NotOpenedChests();
+        ASSERT_EQ(std::ssize(chests), Levels().Get(2).chestsCount);
+        chests.front()->Host().Get<DestructibleObject>().ApplyDamage(1e6f, false, false);
+        RunSeconds(2.0f);
+        EXPECT_THAT(possible, testing::Contains(AmountOf(Mines().Inventory()->CollectedItems(), ItemId::Poison)))
+            << poisonDrops;
+        EXPECT_EQ(Held(ItemId::Poison), 0);
+        const auto& goals = Mines().ActiveExpedition()->GoalsOf(ExpeditionGoalType::FindChests);
+        EXPECT_EQ(goals.front()->GetProgress().first, 1);
+        EndGame();
+        _remoteConfig = Engine::Json();
+    }
 }
 
 TEST_F(AlienMinesTest, TheCrystalCounterRisesAsIconsLandAndIgnoresTheRunOnceLeft)

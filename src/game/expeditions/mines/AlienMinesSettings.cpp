@@ -11,7 +11,7 @@ void AlienMinesExpeditionSettings::Describe(Fields& fields)
 void AlienMinesSettings::Describe(Fields& fields)
 {
     fields.Add("settings", _settings);
-    fields.Optional("chestTemplate", _chestTemplate);
+    fields.Add("chestTemplate", _chestTemplate);
     fields.Add("icon", _icon);
     fields.Add("jointChunkTemplate", _jointChunkTemplate);
 }
