@@ -1,15 +1,20 @@
 #include "engine/animation/Timeline.h"
+#include "engine/widgets/Text.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/cinematics/LocationCinematicModel.h"
 #include "game/cinematics/SquidAlienCinematicTrigger.h"
 #include "game/cinematics/windows/CinematicWindow.h"
 #include "game/cinematics/windows/LocationNamePanel.h"
+#include "game/cinematics/windows/LocationNamePanelViewModel.h"
+#include "game/flow/GlobalProgressModel.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/flow/windows/GameEndWindow.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/graphics/RenderFeatureHelper.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/equipment/EquipmentManager.h"
+#include "game/models/SettingsModel.h"
+#include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
@@ -99,6 +104,32 @@ TEST_F(CinematicModelsTest, AnIntroPlaysOnceAndThenNamesTheLocationForAWhile)
 
     RestartGame();
     EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(CinematicModelsTest, TheTitleCardStartsOverFromNothingWithItsOwnColours)
+{
+    WriteStory("Farm", "farm", {});
+    StartGame();
+    auto& ui = Get<UIModel>();
+    auto& panel = ui.ShowOverlayingPanel<LocationNamePanel>();
+    const auto card = [&] {
+        return Make<LocationNamePanelViewModel>(Get<SettingsModel>(), Get<GlobalProgressModel>(), ui, Get<TimeModel>());
+    };
+    SceneObject& name = *panel.Host().FindDescendant("Location");
+    auto& label = name.Get<Text>();
+    const Color authored = label.GetColor();
+
+    panel.Init(card());
+    EXPECT_EQ(label.GetText(), "- THE FARM -");
+    RunSeconds(1.3f);
+    ASSERT_GT(name.LocalScale().x, 0.5f);
+    label.SetColor(Color::Black());
+
+    panel.Init(card());
+    EXPECT_EQ(name.LocalScale(), Vec3(0.0f));
+    EXPECT_EQ(label.GetColor(), authored);
+    RunSeconds(1.6f);
+    EXPECT_EQ(name.LocalScale(), Vec3(1.0f));
 }
 
 TEST_F(CinematicModelsTest, DisposingMidCinematicRunsNoReactionButRestoresWhatOutlivesTheScene)
