@@ -35,12 +35,22 @@ protected:
         TapWidget(WidgetQuery::FindByText(text));
     }
 
+    /// The exclamation mark on the button of that name, on the HUD or over the hunter.
+    static bool IsMarked(std::string_view button)
+    {
+        return WidgetQuery::Find([button](const SceneObject& object) {
+            const SceneObject* face = object.Parent();
+            return object.Name() == "Badge" && face && face->Parent() && face->Parent()->Name() == button;
+        }).has_value();
+    }
+
     void OpenFromTheHunter()
     {
         StartYard(R"({"template": "templates/world/hunter", "position": [0, 0, 2.5]})");
         HoldKey(Engine::Key::W, 0.5f);
         RunSeconds(0.6f);
         ASSERT_TRUE(Shows("Hunter"));
+        EXPECT_TRUE(IsMarked("Interact"));
         Tap("Interact");
         RunSeconds(1.0f);
     }
@@ -87,6 +97,8 @@ TEST_F(ScavengeWindowTest, TheHunterAnnouncesHimselfOnceAndHisIdleLootWaitsForIt
 
     Get<UIModel>().HideWindow<ScavengeWindow>();
     RunSeconds(1.0f);
+    // With nothing to take, the bubble over the hunter is gone.
+    EXPECT_FALSE(IsMarked("Interact"));
     Tap("Interact");
     RunSeconds(1.0f);
     EXPECT_FALSE(Get<UIModel>().GetWindow<NewFeatureWindow>());
@@ -131,10 +143,7 @@ TEST_F(ScavengeWindowTest, TheHudButtonWaitsForItsTaskAndMarksLootThatIsIn)
     RunSeconds(1.1f);
     ASSERT_TRUE(WidgetQuery::FindByName("Hunter"));
     // The first idle loot of a save is in at once.
-    EXPECT_TRUE(WidgetQuery::Find([](const SceneObject& object) {
-        const SceneObject* face = object.Parent();
-        return object.Name() == "Badge" && face && face->Parent() && face->Parent()->Name() == "Hunter";
-    }));
+    EXPECT_TRUE(IsMarked("Hunter"));
     Tap("Hunter");
     RunSeconds(1.0f);
     EXPECT_TRUE(Get<UIModel>().GetWindow<ScavengeWindow>());
