@@ -15,8 +15,12 @@ namespace {
 constexpr float ReadySeconds = 120.0f;
 constexpr float SeeSeconds = 30.0f;
 
+/// "@NAME" asks for a visible widget of that name rather than a text.
 bool IsTextVisible(std::string_view part)
 {
+    if (part.starts_with('@')) {
+        return WidgetQuery::FindByName(part.substr(1)).has_value();
+    }
     return std::ranges::any_of(
         WidgetQuery::VisibleTexts(), [&](const std::string& text) { return text.find(part) != text.npos; });
 }

@@ -10,6 +10,7 @@
 #include "game/ui/hud/ads/GameAdButtonView.h"
 #include "game/ui/hud/buttons/InventoryButtonView.h"
 #include "game/ui/hud/buttons/ToolDamageOfferView.h"
+#include "game/ui/hud/indicators/OffScreenTargetIndicatorsView.h"
 #include "game/ui/hud/notifications/NotificationView.h"
 #include "game/ui/hud/resources/DynamicResourcesFlightDestinationComponent.h"
 #include "game/ui/hud/resources/ResourcesPanelView.h"
@@ -42,6 +43,7 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("scavengeButton", _scavengeButton);
     fields.Add("scavengeExclamationRect", _scavengeExclamationRect);
     fields.Add("scavengeMagnifyingGlassAnimation", _scavengeMagnifyingGlassAnimation);
+    fields.Add("offScreenTargetIndicatorsView", _offScreenTargetIndicatorsView);
 }
 
 void GameplayWindow::OnCreate()
@@ -88,6 +90,7 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
         _notificationView->Init(_viewModel->Notifications(), *this);
     }
     _expeditionView->Init(_viewModel->Expedition(), *this);
+    _offScreenTargetIndicatorsView->Init(_viewModel->OffScreenTargetIndicators(), *this);
     _expeditionTaskView->Host().SetActive(static_cast<bool>(_viewModel->ExpeditionTask()));
     if (_viewModel->ExpeditionTask()) {
         _expeditionTaskView->Init(_viewModel->ExpeditionTask(), *this);

@@ -23,6 +23,7 @@ class ExpeditionView;
 class FloatingJoystick;
 class InventoryButtonView;
 class MagnifyingGlassAnimationComponent;
+class OffScreenTargetIndicatorsView;
 class NotificationView;
 class ResourcesPanelView;
 class TaskView;
@@ -64,6 +65,7 @@ private:
     Handle<UIButton> _scavengeButton;
     Handle<SceneObject> _scavengeExclamationRect;
     Handle<MagnifyingGlassAnimationComponent> _scavengeMagnifyingGlassAnimation;
+    Handle<OffScreenTargetIndicatorsView> _offScreenTargetIndicatorsView;
     Ref<GameplayWindowViewModel> _viewModel;
 };
 

@@ -3,6 +3,7 @@
 #include "game/ui/common/flying/FlyingResourcesModel.h"
 
 #include "game/bridges/GameAdsRemoteSettings.h"
+#include "game/expeditions/ExpeditionChestsModel.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/scavenge/ScavengeModel.h"
 #include "game/expeditions/scavenge/ScavengeRemoteSettings.h"
@@ -15,12 +16,15 @@
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
+#include "game/models/UIModel.h"
 #include "game/models/settings/BoostersRemoteSettings.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/hud/TaskGate.h"
 #include "game/ui/hud/TutorialModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/world/Health.h"
+#include "game/world/collectables/CollectableObjectsModel.h"
+#include "game/world/enemies/EnemiesSpawnModel.h"
 
 namespace Dustreach::UI {
 
@@ -49,6 +53,10 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
     , _craftingItems(Make<CraftingItemsViewModel>(models))
     , _currentTool(Make<CurrentToolViewModel>(models))
     , _expedition(Make<ExpeditionViewModel>(models))
+    , _offScreenTargetIndicators(
+          Make<OffScreenTargetIndicatorsViewModel>(models.Get<SettingsModel>(), models.Get<ScenesModel>(),
+              models.Get<UIModel>(), models.Find<ExpeditionChestsModel>(), models.Get<CollectableObjectsModel>(),
+              models.Get<EnemiesSpawnModel>(), models.Get<TimeModel>(), models.Get<ExpeditionsFacadeModel>()))
 {
     if (const auto& expeditions = models.Get<ExpeditionsFacadeModel>(); expeditions.IsExpeditionActive()) {
         _expeditionTask = Make<ExpeditionTaskViewModel>(expeditions, models.Get<FlyingResourcesModel>());

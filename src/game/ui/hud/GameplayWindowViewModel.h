@@ -7,6 +7,7 @@
 #include "game/ui/hud/ads/GameAdButtonViewModel.h"
 #include "game/ui/hud/buttons/InventoryButtonViewModel.h"
 #include "game/ui/hud/buttons/ToolDamageOfferViewModel.h"
+#include "game/ui/hud/indicators/OffScreenTargetIndicatorsViewModel.h"
 #include "game/ui/hud/notifications/NotificationViewModel.h"
 #include "game/ui/hud/resources/ResourcesPanelViewModel.h"
 #include "game/ui/hud/tasks/TaskViewModel.h"
@@ -54,6 +55,10 @@ public:
     [[nodiscard]] const Ref<ExpeditionViewModel>& Expedition() const { return _expedition; }
     /// Empty unless a run is on.
     [[nodiscard]] const Ref<ExpeditionTaskViewModel>& ExpeditionTask() const { return _expeditionTask; }
+    [[nodiscard]] const Ref<OffScreenTargetIndicatorsViewModel>& OffScreenTargetIndicators() const
+    {
+        return _offScreenTargetIndicators;
+    }
 
     void HandleInput(Vec2 direction);
     void HandlePauseButtonClick();
@@ -78,6 +83,7 @@ private:
     Ref<NotificationViewModel> _notifications;
     Ref<ExpeditionViewModel> _expedition;
     Ref<ExpeditionTaskViewModel> _expeditionTask;
+    Ref<OffScreenTargetIndicatorsViewModel> _offScreenTargetIndicators;
     ReactiveProperty<Ref<TaskViewModel>> _currentTask;
     ReactiveProperty<bool> _isTaskViewVisible;
     ReactiveProperty<bool> _showInputTutorial;

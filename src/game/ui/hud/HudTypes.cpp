@@ -6,6 +6,8 @@
 #include "game/ui/hud/buttons/InventoryButtonView.h"
 #include "game/ui/hud/buttons/ToolDamageOfferView.h"
 #include "game/ui/hud/features/NewFeatureWindow.h"
+#include "game/ui/hud/indicators/OffScreenTargetIndicatorView.h"
+#include "game/ui/hud/indicators/OffScreenTargetIndicatorsView.h"
 #include "game/ui/hud/notifications/NotificationView.h"
 #include "game/ui/hud/power/CombatStatReportPanel.h"
 #include "game/ui/hud/resources/DynamicResourcesFlightDestinationComponent.h"
@@ -21,6 +23,7 @@ void RegisterHudTypes()
     Types::Register<NotificationView, ToolDamageOfferView, DynamicResourcesFlightDestinationComponent>();
     Types::Register<CombatStatReportPanel, NewFeatureWindow, SettingsWindow>();
     Types::Register<TaskView, TaskViewAnimations, ToolLevelRequirementView>();
+    Types::Register<OffScreenTargetIndicatorsView, OffScreenTargetIndicatorView>();
     Types::Register<ResourcesPanelView, ResourcesPanelItemView, ResourcePanelItemEffect, RegenerationTimerView>();
 }
 
