@@ -17,10 +17,13 @@
 #include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
+#include "game/ui/expeditions/ExpeditionsWindow.h"
 #include "game/ui/expeditions/LowStatWindow.h"
 #include "game/ui/expeditions/mines/AlienMinesResultsWindow.h"
 #include "game/ui/expeditions/mines/CollectedCrystalsView.h"
 #include "game/ui/expeditions/mines/StartAlienMinesView.h"
+#include "game/ui/hud/UIFacadeModel.h"
+#include "game/ui/items/perks/NotEnoughCrystalsWindow.h"
 #include "game/world/destructibles/DestructibleObject.h"
 #include "sdk/PlexoraSetup.h"
 #include "support/ItemsTest.h"
@@ -480,6 +483,31 @@ TEST_F(AlienMinesTabTest, OnlyTheCurrentLevelCanBeStartedAndAWeakPlayerIsToldWhy
     RunSeconds(0.5f);
     EXPECT_NE(dynamic_cast<Dustreach::UI::LowStatWindow*>(Get<UIModel>().GetWindowOnTop()), nullptr);
     EXPECT_FALSE(Mines().IsExpeditionActive());
+}
+
+TEST_F(AlienMinesTabTest, ShortOfCrystalsThePlayerIsSentToTheMinesTabOrBack)
+{
+    StartGame();
+    auto& ui = Get<UIModel>();
+    const auto show = [&] {
+        ui.ShowWindow<Dustreach::UI::NotEnoughCrystalsWindow>(
+            &_owner, ShowInHierarchyStrategy::OnTop, [&](Dustreach::UI::NotEnoughCrystalsWindow& window) {
+                window.Init(Make<Dustreach::UI::NotEnoughCrystalsWindowViewModel>(Get<Dustreach::UIFacadeModel>(), ui));
+            });
+        RunSeconds(0.5f);
+    };
+    show();
+    Make<Dustreach::UI::NotEnoughCrystalsWindowViewModel>(Get<Dustreach::UIFacadeModel>(), ui)
+        ->HandleBackButtonClicked();
+    RunSeconds(0.5f);
+    EXPECT_EQ(dynamic_cast<Dustreach::UI::NotEnoughCrystalsWindow*>(ui.GetWindowOnTop()), nullptr);
+
+    show();
+    Make<Dustreach::UI::NotEnoughCrystalsWindowViewModel>(Get<Dustreach::UIFacadeModel>(), ui)
+        ->HandleMinesButtonClicked();
+    RunSeconds(0.5f);
+    EXPECT_NE(dynamic_cast<Dustreach::UI::ExpeditionsWindow*>(ui.GetWindowOnTop()), nullptr);
+    EXPECT_TRUE(WidgetQuery::FindByName("Mines").has_value());
 }
 
 TEST_F(AlienMinesTabTest, HavingSeenTheTabTheLadderRemembersTheCurrentLevel)

@@ -6,6 +6,7 @@
 #include "game/ui/items/inventory/InventoryWindow.h"
 #include "game/ui/items/merge/AutoMergeResultWindow.h"
 #include "game/ui/items/merge/MergeWindow.h"
+#include "game/ui/items/perks/NotEnoughCrystalsWindow.h"
 #include "game/ui/items/perks/PerksWindow.h"
 
 namespace Dustreach::UI {
@@ -14,7 +15,7 @@ void RegisterItemWindowTypes()
 {
     Types::Register<InventoryWindow, ItemListView, ItemSectionView, EquipmentSlotView, ToolView, CharacterView>();
     Types::Register<EquipmentWindow, PerkView, RecycleWindow>();
-    Types::Register<PerksWindow, PerksRowView, PerksRowPathView, PerkInfoView>();
+    Types::Register<PerksWindow, PerksRowView, PerksRowPathView, PerkInfoView, NotEnoughCrystalsWindow>();
     Types::Register<MergeWindow, MergeCellView, ValueIncreaseView, MergeAnimationView, AutoMergeAnimationView,
         AutoMergeResultWindow>();
 }

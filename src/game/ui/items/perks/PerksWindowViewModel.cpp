@@ -8,6 +8,7 @@
 #include "game/models/UIModel.h"
 #include "game/ui/common/FloatingTextPanel.h"
 #include "game/ui/hud/UIFacadeModel.h"
+#include "game/ui/items/perks/NotEnoughCrystalsWindow.h"
 #include "game/ui/items/perks/PerksWindow.h"
 
 namespace Dustreach::UI {
@@ -32,7 +33,13 @@ void PerkInfoViewModel::RefreshAffordable()
 
 void PerkInfoViewModel::TryUnlock()
 {
-    if (!_isAffordable.Value()) {
+    if (!_isAffordable.Value() && _perk->Price().id == ItemId::Crystal) {
+        _models.Get<UIModel>().ShowWindow<NotEnoughCrystalsWindow>(
+            this, ShowInHierarchyStrategy::OnTop, [this](NotEnoughCrystalsWindow& window) {
+                window.Init(
+                    Make<NotEnoughCrystalsWindowViewModel>(_models.Get<UIFacadeModel>(), _models.Get<UIModel>()));
+            });
+    } else if (!_isAffordable.Value()) {
         std::string name = _models.Get<InventoryModel>().Get(_perk->Price().id)->NamePlural();
         std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
         ShowFloatingText(_models.Get<UIModel>(), fmt::format("Not enough {}!", name));
