@@ -16,6 +16,7 @@
 #include "game/models/settings/ExpeditionsRemoteSettings.h"
 #include "game/models/settings/GatheringToolsRemoteSettings.h"
 #include "game/models/settings/GeneralRemoteSettings.h"
+#include "game/models/settings/MailmanRemoteSettings.h"
 #include "game/shop/ShopRemoteSettings.h"
 #include "game/shop/packs/ResourcesPacksSettings.h"
 #include "game/world/drops/DropModifiersSettings.h"
@@ -46,6 +47,7 @@ struct RemoteSettingsProvider::Views {
         PlexoraConfig::Parse<ResourcesPacksSettings>(&RemoteGameConfig::cpBoosterPacks);
     ExpeditionsRemoteSettings expeditions;
     AlienMinesRemoteSettings alienMines;
+    MailmanRemoteSettings mailman;
 };
 
 RemoteSettingsProvider::RemoteSettingsProvider()
@@ -77,6 +79,7 @@ const AnalyticsRemoteSettings& Provider::AnalyticsSettings() const { return _vie
 const ExpeditionsRemoteSettings& Provider::Expeditions() const { return _views->expeditions; }
 const ScavengeRemoteSettings& Provider::Scavenge() const { return _views->scavenge; }
 const AlienMinesRemoteSettings& Provider::AlienMines() const { return _views->alienMines; }
+const MailmanRemoteSettings& Provider::Mailman() const { return _views->mailman; }
 // clang-format on
 
 }

@@ -19,6 +19,7 @@ class GameAdsRemoteSettings;
 class GatheringToolsRemoteSettings;
 class GeneralRemoteSettings;
 class GraphicsQualityRemoteSettings;
+class MailmanRemoteSettings;
 class PerksSettingsRemote;
 class ResourcesPacksSettings;
 class ScavengeRemoteSettings;
@@ -51,6 +52,7 @@ public:
     [[nodiscard]] const ExpeditionsRemoteSettings& Expeditions() const;
     [[nodiscard]] const ScavengeRemoteSettings& Scavenge() const;
     [[nodiscard]] const AlienMinesRemoteSettings& AlienMines() const;
+    [[nodiscard]] const MailmanRemoteSettings& Mailman() const;
 
 private:
     struct Views;

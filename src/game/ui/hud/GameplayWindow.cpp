@@ -9,6 +9,7 @@
 #include "game/ui/hud/FloatingJoystick.h"
 #include "game/ui/hud/ads/GameAdButtonView.h"
 #include "game/ui/hud/buttons/InventoryButtonView.h"
+#include "game/ui/hud/buttons/MailmanView.h"
 #include "game/ui/hud/buttons/ToolDamageOfferView.h"
 #include "game/ui/hud/indicators/OffScreenTargetIndicatorsView.h"
 #include "game/ui/hud/notifications/NotificationView.h"
@@ -44,6 +45,7 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("scavengeExclamationRect", _scavengeExclamationRect);
     fields.Add("scavengeMagnifyingGlassAnimation", _scavengeMagnifyingGlassAnimation);
     fields.Add("offScreenTargetIndicatorsView", _offScreenTargetIndicatorsView);
+    fields.Add("mailmanView", _mailmanView);
 }
 
 void GameplayWindow::OnCreate()
@@ -81,6 +83,7 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
 
     _resourcesPanel->Init(_viewModel->ResourcesPanel(), *this);
     _inventoryButton->Init(_viewModel->InventoryButton(), *this);
+    _mailmanView->Init(_viewModel->Mailman(), *this);
     _toolDamageOfferView->Init(_viewModel->ToolDamageOffer(), *this);
     _craftingItemsView->Init(_viewModel->CraftingItems(), *this);
     _currentToolView->Init(_viewModel->CurrentTool(), *this);

@@ -23,6 +23,7 @@ class ExpeditionView;
 class FloatingJoystick;
 class InventoryButtonView;
 class MagnifyingGlassAnimationComponent;
+class MailmanView;
 class OffScreenTargetIndicatorsView;
 class NotificationView;
 class ResourcesPanelView;
@@ -66,6 +67,7 @@ private:
     Handle<SceneObject> _scavengeExclamationRect;
     Handle<MagnifyingGlassAnimationComponent> _scavengeMagnifyingGlassAnimation;
     Handle<OffScreenTargetIndicatorsView> _offScreenTargetIndicatorsView;
+    Handle<MailmanView> _mailmanView;
     Ref<GameplayWindowViewModel> _viewModel;
 };
 

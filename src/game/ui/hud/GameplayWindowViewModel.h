@@ -6,6 +6,7 @@
 #include "game/ui/expeditions/hud/ExpeditionView.h"
 #include "game/ui/hud/ads/GameAdButtonViewModel.h"
 #include "game/ui/hud/buttons/InventoryButtonViewModel.h"
+#include "game/ui/hud/buttons/MailmanViewModel.h"
 #include "game/ui/hud/buttons/ToolDamageOfferViewModel.h"
 #include "game/ui/hud/indicators/OffScreenTargetIndicatorsViewModel.h"
 #include "game/ui/hud/notifications/NotificationViewModel.h"
@@ -46,6 +47,7 @@ public:
     [[nodiscard]] const IReactiveProperty<Ref<TaskViewModel>>& CurrentTask() const { return _currentTask; }
     [[nodiscard]] const Ref<ResourcesPanelViewModel>& ResourcesPanel() const { return _resourcesPanel; }
     [[nodiscard]] const Ref<InventoryButtonViewModel>& InventoryButton() const { return _inventoryButton; }
+    [[nodiscard]] const Ref<MailmanViewModel>& Mailman() const { return _mailman; }
     [[nodiscard]] const Ref<ToolDamageOfferViewModel>& ToolDamageOffer() const { return _toolDamageOffer; }
     [[nodiscard]] const Ref<GameAdButtonViewModel>& GameAdButton() const { return _gameAdButton; }
     [[nodiscard]] const Ref<CraftingItemsViewModel>& CraftingItems() const { return _craftingItems; }
@@ -77,6 +79,7 @@ private:
     Ref<ResourcesPanelViewModel> _resourcesPanel;
     Ref<InventoryButtonViewModel> _inventoryButton;
     Ref<ToolDamageOfferViewModel> _toolDamageOffer;
+    Ref<MailmanViewModel> _mailman;
     Ref<GameAdButtonViewModel> _gameAdButton;
     Ref<CraftingItemsViewModel> _craftingItems;
     Ref<CurrentToolViewModel> _currentTool;

@@ -4,6 +4,7 @@
 #include "game/ui/hud/FloatingJoystick.h"
 #include "game/ui/hud/GameplayWindow.h"
 #include "game/ui/hud/buttons/InventoryButtonView.h"
+#include "game/ui/hud/buttons/MailmanView.h"
 #include "game/ui/hud/buttons/ToolDamageOfferView.h"
 #include "game/ui/hud/features/NewFeatureWindow.h"
 #include "game/ui/hud/indicators/OffScreenTargetIndicatorView.h"
@@ -23,7 +24,7 @@ void RegisterHudTypes()
     Types::Register<NotificationView, ToolDamageOfferView, DynamicResourcesFlightDestinationComponent>();
     Types::Register<CombatStatReportPanel, NewFeatureWindow, SettingsWindow>();
     Types::Register<TaskView, TaskViewAnimations, ToolLevelRequirementView>();
-    Types::Register<OffScreenTargetIndicatorsView, OffScreenTargetIndicatorView>();
+    Types::Register<OffScreenTargetIndicatorsView, OffScreenTargetIndicatorView, MailmanView>();
     Types::Register<ResourcesPanelView, ResourcesPanelItemView, ResourcePanelItemEffect, RegenerationTimerView>();
 }
 
