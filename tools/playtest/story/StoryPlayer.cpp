@@ -112,8 +112,8 @@ const Expedition* StoryPlayer::RunInPlay() const
 bool StoryPlayer::AnswerRunWindow()
 {
     const std::string top = _probe.Windows().back();
-    if (top == "ExpeditionResultsWindow" && RunInPlay()) {
-        // It fades in before its button takes a tap.
+    if ((top == "ExpeditionResultsWindow" || top == "AlienMinesResultsWindow") && RunInPlay()) {
+        // It fades in before its button takes a tap. A player who has fallen in the mines watches no video to rise.
         _intent = "leave the run";
         _hands.TryTap("@Leave");
         return true;
