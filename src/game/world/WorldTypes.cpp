@@ -53,7 +53,7 @@ void RegisterWorldTypes()
     Types::Register<UpgradableObject, UpgradableObjectLevel, UpgradableBlocker>();
     Types::Register<Horse, Building, BuildingEntrance, BuildingExit, ComingSoonTrigger, MailmanCompanion,
         ScavengeCompanion>();
-    Types::Register<DirectionPointer, Fade_Out_On_Close_By, RailwayAnimation, PlayEffectArea>();
+    Types::Register<DirectionPointer, Fade_Out_On_Close_By, RailwayAnimation, PlayEffectArea, LookAtObject>();
 }
 
 }

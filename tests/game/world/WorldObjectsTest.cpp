@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
@@ -137,6 +138,17 @@ TEST_F(WorldObjectsTest, ATaskWhoseObjectIsMissingIsLoggedOnceAndWaits)
     RunSeconds(4.0f);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("WoodStack")));
     EXPECT_EQ(Get<GameplaySessionModel>().CurrentTaskIndex(), 0);
+}
+
+TEST_F(WorldObjectsTest, ABillboardFacesAsTheMainCameraOrItsOwnObjectFaces)
+{
+    StartYard(R"({"name": "Board", "position": [3, 0, 3], "LookAtObject": {}},
+        {"name": "Vane", "rotation": 70}, {"name": "Flag", "LookAtObject": {"object": "Vane"}})");
+    RunFrames(2);
+    const Engine::SceneObject& camera = Engine::Camera::Main()->Host();
+    EXPECT_LT(glm::distance(Named("Board").Forward(), camera.Forward()), 0.001f);
+    EXPECT_LT(glm::distance(Named("Board").Up(), camera.Up()), 0.001f);
+    EXPECT_LT(glm::distance(Named("Flag").Forward(), Named("Vane").Forward()), 0.001f);
 }
 
 }

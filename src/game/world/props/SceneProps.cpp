@@ -3,6 +3,7 @@
 #include "audio/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/world/upgradables/UpgradableObject.h"
 
@@ -73,6 +74,23 @@ void PlayEffectArea::HandleEntry(const Component& visitor)
     }
     if (_activations == 0) {
         Host().Get<Collider>().SetEnabled(false);
+    }
+}
+
+void LookAtObject::Describe(Fields& fields)
+{
+    fields.Optional("object", _object);
+}
+
+void LookAtObject::LateUpdate()
+{
+    if (!_object) {
+        if (Camera* camera = Camera::Main()) {
+            _object = &camera->Host();
+        }
+    }
+    if (_object) {
+        Host().SetRotation(LookRotation(_object->Forward(), _object->Up()));
     }
 }
 

@@ -64,4 +64,15 @@ private:
     LayerMask _affectedLayers = LayerMask::All();
 };
 
+/// Keeps facing the way its object faces: the main camera's, unless another is given.
+class LookAtObject final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void LateUpdate() override;
+
+    Handle<SceneObject> _object;
+};
+
 }
