@@ -277,8 +277,8 @@ void ExpeditionsModel::OnTimerEnded()
 void ExpeditionsModel::ShowExpeditionResultWindow(ShowInHierarchyStrategy strategy, bool withAnimations)
 {
     const auto init = [this](UI::ExpeditionResultsWindow& window) {
-        window.Init(
-            Make<UI::ExpeditionResultsWindowViewModel>(_uiModel, _settingsModel, *this, _inventoryModel, _storeModel));
+        window.Init(Make<UI::ExpeditionResultsWindowViewModel>(
+            _uiModel, _settingsModel, *this, _inventoryModel, _storeModel, _plexoraModel));
     };
     if (withAnimations) {
         _uiModel.ShowWindow<UI::ExpeditionResultsWindow, UITransitionFadeIn, UITransitionFadeOut>(this, strategy, init);

@@ -190,7 +190,7 @@ void AlienMinesModel::ShowResults(ShowInHierarchyStrategy strategy, bool withAni
 {
     const auto init = [this, reason](UI::AlienMinesResultsWindow& window) {
         window.Init(Make<UI::AlienMinesResultsWindowViewModel>(
-            _uiModel, *this, _settingsModel, _inventoryModel, _storeModel, reason));
+            _uiModel, *this, _settingsModel, _inventoryModel, _storeModel, _plexoraModel, reason));
     };
     if (withAnimations) {
         _uiModel.ShowWindow<UI::AlienMinesResultsWindow, UITransitionFadeIn, UITransitionFadeOut>(this, strategy, init);

@@ -3,6 +3,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "game/bridges/PlexoraModel.h"
 #include "game/expeditions/AbstractExpeditionModel.h"
 #include "game/expeditions/Expedition.h"
 #include "game/expeditions/ExpeditionsModel.h"
@@ -19,6 +20,7 @@
 #include "game/ui/common/cells/InventoryItemViewModel.h"
 #include "game/ui/common/cells/ItemPreviewViewModel.h"
 #include "game/ui/shop/ItemForeverBoostButton.h"
+#include "ui-core/animations/AdIcon.h"
 #include "ui-core/buttons/UIButton.h"
 #include "ui-core/windows/Strategies.h"
 
@@ -39,7 +41,7 @@ int ActiveIndexOf(const AbstractExpeditionModel& expeditions)
 }
 
 GetMoreExpeditionResourcesViewModel::GetMoreExpeditionResourcesViewModel(
-    StoreModel& store, const SettingsModel& settings, AbstractExpeditionModel& expeditions)
+    StoreModel& store, const SettingsModel& settings, AbstractExpeditionModel& expeditions, PlexoraModel& plexora)
     : _expeditions(expeditions)
     , _itemsForeverBoostButton(Make<ItemForeverBoostButtonViewModel>(
           store, settings, expeditions.BonusResourceId(), expeditions.BonusResourceProductName()))
@@ -53,6 +55,14 @@ GetMoreExpeditionResourcesViewModel::GetMoreExpeditionResourcesViewModel(
         _itemsAdSprite = bonus->icon.Get();
     }
     _bonusItemPreview = Make<ItemPreviewViewModel>(expeditions.BonusResourceId(), amount, settings);
+
+    const AdPlacement placement = expeditions.MoreResourcesAdPlacement();
+    _isAdLoadingVisible.SetValue(!plexora.IsRewardedVideoAvailable(placement));
+    plexora.RewardedAdHasBecameAvailable.Subscribe(this, [this, placement](AdPlacement ready, bool isAvailable) {
+        if (ready == placement) {
+            _isAdLoadingVisible.SetValue(!isAvailable);
+        }
+    });
 }
 
 void GetMoreExpeditionResourcesViewModel::HandleWatchAdForItemsButtonClick()
@@ -72,6 +82,7 @@ void GetMoreExpeditionResourcesView::Describe(Fields& fields)
     fields.Add("receivedItemView", _receivedItemView);
     fields.Add("checkmarkImage", _checkmarkImage);
     fields.Add("adItemImage", _adItemImage);
+    fields.Add("adIcon", _adIcon);
     fields.Add("itemsForeverBoostButton", _itemsForeverBoostButton);
 }
 
@@ -86,6 +97,7 @@ void GetMoreExpeditionResourcesView::Init(
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     observer.SubscribeWithoutImmediateCall(
         _viewModel->WasAdWatched(), this, [this](bool wasWatched) { ShowWatched(wasWatched, true); });
+    observer.Subscribe(_viewModel->IsAdLoadingVisible(), this, [this](bool isLoading) { _adIcon->Setup(isLoading); });
     _itemsForeverBoostButton->Init(_viewModel->ItemsForeverBoostButtonViewModel(), observer);
     _amountLabel->SetText(_viewModel->ItemsAdReward());
     _adItemImage->SetSprite(_viewModel->ItemsAdSprite());
@@ -110,7 +122,7 @@ void GetMoreExpeditionResourcesView::ShowWatched(bool wasWatched, bool animate)
 }
 
 ExpeditionResultsWindowViewModel::ExpeditionResultsWindowViewModel(UIModel& ui, const SettingsModel& settings,
-    ExpeditionsModel& expeditions, InventoryModel& inventory, StoreModel& store)
+    ExpeditionsModel& expeditions, InventoryModel& inventory, StoreModel& store, PlexoraModel& plexora)
     : _uiModel(ui)
     , _settingsModel(settings)
     , _expeditionsModel(expeditions)
@@ -120,7 +132,7 @@ ExpeditionResultsWindowViewModel::ExpeditionResultsWindowViewModel(UIModel& ui, 
     const Expedition* run = expeditions.ActiveExpedition();
     _isCompleted = run && run->IsCompleted();
     _wasResourceMultiplierPurchased.SetValue(store.WasNonConsumablePurchased(expeditions.BonusResourceProductName()));
-    _getMoreResources = Make<GetMoreExpeditionResourcesViewModel>(store, settings, expeditions);
+    _getMoreResources = Make<GetMoreExpeditionResourcesViewModel>(store, settings, expeditions, plexora);
     for (const ItemCategory category : EnumValues<ItemCategory>()) {
         _itemLists.emplace_back(category, ItemListOf(category));
     }

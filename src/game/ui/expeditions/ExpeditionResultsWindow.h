@@ -13,6 +13,7 @@ namespace Dustreach {
 class AbstractExpeditionModel;
 class ExpeditionsModel;
 class InventoryModel;
+class PlexoraModel;
 class SettingsModel;
 class StoreModel;
 class StoreProduct;
@@ -30,6 +31,7 @@ class UIButton;
 
 namespace Dustreach::UI {
 
+class AdIcon;
 class InventoryItemView;
 class InventoryItemViewComponent;
 class ItemForeverBoostButtonView;
@@ -40,12 +42,14 @@ class ItemPreviewViewModel;
 class GetMoreExpeditionResourcesViewModel final : public ViewModel {
 public:
     GetMoreExpeditionResourcesViewModel(
-        StoreModel& store, const SettingsModel& settings, AbstractExpeditionModel& expeditions);
+        StoreModel& store, const SettingsModel& settings, AbstractExpeditionModel& expeditions, PlexoraModel& plexora);
 
     [[nodiscard]] bool IsCompleted() const { return _isCompleted; }
     [[nodiscard]] const std::string& ItemsAdReward() const { return _itemsAdReward; }
     [[nodiscard]] const Asset<Sprite>& ItemsAdSprite() const { return _itemsAdSprite; }
     [[nodiscard]] const IReactiveProperty<bool>& WasAdWatched() const { return _wasAdWatched; }
+    /// While no video is ready for the run's placement.
+    [[nodiscard]] const IReactiveProperty<bool>& IsAdLoadingVisible() const { return _isAdLoadingVisible; }
     [[nodiscard]] const Ref<ItemPreviewViewModel>& BonusItemPreviewViewModel() const { return _bonusItemPreview; }
     /// Sells the product that doubles the run's resource for good.
     [[nodiscard]] const Ref<ItemForeverBoostButtonViewModel>& ItemsForeverBoostButtonViewModel() const
@@ -61,6 +65,7 @@ private:
     std::string _itemsAdReward;
     Asset<Sprite> _itemsAdSprite;
     ReactiveProperty<bool> _wasAdWatched;
+    ReactiveProperty<bool> _isAdLoadingVisible;
     Ref<ItemPreviewViewModel> _bonusItemPreview;
     Ref<ItemForeverBoostButtonViewModel> _itemsForeverBoostButton;
 };
@@ -80,6 +85,7 @@ private:
     Handle<InventoryItemView> _receivedItemView;
     Handle<Image> _checkmarkImage;
     Handle<Image> _adItemImage;
+    Handle<AdIcon> _adIcon;
     Handle<ItemForeverBoostButtonView> _itemsForeverBoostButton;
     Ref<GetMoreExpeditionResourcesViewModel> _viewModel;
 };
@@ -91,7 +97,7 @@ using ExpeditionLootLists = std::vector<std::pair<ItemCategory, std::vector<Ref<
 class ExpeditionResultsWindowViewModel final : public ViewModel {
 public:
     ExpeditionResultsWindowViewModel(UIModel& ui, const SettingsModel& settings, ExpeditionsModel& expeditions,
-        InventoryModel& inventory, StoreModel& store);
+        InventoryModel& inventory, StoreModel& store, PlexoraModel& plexora);
 
     [[nodiscard]] bool IsCompleted() const { return _isCompleted; }
     /// Every category, in ascending order, with or without loot.

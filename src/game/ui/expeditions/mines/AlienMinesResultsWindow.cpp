@@ -34,7 +34,8 @@ int PriorityOf(ItemId id)
 }
 
 AlienMinesResultsWindowViewModel::AlienMinesResultsWindowViewModel(UIModel& ui, AlienMinesModel& alienMines,
-    const SettingsModel& settings, InventoryModel& inventory, StoreModel& store, AlienMinesFailReason failReason)
+    const SettingsModel& settings, InventoryModel& inventory, StoreModel& store, PlexoraModel& plexora,
+    AlienMinesFailReason failReason)
     : _uiModel(ui)
     , _alienMinesModel(alienMines)
     , _settingsModel(settings)
@@ -57,7 +58,7 @@ AlienMinesResultsWindowViewModel::AlienMinesResultsWindowViewModel(UIModel& ui, 
         const int collected = AmountOf(alienMines.Inventory()->CollectedItems(), ItemId::Crystal);
         _showClearedView = collected > 0 && collected >= total;
     }
-    _getMoreResources = Make<GetMoreExpeditionResourcesViewModel>(store, settings, alienMines);
+    _getMoreResources = Make<GetMoreExpeditionResourcesViewModel>(store, settings, alienMines, plexora);
     _wasResourceMultiplierPurchased.SetValue(store.WasNonConsumablePurchased(alienMines.BonusResourceProductName()));
     for (const ItemCategory category : EnumValues<ItemCategory>()) {
         _itemLists.emplace_back(category, ItemListOf(category));

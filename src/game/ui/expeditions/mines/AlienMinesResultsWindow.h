@@ -12,6 +12,7 @@ namespace Dustreach {
 class AlienMinesModel;
 class InventoryModel;
 class SettingsModel;
+class PlexoraModel;
 class StoreModel;
 class StoreProduct;
 class UIModel;
@@ -40,7 +41,7 @@ using AlienMinesLootLists = std::vector<std::pair<ItemCategory, std::vector<Ref<
 class AlienMinesResultsWindowViewModel final : public ViewModel {
 public:
     AlienMinesResultsWindowViewModel(UIModel& ui, AlienMinesModel& alienMines, const SettingsModel& settings,
-        InventoryModel& inventory, StoreModel& store, AlienMinesFailReason failReason);
+        InventoryModel& inventory, StoreModel& store, PlexoraModel& plexora, AlienMinesFailReason failReason);
     ~AlienMinesResultsWindowViewModel() override;
 
     [[nodiscard]] bool IsCompleted() const { return _isCompleted; }
