@@ -54,6 +54,14 @@ TEST_F(ContentTest, EveryLocationLoadsAndGivesEachSavedObjectAnIdOfItsOwn)
         }
         loaded.Destroy();
     }
+    // Scenes that are no part of the story, such as the one that sets the look and is copied from, load as cleanly.
+    for (const std::string& file : Content::List("scenes", "/scene.json")) {
+        const std::string folder = file.substr(0, file.rfind('/'));
+        const auto inStory = [&](Scene scene) { return Scenes::FolderOf(EnumName(scene)) == folder; };
+        if (std::ranges::none_of(EnumValues<Scene>(), inStory)) {
+            EXPECT_NO_THROW(Scenes::LoadNow(folder.substr(folder.find('/') + 1)).Destroy()) << folder;
+        }
+    }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

@@ -53,9 +53,10 @@ void ItemsSettings::Index(std::vector<Kind>& definitions, ItemCategory category)
 {
     for (ItemSettings& definition : definitions) {
         definition.category = category;
-        if (_allItems.try_emplace(definition.id, &definition).second) {
-            _all.push_back(&definition);
+        if (!_allItems.try_emplace(definition.id, &definition).second) {
+            throw ContentError(fmt::format("expected each item once, and {} is there twice", definition.id));
         }
+        _all.push_back(&definition);
     }
 }
 
