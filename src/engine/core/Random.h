@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +43,23 @@ public:
     [[nodiscard]] static Vec3 OnUnitSphere() { return Stream().OnUnitSphere(); }
     /// A version 4 UUID in its usual lower-case form.
     [[nodiscard]] static std::string Uuid();
+
+    /// The first `count` of the items, all of them when there are fewer, in an order drawn afresh.
+    template <class T>
+    [[nodiscard]] static std::vector<T> TakeInRandomOrder(const std::vector<T>& items, int count)
+    {
+        std::vector<std::pair<float, T>> keyed;
+        for (const T& item : items) {
+            keyed.emplace_back(Value(), item);
+        }
+        std::ranges::stable_sort(keyed, {}, &std::pair<float, T>::first);
+        keyed.resize(std::min(keyed.size(), static_cast<std::size_t>(std::max(count, 0))));
+        std::vector<T> taken;
+        for (auto& [key, item] : keyed) {
+            taken.push_back(std::move(item));
+        }
+        return taken;
+    }
 };
 
 }

@@ -22,23 +22,6 @@ namespace {
 constexpr int AnyNumberOfPickups = std::numeric_limits<int>::max();
 constexpr int OneOfEach = 1;
 
-/// The first `count` of the points, in an order drawn afresh for every run.
-template <class Point>
-std::vector<Point> Shuffled(const std::vector<Point>& points, int count)
-{
-    std::vector<std::pair<int, Point>> keyed;
-    for (const Point& point : points) {
-        keyed.emplace_back(Random::Range(0, std::numeric_limits<int>::max()), point);
-    }
-    std::ranges::stable_sort(keyed, {}, &std::pair<int, Point>::first);
-    keyed.resize(std::min(keyed.size(), static_cast<size_t>(std::max(count, 0))));
-    std::vector<Point> taken;
-    for (const auto& [key, point] : keyed) {
-        taken.push_back(point);
-    }
-    return taken;
-}
-
 }
 
 ExpeditionChestsModel::ExpeditionChestsModel(
@@ -94,7 +77,7 @@ void ExpeditionChestsModel::SpawnMinesChests()
 void ExpeditionChestsModel::Spawn(
     std::vector<Pose> points, int chestsCount, const LazyAsset<Template>& chestTemplate, OpeningHandler handler)
 {
-    const std::vector<Pose> taken = Shuffled(points, chestsCount);
+    const std::vector<Pose> taken = Random::TakeInRandomOrder(points, chestsCount);
     if (taken.empty()) {
         return;
     }

@@ -23,22 +23,6 @@ namespace {
 
 constexpr int Max3dDropCount = 8;
 
-/// The first `count` of the points, in an order drawn afresh for every visit.
-std::vector<EnemySpawnPoint*> TakeAtRandom(std::vector<EnemySpawnPoint*> points, int count)
-{
-    std::vector<std::pair<float, EnemySpawnPoint*>> keyed;
-    for (EnemySpawnPoint* point : points) {
-        keyed.emplace_back(Random::Value(), point);
-    }
-    std::ranges::stable_sort(keyed, {}, &std::pair<float, EnemySpawnPoint*>::first);
-    keyed.resize(std::min(keyed.size(), static_cast<size_t>(std::max(count, 0))));
-    std::vector<EnemySpawnPoint*> taken;
-    for (const auto& [key, point] : keyed) {
-        taken.push_back(point);
-    }
-    return taken;
-}
-
 }
 
 EnemiesSpawnModelData::EnemiesSpawnModelData(Scene scene, size_t spawnPointsCount, bool saveProgress)
@@ -138,7 +122,7 @@ std::vector<EnemySpawnPoint*> EnemiesSpawnModel::SelectExpeditionSpawnPoints() c
     for (const Handle<EnemySpawnPoint>& point : _context->EnemiesSpawnPoints()) {
         all.push_back(point.Get());
     }
-    return TakeAtRandom(all, run ? run->Settings().enemiesCount : 0);
+    return Random::TakeInRandomOrder(all, run ? run->Settings().enemiesCount : 0);
 }
 
 // As many points of each type as the level's kill goals ask for; a later pair of a type replaces the earlier one.
@@ -171,7 +155,7 @@ std::vector<EnemySpawnPoint*> EnemiesSpawnModel::SelectMinesSpawnPoints() const
             OrvoLogger::LogError("Missing spawn point for goal to kill {}", type);
             continue;
         }
-        std::ranges::copy(TakeAtRandom(ofType, count), std::back_inserter(selected));
+        std::ranges::copy(Random::TakeInRandomOrder(ofType, count), std::back_inserter(selected));
     }
     return selected;
 }
