@@ -25,6 +25,7 @@
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/items/perks/NotEnoughCrystalsWindow.h"
 #include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/enemies/EnemySpawnPoint.h"
 #include "sdk/PlexoraSetup.h"
 #include "support/ItemsTest.h"
 #include "support/ScriptedAdMediation.h"
@@ -163,6 +164,59 @@ TEST_F(AlienMinesTest, ALevelIsLaidFromItsChunksWithAJointBetweenEachTwoAndItsCr
     EXPECT_EQ(sum(smalls), Mines().Config().GetCrystalCountFor(AlienMinesCrystalDistributionType::SmallCrystal, power));
     EXPECT_GE(std::ranges::min(smalls), std::ranges::max(smalls) - static_cast<int>(smalls.size()) + 1);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(AlienMinesTest, EveryLevelOfTheCycleCanBeBuiltAndItsGoalsMet)
+{
+    bool hasBoss = false;
+    StartGame();
+    const int count = Levels().Count();
+    for (int level = 0; level < count; ++level) {
+        if (level > 0) {
+            RestartGame();
+        }
+        const AlienMinesExpeditionSettings& settings = Levels().Get(level);
+        EnterLevel(level);
+        std::map<EnemyType, int> spawns;
+        for (const Handle<Gameplay::EnemySpawnPoint>& point : Context().Level().EnemiesSpawnPoints()) {
+            spawns[point->GetEnemyType()] += point->SpawnsCount();
+        }
+        std::set<EnemyType> named;
+        int killGoals = 0;
+        for (const Ref<ExpeditionGoalSettings>& goal : settings.goals) {
+            // The mines' loot waits outside the inventory, so a collect goal could never be met.
+            EXPECT_NE(goal->Type(), ExpeditionGoalType::CollectItem) << settings.name;
+            if (const auto* kill = dynamic_cast<const ExpeditionGoalKillEnemiesSettings*>(goal.Get())) {
+                ++killGoals;
+                for (const auto& [type, count] : kill->enemiesToKill) {
+                    EXPECT_NE(type, EnemyType::Bug) << settings.name;
+                    EXPECT_TRUE(named.insert(type).second) << settings.name << " names " << EnumName(type) << " twice";
+                    EXPECT_GE(spawns[type], count) << settings.name << ": " << EnumName(type);
+                }
+            } else if (const auto* chests = dynamic_cast<const ExpeditionsGoalFindChestsSettings*>(goal.Get())) {
+                EXPECT_LE(chests->count, settings.chestsCount) << settings.name;
+            }
+        }
+        EXPECT_GE(killGoals, 1) << settings.name;
+        EXPECT_GE(std::ssize(Context().ChestsSpawnPoints()), settings.chestsCount) << settings.name;
+        EXPECT_EQ(PlacedCrystals().first.size(), 1u) << settings.name << " has one core";
+        hasBoss = hasBoss || AlienMinesModel::IsBossLevel(settings);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << settings.name;
+    }
+    EXPECT_TRUE(hasBoss);
+    for (int level = 0; level < count; ++level) {
+        std::vector<std::string> chunks;
+        for (const LazyAsset<Template>& chunk : Levels().Get(level).chunks) {
+            chunks.push_back(chunk.Name());
+        }
+        for (int other = 0; other < count; ++other) {
+            std::vector<std::string> others;
+            for (const LazyAsset<Template>& chunk : Levels().Get(other).chunks) {
+                others.push_back(chunk.Name());
+            }
+            EXPECT_TRUE(other == level || chunks != others) << level << " and " << other << " are laid alike";
+        }
+    }
 }
 
 TEST_F(AlienMinesTest, ClearingTheCurrentLevelMovesTheLadderAndPaysWhatTheRunHeld)
