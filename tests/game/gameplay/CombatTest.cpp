@@ -89,6 +89,23 @@ TEST_F(CombatTest, SeesThroughATriggerButNotThroughAWall)
     EXPECT_EQ(Combat().State(), Shooting);
 }
 
+TEST_F(CombatTest, AimsAtTheNearerOfTwoAliensInLineWhateverItWasAimingAt)
+{
+    _setUp = R"("GameplaySceneContext": {"enemiesSpawnPoints": ["Far", "Near"]},)";
+    StartYard(R"({"name": "Far", "position": [0, 0, 25], "EnemySpawnPoint": {"enemyType": "Tanker"}},
+        {"name": "Near", "position": [0, 0, 22], "EnemySpawnPoint": {"enemyType": "Tanker"}})");
+    RunSeconds(0.2f);
+    GivePiece(ItemId::Revolver);
+    ASSERT_EQ(Enemies().size(), 2u);
+    Enemy& far = *Enemies().front();
+    Enemy& near = *Enemies().back();
+    ASSERT_GT(far.Host().Position().z, near.Host().Position().z);
+    WalkUp();
+    Combat().SetCurrentTarget(&far);
+    RunFrames();
+    EXPECT_EQ(Combat().CurrentTarget(), &near);
+}
+
 TEST_F(CombatTest, HealsFromFiveSecondsAfterAWoundAndNeverPastFull)
 {
     StartFight("Tanker");

@@ -124,14 +124,15 @@ bool CharacterCombatModel::IsVisible(const Enemy& enemy) const
     if (SquaredDistanceTo(enemy) <= PointBlank * PointBlank) {
         return true;
     }
-    // A trigger is nothing that could be seen, so it hides nothing either, unless it is the enemy's own body.
+    // A trigger is nothing that could be seen, so it hides nothing either, unless it is an enemy's body: one alien
+    // stands in the way of another.
     const Vec3 eye = _character->Host().Position() + EyeHeight * Axis::Up;
     std::array<RaycastHit, 20> hits;
     const int count = Physics::Raycast(eye, enemy.Host().Position() - eye, CharacterSightDistance, hits, _sightLayers);
     for (const RaycastHit& hit : std::span(hits).first(count)) {
-        const bool isEnemy = &hit.collider->Host() == &enemy.Host();
-        if (isEnemy || !hit.collider->IsTrigger()) {
-            return isEnemy;
+        const SceneObject& met = hit.collider->Host();
+        if (!hit.collider->IsTrigger() || met.Find<Enemy>()) {
+            return &met == &enemy.Host();
         }
     }
     return false;
