@@ -3,10 +3,12 @@
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/ExpeditionsModel.h"
 #include "game/expeditions/ExpeditionsSettings.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/hud/GameplayWindowViewModel.h"
 #include "game/ui/hud/indicators/OffScreenTargetIndicatorView.h"
 #include "game/ui/hud/indicators/OffScreenTargetIndicatorsViewModel.h"
 #include "game/world/collectables/CollectableObjectsModel.h"
@@ -164,6 +166,30 @@ TEST_F(TargetMarkersTest, AHudMadeAgainAfterTheSeedFellDoesNotMarkIt)
     EXPECT_EQ(again->ExpeditionDestroyObjectViewModels().Count(), 0);
     first->Dispose();
     again->Dispose();
+}
+
+TEST_F(TargetMarkersTest, ARunShowsItsObjectivesInPlaceOfTheTaskAndTheMinesHaveNoCounters)
+{
+    StartInTheFarm();
+    StartRun(0);
+    const auto run = Make<GameplayWindowViewModel>(GetGame().GetState());
+    RunFrames(2);
+    EXPECT_FALSE(run->IsTaskViewVisible().Value());
+    EXPECT_TRUE(run->ExpeditionTask());
+    EXPECT_TRUE(run->ResourcesPanel());
+    run->Dispose();
+
+    Get<AlienMinesModel>().StartAlienMinesExpedition(0);
+    ASSERT_TRUE(RunUntil([this] {
+        return Get<ScenesModel>().CurrentScene() == Scene::AlienMinesScene
+            && !Get<SceneSwitchingModel>().IsSwitchingInProgress();
+    }));
+    SkipIntro();
+    const auto mines = Make<GameplayWindowViewModel>(GetGame().GetState());
+    RunFrames(2);
+    EXPECT_FALSE(mines->IsTaskViewVisible().Value());
+    EXPECT_FALSE(mines->ResourcesPanel());
+    mines->Dispose();
 }
 
 }

@@ -81,7 +81,10 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
         }
     });
 
-    _resourcesPanel->Init(_viewModel->ResourcesPanel(), *this);
+    _resourcesPanel->Host().SetActive(static_cast<bool>(_viewModel->ResourcesPanel()));
+    if (_viewModel->ResourcesPanel()) {
+        _resourcesPanel->Init(_viewModel->ResourcesPanel(), *this);
+    }
     _inventoryButton->Init(_viewModel->InventoryButton(), *this);
     _mailmanView->Init(_viewModel->Mailman(), *this);
     _toolDamageOfferView->Init(_viewModel->ToolDamageOffer(), *this);
@@ -102,7 +105,7 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
 
 IResourcesFlightDestination* GameplayWindow::GetResourcesFlightDestination(ItemId id)
 {
-    if (_resourcesPanel->GetDestination(id)) {
+    if (_resourcesPanel->Host().IsActive() && _resourcesPanel->GetDestination(id)) {
         return _resourcesPanel.Get();
     }
     return _inventoryButton.Get();

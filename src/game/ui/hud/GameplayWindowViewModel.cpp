@@ -46,7 +46,6 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
     : _models(models)
     , _session(models.Get<GameplaySessionModel>())
     , _input(models.Find<InputModel>())
-    , _resourcesPanel(Make<ResourcesPanelViewModel>(models, HudCounters()))
     , _inventoryButton(Make<InventoryButtonViewModel>(models))
     , _toolDamageOffer(Make<ToolDamageOfferViewModel>(models))
     , _mailman(Make<MailmanViewModel>(models))
@@ -59,8 +58,13 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
               models.Get<UIModel>(), models.Find<ExpeditionChestsModel>(), models.Get<CollectableObjectsModel>(),
               models.Get<EnemiesSpawnModel>(), models.Get<TimeModel>(), models.Get<ExpeditionsFacadeModel>()))
 {
-    if (const auto& expeditions = models.Get<ExpeditionsFacadeModel>(); expeditions.IsExpeditionActive()) {
+    const auto& expeditions = models.Get<ExpeditionsFacadeModel>();
+    if (expeditions.IsExpeditionActive()) {
         _expeditionTask = Make<ExpeditionTaskViewModel>(expeditions, models.Get<FlyingResourcesModel>());
+    }
+    // The mines count their crystals in their own objectives instead.
+    if (!expeditions.IsExpeditionActive() || expeditions.GetActiveModel()->CanShowResourcePanel()) {
+        _resourcesPanel = Make<ResourcesPanelViewModel>(models, HudCounters());
     }
     if (models.HasModel<NotificationsModel>()) {
         _notifications = Make<NotificationViewModel>(models);
@@ -81,6 +85,28 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
             DamageReceived.Raise();
         }
     });
+}
+
+void GameplayWindowViewModel::Dispose()
+{
+    ViewModel::Dispose();
+    const auto end = [](const auto& piece) {
+        if (piece) {
+            piece->Dispose();
+        }
+    };
+    end(_resourcesPanel);
+    end(_inventoryButton);
+    end(_toolDamageOffer);
+    end(_mailman);
+    end(_gameAdButton);
+    end(_craftingItems);
+    end(_currentTool);
+    end(_notifications);
+    end(_expedition);
+    end(_expeditionTask);
+    end(_offScreenTargetIndicators);
+    end(_currentTask.Value());
 }
 
 void GameplayWindowViewModel::HandleInput(Vec2 direction)
@@ -117,7 +143,8 @@ void GameplayWindowViewModel::ShowTaskIfDue()
     if (_currentTask.Value()) {
         _currentTask.Value()->Dispose();
     }
-    Task* task = _session.CurrentTask();
+    // A run shows its own objectives in the task panel's place.
+    Task* task = _models.Get<ExpeditionsFacadeModel>().IsExpeditionActive() ? nullptr : _session.CurrentTask();
     if (task) {
         _currentTask.SetValue(TaskViewModel::Create(*task, _models));
     }
@@ -131,11 +158,11 @@ void GameplayWindowViewModel::UpdateOffers()
     _isToolDamageOfferVisible.SetValue(
         !ownsBooster && HasReachedTask(_session, remote.GetBoostersRemoteSettings().TaskToShowToolBoosterOffer()));
 
-    const std::vector<int>& tasksWithAds = remote.GetGameAdsRemoteSettings().TasksWithGameAds();
-    _isGameAdButtonVisible.SetValue(
-        _session.CurrentTask() && std::ranges::count(tasksWithAds, _session.CurrentAbsoluteTaskNumber()) > 0);
-
     const bool isInRun = _models.Get<ExpeditionsFacadeModel>().IsCurrentlyInExpeditionScene();
+    const std::vector<int>& tasksWithAds = remote.GetGameAdsRemoteSettings().TasksWithGameAds();
+    _isGameAdButtonVisible.SetValue(!isInRun && _session.CurrentTask()
+        && std::ranges::count(tasksWithAds, _session.CurrentAbsoluteTaskNumber()) > 0);
+
     _isScavengeButtonVisible.SetValue(
         !isInRun && HasReachedTask(_session, remote.Scavenge().TaskToShowScavengeButton()));
     UpdateScavenge();

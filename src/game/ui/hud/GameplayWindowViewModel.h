@@ -45,6 +45,7 @@ public:
         return _isAnyScavengeLootInProgress;
     }
     [[nodiscard]] const IReactiveProperty<Ref<TaskViewModel>>& CurrentTask() const { return _currentTask; }
+    /// Empty in the alien mines.
     [[nodiscard]] const Ref<ResourcesPanelViewModel>& ResourcesPanel() const { return _resourcesPanel; }
     [[nodiscard]] const Ref<InventoryButtonViewModel>& InventoryButton() const { return _inventoryButton; }
     [[nodiscard]] const Ref<MailmanViewModel>& Mailman() const { return _mailman; }
@@ -61,6 +62,9 @@ public:
     {
         return _offScreenTargetIndicators;
     }
+
+    /// Also ends its pieces, whether or not a view took them.
+    void Dispose() override;
 
     void HandleInput(Vec2 direction);
     void HandlePauseButtonClick();

@@ -23,7 +23,12 @@ public:
 
     void Describe(Fields& fields) override;
     void Init(Ref<ResourcesPanelViewModel> viewModel, IReactivePropertyObserver& observer);
-    void OnJoystickInput() { _viewModel->HandleJoystickInput(); }
+    void OnJoystickInput()
+    {
+        if (_viewModel) {
+            _viewModel->HandleJoystickInput();
+        }
+    }
     RectTransform* GetDestination(ItemId id) override;
 
 private:
