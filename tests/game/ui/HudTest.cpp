@@ -71,7 +71,9 @@ TEST_F(HudTest, CountersAndTheTaskWaitForIconsToLandAndTheNextTaskFollows)
     EXPECT_TRUE(Shows("5") && Shows("2"));
 
     Give(ItemId::Wood, 2);
-    RunSeconds(1.0f);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(Shows("Get wood")) << "the finished task shows through its completed state";
+    RunSeconds(0.7f);
     EXPECT_TRUE(Shows("Task complete!"));
     EXPECT_FALSE(Shows("Stay"));
     RunSeconds(2.5f);

@@ -39,12 +39,16 @@ void TaskViewAnimations::Describe(Fields& fields)
 {
     fields.Add("panel", _panel);
     fields.Add("completedState", _completedState);
+    fields.Optional("fadedOnCompletion", _fadedOnCompletion);
 }
 
 void TaskViewAnimations::PlayNewTask()
 {
     _sequence.Kill();
     _completedState->Host().SetActive(false);
+    for (const Handle<CanvasGroup>& face : _fadedOnCompletion) {
+        face->SetOpacity(1.0f);
+    }
     _panel->Host().SetLocalScale(1.0f);
     _sequence = Tweens::To(this, Tweens::AnchoredPositionOf(_panel).Y(), 0.0f, StepSeconds)
                     .From(DropHeight)
@@ -59,10 +63,14 @@ void TaskViewAnimations::PlayCompletedTask()
     SceneObject& panel = _panel->Host();
     _sequence = Tweens::Sequence(this)
                     .Append(Tweens::Scale(this, panel, SwollenScale, StepSeconds).Eased(Ease::OutCubic))
-                    .Join(Tweens::Fade(this, _completedState, 1.0f, StepSeconds).Eased(Ease::OutCubic))
-                    .Append(Tweens::Scale(this, panel, 1.0f, StepSeconds).Eased(Ease::OutCubic))
-                    .AppendInterval(StepSeconds)
-                    .Append(Tweens::Scale(this, panel, 0.0f, VanishSeconds).Eased(Ease::InOutSine));
+                    .Join(Tweens::Fade(this, _completedState, 1.0f, StepSeconds).Eased(Ease::OutCubic));
+    for (const Handle<CanvasGroup>& face : _fadedOnCompletion) {
+        // Gone before the completed state is opaque, so that the old text never shows through it.
+        _sequence.Join(Tweens::Fade(this, face, 0.0f, StepSeconds / 2.0f).Eased(Ease::OutCubic));
+    }
+    _sequence.Append(Tweens::Scale(this, panel, 1.0f, StepSeconds).Eased(Ease::OutCubic))
+        .AppendInterval(StepSeconds)
+        .Append(Tweens::Scale(this, panel, 0.0f, VanishSeconds).Eased(Ease::InOutSine));
 }
 
 void TaskView::Describe(Fields& fields)
