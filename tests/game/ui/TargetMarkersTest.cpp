@@ -108,6 +108,9 @@ TEST_F(TargetMarkersTest, AStoryLocationHasNone)
     StartInTheFarm();
     const auto markers = MakeMarkers();
     EXPECT_FALSE(markers->IsVisible());
+    const auto inventory = Make<InventoryButtonViewModel>(GetGame().GetState());
+    EXPECT_TRUE(inventory->IsInventoryButtonInteractable());
+    inventory->Dispose();
     EXPECT_EQ(markers->ChestsIndicatorsViewModels().Count(), 0);
     EXPECT_EQ(markers->EnemiesIndicatorsViewModels().Count(), 0);
     markers->Dispose();
@@ -177,6 +180,8 @@ TEST_F(TargetMarkersTest, ARunShowsItsObjectivesInPlaceOfTheTaskAndTheMinesHaveN
     EXPECT_FALSE(run->IsTaskViewVisible().Value());
     EXPECT_TRUE(run->ExpeditionTask());
     EXPECT_TRUE(run->ResourcesPanel());
+    EXPECT_FALSE(run->InventoryButton()->IsInventoryButtonInteractable());
+    EXPECT_EQ(run->InventoryButton()->InactiveButtonType(), InventoryButtonType::Default);
     run->Dispose();
 
     Get<AlienMinesModel>().StartAlienMinesExpedition(0);
@@ -189,6 +194,8 @@ TEST_F(TargetMarkersTest, ARunShowsItsObjectivesInPlaceOfTheTaskAndTheMinesHaveN
     RunFrames(2);
     EXPECT_FALSE(mines->IsTaskViewVisible().Value());
     EXPECT_FALSE(mines->ResourcesPanel());
+    EXPECT_FALSE(mines->InventoryButton()->IsInventoryButtonInteractable());
+    EXPECT_EQ(mines->InventoryButton()->InactiveButtonType(), InventoryButtonType::AlienMines);
     mines->Dispose();
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/hud/buttons/InventoryButtonView.h"
 
+#include "engine/widgets/Image.h"
 #include "game/ui/hud/Bindings.h"
 #include "ui-core/buttons/UIButton.h"
 
@@ -11,6 +12,11 @@ void InventoryButtonView::Describe(Fields& fields)
     fields.Add("newBadge", _newBadge);
     fields.Add("upgradeBadge", _upgradeBadge);
     fields.Add("itemsFlightDestination", _itemsFlightDestination);
+    fields.Add("activeState", _activeState);
+    fields.Add("inactiveState", _inactiveState);
+    fields.Add("inactiveInventoryIcon", _inactiveInventoryIcon);
+    fields.Add("defaultIcon", _defaultIcon);
+    fields.Add("alienMinesIcon", _alienMinesIcon);
 }
 
 void InventoryButtonView::OnCreate()
@@ -24,6 +30,12 @@ void InventoryButtonView::Init(Ref<InventoryButtonViewModel> viewModel, IReactiv
     BindActive(observer, _viewModel->IsVisible(), this, _inventoryButton->Host());
     BindActive(observer, _viewModel->IsNewBadgeVisible(), this, *_newBadge);
     BindActive(observer, _viewModel->IsUpgradeBadgeVisible(), this, *_upgradeBadge);
+    const bool isInteractable = _viewModel->IsInventoryButtonInteractable();
+    _inactiveInventoryIcon->SetSprite(
+        _viewModel->InactiveButtonType() == InventoryButtonType::AlienMines ? _alienMinesIcon : _defaultIcon);
+    _activeState->SetActive(isInteractable);
+    _inactiveState->SetActive(!isInteractable);
+    _inventoryButton->SetEnabled(isInteractable);
 }
 
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/widgets/Sprite.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "game/ui/common/flying/IResourcesFlightDestination.h"
 #include "game/ui/hud/buttons/InventoryButtonViewModel.h"
+
+namespace Engine {
+class Image;
+}
 
 namespace Orvo::UI {
 class UIButton;
@@ -24,6 +29,11 @@ private:
     Handle<SceneObject> _newBadge;
     Handle<SceneObject> _upgradeBadge;
     Handle<RectTransform> _itemsFlightDestination;
+    Handle<SceneObject> _activeState;
+    Handle<SceneObject> _inactiveState;
+    Handle<Image> _inactiveInventoryIcon;
+    Asset<Sprite> _defaultIcon;
+    Asset<Sprite> _alienMinesIcon;
     Ref<InventoryButtonViewModel> _viewModel;
 };
 

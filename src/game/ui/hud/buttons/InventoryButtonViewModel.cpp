@@ -1,5 +1,7 @@
 #include "game/ui/hud/buttons/InventoryButtonViewModel.h"
 
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/ItemIdHelper.h"
 #include "game/items/catalogue/ItemsSettings.h"
@@ -19,6 +21,10 @@ InventoryButtonViewModel::InventoryButtonViewModel(IModelsHolder& models)
 {
     UpdateBadges();
     UpdateVisibility();
+    const auto& expeditions = models.Get<ExpeditionsFacadeModel>();
+    _inactiveButtonType = expeditions.AlienMinesModel().IsExpeditionActive() ? InventoryButtonType::AlienMines
+                                                                             : InventoryButtonType::Default;
+    _isInventoryButtonInteractable = !expeditions.IsExpeditionActive();
 
     _inventory.ItemChanged.Subscribe(this, &InventoryButtonViewModel::UpdateBadges);
     EquipmentManager& equipment = _inventory.GetEquipmentManager();
