@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/boot/GameTypes.h"
+#include "game/world/drops/Item3d.h"
 
 using namespace Engine;
 
@@ -32,5 +33,48 @@ void Striders5(benchmark::State& state)
     }
 }
 BENCHMARK(Striders5)->Name("striders_5");
+
+/// The same five bodies, with thirty pickups bouncing among them and thrown up again every two seconds.
+void Striders5Pickups30(benchmark::State& state)
+{
+    BenchRun run;
+    Dustreach::RegisterGameTypes();
+    SceneObject& ground = SceneObject::Create("Ground");
+    ground.SetPosition({0.0f, -0.5f, 0.0f});
+    ground.Add<BoxCollider>().SetSize({100.0f, 1.0f, 100.0f});
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetPosition({0.0f, 40.0f, -40.0f});
+    eye.LookAt({});
+    eye.Add<Camera>();
+
+    SceneObject& carousel = SceneObject::Create("Carousel");
+    float radius = 1.0f;
+    for (const std::string kind : {"minion", "scout", "scout", "tanker", "master"}) {
+        const auto body = Asset<Template>::Load("templates/enemies/bodies/" + kind);
+        body->Instantiate(&carousel).SetPosition(Axis::Right * ++radius);
+    }
+    const auto pickup = Asset<Template>::Load("templates/world/pickup");
+    const auto icon = Asset<Sprite>::Load("icons/wood");
+    std::vector<Handle<Dustreach::Gameplay::Item3d>> pickups;
+    for (int index = 0; index < 30; ++index) {
+        pickups.emplace_back(&pickup->Instantiate<Dustreach::Gameplay::Item3d>());
+    }
+    const auto throwAll = [&] {
+        for (const auto& item : pickups) {
+            item->Launch({0.0f, 0.5f, 0.0f}, 0.0f, {}, icon, Vec3(0.2f));
+        }
+    };
+    throwAll();
+    float nextThrow = Time::Now() + 2.0f;
+    for (auto _ : state) {
+        carousel.SetRotation(AngleAxis(Time::Now() * 30.0f, Axis::Up));
+        if (Time::Now() >= nextThrow) {
+            throwAll();
+            nextThrow = Time::Now() + 2.0f;
+        }
+        run.RunFrame();
+    }
+}
+BENCHMARK(Striders5Pickups30)->Name("striders_5_pickups_30");
 
 }
