@@ -6,7 +6,7 @@
 namespace Dustreach::Gameplay {
 
 namespace {
-constexpr int PrewarmedOfEachKind = 2;
+constexpr int PrewarmedOfEachKind = 3;
 constexpr Vec2 BottomCenter{0.5f, 0.0f};
 }
 
