@@ -1,4 +1,6 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
@@ -149,6 +151,49 @@ TEST_F(WorldObjectsTest, ABillboardFacesAsTheMainCameraOrItsOwnObjectFaces)
     EXPECT_LT(glm::distance(Named("Board").Forward(), camera.Forward()), 0.001f);
     EXPECT_LT(glm::distance(Named("Board").Up(), camera.Up()), 0.001f);
     EXPECT_LT(glm::distance(Named("Flag").Forward(), Named("Vane").Forward()), 0.001f);
+}
+
+TEST_F(WorldObjectsTest, ABuildingOpensToWhoeverWalksInOnceItsDoorIsBrokenAndClosesWhenTheyDie)
+{
+    StartYard(R"({"template": "templates/gather/crate", "name": "Door", "position": [9, 0, 0], "Health": 10,
+        "DestructibleObject": {"guid": "door", "level": 0}, "DestructibleDrop": [{"Wood": 1}]},
+        {"template": "templates/world/building", "name": "House", "position": [0, 0, -8], "Building": {"lockers": ["Door"]}})");
+    const auto isOpen = [this] { return Named("Interior").IsActive() && !Named("Exterior").IsActive(); };
+    const auto walkTo = [this](float z) {
+        Hero().Host().SetPosition({0.0f, 0.0f, z});
+        RunFrames(3);
+    };
+    walkTo(-7.3f);
+    EXPECT_FALSE(isOpen());
+
+    walkTo(-2.0f);
+    Named("Door").Get<DestructibleObject>().ApplyDamage(99, false, true);
+    walkTo(-7.3f);
+    EXPECT_TRUE(isOpen());
+
+    Hero().ApplyDamage(999.0f);
+    RunFrames();
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(WorldObjectsTest, AnEffectAreaPlaysAsOftenAsItMayAndThenLetsNothingIn)
+{
+    StartYard(R"({"name": "Sparks", "position": [0, 0, 6], "ParticleSystem": {"rate": 10, "life": 0.2}},
+        {"name": "Area", "position": [0, 0, 6], "BoxCollider": {"size": [2, 2, 2], "center": [0, 1, 0], "trigger": true},
+        "PlayEffectArea": {"particleSystems": ["Sparks"], "activations": 2}})");
+    auto& sparks = Named("Sparks").Get<Engine::ParticleSystem>();
+    std::vector<bool> plays;
+    for (int entry = 0; entry < 3; ++entry) {
+        sparks.Stop();
+        sparks.Clear();
+        Hero().Host().SetPosition({0.0f, 0.0f, 6.0f});
+        RunFrames(2);
+        plays.push_back(sparks.IsPlaying());
+        Hero().Host().SetPosition({0.0f, 0.0f, 0.0f});
+        RunFrames(2);
+    }
+    EXPECT_THAT(plays, ElementsAre(true, true, false));
+    EXPECT_FALSE(Named("Area").Get<Engine::Collider>().IsEnabled());
 }
 
 }
