@@ -22,7 +22,8 @@ void DescribeOptions(CLI::App& line, Preview::PreviewOptions& options)
     line.add_option("--frames", options.frames, "Pictures along the clip, or the seconds")->check(CLI::PositiveNumber);
     line.add_option("--at", options.points, "X,Z in a scene; may be repeated")->delimiter(',')->allow_extra_args(false);
     line.add_option("--map", options.mapWidth, "A scene from above, this many metres wide")->check(CLI::PositiveNumber);
-    line.add_option("--with", options.extras, "Add a model or template; a model wears the models added to it")
+    line.add_option(
+            "--with", options.extras, "Add a model or template, once for each; a model wears the models added to it")
         ->allow_extra_args(false);
     line.add_option("--quality", options.quality, "0, 1 or 2")->check(CLI::Range(0, 2));
     line.add_flag("--speed", options.measuresSpeed, "Also print how fast the picture is drawn");
