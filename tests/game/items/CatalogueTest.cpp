@@ -40,6 +40,18 @@ TEST_F(CatalogueTest, DefinesEveryItemOnce)
     EXPECT_EQ(_items.Find<GatheringToolItemSettings>(ItemId::GatheringToolT8L4)->level, 32);
 }
 
+TEST_F(CatalogueTest, RefusesAnIdThatTwoEntriesShare)
+{
+    // Lookups would quietly take the first of the two.
+    ItemsSettings items;
+    Reader reader("settings/items.json");
+    const std::string_view wood = R"({"id": "Wood", "nameSingular": "Wood", "icon": "icons/wood"})";
+    const Json json = Json::Parse(fmt::format(R"({{"resources": [{0}], "currencies": [{0}]}})", wood)).value();
+    EXPECT_THAT([&] { Codec<ItemsSettings>::Read(items, json, reader); },
+        testing::ThrowsMessage<ContentError>(
+            testing::HasSubstr("settings/items.json: expected each item once, and Wood")));
+}
+
 TEST_F(CatalogueTest, EveryToolUpgradeHasARecipeAndHitsHarder)
 {
     const auto& tools = _items.GatheringTools();
