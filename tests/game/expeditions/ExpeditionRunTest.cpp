@@ -244,6 +244,18 @@ TEST_F(ExpeditionRunTest, TheSecondScenarioPlacesItsFindAndTheSeedBreaksItsDestr
 
 }
 
+TEST_F(ExpeditionRunTest, AFindThatOnlyServesAGoalAlreadyMetIsLeftOut)
+{
+    StartInTheFarm();
+    Expeditions().CompleteAllExpeditionsWithRequirement(ItemId::Wood);
+    Give(ItemId::HorseShoes, 1);
+    StartRun(1);
+    for (const CollectableObject* lying : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
+        EXPECT_FALSE(lying->Host().IsActiveInHierarchy() && AmountOf(lying->Drop(), ItemId::HorseShoes) > 0);
+    }
+    EXPECT_TRUE(Run().GoalsOf(ExpeditionGoalType::CollectItem).front()->CheckCompletion());
+}
+
 TEST_F(ExpeditionRunTest, AMinesLevelFillsOnlyThePointsOfTheTypesThatItsKillGoalsName)
 {
     StartGame();
