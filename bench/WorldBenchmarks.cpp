@@ -8,10 +8,9 @@ using namespace Engine;
 
 namespace {
 
-/// One frame of five bodies that walk in circles in view, growing and dropping their legs.
-void Striders5(benchmark::State& state)
+/// Ground, a camera over it, and five bodies on a carousel that the caller turns.
+SceneObject& MakeStriders()
 {
-    BenchRun run;
     Dustreach::RegisterGameTypes();
     SceneObject& ground = SceneObject::Create("Ground");
     ground.SetPosition({0.0f, -0.5f, 0.0f});
@@ -27,6 +26,14 @@ void Striders5(benchmark::State& state)
         const auto body = Asset<Template>::Load("templates/enemies/bodies/" + kind);
         body->Instantiate(&carousel).SetPosition(Axis::Right * ++radius);
     }
+    return carousel;
+}
+
+/// One frame of five bodies that walk in circles in view, growing and dropping their legs.
+void Striders5(benchmark::State& state)
+{
+    BenchRun run;
+    SceneObject& carousel = MakeStriders();
     for (auto _ : state) {
         carousel.SetRotation(AngleAxis(Time::Now() * 30.0f, Axis::Up));
         run.RunFrame();
@@ -38,21 +45,7 @@ BENCHMARK(Striders5)->Name("striders_5");
 void Striders5Pickups30(benchmark::State& state)
 {
     BenchRun run;
-    Dustreach::RegisterGameTypes();
-    SceneObject& ground = SceneObject::Create("Ground");
-    ground.SetPosition({0.0f, -0.5f, 0.0f});
-    ground.Add<BoxCollider>().SetSize({100.0f, 1.0f, 100.0f});
-    SceneObject& eye = SceneObject::Create("Eye");
-    eye.SetPosition({0.0f, 40.0f, -40.0f});
-    eye.LookAt({});
-    eye.Add<Camera>();
-
-    SceneObject& carousel = SceneObject::Create("Carousel");
-    float radius = 1.0f;
-    for (const std::string kind : {"minion", "scout", "scout", "tanker", "master"}) {
-        const auto body = Asset<Template>::Load("templates/enemies/bodies/" + kind);
-        body->Instantiate(&carousel).SetPosition(Axis::Right * ++radius);
-    }
+    SceneObject& carousel = MakeStriders();
     const auto pickup = Asset<Template>::Load("templates/world/pickup");
     const auto icon = Asset<Sprite>::Load("icons/wood");
     std::vector<Handle<Dustreach::Gameplay::Item3d>> pickups;
