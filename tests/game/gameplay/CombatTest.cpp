@@ -89,6 +89,17 @@ TEST_F(CombatTest, SeesThroughATriggerButNotThroughAWall)
     EXPECT_EQ(Combat().State(), Shooting);
 }
 
+// The bank of a river keeps the hero out of the water, and an alien that floats out over it stays in plain sight.
+TEST_F(CombatTest, SeesOverTheInvisibleWallAlongABank)
+{
+    StartFight("Tanker",
+        R"({"name": "Bank", "position": [0, 0.5, 19], "layer": "NotClimbable", "BoxCollider": [8, 1, 0.2]},)");
+    GivePiece(ItemId::Revolver);
+    WalkUp();
+    RunSeconds(0.2f);
+    EXPECT_EQ(Combat().State(), Shooting);
+}
+
 TEST_F(CombatTest, AimsAtTheNearerOfTwoAliensInLineWhateverItWasAimingAt)
 {
     _setUp = R"("GameplaySceneContext": {"enemiesSpawnPoints": ["Far", "Near"]},)";

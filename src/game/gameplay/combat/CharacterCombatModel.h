@@ -79,7 +79,10 @@ private:
     const EnemiesSpawnModel& _spawner;
     WorldSpaceUIModel& _worldUI;
     Handle<Character> _character;
-    LayerMask _sightLayers = ~LayerMask::Of({"Character", "FootstepSurface", "AmbientArea", "DoorTrigger"});
+    /// The walls that keep the hero out of water and off the map's edges are not there to the eye: an alien that
+    /// floats beyond a bank is seen and shot.
+    LayerMask _sightLayers =
+        ~LayerMask::Of({"Character", "FootstepSurface", "AmbientArea", "DoorTrigger", "NotClimbable"});
 
     Ref<Gun> _gun;
     Handle<Enemy> _currentTarget;
