@@ -3,6 +3,7 @@
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/flow/windows/SceneLoadingWindow.h"
 #include "game/models/UIModel.h"
+#include "game/ui/hud/GameplayWindow.h"
 #include "support/GameTest.h"
 
 namespace Dustreach {
@@ -117,6 +118,21 @@ TEST_F(SceneSwitchingTest, ASecondSwitchIsRefusedAndTheFirstCompletesOnceItsStat
     EXPECT_THAT(entered, ElementsAre(GameStateType::ScenesSwitching, GameStateType::GameCompleted));
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Get<ScenesModel>().IsSceneLoaded(Scene::PrisonScene));
+}
+
+// A state left at the moment it has loaded must not build the HUD that it was about to show.
+TEST_F(SceneSwitchingTest, AStateLeftAsItLoadsShowsNoGameplayWindow)
+{
+    StartGame();
+    GameStateBase& run = **std::ranges::find(
+        GetGame().GameStates(), GameStateType::Expedition, [](const auto& state) { return state->GetStateType(); });
+    run.Loaded.Subscribe(&_owner, [this] { GetGame().SwitchState(GameStateType::GameCompleted); });
+    Get<SceneSwitchingModel>().SwitchScene(Scene::FarmExpedition1, GameStateType::Expedition);
+    RunSeconds(3.0f);
+
+    EXPECT_EQ(GetGame().GetState().GetStateType(), GameStateType::GameCompleted);
+    EXPECT_EQ(Get<UIModel>().GetWindow<UI::GameplayWindow>(), nullptr);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(SceneSwitchingTest, ASwitchBehindAWaitingLoadingWindowSavesWhileTheLocationIsCurrent)

@@ -18,10 +18,26 @@ void GameStateGameplay::OnModelsLoaded()
     SavingModel::Instance().WatchSceneSwitches();
 }
 
+void GameStateGameplay::OnEnabled()
+{
+    _visit = Make<Object>();
+}
+
+void GameStateGameplay::OnDisabled()
+{
+    if (_visit) {
+        _visit->Destroy();
+        _visit = nullptr;
+    }
+}
+
 void GameStateGameplay::ShowGameplayWindow()
 {
+    if (!_visit) {
+        return;
+    }
     Get<UIModel>().ShowWindow<UI::GameplayWindow>(
-        this, [this](UI::GameplayWindow& window) { window.Init(Make<UI::GameplayWindowViewModel>(*this)); });
+        _visit.Get(), [this](UI::GameplayWindow& window) { window.Init(Make<UI::GameplayWindowViewModel>(*this)); });
 }
 
 void GameStateGameplayLocation::OnModelsLoaded()

@@ -11,8 +11,15 @@ protected:
 
     /// Overrides call this first.
     void OnModelsLoaded() override;
-    /// Replaces the loading screen.
+    void OnEnabled() override;
+    void OnDisabled() override;
+    /// Replaces the loading screen; nothing once the state has been left.
     void ShowGameplayWindow();
+
+private:
+    /// Lives from entering the state until leaving it, so that a window queued for one visit is dropped, not built
+    /// over the models of a visit that has ended.
+    Ref<Object> _visit;
 };
 
 /// One of the story's locations.
