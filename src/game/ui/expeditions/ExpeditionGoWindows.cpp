@@ -55,12 +55,11 @@ void ExpeditionEntranceGoWindow::Describe(Fields& fields)
 void ExpeditionEntranceGoWindow::OnCreate()
 {
     WorldObjectWindow::OnCreate();
-    _enterButton->OnClick.Subscribe(this, [this] { _viewModel->HandleEnterButtonClick(); });
+    Forward(_enterButton, &ExpeditionEntranceGoWindowViewModel::HandleEnterButtonClick);
 }
 
-void ExpeditionEntranceGoWindow::Init(Ref<ExpeditionEntranceGoWindowViewModel> viewModel)
+void ExpeditionEntranceGoWindow::OnBound()
 {
-    RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     _icon->SetSprite(_viewModel->Icon());
     _title->SetText(_viewModel->Title());
 }
@@ -75,12 +74,11 @@ void ExpeditionExitGoWindow::Describe(Fields& fields)
 void ExpeditionExitGoWindow::OnCreate()
 {
     WorldObjectWindow::OnCreate();
-    _exitButton->OnClick.Subscribe(this, [this] { _viewModel->HandleExitButtonClick(); });
+    Forward(_exitButton, &ExpeditionExitGoWindowViewModel::HandleExitButtonClick);
 }
 
-void ExpeditionExitGoWindow::Init(Ref<ExpeditionExitGoWindowViewModel> viewModel)
+void ExpeditionExitGoWindow::OnBound()
 {
-    RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     _icon->SetSprite(_viewModel->Icon());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/reactive/ViewModel.h"
 #include "game/Prelude.h"
+#include "game/ui/common/BoundWindow.h"
 #include "game/ui/expeditions/ExpeditionsTab.h"
 #include "ui-core/windows/WorldObjectWindow.h"
 
@@ -57,33 +58,29 @@ private:
     Asset<Sprite> _icon;
 };
 
-class ExpeditionEntranceGoWindow final : public WorldObjectWindow {
+class ExpeditionEntranceGoWindow final : public BoundWindow<ExpeditionEntranceGoWindowViewModel, WorldObjectWindow> {
 public:
     void Describe(Fields& fields) override;
 
-    void Init(Ref<ExpeditionEntranceGoWindowViewModel> viewModel);
-
 private:
     void OnCreate() override;
+    void OnBound() override;
 
     Handle<UIButton> _enterButton;
     Handle<Image> _icon;
     Handle<Text> _title;
-    Ref<ExpeditionEntranceGoWindowViewModel> _viewModel;
 };
 
-class ExpeditionExitGoWindow final : public WorldObjectWindow {
+class ExpeditionExitGoWindow final : public BoundWindow<ExpeditionExitGoWindowViewModel, WorldObjectWindow> {
 public:
     void Describe(Fields& fields) override;
 
-    void Init(Ref<ExpeditionExitGoWindowViewModel> viewModel);
-
 private:
     void OnCreate() override;
+    void OnBound() override;
 
     Handle<UIButton> _exitButton;
     Handle<Image> _icon;
-    Ref<ExpeditionExitGoWindowViewModel> _viewModel;
 };
 
 }

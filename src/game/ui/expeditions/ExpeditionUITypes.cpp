@@ -5,6 +5,7 @@
 #include "game/ui/expeditions/ExpeditionResultsWindow.h"
 #include "game/ui/expeditions/ExpeditionScenarioView.h"
 #include "game/ui/expeditions/ExpeditionsWindow.h"
+#include "game/ui/expeditions/GetMoreExpeditionResourcesView.h"
 #include "game/ui/expeditions/LowStatWindow.h"
 #include "game/ui/expeditions/hud/ExpeditionTaskView.h"
 #include "game/ui/expeditions/hud/ExpeditionView.h"

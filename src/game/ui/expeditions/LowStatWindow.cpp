@@ -71,17 +71,12 @@ void LowStatWindow::OnCreate()
 {
     UIEntity::OnCreate();
     for (const auto& button : {_backButton, _backgroundBackButton}) {
-        button->OnClick.Subscribe(this, [this] {
-            if (_viewModel) {
-                _viewModel->HandleBackButton();
-            }
-        });
+        Forward(button, &ILowStatWindowViewModel::HandleBackButton);
     }
 }
 
-void LowStatWindow::Init(Ref<ILowStatWindowViewModel> viewModel)
+void LowStatWindow::OnBound()
 {
-    RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     _header->SetText(_viewModel->Header());
     _subHeader->SetText(_viewModel->SubHeader());
     _howtoInfo->SetText(_viewModel->HowtoInfo());

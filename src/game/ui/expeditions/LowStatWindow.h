@@ -3,7 +3,7 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/reactive/ViewModel.h"
 #include "game/Prelude.h"
-#include "ui-core/windows/UIEntity.h"
+#include "game/ui/common/BoundWindow.h"
 
 namespace Dustreach {
 class InventoryModel;
@@ -93,14 +93,13 @@ private:
     Handle<Image> _statIcon;
 };
 
-class LowStatWindow final : public UIEntity {
+class LowStatWindow final : public BoundWindow<ILowStatWindowViewModel> {
 public:
     void Describe(Fields& fields) override;
 
-    void Init(Ref<ILowStatWindowViewModel> viewModel);
-
 private:
     void OnCreate() override;
+    void OnBound() override;
 
     Handle<Text> _header;
     Handle<Text> _subHeader;
@@ -110,7 +109,6 @@ private:
     Handle<StatAreaComponent> _requiredStatComponent;
     Handle<UIButton> _backButton;
     Handle<UIButton> _backgroundBackButton;
-    Ref<ILowStatWindowViewModel> _viewModel;
 };
 
 }

@@ -177,19 +177,14 @@ void GetMoreItemsWindow::Describe(Fields& fields)
 void GetMoreItemsWindow::OnCreate()
 {
     UIEntity::OnCreate();
-    _closeButton->OnClick.Subscribe(this, [this] {
-        if (_viewModel) {
-            _viewModel->HandleCloseButtonClick();
-        }
-    });
+    Forward(_closeButton, &GetMoreItemsWindowViewModel::HandleCloseButtonClick);
 }
 
-void GetMoreItemsWindow::Init(Ref<GetMoreItemsWindowViewModel> viewModel)
+void GetMoreItemsWindow::OnBound()
 {
     for (const Handle<Image>& icon : _itemIcons) {
-        icon->SetSprite(viewModel->ItemsIcon());
+        icon->SetSprite(_viewModel->ItemsIcon());
     }
-    RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     Subscribe(_viewModel->IsGiveForAdViewVisible(), this,
         [this](bool isVisible) { _getItemsForAdView->Host().SetActive(isVisible); });
     Subscribe(_viewModel->IsGiveForGemsViewVisible(), this,

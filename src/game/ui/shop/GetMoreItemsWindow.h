@@ -3,9 +3,9 @@
 #include "engine/widgets/Sprite.h"
 #include "game/bridges/AdPlacement.h"
 #include "game/items/ItemId.h"
+#include "game/ui/common/BoundWindow.h"
 #include "game/ui/common/PriceView.h"
 #include "game/ui/crafting/parts/RewardedVideo.h"
-#include "ui-core/windows/UIEntity.h"
 
 namespace Dustreach {
 class InventoryModel;
@@ -132,13 +132,13 @@ private:
 };
 
 /// Offers two ways to top up an item that the player is short of, and closes once there is enough.
-class GetMoreItemsWindow final : public UIEntity {
+class GetMoreItemsWindow final : public BoundWindow<GetMoreItemsWindowViewModel> {
 public:
     void Describe(Fields& fields) override;
-    void Init(Ref<GetMoreItemsWindowViewModel> viewModel);
 
 private:
     void OnCreate() override;
+    void OnBound() override;
 
     Handle<UIButton> _closeButton;
     Handle<Image> _progressImage;
@@ -146,7 +146,6 @@ private:
     Handle<GetItemsForAdView> _getItemsForAdView;
     Handle<GetItemsForDiamondsView> _getItemsForDiamondsView;
     std::vector<Handle<Image>> _itemIcons;
-    Ref<GetMoreItemsWindowViewModel> _viewModel;
 };
 
 }
