@@ -109,6 +109,28 @@ TEST_F(WorldObjectsTest, DamagedSavedValuesFallBackToAFreshWorld)
     EXPECT_EQ(Get<GameplaySessionModel>().CurrentTaskIndex(), 0);
 }
 
+TEST_F(WorldObjectsTest, ALevelThatHasNoUpgradeOfItsOwnBorrowsTheFirst)
+{
+    WriteContent("settings/upgradable-objects.json", R"({"upgradableObjects": [{"id": "HandCar", "name": "CAR",
+        "icon": "icons/wood", "upgrades": [{"level": 0, "requiredItems": {"Wood": 3}},
+        {"level": 2, "duration": 5, "requiredItems": {"Tin": 1}}]}]})");
+    StartYard(HandCar);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no upgrade settings for object HandCar of level 1")));
+    const UpgradableObjectData& car = *Repairs().GetUpgradableObject(UpgradableObjectId::HandCar);
+    const struct {
+        int level;
+        int wood;
+        int tin;
+    } cases[] = {{1, 3, 0}, {2, 0, 1}};
+    for (const auto& [level, wood, tin] : cases) {
+        Repairs().IncreaseObjectLevel(UpgradableObjectId::HandCar, true);
+        ASSERT_EQ(car.Level(), level);
+        EXPECT_EQ(car.GetItemsRequirement(ItemId::Wood), wood) << "level " << level;
+        EXPECT_EQ(car.GetItemsRequirement(ItemId::Tin), tin) << "level " << level;
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(WorldObjectsTest, TasksCompleteInOrderAndSwitchTheObjectsThatTheyLock)
 {
     _tasks = R"({"type": "DestroyObject", "name": "Fell", "description": "", "objectId": "WoodStack"},

@@ -18,14 +18,27 @@ void UpgradableObjectSettings::Describe(Fields& fields)
     fields.Add("upgrades", upgrades);
 }
 
+void UpgradableObjectSettings::AfterRead() const
+{
+    for (int level = 0; level + 1 < MaxLevel(); ++level) {
+        if (std::ranges::find(upgrades, level, &ObjectUpgradeSettings::level) == upgrades.end()) {
+            OrvoLogger::LogError("There is no upgrade settings for object {} of level {}", id, level);
+        }
+    }
+}
+
 const ObjectUpgradeSettings* UpgradableObjectSettings::GetUpgradeSettingsForLevel(int level) const
 {
     const auto found = std::ranges::find(upgrades, level, &ObjectUpgradeSettings::level);
-    if (found == upgrades.end()) {
-        OrvoLogger::LogError("Upgrade setting not found for object {} of level {}.", id, level);
-        return nullptr;
+    if (found != upgrades.end()) {
+        return &*found;
     }
-    return &*found;
+    // A gap below the last upgrade borrows the first, so that every level short of the last can be upgraded.
+    if (level >= 0 && level + 1 < MaxLevel()) {
+        return &upgrades.front();
+    }
+    OrvoLogger::LogError("Upgrade setting not found for object {} of level {}.", id, level);
+    return nullptr;
 }
 
 int UpgradableObjectSettings::MaxLevel() const

@@ -25,7 +25,8 @@ struct UpgradableObjectSettings {
     std::vector<ObjectUpgradeSettings> upgrades;
 
     void Describe(Fields& fields);
-    /// Null, with an error in the log, when there is none.
+    void AfterRead() const;
+    /// A level below the last that has none borrows the first. Null, with an error in the log, beyond the last.
     [[nodiscard]] const ObjectUpgradeSettings* GetUpgradeSettingsForLevel(int level) const;
     /// The level that its last upgrade leads to.
     [[nodiscard]] int MaxLevel() const;
