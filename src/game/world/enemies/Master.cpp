@@ -33,6 +33,9 @@ void Master::Init(const EnemyLife& life)
 {
     MimicEnemy::Init(life);
     _aoeIndicator->Stop();
+    // Each life collapses once.
+    Events().Died.Unsubscribe(this);
+    Events().Died.Subscribe(this, &Master::Collapse);
 }
 
 void Master::OnBeforeRelease()
@@ -49,7 +52,6 @@ void Master::OnCreate()
     MimicEnemy::OnCreate();
     Events().AttackTriggered.Subscribe(this, [this] { _aoeIndicator->AnimateDelayed(); });
     Events().AttackAttemptPerformed.Subscribe(this, &Master::HandleAttackAttempt);
-    Events().Died.Subscribe(this, &Master::Collapse);
 }
 
 void Master::Update()
