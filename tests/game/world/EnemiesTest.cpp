@@ -1,8 +1,10 @@
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/world/Health.h"
 #include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/enemies/AoeIndicator.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/enemies/Enemy.h"
+#include "game/world/enemies/Master.h"
 #include "support/YardTest.h"
 
 using namespace Engine;
@@ -94,7 +96,14 @@ TEST_F(EnemiesTest, AKillPaysOnceAndOnlyTheSurvivorsReturn)
     RunFrames(2);
     EXPECT_EQ(Coins(), coinsAfter);
 
+    // One that dies as the player leaves is released by the leaving, and not again a frame later.
+    Enemy& lastToDie = *All(EnemyType::Scout).at(0);
+    int releases = 0;
+    Spawner().EnemyReleased.Subscribe(&_owner, [&](Enemy& released) { releases += &released == &lastToDie; });
+    lastToDie.Events().Died.Raise(lastToDie);
     Spawner().Dispose();
+    RunFrames(2);
+    EXPECT_EQ(releases, 1);
     EXPECT_EQ(Spawner().GetSpawnsCountLeft(0), 2) << "leaving must not kill the living";
     EndGame();
     StartWithNest(threeScouts, 12.0f);
@@ -139,6 +148,59 @@ TEST_F(EnemiesTest, EveryEggHatchesBugsThatAreReusedAndCountForNothing)
     bool hasAttacked = false;
     firstBrood[0]->Events().DamageCharacter.Subscribe(&_owner, [&] { hasAttacked = true; });
     EXPECT_TRUE(RunUntil([&] { return hasAttacked; }, 6.0f));
+}
+
+TEST_F(EnemiesTest, APointOfATypeWithoutSettingsOrTemplateIsLoggedAndSkipped)
+{
+    const struct {
+        const char* file;
+        const char* text;
+        const char* error;
+    } cases[] = {
+        // Each case keeps what the one before it wrote.
+        {"templates/enemies/pool.json", R"({"EnemiesPool": {"templates": ["templates/enemies/tanker"]}})",
+            "no template for enemy type Scout"},
+        {"settings/enemies.json", R"({"enemies": [{"enemyType": "Tanker", "icon": "icons/tanker", "baseHp": 50}]})",
+            "Settings for enemy type Scout are not found."},
+    };
+    for (const auto& [file, text, error] : cases) {
+        WriteContent(file, text);
+        _setUp = R"("GameplaySceneContext": {"enemiesSpawnPoints": ["Scouts", "Tankers"]},)";
+        StartYard(R"({"name": "Scouts", "position": [0, 0, 12], "EnemySpawnPoint": {"enemyType": "Scout"}},
+            {"name": "Tankers", "position": [4, 0, 12], "EnemySpawnPoint": {"enemyType": "Tanker"}})");
+        RunFrames(2);
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(error)));
+        EXPECT_TRUE(All(EnemyType::Scout).empty()) << file;
+        EXPECT_EQ(All(EnemyType::Tanker).size(), 1u) << file;
+        EndGame(Ending::Crash);
+    }
+}
+
+TEST_F(EnemiesTest, AMastersMarkerComesAfterItsDelayOutstaysItsBlowAndNeverFollowsItsDeath)
+{
+    WriteContent("templates/enemies/slow-master.json", R"({"template": "templates/enemies/master",
+        "overrides": {"Marker": {"AoeMasterIndicator": {"startDelay": 0.5, "stopDelay": 1.5}}}})");
+    WriteContent("templates/enemies/pool.json", R"({"EnemiesPool": {"templates": ["templates/enemies/slow-master"]}})");
+    StartWithNest(R"("enemyType": "Master")", 25.0f);
+    auto& master = static_cast<Master&>(*All(EnemyType::Master).at(0));
+    const auto& marker = master.Host().FindDescendant("Marker")->Get<AoeMasterIndicator>();
+
+    master.Events().AttackTriggered.Raise(master);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(marker.IsActive());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(marker.IsActive());
+
+    master.Events().AttackAttemptPerformed.Raise(master);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(marker.IsActive()) << "the blow has just fallen";
+    RunSeconds(0.6f);
+    EXPECT_FALSE(marker.IsActive());
+
+    master.Events().AttackTriggered.Raise(master);
+    master.Events().Died.Raise(master);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(marker.IsActive()) << "a dead master warns of nothing";
 }
 
 TEST_F(EnemiesTest, AShotFromAfarPushesItBackAndThenBringsItOver)
