@@ -9,6 +9,9 @@
 #include "game/gameplay/character/Character.h"
 #include "game/items/InventoryModel.h"
 #include "game/models/UIModel.h"
+#include "game/world/Health.h"
+#include "game/world/enemies/EnemiesSpawnModel.h"
+#include "game/world/enemies/Enemy.h"
 
 #include <charconv>
 
@@ -105,11 +108,25 @@ Json GameProbe::Items() const
     return items;
 }
 
+Json GameProbe::Enemies() const
+{
+    std::vector<std::string> types;
+    if (const auto* spawner = _run.Find<Gameplay::EnemiesSpawnModel>(); spawner && spawner->IsLoaded()) {
+        for (const Handle<Gameplay::Enemy>& enemy : spawner->SpawnedEnemies()) {
+            if (enemy && enemy->IsLiving()) {
+                types.emplace_back(EnumName(enemy->Type()));
+            }
+        }
+    }
+    return ToJson(types);
+}
+
 Json GameProbe::State() const
 {
     Json state;
     state.Set("scene", SceneName()).Set("task", Task()).Set("taskText", TaskText());
     state.Set("windows", ToJson(Windows())).Set("position", ToJson(Position())).Set("items", Items());
+    state.Set("enemies", Enemies());
     state.Set("frame", Time::FrameCount()).Set("utc", Time::UtcNow()).Set("liveObjects", Object::LiveCount());
     state.Set("errors", _run.ErrorCount()).Set("exceptions", _run.ExceptionCount());
     return state;

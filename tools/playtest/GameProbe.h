@@ -22,6 +22,8 @@ public:
     [[nodiscard]] int Task() const;
     /// The window stack's type names, bottom first.
     [[nodiscard]] std::vector<std::string> Windows() const;
+    /// The types of the living aliens, in the order in which they came out.
+    [[nodiscard]] Json Enemies() const;
     [[nodiscard]] Json State() const;
     /// A field of the state ("items.Wood", "position.0"), or a stored key ("save.IsHapticEnabled").
     [[nodiscard]] Json Value(std::string_view path) const;
