@@ -88,14 +88,16 @@ Component* SceneObjectsRegistry::Find(
     return component;
 }
 
-Component* SceneObjectsRegistry::FindTaskObject(const std::string& key)
+Component* SceneObjectsRegistry::FindTaskObject(const std::string& key, bool isNullExpected)
 {
     for (const Shelf& shelf : State::Get().shelves[Index::Task]) {
         if (Component* component = shelf.Find(key)) {
             return component;
         }
     }
-    OrvoLogger::LogError("Object with TASK ID {} is not found in the registry.", key);
+    if (!isNullExpected) {
+        OrvoLogger::LogError("Object with TASK ID {} is not found in the registry.", key);
+    }
     return nullptr;
 }
 

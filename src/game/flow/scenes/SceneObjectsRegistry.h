@@ -81,9 +81,9 @@ public:
 
     /// Under whatever type it was included.
     template <NamedEnum Id>
-    [[nodiscard]] static Component* GetFirstTaskObject(Id taskId)
+    [[nodiscard]] static Component* GetFirstTaskObject(Id taskId, bool isNullExpected = false)
     {
-        return FindTaskObject(EnumName(taskId));
+        return FindTaskObject(EnumName(taskId), isNullExpected);
     }
 
     template <class T>
@@ -116,7 +116,7 @@ private:
     static void Add(Index index, const std::type_info& type, const std::string& key, Component& component);
     static void Remove(Index index, const std::type_info& type, const std::string& key);
     static Component* Find(Index index, const std::type_info& type, const std::string& key, bool isNullExpected);
-    static Component* FindTaskObject(const std::string& key);
+    static Component* FindTaskObject(const std::string& key, bool isNullExpected);
     static std::vector<Component*> List(Index index, const std::type_info& type);
     static std::string IdentityOf(const Component& component);
 

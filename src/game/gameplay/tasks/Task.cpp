@@ -95,24 +95,30 @@ public:
 
     bool IsCompleted() override
     {
-        return std::ranges::all_of(
-            Own().resources, [this](const auto& need) { return Counted(need.id) >= need.amount; });
+        return std::ranges::all_of(Own().resources, [this](const auto& need) {
+            const auto counted = Counted(need.id);
+            return counted && *counted >= need.amount;
+        });
     }
 
     Targets ProvideCameraTarget() override
     {
         const TaskObjectId id = Own().cameraTarget;
-        return TargetOf(id == TaskObjectId::None ? nullptr : SceneObjectsRegistry::GetFirstTaskObject(id));
+        // The player may ask for the target again and again; a missing one is worth one line of the log.
+        return TargetOf(id == TaskObjectId::None
+                ? nullptr
+                : SceneObjectsRegistry::GetFirstTaskObject(id, std::exchange(_wasCameraTargetLookedFor, true)));
     }
 
     std::string GetLogString() const override { return "Collect resources: " + Listed(Own().resources); }
 
 private:
-    [[nodiscard]] std::int64_t Counted(ItemId id) const
+    /// Empty while the player has none of the item at all, which no amount satisfies, not even 0.
+    [[nodiscard]] std::optional<std::int64_t> Counted(ItemId id) const
     {
         const Ref<IItem> item = FindItem(id);
         if (!item) {
-            return 0;
+            return std::nullopt;
         }
         return Own().checkTotalAmountEverCollected
             ? item->TotalReceivedAmount()
@@ -125,18 +131,28 @@ private:
         if (_models.Get<SettingsModel>().Local().Items().CategoryOf(id) != ItemCategory::Equipment) {
             return inventory.Get(id);
         }
-        const EquipmentList pieces = inventory.GetEquipmentManager().GetAllEquipmentWithId(id);
-        return pieces.empty() ? nullptr : Ref<IItem>(pieces.front());
+        for (const auto& piece : inventory.GetEquipmentManager().GetAllEquipmentWithId(id)) {
+            if (piece->Amount() > 0) {
+                return Ref<IItem>(piece);
+            }
+        }
+        return nullptr;
     }
+
+    bool _wasCameraTargetLookedFor = false;
 };
 
 class UpgradeGatheringToolTask final : public TaskOfKind<UpgradeGatheringToolTaskSettings> {
 public:
     UpgradeGatheringToolTask(const TaskSettings& settings, IModelsHolder& models)
         : TaskOfKind(settings, models)
-        , _tool(dynamic_cast<const GatheringToolItemSettings*>(
-              models.Get<SettingsModel>().Local().Items().Get(Own().toolId)))
     {
+        // The catalogue logs an id that it lacks.
+        const ItemSettings* item = models.Get<SettingsModel>().Local().Items().Get(Own().toolId);
+        _tool = dynamic_cast<const GatheringToolItemSettings*>(item);
+        if (item && !_tool) {
+            OrvoLogger::LogError("The task {} asks for tool {}, which is no gathering tool.", settings.name, item->id);
+        }
     }
 
     bool IsCompleted() override
@@ -156,7 +172,7 @@ public:
     }
 
 private:
-    const GatheringToolItemSettings* _tool;
+    const GatheringToolItemSettings* _tool = nullptr;
 };
 
 class UpgradeObjectTask final : public ObjectTask<UpgradeObjectTaskSettings, UpgradableObject> {
@@ -325,8 +341,11 @@ Targets KillEnemiesTask::ProvideCameraTarget()
 
 std::string KillEnemiesTask::GetLogString() const
 {
-    return fmt::format("Kill enemies in spawn points: {}, ",
-        fmt::join(SettingsAs<KillEnemiesTaskSettings>()->spawnPointIndices, ", "));
+    std::string text = "Kill enemies in spawn points: ";
+    for (const int index : SettingsAs<KillEnemiesTaskSettings>()->spawnPointIndices) {
+        text += fmt::format("{}, ", index);
+    }
+    return text;
 }
 
 }

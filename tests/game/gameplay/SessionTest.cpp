@@ -1,0 +1,159 @@
+#include "game/gameplay/GameplaySessionModel.h"
+#include "game/gameplay/camera/GameplayCameraModel.h"
+#include "game/ui/common/flying/FlyingResourcesModel.h"
+#include "support/YardTest.h"
+
+namespace Dustreach::Gameplay {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view Stack = R"({"template": "templates/gather/tree", "name": "Stack", "position": [9, 0, 0],
+    "DestructibleObject": {"guid": "stack", "level": 99, "taskId": "WoodStack"}})";
+
+class SessionTest : public YardTest {
+protected:
+    [[nodiscard]] GameplaySessionModel& Session() const { return Get<GameplaySessionModel>(); }
+    [[nodiscard]] std::string Current() const
+    {
+        return Session().CurrentTask() ? Session().CurrentTask()->Settings().name : "none";
+    }
+    [[nodiscard]] bool IsFocusing() const { return Get<GameplayCameraModel>().IsFocusing(); }
+
+    /// Notes each change of task as "Old>New", and each end of the level as "end", with the frame it came in.
+    void WatchChain()
+    {
+        Session().CurrentTaskChanged.Subscribe(&_owner, [this](Task& previous, Task* current) {
+            _changes.push_back(
+                fmt::format("{} {}>{}", _frame, previous.Settings().name, current ? current->Settings().name : "none"));
+        });
+        Session().LevelCompleted.Subscribe(&_owner, [this] { _changes.push_back(fmt::format("{} end", _frame)); });
+    }
+    void Step(int frames = 1)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            ++_frame;
+            RunFrames();
+        }
+    }
+
+    std::vector<std::string> _changes;
+    int _frame = 0;
+};
+
+TEST_F(SessionTest, TasksThatAreDoneCompleteOneAFrameAndTheLevelEndsAFrameAfterTheLast)
+{
+    _tasks = R"({"type": "CollectItems", "name": "One", "description": "", "resources": {"Wood": 1}},
+        {"type": "CollectItems", "name": "Two", "description": "", "resources": {"Wood": 1}},)";
+    StartYard();
+    WatchChain();
+    Give(ItemId::Wood, 999999);
+    Step(5);
+    EXPECT_THAT(_changes, ElementsAre("1 One>Two", "2 Two>Stay", "3 Stay>none", "4 end"));
+    EXPECT_EQ(Session().CurrentTaskIndex(), 3);
+    EXPECT_EQ(Session().CurrentAbsoluteTaskNumber(), -1);
+}
+
+TEST_F(SessionTest, TheCameraVisitsANewTasksTargetTwoAndAHalfSecondsLaterUnlessHeldOrTold)
+{
+    _tasks = R"({"type": "CollectItems", "name": "One", "description": "", "resources": {"Wood": 1}},
+        {"type": "CollectItems", "name": "Two", "description": "", "resources": {"Wood": 2}, "cameraTarget": "WoodStack"},
+        {"type": "CollectItems", "name": "Three", "description": "", "resources": {"Wood": 3}, "cameraTarget": "WoodStack"},
+        {"type": "CollectItems", "name": "Four", "description": "", "resources": {"Wood": 4}, "cameraTarget": "WoodStack",
+         "disableCameraFocusing": true},)";
+    StartYard(Stack);
+    Give(ItemId::Wood, 1);
+    RunFrames();
+    ASSERT_EQ(Current(), "Two");
+    RunSeconds(2.4f);
+    EXPECT_FALSE(IsFocusing());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(IsFocusing());
+    RunSeconds(5.0f);
+    ASSERT_FALSE(IsFocusing());
+
+    // Held while a window shows, it comes a second after the hold ends.
+    Give(ItemId::Wood, 1);
+    RunFrames();
+    ASSERT_EQ(Current(), "Three");
+    Session().EnableAutoShowTaskTarget(false);
+    RunSeconds(4.0f);
+    EXPECT_FALSE(IsFocusing());
+    Session().EnableAutoShowTaskTarget(true);
+    RunSeconds(0.9f);
+    EXPECT_FALSE(IsFocusing());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(IsFocusing());
+    RunSeconds(5.0f);
+
+    Give(ItemId::Wood, 1);
+    RunSeconds(4.0f);
+    ASSERT_EQ(Current(), "Four");
+    EXPECT_FALSE(IsFocusing()) << "the task says not to";
+
+    // After a long absence the player is shown the way, whatever the task says.
+    for (const auto& [minutesAway, isShown] : {std::pair{4.0, false}, std::pair{6.0, true}}) {
+        Session().OnApplicationFocus(false);
+        MoveClock(minutesAway * 60.0);
+        Session().OnApplicationFocus(true);
+        RunFrames();
+        EXPECT_EQ(IsFocusing(), isShown) << minutesAway << " minutes away";
+        RunSeconds(5.0f);
+    }
+}
+
+TEST_F(SessionTest, ACollectTaskCountsWhatHasLandedOrElseWhatWasEverReceived)
+{
+    _tasks = R"({"type": "CollectItems", "name": "Held", "description": "", "resources": {"Wood": 10},
+                 "checkTotalAmountEverCollected": false},
+        {"type": "CollectItems", "name": "Ever", "description": "", "resources": {"Wood": 20}},
+        {"type": "CollectItems", "name": "Worn", "description": "", "resources": {"AdventureHat": 1}},)";
+    StartYard();
+    Give(ItemId::Wood, 10);
+    Get<FlyingResourcesModel>().ScheduleFlight(ItemId::Wood, 3);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Current(), "Held") << "three are still in the air";
+    Get<FlyingResourcesModel>().ForceFinishFlight();
+    RunFrames(2);
+    ASSERT_EQ(Current(), "Ever");
+
+    Inventory().Remove(ItemId::Wood, 10, "Test");
+    Give(ItemId::Wood, 10);
+    RunFrames(2);
+    ASSERT_EQ(Current(), "Worn");
+    RunSeconds(1.0f);
+    EXPECT_EQ(Current(), "Worn") << "no hat is owned yet";
+    GivePiece(ItemId::AdventureHat);
+    RunFrames(2);
+    EXPECT_EQ(Current(), "Stay");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SessionTest, ATaskWrittenForWhatTheSceneLacksIsLoggedOnceAndDoneOnlyWhenItCanBe)
+{
+    _tasks =
+        R"({"type": "CollectItems", "name": "Far", "description": "", "resources": {"Wood": 1}, "cameraTarget": "Canoe"},
+        {"type": "KillEnemies", "name": "Nobody", "description": "", "spawnPointIndices": [-1, 4]},
+        {"type": "CompleteExpedition", "name": "Nowhere", "description": "", "expeditionIndex": -1},
+        {"type": "UpgradeGatheringTool", "name": "Log", "description": "", "toolId": "Wood"},)";
+    StartYard();
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors,
+        ElementsAre(HasSubstr("index -1"), HasSubstr("index 4"), HasSubstr("has none"), HasSubstr("tool Wood")));
+
+    Session().CurrentTask()->ShowTarget();
+    Session().CurrentTask()->ShowTarget();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Canoe")));
+    EXPECT_FALSE(IsFocusing());
+
+    Give(ItemId::Wood, 1);
+    RunSeconds(2.0f);
+    EXPECT_EQ(Current(), "Log");
+    EXPECT_EQ(Session().CurrentTask()->GetLogString(), "Upgrade gathering tool to level 0");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+}
+}
