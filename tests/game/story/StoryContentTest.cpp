@@ -126,7 +126,12 @@ protected:
         } else if (const auto* collect = As<CollectItemsTaskSettings>(task)) {
             EXPECT_TRUE(collect->cameraTarget == TaskObjectId::None
                 || SceneObjectsRegistry::GetFirstTaskObject(collect->cameraTarget));
-            ExpectWithinReach(collect->resources);
+            // Unless all ever received counts, what was spent must be made up as well.
+            ItemAmounts needed = collect->checkTotalAmountEverCollected ? ItemAmounts{} : _spent;
+            for (const auto& [id, amount] : collect->resources) {
+                AddAmount(needed, id, amount);
+            }
+            ExpectWithinReach(needed);
         } else if (const auto* forge = As<UpgradeGatheringToolTaskSettings>(task)) {
             Spend({{forge->toolId, 1}});
             _toolLevel = _settings->Items().Find<GatheringToolItemSettings>(forge->toolId)->level;
