@@ -36,6 +36,22 @@ TEST_F(CharacterTest, RunsUpTheScreenAtFullSpeedAndTheCameraKeepsUp)
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(CharacterTest, TheCameraTrailsARunByTheSameLagEveryFrame)
+{
+    StartYard();
+    Engine::Input::SendKey(Engine::Key::D, true);
+    RunSeconds(1.0f);
+    std::vector<Vec3> lags;
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames();
+        lags.push_back(CameraPosition() - HeroPosition());
+    }
+    Engine::Input::SendKey(Engine::Key::D, false);
+    for (const Vec3& lag : lags) {
+        EXPECT_THAT(lag, IsNear(lags.front(), 0.01f));
+    }
+}
+
 TEST_F(CharacterTest, StopsRunningHoweverBrieflyTheOppositeKeyIsTapped)
 {
     StartYard();

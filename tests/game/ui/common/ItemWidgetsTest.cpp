@@ -71,6 +71,22 @@ TEST_F(ItemWidgetsTest, IconsShareTheAmountAndLandOneByOne)
     RunSeconds(2.0f);
     EXPECT_THAT(_pendingChanges, ElementsAre(7, -2, -2, -3));
     EXPECT_EQ(IconsInTheAir(), 0u);
+
+    // A custom destination takes one icon an item, up to a burst of 21.
+    const struct {
+        int count;
+        std::size_t icons;
+        int last;
+    } cases[] = {{21, 21, -1}, {25, 20, -6}};
+    for (const auto& [count, icons, last] : cases) {
+        _pendingChanges.clear();
+        Flights().StartFlightToCustomDestination(ItemId::Wood, count, {}, _backpack, nullptr);
+        EXPECT_EQ(IconsInTheAir(), icons) << count;
+        RunSeconds(3.0f);
+        EXPECT_EQ(_pendingChanges.size(), icons + 1) << count;
+        EXPECT_EQ(_pendingChanges.back(), last) << count;
+        EXPECT_EQ(Get<FlyingResourcesModel>().GetPendingResources(ItemId::Wood), 0) << count;
+    }
 }
 
 TEST_F(ItemWidgetsTest, NothingStaysPendingWhenAFlightCannotEnd)
