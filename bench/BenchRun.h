@@ -7,10 +7,17 @@
 /// A fresh engine for one workload, with a fixed seed and frames of a fixed length.
 class BenchRun {
 public:
+    static constexpr float FrameSeconds = 1.0f / 90.0f;
+
+    BenchRun() = default;
+    /// For a workload that keeps files: its own folder, in place of the player's.
+    explicit BenchRun(std::filesystem::path dataFolder)
+        : _application({.dataFolder = std::move(dataFolder), .seed = 1, .logSink = Engine::Log::WriteToStandardError})
+    {
+    }
+
     void RunFrame() { _application.RunFrame(FrameSeconds); }
 
 private:
-    static constexpr float FrameSeconds = 1.0f / 90.0f;
-
     Engine::Application _application{{.seed = 1, .logSink = Engine::Log::WriteToStandardError}};
 };

@@ -1,0 +1,131 @@
+#include "BenchRun.h"
+#include "engine/animation/Timeline.h"
+#include "engine/platform/Device.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/boot/Boot.h"
+#include "game/cinematics/CinematicModelBase.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameLoadingModel.h"
+#include "game/items/InventoryModel.h"
+#include "game/items/ResourceMovementSource.h"
+#include "game/models/UIModel.h"
+#include "game/ui/hud/UIFacadeModel.h"
+#include "game/ui/items/perks/PerksWindow.h"
+
+#include <filesystem>
+
+using namespace Engine;
+using namespace Dustreach;
+
+namespace {
+
+/// A new game on a folder of its own, loaded, with the intro stopped.
+class GameBenchRun {
+public:
+    GameBenchRun()
+    {
+        constexpr int plentyOfMegabytes = 8192;
+        Device::SetMemoryMegabytes(plentyOfMegabytes, plentyOfMegabytes);
+        _game = Boot();
+        while (!IsLoaded()) {
+            _run.RunFrame();
+        }
+        if (const auto* cinematics = _game->GetState().Find<CinematicModelBase>();
+            cinematics && cinematics->PlayingCinematic()) {
+            cinematics->PlayingCinematic()->Stop();
+        }
+        RunSeconds(1.0f);
+    }
+
+    template <class T>
+    [[nodiscard]] T& Get() const
+    {
+        return _game->GetState().Get<T>();
+    }
+
+    [[nodiscard]] IModelsHolder& Models() const { return _game->GetState(); }
+
+    void RunFrame() { _run.RunFrame(); }
+
+    void RunSeconds(float seconds)
+    {
+        for (float passed = 0.0f; passed < seconds; passed += BenchRun::FrameSeconds) {
+            _run.RunFrame();
+        }
+    }
+
+    /// The list of the window on top, which the workload scrolls.
+    [[nodiscard]] ScrollView& TopList() const
+    {
+        return *Get<UIModel>().GetWindowOnTop()->Host().FindInChildren<ScrollView>();
+    }
+
+private:
+    struct DataFolder {
+        DataFolder()
+        {
+            std::string pattern = (std::filesystem::temp_directory_path() / "dustreach-bench-XXXXXX").string();
+            path = ::mkdtemp(pattern.data());
+        }
+        ~DataFolder() { std::filesystem::remove_all(path); }
+        std::filesystem::path path;
+    };
+
+    [[nodiscard]] bool IsLoaded() const
+    {
+        const auto* loading = _game->GetState().Find<GameLoadingModel>();
+        return loading && loading->IsLoadingFinished();
+    }
+
+    DataFolder _data;
+    BenchRun _run{_data.path};
+    Handle<Game> _game;
+};
+
+/// Scrolls from the top to the bottom and back in four seconds, one frame a step.
+void ScrollEachFrame(benchmark::State& state, GameBenchRun& run, ScrollView& list)
+{
+    constexpr float StepsPerPass = 180.0f;
+    float place = 1.0f;
+    float step = -1.0f / StepsPerPass;
+    for (auto _ : state) {
+        place += step;
+        if (place <= 0.0f || place >= 1.0f) {
+            step = -step;
+        }
+        list.SetNormalizedPosition(AxisY, std::clamp(place, 0.0f, 1.0f));
+        run.RunFrame();
+    }
+}
+
+/// A frame of the inventory, scrolled, with 500 spare pieces in its grid.
+void InventoryPieces500(benchmark::State& state)
+{
+    GameBenchRun run;
+    const std::vector<ItemId> kinds{ItemId::AdventureHat, ItemId::AdventureTop, ItemId::Revolver};
+    EquipmentManager& equipment = run.Get<InventoryModel>().GetEquipmentManager();
+    // The first of each kind is worn, and the grid shows the rest.
+    for (std::size_t index = 0; index < 500 + kinds.size(); ++index) {
+        equipment.CreateNewEquipment(
+            ResourceMovementSource::Debug, kinds[index % kinds.size()], Rarity::Common, Grade::GradeI, true);
+    }
+    run.Get<UIFacadeModel>().ShowInventoryWindow();
+    run.RunSeconds(1.0f);
+    ScrollEachFrame(state, run, run.TopList());
+}
+BENCHMARK(InventoryPieces500)->Name("inventory_pieces_500");
+
+/// A frame of the whole perk tree, scrolled, which binds rows anew as they come into sight.
+void PerkRows240(benchmark::State& state)
+{
+    GameBenchRun run;
+    run.Get<UIModel>().ShowWindow<Dustreach::UI::PerksWindow>(
+        &run.Get<UIModel>(), ShowInHierarchyStrategy::HideAllCut, [&run](Dustreach::UI::PerksWindow& window) {
+            window.Init(Make<Dustreach::UI::PerksWindowViewModel>(run.Models()));
+        });
+    run.RunSeconds(1.0f);
+    ScrollEachFrame(state, run, run.TopList());
+}
+BENCHMARK(PerkRows240)->Name("perk_rows_240");
+
+}
