@@ -1,8 +1,10 @@
 #include "game/ui/items/inventory/CharacterView.h"
 
 #include "game/gameplay/character/CharacterAnimation.h"
+#include "game/gameplay/character/CharacterSettings.h"
 #include "game/gameplay/character/CharacterVisual.h"
 #include "game/items/InventoryModel.h"
+#include "game/items/equipment/EquipmentManager.h"
 #include "game/models/SettingsModel.h"
 
 namespace Dustreach::UI {
@@ -24,11 +26,19 @@ bool CharacterViewModel::IsGunVisible() const
 
 void CharacterViewModel::Dress(Gameplay::CharacterVisual& figure) const
 {
-    figure.WearEverything(_inventory, _settings.Local().Character(), false);
+    Dress(figure, EquipmentSlot::Gun);
+    for (const EquipmentSlot slot : EquipmentSlotHelper::GetOutfitSlots()) {
+        Dress(figure, slot);
+    }
 }
 
 void CharacterViewModel::Dress(Gameplay::CharacterVisual& figure, EquipmentSlot slot) const
 {
+    // With nothing to put on, and no default either, the figure keeps what it showed.
+    const bool isBare = !_inventory.GetEquipmentManager().GetEquipped(slot);
+    if (EquipmentSlotHelper::IsOutfitSlot(slot) && isBare && !_settings.Local().Character().GetDefaultOutfit(slot)) {
+        return;
+    }
     figure.WearEquipped(slot, _inventory, _settings.Local().Character(), false);
 }
 
@@ -55,12 +65,32 @@ void CharacterView::OnEnable()
     }
 }
 
+void CharacterView::OnDisable()
+{
+    _refresh.Stop();
+}
+
 void CharacterView::Redress(EquipmentSlot slot)
 {
     _viewModel->Dress(*_visual, slot);
     if (slot == EquipmentSlot::Gun) {
         Pose(false);
+        _refresh.Stop();
+        _refresh = StartRoutine(this, RefreshAnimations(Handle<CharacterView>(this)));
     }
+}
+
+Routine CharacterView::RefreshAnimations(Handle<CharacterView> view)
+{
+    co_await Frames(RefreshAnimationsDelayFrames);
+    // A gun that came or went mid-clip can leave the figure half in another state.
+    Gameplay::CharacterAnimation& animation = *view->_animation;
+    animation.UpdateCombatState(view->_viewModel->IsGunVisible());
+    animation.UpdateMovementState(false);
+    animation.UpdateGatheringState(false, GatheringToolType::Undefined);
+    animation.UpdateGatheringFailureState(false, GatheringToolType::Undefined);
+    animation.UpdateShootingState(false);
+    animation.UpdateShootingCooldownState(false);
 }
 
 void CharacterView::Pose(bool skipTransition)

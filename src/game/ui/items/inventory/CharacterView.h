@@ -40,13 +40,19 @@ public:
     void Init(Ref<CharacterViewModel> viewModel, IReactivePropertyObserver& observer);
 
 private:
+    /// How long a gun change has to settle before the figure is brought back to a clean idle.
+    static constexpr int RefreshAnimationsDelayFrames = 10;
+
     void OnEnable() override;
+    void OnDisable() override;
     void Redress(EquipmentSlot slot);
     void Pose(bool skipTransition);
+    static Routine RefreshAnimations(Handle<CharacterView> view);
 
     Handle<Gameplay::CharacterVisual> _visual;
     Handle<Gameplay::CharacterAnimation> _animation;
     Ref<CharacterViewModel> _viewModel;
+    RoutineHandle _refresh;
 };
 
 }
