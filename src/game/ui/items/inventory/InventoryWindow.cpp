@@ -48,7 +48,7 @@ void InventoryWindow::Init(Ref<InventoryWindowViewModel> viewModel)
     BindActive(*this, _viewModel->CharacterEnabled(), this, _characterView->Host());
     BindActive(*this, _viewModel->IsMergeBadgeVisible(), this, *_mergeBadge);
     BindActive(*this, _viewModel->IsPerksButtonVisible(), this, _perksButton->Host());
-    _perksBadge->SetActive(_viewModel->IsPerksBadgeVisible());
+    BindActive(*this, _viewModel->IsPerksBadgeVisible(), this, *_perksBadge);
     _itemList->Init(_viewModel->ItemList(), *this, *_scrollView);
     _resourcesPanel->Init(_viewModel->CreateResourcesPanel(), *this);
     for (const auto& [stat, view] : _stats) {

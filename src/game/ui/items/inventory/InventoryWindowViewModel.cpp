@@ -38,6 +38,9 @@ InventoryWindowViewModel::InventoryWindowViewModel(IModelsHolder& models)
         this, [this] { _characterEnabled.SetValue(IsInventory(_ui.GetWindowOnTop())); });
     _inventory.GetEquipmentManager().EquipmentListChanged.Subscribe(this, &InventoryWindowViewModel::RefreshMergeBadge);
     RefreshMergeBadge();
+    // Only an unlock refreshes it: crystals that come in while the window is open do not.
+    models.Get<PerksModel>().PerkUnlocked.Subscribe(this, [this] { RefreshPerksBadge(); });
+    RefreshPerksBadge();
     models.Get<Gameplay::GameplaySessionModel>().CurrentTaskChanged.Subscribe(this, [this] { RefreshPerksButton(); });
     RefreshPerksButton();
 }
@@ -49,9 +52,9 @@ void InventoryWindowViewModel::RefreshPerksButton()
         || session.CurrentAbsoluteTaskNumber() >= _settings.Remote().Perks().TaskToUnlockPerks());
 }
 
-bool InventoryWindowViewModel::IsPerksBadgeVisible() const
+void InventoryWindowViewModel::RefreshPerksBadge()
 {
-    return _models.Get<PerksModel>().CanPerkBeUnlocked(PerkTierType::Primary);
+    _isPerksBadgeVisible.SetValue(_models.Get<PerksModel>().CanPerkBeUnlocked(PerkTierType::Primary));
 }
 
 void InventoryWindowViewModel::RefreshMergeBadge()

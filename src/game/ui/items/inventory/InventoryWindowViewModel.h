@@ -23,7 +23,8 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& CharacterEnabled() const { return _characterEnabled; }
     [[nodiscard]] const IReactiveProperty<bool>& IsMergeBadgeVisible() const { return _isMergeBadgeVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsPerksButtonVisible() const { return _isPerksButtonVisible; }
-    [[nodiscard]] bool IsPerksBadgeVisible() const;
+    /// The next primary perk can be bought now.
+    [[nodiscard]] const IReactiveProperty<bool>& IsPerksBadgeVisible() const { return _isPerksBadgeVisible; }
     [[nodiscard]] const Ref<ItemListViewModel>& ItemList() const { return _itemList; }
 
     [[nodiscard]] Ref<ResourcesPanelViewModel> CreateResourcesPanel() const;
@@ -43,6 +44,7 @@ private:
     [[nodiscard]] InventoryItemViewModel::ClickAction OpenOnClick();
     void RefreshMergeBadge();
     void RefreshPerksButton();
+    void RefreshPerksBadge();
 
     IModelsHolder& _models;
     UIModel& _ui;
@@ -52,6 +54,7 @@ private:
     ReactiveProperty<bool> _characterEnabled{true};
     ReactiveProperty<bool> _isMergeBadgeVisible;
     ReactiveProperty<bool> _isPerksButtonVisible;
+    ReactiveProperty<bool> _isPerksBadgeVisible;
     Ref<ItemListViewModel> _itemList;
 };
 
