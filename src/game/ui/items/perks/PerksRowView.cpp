@@ -69,6 +69,8 @@ void PerksRowView::Init(Ref<PerksRowViewModel> viewModel, IReactivePropertyObser
     _viewModel->PathsChanged.Subscribe(this, &PerksRowView::ShowPaths);
     _progressValue->SetText(_viewModel->ProgressValue());
     _progressRoot->SetActive(!_progressValue->GetText().empty());
+    // A row bound anew shows its level at once, whatever the last one was pouring.
+    _waterAnimation.Kill();
     SetWater(_viewModel->WaterLevel().Value());
     ShowPaths();
 }
