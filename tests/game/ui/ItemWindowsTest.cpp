@@ -1,0 +1,219 @@
+#include "game/items/perks/PerksModel.h"
+#include "game/models/UIModel.h"
+#include "game/ui/items/equipment/EquipmentWindowViewModel.h"
+#include "game/ui/items/equipment/RecycleWindowViewModel.h"
+#include "game/ui/items/inventory/InventoryWindowViewModel.h"
+#include "game/ui/items/merge/MergeWindowViewModel.h"
+#include "game/ui/items/perks/PerksWindowViewModel.h"
+#include "support/ItemsTest.h"
+
+namespace {
+
+using namespace Dustreach;
+using namespace Dustreach::UI;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ItemWindowsTest : public ItemsTest {
+protected:
+    [[nodiscard]] IModelsHolder& Models() const { return GetGame().GetState(); }
+    [[nodiscard]] PieceContext ContextOf(Ref<IEquipment> piece) const
+    {
+        return {std::move(piece), Get<UIModel>(), Inventory(), Settings()};
+    }
+
+    /// In one change, as a pickup or a payment would be.
+    void SetHeld(ItemId id, int amount)
+    {
+        if (amount < Held(id)) {
+            Inventory().Remove(id, Held(id) - amount, ResourceMovementSource::Debug);
+        } else if (amount > Held(id)) {
+            Give(id, amount - Held(id));
+        }
+    }
+
+    static std::vector<ItemId> IdsOf(const ItemCellList& cells)
+    {
+        std::vector<ItemId> ids;
+        for (const auto& cell : cells) {
+            ids.push_back(cell->PreviewItemId());
+        }
+        return ids;
+    }
+};
+
+TEST_F(ItemWindowsTest, AStackThatComesOrGoesRebuildsItsSectionAndNoEmptyCellStays)
+{
+    StartGame();
+    SetHeld(ItemId::Nail, 2);
+    const auto list = Make<ItemListViewModel>(Inventory(), Settings(), InventoryTabType::Resources, nullptr);
+    int rebuilds = 0;
+    list->CategoryUpdated.Subscribe(&_owner, [&](ItemCategory) { ++rebuilds; });
+
+    const struct {
+        ItemId id;
+        int amount;
+        int rebuilds;
+    } cases[] = {{ItemId::Nail, 0, 1}, {ItemId::Wood, 5, 1}, {ItemId::Wood, 7, 0}, {ItemId::Wood, 0, 1}};
+    for (const auto& [id, amount, expected] : cases) {
+        rebuilds = 0;
+        SetHeld(id, amount);
+        EXPECT_EQ(rebuilds, expected) << EnumName(id) << " to " << amount;
+        const auto ids = IdsOf(list->ItemsOf(ItemCategory::Resource));
+        EXPECT_EQ(std::ranges::count(ids, id), amount > 0 ? 1 : 0) << EnumName(id) << " to " << amount;
+    }
+}
+
+TEST_F(ItemWindowsTest, TheCardShowsTheNextLevelsPriceAndARefusedUpgradeSpendsNothing)
+{
+    StartGame();
+    const auto spare = GivePiece(ItemId::Revolver);
+    const auto worn = GivePiece(ItemId::Revolver);
+    Gear().EquipItem(*worn);
+    SetHeld(ItemId::Coins, 30);
+    SetHeld(ItemId::DraftWeapon, 1500);
+    const auto card = Make<EquipmentWindowViewModel>(ContextOf(worn));
+    int coinPulses = 0;
+    int draftPulses = 0;
+    card->CoinsMissing.Subscribe(&_owner, [&] { ++coinPulses; });
+    card->DraftsMissing.Subscribe(&_owner, [&] { ++draftPulses; });
+
+    EXPECT_EQ(card->Level().Value(), "1/10");
+    EXPECT_FLOAT_EQ(card->LevelFill().Value(), 0.1f);
+    EXPECT_EQ(card->CoinCost().Value(), "<color=#FF4D2C>30</color>/50");
+    EXPECT_EQ(card->DraftCost().Value(), "1.5K/1");
+    EXPECT_EQ(card->EquipButtonText(), "UNEQUIP");
+    EXPECT_FALSE(card->ShowUpgradeNotification().Value());
+
+    card->HandleUpgradeButtonClick();
+    card->HandleUpgradeButtonClick();
+    EXPECT_EQ(Held(ItemId::Coins), 30);
+    EXPECT_EQ(Held(ItemId::DraftWeapon), 1500);
+    EXPECT_EQ(coinPulses, 2);
+    EXPECT_EQ(draftPulses, 0);
+
+    SetHeld(ItemId::Coins, 60);
+    EXPECT_EQ(card->CoinCost().Value(), "60/50");
+    EXPECT_TRUE(card->ShowUpgradeNotification().Value());
+    card->HandleUpgradeButtonClick();
+    EXPECT_EQ(card->Level().Value(), "2/10");
+    EXPECT_EQ(Held(ItemId::Coins), 10);
+    EXPECT_EQ(Held(ItemId::DraftWeapon), 1499);
+
+    // What is not worn never calls for an upgrade, however rich the player is.
+    SetHeld(ItemId::Coins, 5000);
+    const auto spareCard = Make<EquipmentWindowViewModel>(ContextOf(spare));
+    EXPECT_EQ(spareCard->EquipButtonText(), "EQUIP");
+    EXPECT_FALSE(spareCard->ShowUpgradeNotification().Value());
+}
+
+TEST_F(ItemWindowsTest, ScrapListsThePieceAsItWillBeAndThenTheRefund)
+{
+    StartGame();
+    SetHeld(ItemId::Coins, 5000);
+    SetHeld(ItemId::DraftHat, 10);
+    const auto hat = GivePiece(ItemId::AdventureHat);
+    const auto recycle = Make<RecycleWindowViewModel>(ContextOf(hat));
+    EXPECT_THAT(recycle->CreateRefundItems(), IsEmpty());
+
+    for (int level = 1; level < 4; ++level) {
+        Make<EquipmentWindowViewModel>(ContextOf(hat))->HandleUpgradeButtonClick();
+    }
+    const int coinsPaid = 5000 - Held(ItemId::Coins);
+    const int draftsPaid = 10 - Held(ItemId::DraftHat);
+    ASSERT_EQ(hat->Level(), 4);
+    EXPECT_THAT(
+        IdsOf(recycle->CreateRefundItems()), ElementsAre(ItemId::AdventureHat, ItemId::Coins, ItemId::DraftHat));
+    recycle->HandleTabClick(DowngradeTab::Downgrade);
+    EXPECT_THAT(recycle->CreateRefundItems(), IsEmpty());
+
+    recycle->HandleTabClick(DowngradeTab::LevelDown);
+    recycle->HandleActionButtonClick();
+    EXPECT_EQ(hat->Level(), 1);
+    EXPECT_EQ(Held(ItemId::Coins), 5000);
+    EXPECT_EQ(Held(ItemId::DraftHat), 10);
+    EXPECT_GT(coinsPaid, 0);
+    EXPECT_EQ(draftsPaid, 3);
+}
+
+TEST_F(ItemWindowsTest, TheMergeGridPutsTheChoiceFirstAndLocksWhatItsRecipeCantUse)
+{
+    StartGame();
+    Give(ItemId::MaterialEpicWeapon, 2);
+    const auto worn = GivePiece(ItemId::Revolver);
+    const auto spare = GivePiece(ItemId::Revolver);
+    GivePiece(ItemId::Revolver);
+    GivePiece(ItemId::AdventureHat);
+    const auto window = Make<MergeWindowViewModel>(Models());
+    const auto grid = [&] { return window->ItemList().Values(); };
+    // What is worn comes first, and a hat before a gun.
+    ASSERT_EQ(grid().size(), 4U);
+    EXPECT_EQ(grid()[0].item->PreviewItemId(), ItemId::AdventureHat);
+    EXPECT_TRUE(grid()[0].isEquipped && !grid()[0].isMergeable);
+    EXPECT_TRUE(grid()[1].isEquipped && grid()[1].isMergeable);
+    EXPECT_FALSE(grid()[2].isEquipped);
+
+    grid()[1].onClick();
+    ASSERT_EQ(grid().size(), 4U) << "the three revolvers, then the steel";
+    EXPECT_EQ(window->Recipe().itemName, "Revolver");
+    EXPECT_TRUE(grid()[0].isSelected);
+    EXPECT_FALSE(grid()[1].isLocked || grid()[2].isLocked);
+    EXPECT_EQ(grid()[3].item->PreviewItemId(), ItemId::MaterialEpicWeapon);
+    EXPECT_TRUE(grid()[3].isLocked);
+    EXPECT_FALSE(window->CanMerge().Value());
+
+    grid()[1].onClick();
+    grid()[2].onClick();
+    EXPECT_TRUE(window->CanMerge().Value());
+    EXPECT_TRUE(grid()[1].isSelected && grid()[2].isSelected);
+
+    // Close lets go of the choice first, and only then of the window.
+    window->HandleCloseButtonClick();
+    EXPECT_EQ(window->Recipe().itemName, "");
+    EXPECT_EQ(grid().size(), 4U);
+    EXPECT_TRUE(Gear().IsEquipped(*worn));
+    EXPECT_EQ(spare->Level(), 1);
+}
+
+TEST_F(ItemWindowsTest, TheWaterStandsHalfwayUpTheRowOfTheLastPrimaryPerk)
+{
+    StartGame();
+    PerksModel& perks = Get<PerksModel>();
+    const auto window = Make<PerksWindowViewModel>(Models());
+    const int rows = window->RowCount();
+    ASSERT_EQ(rows, 240);
+    const auto levelOf = [&](int level) { return window->CreateRow(rows - 1 - level); };
+    EXPECT_EQ(window->InitialScrollPosition(), rows - 1);
+    EXPECT_EQ(levelOf(0)->WaterLevel().Value(), 0.0f);
+    EXPECT_EQ(levelOf(0)->ProgressValue(), "");
+    EXPECT_EQ(levelOf(4)->ProgressValue(), "5");
+    EXPECT_EQ(levelOf(5)->ProgressValue(), "");
+
+    Give(ItemId::Crystal, 300);
+    const auto row1 = levelOf(1);
+    for (int level = 0; level < 2; ++level) {
+        ASSERT_TRUE(perks.TryUnlockPerk(perks.PerksByLevel()[level].at(PerkTierType::Primary)));
+    }
+    EXPECT_EQ(levelOf(0)->WaterLevel().Value(), 1.0f);
+    EXPECT_EQ(row1->WaterLevel().Value(), 0.5f);
+    EXPECT_EQ(levelOf(2)->WaterLevel().Value(), 0.0f);
+    EXPECT_EQ(window->InitialScrollPosition(), rows - 2);
+    EXPECT_TRUE(levelOf(1)->Path(PerkTierType::Primary).isUnlocked);
+    EXPECT_FALSE(levelOf(2)->Path(PerkTierType::Primary).showExclamationSign) << "no crystals left";
+}
+
+TEST_F(ItemWindowsTest, ThePerksBadgeFollowsUnlocksButNotPrices)
+{
+    StartGame();
+    PerksModel& perks = Get<PerksModel>();
+    Give(ItemId::Crystal, 100);
+    const auto inventory = Make<InventoryWindowViewModel>(Models());
+    EXPECT_TRUE(inventory->IsPerksBadgeVisible().Value());
+
+    ASSERT_TRUE(perks.TryUnlockPerk(perks.PerksByLevel()[0].at(PerkTierType::Primary)));
+    EXPECT_FALSE(inventory->IsPerksBadgeVisible().Value());
+    Give(ItemId::Crystal, 1000);
+    EXPECT_FALSE(inventory->IsPerksBadgeVisible().Value());
+}
+
+}
