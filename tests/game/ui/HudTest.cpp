@@ -4,8 +4,10 @@
 #include "game/models/UIModel.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/hud/GameplayWindow.h"
+#include "game/ui/hud/features/NewFeatureModel.h"
 #include "game/ui/hud/features/NewFeatureWindow.h"
 #include "game/ui/hud/power/CombatStatReportPanel.h"
+#include "game/ui/items/perks/PerksWindow.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 #include "support/YardTest.h"
 #include "ui-core/buttons/UIButton.h"
@@ -48,6 +50,18 @@ protected:
         StartYard(
             R"({"template": "templates/world/upgradable", "position": [12, 0, 0], "children": [{"name": "Level2"}],
             "UpgradableObject": {"id": "HandCar", "taskId": "HandCar", "levels": ["Level0", "Level1", "Level2"]}})");
+    }
+
+    void Tap(std::string_view name)
+    {
+        RunSeconds(0.6f);
+        TapWidget(WidgetQuery::FindByName(name));
+    }
+
+    void CloseAnnouncement()
+    {
+        Get<UIModel>().HideWindow<NewFeatureWindow>();
+        RunSeconds(1.0f);
     }
 
     void StartRepair()
@@ -187,6 +201,69 @@ TEST_F(HudTest, AFeatureIsAnnouncedAtItsTaskAndOneThatWasPassedAtTheNextStart)
 
     RestartGame();
     RunSeconds(3.0f);
+    EXPECT_FALSE(Get<UIModel>().GetWindow<NewFeatureWindow>());
+}
+
+TEST_F(HudTest, EachFeatureIsAnnouncedOnceWithItsOwnCard)
+{
+    StartYard();
+    RunSeconds(1.0f);
+    const struct {
+        NewFeatureType type;
+        CompanionType companion;
+        std::string_view title;
+        std::string_view heading;
+        std::string_view card;
+    } cases[] = {
+        {NewFeatureType::Scavenge, CompanionType::GreyWolf, "THE HUNTER", "You have a new Companion at your camp",
+            "Portrait"},
+        {NewFeatureType::Expedition, CompanionType::Unknown, "Expeditions", "You have unlocked a new gameplay feature",
+            "Backing"},
+        {NewFeatureType::AlienMines, CompanionType::Unknown, "Alien Mines", "You have unlocked a new gameplay feature",
+            "Artwork"},
+    };
+    auto& features = Get<NewFeatureModel>();
+    for (const auto& [type, companion, title, heading, card] : cases) {
+        features.TryShowNewFeatureWindow(type, companion);
+        RunSeconds(1.5f);
+        EXPECT_TRUE(Shows(title) && Shows(heading)) << title;
+        EXPECT_TRUE(WidgetQuery::FindByName(card)) << title;
+        CloseAnnouncement();
+
+        features.TryShowNewFeatureWindow(type, companion);
+        RunSeconds(1.5f);
+        EXPECT_FALSE(Get<UIModel>().GetWindow<NewFeatureWindow>()) << title << " is announced twice";
+    }
+}
+
+TEST_F(HudTest, OfTheFeaturesThatOpenAtOneTaskOnlyTheFirstIsAnnounced)
+{
+    Configure(R"({"taskToShowDailyMissionsButton": 1, "tasksToUnlockExpeditions":
+        "{\"tasksToUnlockExpeditions\": [{\"scene\": \"LumberYardScene\", \"absoluteTaskNumber\": 1}]}"})");
+    AddWoodTask();
+    StartYard();
+    Give(ItemId::Wood, 7);
+    RunSeconds(3.0f);
+    EXPECT_TRUE(Shows("Expeditions") && Game::IsPaused());
+    CloseAnnouncement();
+
+    RunSeconds(3.0f);
+    EXPECT_FALSE(Get<UIModel>().GetWindow<NewFeatureWindow>());
+    EXPECT_FALSE(Get<NewFeatureModel>().IsFeatureSeen(NewFeatureType::DailyMissions));
+}
+
+TEST_F(HudTest, PerksAreAnnouncedOnceTheMinesAreUnderWayAndOpenInPlaceOfTheAnnouncement)
+{
+    StartYard();
+    EndGame();
+    Store().SetInt("AlienMinesLevel", 1);
+    StartGame();
+    RunSeconds(2.0f);
+    ASSERT_TRUE(Shows("Perks"));
+
+    Tap("Continue");
+    RunSeconds(1.0f);
+    EXPECT_TRUE(Get<UIModel>().GetWindow<PerksWindow>());
     EXPECT_FALSE(Get<UIModel>().GetWindow<NewFeatureWindow>());
 }
 

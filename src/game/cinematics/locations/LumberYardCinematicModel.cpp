@@ -73,7 +73,7 @@ void LumberYardCinematicModel::OnPointReached(TaskObjectId point)
             RaiseShownLevel(UpgradableObjectId::LumberyardTrappedMan);
             SetUpMailman();
             ReturnToGameplay();
-            Get<NewFeatureModel>().TryShowNewFeatureWindow(NewFeatureType::Mail);
+            Get<NewFeatureModel>().TryShowNewFeatureWindow(NewFeatureType::Mail, CompanionType::Mailman);
         });
         break;
     case TaskObjectId::FerryPlacePOI:

@@ -65,7 +65,7 @@ void NativeCinematicModel::OnPointReached(TaskObjectId point)
         PlayCinematic(_story.talkToMaleCinematic, [this] {
             SetUpScavenger();
             CloseCinematicWindow();
-            Get<NewFeatureModel>().TryShowNewFeatureWindow(NewFeatureType::Scavenge);
+            Get<NewFeatureModel>().TryShowNewFeatureWindow(NewFeatureType::Scavenge, CompanionType::GreyWolf);
         });
         break;
     case TaskObjectId::CaveEntrancePullPOI:

@@ -97,7 +97,7 @@ void NearestTownCinematicModel::MeetScientist()
     PlayCinematic(_story.cocoonApproachCinematic, [this] {
         SetUpScene();
         CloseCinematicWindow();
-        Get<NewFeatureModel>().TryShowNewFeatureWindow(NewFeatureType::Scientist);
+        Get<NewFeatureModel>().TryShowNewFeatureWindow(NewFeatureType::Scientist, CompanionType::Scientist);
     });
 }
 

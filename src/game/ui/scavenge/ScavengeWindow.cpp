@@ -50,7 +50,7 @@ void ScavengeWindowViewModel::HandleBackButton()
 
 void ScavengeWindowViewModel::TryShowNewFeature()
 {
-    _newFeatureModel.TryShowNewFeatureWindow(FeatureType);
+    _newFeatureModel.TryShowNewFeatureWindow(FeatureType, CompanionType::GreyWolf);
 }
 
 void ScavengeWindowViewModel::HandleRewardMultiplierButton()

@@ -1,14 +1,18 @@
 #include "game/ui/hud/features/NewFeatureModel.h"
 
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/flow/Game.h"
 #include "game/flow/SceneSwitchingModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
+#include "game/models/settings/ExpeditionsRemoteSettings.h"
 #include "game/models/settings/GeneralRemoteSettings.h"
 #include "game/ui/hud/GameplayWindow.h"
 #include "game/ui/hud/features/NewFeatureWindow.h"
+#include "game/ui/items/perks/PerksWindow.h"
+#include "game/ui/items/perks/PerksWindowViewModel.h"
 
 namespace Dustreach {
 
@@ -27,20 +31,61 @@ NewFeatureModel::NewFeatureModel(IModelsHolder& models)
         this, &NewFeatureModel::HandleTaskChanged);
 }
 
-void NewFeatureModel::TryShowNewFeatureWindow(NewFeatureType type)
+void NewFeatureModel::TryShowNewFeatureWindow(NewFeatureType type, CompanionType companion)
 {
     if (IsFeatureSeen(type)) {
         return;
     }
-    const NewFeatureButtonSetting* feature =
-        _models.Get<SettingsModel>().Local().GetNewFeatureButtonSettings().Get(type);
-    if (!feature) {
+    const Ref<UI::NewFeatureWindowViewModel> viewModel = MakeViewModel(type, companion);
+    if (!viewModel) {
         return;
     }
     SetFeatureAsSeen(type);
-    const auto viewModel = Make<UI::NewFeatureWindowViewModel>(_models, *feature);
     _models.Get<UIModel>().ShowWindow<UI::NewFeatureWindow>(
         this, ShowInHierarchyStrategy::OnTop, [viewModel](UI::NewFeatureWindow& window) { window.Init(viewModel); });
+}
+
+Ref<UI::NewFeatureWindowViewModel> NewFeatureModel::MakeViewModel(NewFeatureType type, CompanionType companion)
+{
+    using Card = UI::NewFeatureWindowViewModel::Card;
+    const ScriptableSettingsCollection& settings = _models.Get<SettingsModel>().Local();
+    const auto feature = [&] { return settings.GetNewFeatureButtonSettings().Get(type); };
+    switch (type) {
+    case NewFeatureType::Scavenge:
+    case NewFeatureType::Mail:
+    case NewFeatureType::Scientist:
+        if (const CompanionSetting* card = settings.Companions().Get(companion)) {
+            return Make<UI::NewFeatureWindowViewModel>(_models, *card, !IsFeatureSeen(type));
+        }
+        break;
+    case NewFeatureType::Expedition:
+    case NewFeatureType::DailyMissions:
+        if (const NewFeatureButtonSetting* button = feature()) {
+            return Make<UI::NewFeatureWindowViewModel>(_models, *button, Card::Button);
+        }
+        break;
+    case NewFeatureType::AlienMines:
+        if (const NewFeatureButtonSetting* picture = feature()) {
+            return Make<UI::NewFeatureWindowViewModel>(_models, *picture, Card::Picture);
+        }
+        break;
+    case NewFeatureType::Perks:
+        if (const NewFeatureButtonSetting* picture = feature()) {
+            return Make<UI::NewFeatureWindowViewModel>(
+                _models, *picture, Card::Picture, [this] { ShowPerksInstead(); });
+        }
+        break;
+    case NewFeatureType::Unknown: break;
+    }
+    return {};
+}
+
+void NewFeatureModel::ShowPerksInstead()
+{
+    UIModel& ui = _models.Get<UIModel>();
+    ui.HideWindow<UI::NewFeatureWindow>();
+    ui.ShowWindow<UI::PerksWindow>(this, ShowInHierarchyStrategy::HideAllCut,
+        [this](UI::PerksWindow& window) { window.Init(Make<UI::PerksWindowViewModel>(_models)); });
 }
 
 void NewFeatureModel::Update()
@@ -48,24 +93,32 @@ void NewFeatureModel::Update()
     if (!_overdue.empty() && CanOpenWindow()) {
         const NewFeatureType type = _overdue.front();
         _overdue.erase(_overdue.begin());
-        TryShowNewFeatureWindow(type);
+        TryShowNewFeatureWindow(type, CompanionType::Unknown);
     }
 }
 
 void NewFeatureModel::OnDataLoaded()
 {
-    if (CurrentTaskNumber() > _models.Get<SettingsModel>().Remote().General().AlienMinesAvailabilityTask()) {
+    const int minesTask = _models.Get<SettingsModel>().Remote().General().AlienMinesAvailabilityTask();
+    if (!IsFeatureSeen(NewFeatureType::AlienMines) && CurrentTaskNumber() > minesTask) {
         _overdue.push_back(NewFeatureType::AlienMines);
+    }
+    if (!IsFeatureSeen(NewFeatureType::Perks) && _models.Get<AlienMinesModel>().CurrentLevelIndex() > 0) {
+        _overdue.push_back(NewFeatureType::Perks);
     }
 }
 
 void NewFeatureModel::HandleTaskChanged()
 {
-    const GeneralRemoteSettings& remote = _models.Get<SettingsModel>().Remote().General();
-    if (const int number = CurrentTaskNumber(); number == remote.TaskToShowDailyMissionsButton()) {
-        TryShowNewFeatureWindow(NewFeatureType::DailyMissions);
-    } else if (number == remote.AlienMinesAvailabilityTask()) {
-        TryShowNewFeatureWindow(NewFeatureType::AlienMines);
+    const RemoteSettingsProvider& remote = _models.Get<SettingsModel>().Remote();
+    // The first that matches is announced; another feature of the same task never is.
+    const int number = CurrentTaskNumber();
+    if (number == remote.Expeditions().UnlockSettings().FirstUnlockTaskNumber()) {
+        TryShowNewFeatureWindow(NewFeatureType::Expedition, CompanionType::Unknown);
+    } else if (number == remote.General().TaskToShowDailyMissionsButton()) {
+        TryShowNewFeatureWindow(NewFeatureType::DailyMissions, CompanionType::Unknown);
+    } else if (number == remote.General().AlienMinesAvailabilityTask()) {
+        TryShowNewFeatureWindow(NewFeatureType::AlienMines, CompanionType::Unknown);
     }
 }
 

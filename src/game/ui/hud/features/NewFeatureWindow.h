@@ -16,6 +16,8 @@ class UIButton;
 
 namespace Dustreach::UI {
 
+class NpcCardView;
+
 class NewFeatureWindow final : public UIEntity {
 public:
     void Describe(Fields& fields) override;
@@ -25,16 +27,23 @@ private:
     void OnCreate() override;
     void OnShowingCompleted() override;
     void OnHidingStarted() override;
+    /// The card in the middle, with what it fades in by.
+    void ShowCard(SceneObject& card, Handle<CanvasGroup> group);
     void PlayAppearance();
 
-    Handle<CanvasGroup> _card;
-    Handle<CanvasGroup> _headerGlow;
+    Handle<CanvasGroup> _companionCard;
+    Handle<NpcCardView> _npcCardView;
+    Handle<CanvasGroup> _buttonCard;
     Handle<Image> _background;
     Handle<Image> _logo;
+    Handle<CanvasGroup> _pictureCard;
+    Handle<Image> _picture;
+    Handle<CanvasGroup> _headerGlow;
     Handle<Text> _title;
     Handle<Text> _topInformation;
     Handle<Text> _bottomInformation;
     Handle<UIButton> _okButton;
+    Handle<CanvasGroup> _centre;
     Tween _appearance;
     Ref<NewFeatureWindowViewModel> _viewModel;
 };
