@@ -3,14 +3,17 @@
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/models/UIModel.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
+#include "game/ui/expeditions/ExpeditionsWindow.h"
 #include "game/ui/hud/GameplayWindow.h"
 #include "game/ui/hud/features/NewFeatureModel.h"
 #include "game/ui/hud/features/NewFeatureWindow.h"
 #include "game/ui/hud/power/CombatStatReportPanel.h"
 #include "game/ui/items/perks/PerksWindow.h"
+#include "game/ui/world/ApplyItemsGoWindow.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 #include "support/YardTest.h"
 #include "ui-core/buttons/UIButton.h"
+#include "ui-core/windows/UIOwner.h"
 
 namespace {
 
@@ -265,6 +268,33 @@ TEST_F(HudTest, PerksAreAnnouncedOnceTheMinesAreUnderWayAndOpenInPlaceOfTheAnnou
     RunSeconds(1.0f);
     EXPECT_TRUE(Get<UIModel>().GetWindow<PerksWindow>());
     EXPECT_FALSE(Get<UIModel>().GetWindow<NewFeatureWindow>());
+}
+
+TEST_F(HudTest, SomethingInTheWayOffersTheMinesUntilItsClearingStarts)
+{
+    WriteContent("settings/upgradable-objects.json", R"({"upgradableObjects": [
+        {"id": "RootsBlockerNativesOne", "name": "ROOTS", "icon": "hammer", "upgrades": [
+            {"duration": 60, "requiredItems": {"Wood": 2}}]}]})");
+    StartYard(R"({"template": "templates/world/upgradable", "position": [0, 0, 1],
+        "UpgradableObject": {"id": "RootsBlockerNativesOne"}, "UpgradableBlocker": {"destructibleObject": "Roots"},
+        "children": [{"name": "Roots", "template": "templates/gather/crate", "position": [0, 0, 4],
+            "DestructibleObject": {"guid": "roots"}}]})");
+    HoldKey(Engine::Key::W, 0.3f);
+    RunSeconds(0.6f);
+    const UIOwner& owner = *Named("Anchor").Find<UIOwner>();
+    ASSERT_TRUE(Get<UIModel>().WorldObjectHasWindow<ApplyItemsGoWindow>(owner));
+    EXPECT_TRUE(Shows("0/2") && Shows("MINES"));
+
+    Tap("GetMore");
+    EXPECT_TRUE(Get<UIModel>().GetWindow<ExpeditionsWindow>());
+    Get<UIModel>().HideWindow<ExpeditionsWindow>();
+
+    Give(ItemId::Wood, 2);
+    Tap("Apply");
+    Tap("Start");
+    RunSeconds(0.6f);
+    EXPECT_FALSE(WidgetQuery::FindByName("GetMore"));
+    EXPECT_TRUE(WidgetQuery::FindByName("Progress"));
 }
 
 }

@@ -31,6 +31,7 @@ public:
         IModelsHolder& models, Gameplay::UpgradableObject& object, const Gameplay::UpgradableObjectData& data);
 
     [[nodiscard]] const IReactiveProperty<Ref<ApplyItemsViewModel>>& ApplyItems() const { return _applyItems; }
+    [[nodiscard]] const Gameplay::UpgradableObjectData& Data() const { return _data; }
 
     void HandleStartButtonClick() override;
     void HandleClaimButtonClick() override;
@@ -49,7 +50,7 @@ private:
 };
 
 /// The window over a building: bring the items, start, wait, claim.
-class UpgradeObjectGoWindow final : public JobWindow {
+class UpgradeObjectGoWindow : public JobWindow {
 public:
     void Describe(Fields& fields) override;
 

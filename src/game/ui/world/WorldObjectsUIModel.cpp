@@ -32,11 +32,13 @@
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/mailman/MailmanWindow.h"
 #include "game/ui/scavenge/ScavengeWindow.h"
+#include "game/ui/world/ApplyItemsGoWindow.h"
 #include "game/ui/world/ComingSoonGoWindow.h"
 #include "game/ui/world/DestroyTaskGoWindow.h"
 #include "game/ui/world/TaskWorldObjectWindow.h"
 #include "game/ui/world/UpgradeObjectGoWindow.h"
 #include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/upgradables/UpgradableBlocker.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectData.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
@@ -149,9 +151,13 @@ void WorldObjectsUIModel::OnInteractionStarted(IInteractable& interactable)
                 _models.Get<UIFacadeModel>(), _models.Get<ScavengeModel>(), _models.Get<SettingsModel>()));
         });
     } else if (const auto* marker = dynamic_cast<ComingSoonTrigger*>(&interactable)) {
-        Show<ComingSoonGoWindow>(marker->GetUIOwner(), [this](auto& window) {
-            window.Init(Make<ComingSoonGoWindowViewModel>(_models.Get<PlexoraModel>(), _models.Get<SettingsModel>()));
-        });
+        // Asked for every time: a second request replaces the window that is up.
+        if (UIOwner* owner = marker->GetUIOwner()) {
+            _ui.ShowWorldObjectWindow<ComingSoonGoWindow>(this, *owner, [this](auto& window) {
+                window.Init(
+                    Make<ComingSoonGoWindowViewModel>(_models.Get<PlexoraModel>(), _models.Get<SettingsModel>()));
+            });
+        }
     }
 }
 
@@ -194,7 +200,17 @@ void WorldObjectsUIModel::OnToolMaxLevelReached()
 
 void WorldObjectsUIModel::ShowBuilding(UpgradableObject& building)
 {
-    if (const auto* data = _models.Get<UpgradableObjectsModel>().GetUpgradableObject(building.Id())) {
+    auto& upgradables = _models.Get<UpgradableObjectsModel>();
+    if (const auto* blocker = building.Host().Find<UpgradableBlocker>()) {
+        UpgradableObject& blocked = blocker->GetUpgradableObject();
+        if (const auto* data = upgradables.GetUpgradableObject(blocked.Id())) {
+            Show<ApplyItemsGoWindow>(blocked.GetUIOwner(), [this, &blocked, data, &upgradables](auto& window) {
+                window.Init(
+                    Make<ApplyItemsGoWindowViewModel>(Make<UpgradeObjectGoWindowViewModel>(_models, blocked, *data),
+                        _models.Get<UIFacadeModel>(), upgradables));
+            });
+        }
+    } else if (const auto* data = upgradables.GetUpgradableObject(building.Id())) {
         Show<UpgradeObjectGoWindow>(building.GetUIOwner(), [this, &building, data](auto& window) {
             window.Init(Make<UpgradeObjectGoWindowViewModel>(_models, building, *data));
         });
@@ -217,9 +233,9 @@ void WorldObjectsUIModel::ShowTaskGiver(const BigObjective& giver)
 {
     const auto& session = _models.Get<GameplaySessionModel>();
     for (const BigObjectiveTaskConfig& config : giver.GivenTasks()) {
-        if (config.Covers(session.Chain(), session.CurrentTaskIndex())) {
-            const TaskWorldObjectWindowViewModel viewModel(
-                config, *session.Chain()[IndexOfTask(session.Chain(), config.task)]);
+        const int last = IndexOfTask(session.Chain(), config.task);
+        if (last >= 0 && config.Covers(session.Chain(), session.CurrentTaskIndex())) {
+            const TaskWorldObjectWindowViewModel viewModel(config, *session.Chain()[last]);
             Show<TaskWorldObjectWindow>(giver.GetUIOwner(), [viewModel](auto& window) { window.Init(viewModel); });
             return;
         }
@@ -243,8 +259,11 @@ void WorldObjectsUIModel::ShowDestroyTask(const Task& task, UIOwner& target)
 bool WorldObjectsUIModel::CanUpgradeTool() const
 {
     const auto& settings = _models.Get<SettingsModel>().Local();
-    const auto* next = settings.Items().Find<GatheringToolItemSettings>(
-        _models.Get<CharacterGatheringModel>().NextGatheringTool()->Id());
+    const auto nextTool = _models.Get<CharacterGatheringModel>().NextGatheringTool();
+    if (!nextTool || nextTool->Id() == ItemId::Undefined) {
+        return false;
+    }
+    const auto* next = settings.Items().Find<GatheringToolItemSettings>(nextTool->Id());
     return next && next->level <= settings.GatheringTools().GetMainToolCap(_models.Get<ScenesModel>().CurrentScene());
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/world/WorldWindowTypes.h"
 
+#include "game/ui/world/ApplyItemsGoWindow.h"
 #include "game/ui/world/ApplyItemsView.h"
 #include "game/ui/world/ComingSoonGoWindow.h"
 #include "game/ui/world/ConnectionIssueWindow.h"
@@ -12,8 +13,8 @@ namespace Dustreach::UI {
 
 void RegisterWorldWindowTypes()
 {
-    Types::Register<ApplyItemsView, ComingSoonGoWindow, ConnectionIssueWindow, DestroyTaskGoWindow, ItemView,
-        TaskWorldObjectWindow, UpgradeObjectGoWindow>();
+    Types::Register<ApplyItemsGoWindow, ApplyItemsView, ComingSoonGoWindow, ConnectionIssueWindow, DestroyTaskGoWindow,
+        ItemView, TaskWorldObjectWindow, UpgradeObjectGoWindow>();
 }
 
 }
