@@ -24,6 +24,7 @@ void SettingsWindow::Describe(Fields& fields)
     fields.Add("discordButton", _discordButton);
     fields.Add("instagramButton", _instagramButton);
     fields.Add("facebookButton", _facebookButton);
+    fields.Add("leaveAreaButton", _leaveAreaButton);
 }
 
 void SettingsWindow::OnCreate()
@@ -41,6 +42,7 @@ void SettingsWindow::OnCreate()
     forward(*_discordButton, &SettingsWindowViewModel::HandleDiscordButtonClick);
     forward(*_instagramButton, &SettingsWindowViewModel::HandleInstagramButtonClick);
     forward(*_facebookButton, &SettingsWindowViewModel::HandleFacebookButtonClick);
+    forward(*_leaveAreaButton, &SettingsWindowViewModel::HandleLeaveAreaButtonClick);
     forward(*_copyTokenButton, &SettingsWindowViewModel::HandleCopyTokenButtonClick);
     _copyTokenButton->OnClick.Subscribe(this, [this] { ShowTokenCopied(true); });
     for (int level = 0; level < std::ssize(_qualityToggles); ++level) {
@@ -52,6 +54,7 @@ void SettingsWindow::Init(Ref<SettingsWindowViewModel> viewModel)
 {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     _versionNumber->SetText("v" + _viewModel->AppVersion());
+    _leaveAreaButton->Host().SetActive(_viewModel->IsLeaveAreaButtonVisible());
     ShowTokenCopied(false);
     ShowChoices();
 }

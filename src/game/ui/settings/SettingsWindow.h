@@ -44,6 +44,7 @@ private:
     Handle<UIButton> _discordButton;
     Handle<UIButton> _instagramButton;
     Handle<UIButton> _facebookButton;
+    Handle<UIButton> _leaveAreaButton;
     Ref<SettingsWindowViewModel> _viewModel;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "game/bridges/AudioModel.h"
 #include "game/bridges/PlexoraModel.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/Game.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/UIModel.h"
@@ -20,7 +21,13 @@ SettingsWindowViewModel::SettingsWindowViewModel(IModelsHolder& models)
     , _haptic(models.Get<HapticModel>())
     , _quality(models.Get<GraphicsQualityModel>())
     , _plexora(models.Get<PlexoraModel>())
+    , _expeditions(models.Get<ExpeditionsFacadeModel>())
 {
+}
+
+bool SettingsWindowViewModel::IsLeaveAreaButtonVisible() const
+{
+    return _expeditions.IsExpeditionActive();
 }
 
 bool SettingsWindowViewModel::IsSoundEnabled() const
@@ -72,6 +79,13 @@ void SettingsWindowViewModel::HandleVibrationsToggleClick()
 void SettingsWindowViewModel::HandleQualityButtonClick(int level)
 {
     _quality.SetQualityLevel(level);
+}
+
+void SettingsWindowViewModel::HandleLeaveAreaButtonClick()
+{
+    if (_expeditions.IsExpeditionActive()) {
+        _expeditions.ShowResultsWindow(ShowInHierarchyStrategy::HideAllCut, false);
+    }
 }
 
 void SettingsWindowViewModel::HandleSupportButtonClick()

@@ -5,6 +5,7 @@
 
 namespace Dustreach {
 class AudioModel;
+class ExpeditionsFacadeModel;
 class GraphicsQualityModel;
 class HapticModel;
 class IModelsHolder;
@@ -18,6 +19,8 @@ class SettingsWindowViewModel final : public ViewModel {
 public:
     explicit SettingsWindowViewModel(IModelsHolder& models);
 
+    /// Only during an expedition, which the player may leave from here.
+    [[nodiscard]] bool IsLeaveAreaButtonVisible() const;
     [[nodiscard]] bool IsSoundEnabled() const;
     [[nodiscard]] bool IsMusicEnabled() const;
     [[nodiscard]] bool IsHapticEnabled() const;
@@ -30,6 +33,7 @@ public:
     void HandleMusicToggleClick();
     void HandleVibrationsToggleClick();
     void HandleQualityButtonClick(int level);
+    void HandleLeaveAreaButtonClick();
     void HandleSupportButtonClick();
     void HandleGdprButtonClick();
     void HandleDiscordButtonClick();
@@ -45,6 +49,7 @@ private:
     HapticModel& _haptic;
     GraphicsQualityModel& _quality;
     PlexoraModel& _plexora;
+    ExpeditionsFacadeModel& _expeditions;
 };
 
 }
