@@ -7,9 +7,11 @@ namespace Dustreach {
 
 InterstitialPanelViewModel::InterstitialPanelViewModel(const PlexoraModel& plexora, TimeModel& time)
     : _plexora(plexora)
+    // Until the first frame the count has no unit and the bar is full.
+    , _timeLeft(fmt::format("{}", plexora.TimeLeftBeforeInterstitial()))
+    , _progress(1.0f)
 {
     time.FrameTick.Subscribe(this, &InterstitialPanelViewModel::Refresh);
-    Refresh();
 }
 
 void InterstitialPanelViewModel::InterstitialShowStarted()
