@@ -23,13 +23,13 @@ NotificationsModel::NotificationsModel(IModelsHolder& models)
 {
     _craft.CraftFinished.Subscribe(this, [this](WorkshopId id, ItemId product) {
         if (const Ref<IWorkshop> workshop = _craft.GetWorkshop(id)) {
-            QueueUnlessWaiting(CraftNotification(*workshop, product));
+            Queue(CraftNotification(*workshop, product));
         }
     });
     _upgradables.UpgradableObjectStateChanged.Subscribe(
         this, [this](UpgradableObjectId id, UpgradableObjectState state) {
             if (state == UpgradableObjectState::Upgraded) {
-                QueueUnlessWaiting(BuildingNotification(id));
+                Queue(BuildingNotification(id));
             }
         });
     models.Get<UIModel>().Events().UIEntityShowingCompleted.Subscribe(this, [this](UIEntity& entity) {
@@ -74,6 +74,13 @@ void NotificationsModel::Start()
         if (data && data->State() == UpgradableObjectState::Upgraded) {
             QueueUnlessWaiting(BuildingNotification(object->Id()));
         }
+    }
+}
+
+void NotificationsModel::Queue(std::optional<Notification> notification)
+{
+    if (notification) {
+        _queue.push_back(std::move(*notification));
     }
 }
 

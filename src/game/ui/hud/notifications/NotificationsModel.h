@@ -47,6 +47,7 @@ public:
 private:
     void Start();
     void QueueFinishedCrafts(const auto& workshops);
+    void Queue(std::optional<Notification> notification);
     void QueueUnlessWaiting(std::optional<Notification> notification);
     [[nodiscard]] std::optional<Notification> CraftNotification(const IWorkshop& workshop, ItemId product) const;
     [[nodiscard]] std::optional<Notification> BuildingNotification(Gameplay::UpgradableObjectId id) const;
