@@ -3,6 +3,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "game/expeditions/ExpeditionEntrance.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/camera/GameplayCameraModel.h"
 #include "game/items/InventoryModel.h"
@@ -112,6 +113,11 @@ void ItemViewModel::ShowCollectable() const
             _models.Get<GameplayCameraModel>().FocusObject(collectable->Host());
             return;
         }
+    }
+    // What the location no longer holds, an expedition still may.
+    if (const auto* entrance =
+            SceneObjectsRegistry::Get<ExpeditionEntrance>(static_cast<int>(TriggerId::ExpeditionEnter), true)) {
+        _models.Get<GameplayCameraModel>().FocusObject(entrance->Host());
     }
 }
 
