@@ -1,3 +1,4 @@
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/items/equipment/EquipmentMerger.h"
 #include "game/items/equipment/EquipmentRefund.h"
 #include "game/items/equipment/Gun.h"
@@ -63,14 +64,23 @@ TEST_F(EquipmentTest, StatsFollowWhatIsWorn)
     EXPECT_TRUE(Gear().GetEquipped<Gun>(EquipmentSlot::Gun));
 }
 
-TEST_F(EquipmentTest, FiveCommonPiecesAtLevelThreeOpenTheSecondMine)
+TEST_F(EquipmentTest, TheStorysCommonGearOpensTheFirstMineAndAtLevelThreeTheSecond)
 {
     StartGame();
+    std::vector<Ref<IEquipment>> pieces;
     for (const ItemId id : {ItemId::AdventureHat, ItemId::AdventureTop, ItemId::AdventureBottom, ItemId::AdventureBoots,
              ItemId::Revolver}) {
-        GivePiece(id, {}, 3);
+        pieces.push_back(GivePiece(id));
     }
-    EXPECT_GE(Stat(CombatStat::CombatPower), 1240);
+    const AlienMinesModel& mines = Get<AlienMinesModel>();
+    EXPECT_GE(static_cast<float>(Stat(CombatStat::CombatPower)), mines.CalculateRequiredCombatPower(0));
+    EXPECT_LT(static_cast<float>(Stat(CombatStat::CombatPower)), mines.CalculateRequiredCombatPower(1));
+
+    for (const Ref<IEquipment>& piece : pieces) {
+        Gear().UpgradeItem(*piece);
+        Gear().UpgradeItem(*piece);
+    }
+    EXPECT_GE(static_cast<float>(Stat(CombatStat::CombatPower)), mines.CalculateRequiredCombatPower(1));
 }
 
 TEST_F(EquipmentTest, PiecesAreSavedInTheirExactForm)
