@@ -110,7 +110,19 @@ std::optional<VisibleWidget> FindByText(std::string_view text)
 
 std::optional<VisibleWidget> FindByName(std::string_view name)
 {
-    return Find([name](const SceneObject& object) { return object.Name() == name; });
+    return Find([name](const SceneObject& object) {
+        // "Button/Face/Badge" names the object and its parents, from the outermost.
+        const SceneObject* part = &object;
+        std::string_view rest = name;
+        for (std::size_t slash = rest.rfind('/'); slash != std::string_view::npos; slash = rest.rfind('/')) {
+            if (!part || part->Name() != rest.substr(slash + 1)) {
+                return false;
+            }
+            part = part->Parent();
+            rest = rest.substr(0, slash);
+        }
+        return part && part->Name() == rest;
+    });
 }
 
 std::optional<VisibleWidget> Find(const std::function<bool(const SceneObject&)>& matches)

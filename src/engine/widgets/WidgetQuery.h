@@ -33,6 +33,7 @@ namespace WidgetQuery {
 [[nodiscard]] std::vector<std::string> VisibleTexts();
 /// The topmost label with exactly this text, markup aside.
 [[nodiscard]] std::optional<VisibleWidget> FindByText(std::string_view text);
+/// The topmost widget of that name; "Button/Face/Badge" also names its parent and grandparent.
 [[nodiscard]] std::optional<VisibleWidget> FindByName(std::string_view name);
 /// The topmost widget on the screen that passes the test.
 [[nodiscard]] std::optional<VisibleWidget> Find(const std::function<bool(const SceneObject&)>& matches);
