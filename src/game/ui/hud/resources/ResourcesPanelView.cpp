@@ -19,6 +19,7 @@ void ResourcesPanelView::Describe(Fields& fields)
     fields.Add("listSize", _listSize);
     fields.Add("arrowButton", _arrowButton);
     fields.Add("arrow", _arrow);
+    fields.Optional("maxPanelHeight", _maxPanelHeight).AtLeast(0.0f);
 }
 
 void ResourcesPanelView::OnCreate()
@@ -106,7 +107,7 @@ void ResourcesPanelView::FitList()
     panel.RebuildLayout();
 
     const bool scrolls = _viewModel->VisibleItemsCount().Value() >= MinItemsCountToEnableScroll;
-    const float room = MaxPanelHeight - (_static.holder->Host().IsActive() ? _static.holder->Height() : 0.0f);
+    const float room = _maxPanelHeight - (_static.holder->Host().IsActive() ? _static.holder->Height() : 0.0f);
     const float height = _items.holder->Height();
     _listSize->SetPreferredSize(AxisY, scrolls ? std::min(height, room) : height);
     _scrollView->SetEnabled(scrolls);

@@ -18,6 +18,7 @@ namespace Dustreach::UI {
 /// ui/hud/resources: a column of counters, on which flying icons land.
 class ResourcesPanelView final : public Component, public IResourcesFlightDestination {
 public:
+    /// Where the template says nothing: the counters and the open list together.
     static constexpr float MaxPanelHeight = 1230.0f;
     static constexpr int MinItemsCountToEnableScroll = 11;
 
@@ -56,6 +57,8 @@ private:
     Handle<LayoutElement> _listSize;
     Handle<UIButton> _arrowButton;
     Handle<SceneObject> _arrow;
+    /// A window whose other buttons lie below the panel keeps the open list clear of them.
+    float _maxPanelHeight = MaxPanelHeight;
     Ref<ResourcesPanelViewModel> _viewModel;
 };
 

@@ -68,9 +68,11 @@ void TaskViewAnimations::PlayCompletedTask()
         // Gone before the completed state is opaque, so that the old text never shows through it.
         _sequence.Join(Tweens::Fade(this, face, 0.0f, StepSeconds / 2.0f).Eased(Ease::OutCubic));
     }
+    // An announcement that pauses the game at this moment must not freeze the two faces over each other.
     _sequence.Append(Tweens::Scale(this, panel, 1.0f, StepSeconds).Eased(Ease::OutCubic))
         .AppendInterval(StepSeconds)
-        .Append(Tweens::Scale(this, panel, 0.0f, VanishSeconds).Eased(Ease::InOutSine));
+        .Append(Tweens::Scale(this, panel, 0.0f, VanishSeconds).Eased(Ease::InOutSine))
+        .Unscaled();
 }
 
 void TaskView::Describe(Fields& fields)
