@@ -8,12 +8,17 @@
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/character/Character.h"
 #include "game/items/InventoryModel.h"
+#include "game/models/PlexoraConfig.h"
 #include "game/models/UIModel.h"
 #include "game/world/Health.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/enemies/Enemy.h"
+#include "sdk/PlexoraManager.h"
+
+#include <unistd.h>
 
 #include <charconv>
+#include <fstream>
 
 namespace Playtest {
 
@@ -27,6 +32,15 @@ const Json& Step(const Json& from, std::string_view name)
     std::size_t index = from.Items().size();
     std::from_chars(name.begin(), name.end(), index);
     return from[index];
+}
+
+/// What the process holds in memory, from the second field of /proc/self/statm (in pages).
+long ResidentKilobytes()
+{
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 }
@@ -129,7 +143,20 @@ Json GameProbe::State() const
     state.Set("enemies", Enemies());
     state.Set("frame", Time::FrameCount()).Set("utc", Time::UtcNow()).Set("liveObjects", Object::LiveCount());
     state.Set("errors", _run.ErrorCount()).Set("exceptions", _run.ExceptionCount());
+    state.Set("residentKilobytes", ResidentKilobytes());
     return state;
+}
+
+Json GameProbe::RemoteConfig()
+{
+    const Plexora::PlexoraRemoteConfig& sdk = Plexora::PlexoraManager::Instance().RemoteConfig();
+    Json config;
+    config.Set("game_config", Fields::Of(PlexoraConfig::RemoteConfig()).Write());
+    config.Set("game_settings", Fields::Of(sdk.GameSettings()).Write());
+    config.Set("internals", Fields::Of(sdk.Internals()).Write());
+    config.Set("ad_config", Fields::Of(sdk.AdsConfig()).Write());
+    config.Set("ad_internals", Fields::Of(sdk.AdsInternals()).Write());
+    return config;
 }
 
 Json GameProbe::Value(std::string_view path) const

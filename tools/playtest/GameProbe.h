@@ -25,6 +25,8 @@ public:
     /// The types of the living aliens, in the order in which they came out.
     [[nodiscard]] Json Enemies() const;
     [[nodiscard]] Json State() const;
+    /// The remote configuration in force, in the shape of the one that is fetched, with every key that the game reads.
+    [[nodiscard]] static Json RemoteConfig();
     /// A field of the state ("items.Wood", "position.0"), or a stored key ("save.IsHapticEnabled").
     [[nodiscard]] Json Value(std::string_view path) const;
 

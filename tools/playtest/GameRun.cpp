@@ -7,6 +7,7 @@
 #include "game/flow/GameStateBase.h"
 #include "sdk/Plexora.h"
 
+#include <csignal>
 #include <fstream>
 
 namespace Playtest {
@@ -94,6 +95,10 @@ void GameRun::CopySaveTo(const std::filesystem::path& folder)
 
 void GameRun::RunFrame()
 {
+    if (_frameCount == _options.killAfterFrames) {
+        // Nothing is flushed, closed or destroyed, as when the system ends the game.
+        raise(SIGKILL);
+    }
     if (_frameCount++ % (ClockLeadSeconds * _options.framesPerSecond) == 0) {
         WriteClock(Time::UtcNowPrecise() + ClockLeadSeconds);
     }

@@ -47,6 +47,8 @@ int main(int argumentCount, char** arguments)
     line.add_option("--config", options.configFile, "JSON to lay over the remote configuration")
         ->check(CLI::ExistingFile);
     line.add_option("--app-version", options.appVersion, "The version that the game takes itself for");
+    line.add_option("--kill-after", options.killAfterFrames, "Kill the process after that many frames")
+        ->check(CLI::PositiveNumber);
     line.add_flag("--strict", options.isStrict, "Fail when the game logs an error that the script has not allowed");
     try {
         line.parse(argumentCount, arguments);

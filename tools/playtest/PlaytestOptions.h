@@ -18,6 +18,8 @@ struct PlaytestOptions {
     std::filesystem::path configFile;
     std::optional<std::string> appVersion;
     bool isStrict = false;
+    /// Ends the process at once, as a kill would, once that many frames have run; never without it.
+    std::optional<int> killAfterFrames;
 };
 
 /// A command that can't do what it says. It ends the script.

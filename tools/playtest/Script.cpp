@@ -90,7 +90,8 @@ void Script::Execute(Words words)
         {"play", &Script::PlayStory}, {"goto", &Script::GoTo}, {"from", &Script::From}, {"monkey", &Script::Monkey},
         {"clock", &Script::Clock}, {"focus", &Script::Focus}, {"see", &Script::See}, {"gone", &Script::Gone},
         {"expect", &Script::Expect}, {"allow", &Script::Allow}, {"texts", &Script::Texts}, {"state", &Script::State},
-        {"shot", &Script::Shot}, {"restart", &Script::Restart}, {"quit", &Script::Quit}, {"crash", &Script::Crash}};
+        {"config", &Script::Config}, {"shot", &Script::Shot}, {"restart", &Script::Restart}, {"quit", &Script::Quit},
+        {"crash", &Script::Crash}};
     if (words.IsEmpty()) {
         return;
     }
@@ -274,6 +275,11 @@ void Script::Texts(Words&)
 void Script::State(Words&)
 {
     PrintLine(_probe.State());
+}
+
+void Script::Config(Words&)
+{
+    PrintLine(_probe.RemoteConfig());
 }
 
 void Script::Shot(Words& words)

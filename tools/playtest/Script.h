@@ -44,6 +44,7 @@ private:
     void Allow(Words& words);
     void Texts(Words& words);
     void State(Words& words);
+    void Config(Words& words);
     void Shot(Words& words);
     void Restart(Words& words);
     void Quit(Words& words);
