@@ -103,6 +103,11 @@ void RenewableItemsModel::RegenerateAll()
 
 void RenewableItemsModel::Regenerate(ItemId id, std::int64_t& start)
 {
+    // A start that was lost or could not be read counts from now, rather than from 1970.
+    if (start == 0) {
+        start = Time::UtcNow();
+        return;
+    }
     const std::int64_t duration = GetRegenDuration(id);
     const std::int64_t periods = (Time::UtcNow() - start) / duration;
     if (periods > 0) {

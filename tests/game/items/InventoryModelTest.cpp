@@ -106,6 +106,20 @@ TEST_F(InventoryModelTest, EnergyReturnsWithRealTimeAndOnlyWithIt)
     EXPECT_EQ(Store().GetString("RegenItemStartTs_702"), "0");
 }
 
+TEST_F(InventoryModelTest, EnergyWhoseStartCantBeReadReturnsFromTheNextStartOn)
+{
+    StartGame();
+    Inventory().Remove(ItemId::Energy, 5, ResourceMovementSource::StartedExpedition);
+    for (const std::string_view garbage : {"garbage", "", "0"}) {
+        EndGame();
+        Store().SetString("RegenItemStartTs_702", garbage);
+        StartGame();
+        RunSeconds(1.1f);
+        EXPECT_EQ(Held(ItemId::Energy), 25) << garbage;
+    }
+    EXPECT_EQ(EnergyAfterBeingAway(1200), 26);
+}
+
 TEST_F(InventoryModelTest, ARegenerationPeriodOfZeroIsOneSecond)
 {
     Configure(R"({"energyRegenDuration": 0})");
