@@ -64,6 +64,18 @@ TEST_F(CraftModelTest, ABatchFinishesWhileTheGameIsClosed)
     EXPECT_FALSE(Craft().GetCraftingItem(Saw));
 }
 
+TEST_F(CraftModelTest, ACountThatCantBeReadIsNoneAndTouchesNoOtherKey)
+{
+    for (const std::string_view garbage : {"-99999999999999999999", "7", R"({"_itemId":40,"_count":3})", "{"}) {
+        Store().SetString("Crafted_PrisonScene_41", garbage);
+        StartGame();
+        EXPECT_EQ(Craft().GetTotalAmountOfCraftedItems(ItemId::Plank), 0) << garbage;
+        EndGame();
+        EXPECT_FALSE(Store().HasKey("Crafted_PrisonScene_0")) << garbage;
+        EXPECT_FALSE(Store().HasKey("Crafted_PrisonScene_40")) << garbage;
+    }
+}
+
 TEST_F(CraftModelTest, StoppingSharesTheBatchOutWhateverTheClockSays)
 {
     StartWithInputs();

@@ -54,7 +54,9 @@ void CraftModelData::DataLoaded(const SavedValues& values)
 
     craftedCount.clear();
     for (const ItemId product : _products) {
-        if (CraftedItemsCountSerializable saved; FromJsonText(GetString(values, KeyOf(product)), saved)) {
+        // The key names the product: a count that names another can't be read, and would be kept under another key.
+        if (CraftedItemsCountSerializable saved;
+            FromJsonText(GetString(values, KeyOf(product)), saved) && saved.itemId == product) {
             craftedCount[saved.itemId] = saved.count;
         }
     }
