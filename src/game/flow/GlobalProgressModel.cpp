@@ -1,5 +1,6 @@
 #include "game/flow/GlobalProgressModel.h"
 
+#include "engine/platform/KeyValueStore.h"
 #include "game/flow/GlobalProgressSettings.h"
 #include "game/flow/IGameStatesController.h"
 #include "game/flow/SceneSwitchingModel.h"
@@ -12,11 +13,15 @@ namespace Dustreach {
 GlobalProgressData::GlobalProgressData()
     : ModelDataBase(DataGroup::GlobalProgressModel)
 {
+    // Read with this default, an index that can't be read shows apart from one that was never stored.
+    currentSceneIndex = -1;
     Keep("CurrentSceneIndex", currentSceneIndex);
+    currentSceneIndex = 0;
 }
 
-void GlobalProgressData::DataLoaded(const SavedValues&)
+void GlobalProgressData::DataLoaded(const SavedValues& values)
 {
+    isSceneIndexUnreadable = !GetString(values, "CurrentSceneIndex").empty() && currentSceneIndex < 0;
     currentSceneIndex = std::max(currentSceneIndex, 0);
 }
 
@@ -27,6 +32,27 @@ GlobalProgressModel::GlobalProgressModel(IGameStatesController& gameStatesContro
     , _sceneSwitchingModel(sceneSwitchingModel)
     , _uiModel(uiModel)
 {
+}
+
+void GlobalProgressModel::OnDataLoaded()
+{
+    if (_data.isSceneIndexUnreadable) {
+        _data.currentSceneIndex = LastSceneWithProgress();
+    }
+    UpdateCurrentScene();
+}
+
+/// Each location keeps its own task: the last that has one is where the player was, and starting from an earlier one
+/// would take the later one's parts away again.
+int GlobalProgressModel::LastSceneWithProgress() const
+{
+    const auto& sequence = _globalProgressSettings.scenesSequence;
+    for (int index = static_cast<int>(std::ssize(sequence)) - 1; index > 0; --index) {
+        if (KeyValueStore::Instance().GetInt(fmt::format("{}_CurrentTaskIndex", sequence[index]), -1) >= 0) {
+            return index;
+        }
+    }
+    return 0;
 }
 
 GameStateType GlobalProgressModel::GetCurrentGameState() const

@@ -15,6 +15,8 @@ struct GlobalProgressData final : ModelDataBase {
     GlobalProgressData();
 
     int currentSceneIndex = 0;
+    /// An index was stored, but no whole number of zero or more.
+    bool isSceneIndexUnreadable = false;
 
 private:
     void DataLoaded(const SavedValues& values) override;
@@ -45,7 +47,8 @@ public:
     [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
 
 private:
-    void OnDataLoaded() override { UpdateCurrentScene(); }
+    void OnDataLoaded() override;
+    [[nodiscard]] int LastSceneWithProgress() const;
 
     IGameStatesController& _gameStatesController;
     const GlobalProgressSettings& _globalProgressSettings;

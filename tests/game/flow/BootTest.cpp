@@ -102,6 +102,25 @@ TEST_F(BootTest, GarbageInEveryKeyFallsBackToTheDefaults)
     }
 }
 
+TEST_F(BootTest, ALocationThatCantBeReadIsTheLastOneWithATask)
+{
+    WriteContent("settings/global-progress.json",
+        R"({"scenesSequence": ["PrisonScene", "MinersTownScene", "FarmScene", "NativeScene"]})");
+    Store().SetInt("PrisonScene_CurrentTaskIndex", 2);
+    Store().SetInt("MinersTownScene_CurrentTaskIndex", 3);
+    const struct {
+        std::string_view index;
+        Scene scene;
+    } cases[] = {{"{\"_itemId\":", Scene::MinersTownScene}, {"-3", Scene::MinersTownScene},
+        {"1", Scene::MinersTownScene}, {"0", Scene::PrisonScene}, {"", Scene::PrisonScene}};
+    for (const auto& [index, scene] : cases) {
+        Store().SetString("CurrentSceneIndex", index);
+        StartGame();
+        EXPECT_EQ(Get<GlobalProgressModel>().CurrentScene(), scene) << index;
+        EndGame(Ending::Crash);
+    }
+}
+
 TEST_F(BootTest, GarbageInOneKeyResetsThatFieldAlone)
 {
     const std::map<std::string, std::pair<std::string, std::string>> played = {
