@@ -188,12 +188,13 @@ TEST_F(HudTest, ARepairThatEndedWhileTheGameWasClosedIsAnnouncedOnce)
 
 TEST_F(HudTest, AFeatureIsAnnouncedAtItsTaskAndOneThatWasPassedAtTheNextStart)
 {
-    Configure(R"({"taskToShowDailyMissionsButton": 1, "alienMinesAvailabilityTask": 0})");
+    Configure(R"({"alienMinesAvailabilityTask": 0, "tasksToUnlockExpeditions":
+        "{\"tasksToUnlockExpeditions\": [{\"scene\": \"LumberYardScene\", \"absoluteTaskNumber\": 1}]}"})");
     AddWoodTask();
     StartYard();
     Give(ItemId::Wood, 7);
     RunSeconds(3.0f);
-    EXPECT_TRUE(Shows("Daily Missions") && Game::IsPaused());
+    EXPECT_TRUE(Shows("Expeditions") && Game::IsPaused());
     Get<UIModel>().HideWindow<NewFeatureWindow>();
     RunSeconds(1.0f);
     EXPECT_FALSE(Game::IsPaused());
@@ -241,7 +242,7 @@ TEST_F(HudTest, EachFeatureIsAnnouncedOnceWithItsOwnCard)
 
 TEST_F(HudTest, OfTheFeaturesThatOpenAtOneTaskOnlyTheFirstIsAnnounced)
 {
-    Configure(R"({"taskToShowDailyMissionsButton": 1, "tasksToUnlockExpeditions":
+    Configure(R"({"alienMinesAvailabilityTask": 1, "tasksToUnlockExpeditions":
         "{\"tasksToUnlockExpeditions\": [{\"scene\": \"LumberYardScene\", \"absoluteTaskNumber\": 1}]}"})");
     AddWoodTask();
     StartYard();
@@ -250,9 +251,11 @@ TEST_F(HudTest, OfTheFeaturesThatOpenAtOneTaskOnlyTheFirstIsAnnounced)
     EXPECT_TRUE(Shows("Expeditions") && Game::IsPaused());
     CloseAnnouncement();
 
+    // Nor does a start at that very task bring the second one back.
+    RestartGame();
     RunSeconds(3.0f);
     EXPECT_FALSE(Get<UIModel>().GetWindow<NewFeatureWindow>());
-    EXPECT_FALSE(Get<NewFeatureModel>().IsFeatureSeen(NewFeatureType::DailyMissions));
+    EXPECT_FALSE(Get<NewFeatureModel>().IsFeatureSeen(NewFeatureType::AlienMines));
 }
 
 TEST_F(HudTest, PerksAreAnnouncedOnceTheMinesAreUnderWayAndOpenInPlaceOfTheAnnouncement)

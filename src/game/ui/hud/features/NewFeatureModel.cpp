@@ -59,7 +59,6 @@ Ref<UI::NewFeatureWindowViewModel> NewFeatureModel::MakeViewModel(NewFeatureType
         }
         break;
     case NewFeatureType::Expedition:
-    case NewFeatureType::DailyMissions:
         if (const NewFeatureButtonSetting* button = feature()) {
             return Make<UI::NewFeatureWindowViewModel>(_models, *button, Card::Button);
         }
@@ -75,6 +74,8 @@ Ref<UI::NewFeatureWindowViewModel> NewFeatureModel::MakeViewModel(NewFeatureType
                 _models, *picture, Card::Picture, [this] { ShowPerksInstead(); });
         }
         break;
+    // The game has no daily missions to announce yet.
+    case NewFeatureType::DailyMissions:
     case NewFeatureType::Unknown: break;
     }
     return {};
@@ -115,8 +116,6 @@ void NewFeatureModel::HandleTaskChanged()
     const int number = CurrentTaskNumber();
     if (number == remote.Expeditions().UnlockSettings().FirstUnlockTaskNumber()) {
         TryShowNewFeatureWindow(NewFeatureType::Expedition, CompanionType::Unknown);
-    } else if (number == remote.General().TaskToShowDailyMissionsButton()) {
-        TryShowNewFeatureWindow(NewFeatureType::DailyMissions, CompanionType::Unknown);
     } else if (number == remote.General().AlienMinesAvailabilityTask()) {
         TryShowNewFeatureWindow(NewFeatureType::AlienMines, CompanionType::Unknown);
     }
