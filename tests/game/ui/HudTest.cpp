@@ -174,6 +174,21 @@ TEST_F(HudTest, ItemsInARunningRepairDoNotCountTowardItsNextLevel)
     EXPECT_THAT(Missing(*task), ElementsAre(25));
 }
 
+TEST_F(HudTest, ARepairThatAsksForNothingShowsAFullBar)
+{
+    WriteContent("settings/upgradable-objects.json", R"({"upgradableObjects": [
+        {"id": "HandCar", "name": "Cart", "icon": "hammer", "upgrades": [{"duration": 60, "requiredItems": {}}]}]})");
+    _tasks = R"({"type": "UpgradeObject", "name": "Fix", "description": "Fix", "objectId": "HandCar", "level": 1},)";
+    StartYard(R"({"template": "templates/world/upgradable", "position": [12, 0, 0],
+        "UpgradableObject": {"id": "HandCar", "taskId": "HandCar"}})");
+    const auto task = TaskViewModel::Create(*Get<GameplaySessionModel>().CurrentTask(), GetGame().GetState());
+
+    EXPECT_TRUE(Missing(*task).empty());
+    EXPECT_TRUE(task->IsProgressBarVisible().Value());
+    EXPECT_EQ(task->Progress().Value(), 1.0f);
+    EXPECT_EQ(task->ProgressText().Value(), "0/0");
+}
+
 TEST_F(HudTest, ARepairThatEndedWhileTheGameWasClosedIsAnnouncedOnce)
 {
     StartAtCart();
