@@ -1,6 +1,10 @@
+#include "engine/render/Material.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/camera/GameplayCameraModel.h"
+#include "game/graphics/ShaderFlash.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
+#include "game/world/enemies/EnemiesSpawnModel.h"
+#include "game/world/enemies/Enemy.h"
 #include "support/YardTest.h"
 
 namespace Dustreach::Gameplay {
@@ -153,6 +157,30 @@ TEST_F(SessionTest, ATaskWrittenForWhatTheSceneLacksIsLoggedOnceAndDoneOnlyWhenI
     EXPECT_EQ(Current(), "Log");
     EXPECT_EQ(Session().CurrentTask()->GetLogString(), "Upgrade gathering tool to level 0");
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SessionTest, AKillTaskShowsTheFirstOfItsAliensAndLightsThemAllUp)
+{
+    _tasks = R"({"type": "KillEnemies", "name": "Clear", "description": "", "spawnPointIndices": [0, 1]},)";
+    _setUp = R"("GameplaySceneContext": {"enemiesSpawnPoints": ["NestA", "NestB"]},)";
+    StartYard(R"({"name": "NestA", "position": [-3, 0, 24], "EnemySpawnPoint": {"enemyType": "Scout"}},
+                 {"name": "NestB", "position": [3, 0, 24], "EnemySpawnPoint": {"enemyType": "Scout"}})");
+    RunSeconds(0.2f);
+    const auto& aliens = Get<EnemiesSpawnModel>().SpawnedEnemies();
+    ASSERT_EQ(aliens.size(), 2u);
+
+    Session().CurrentTask()->ShowTarget();
+    std::vector<float> brightest(aliens.size(), 0.0f);
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames();
+        for (std::size_t index = 0; index < aliens.size(); ++index) {
+            const Color blend = aliens[index]->Host().Get<ShaderFlash>().CachedMaterials().front()->Blend();
+            brightest[index] = std::max(brightest[index], blend.a);
+        }
+    }
+    EXPECT_GT(brightest[0], 0.5f);
+    EXPECT_GT(brightest[1], 0.5f);
+    EXPECT_FALSE(IsFocusing());
 }
 
 }

@@ -293,8 +293,13 @@ Ref<Task> Task::Create(const TaskSettings& settings, IModelsHolder& models)
 
 void Task::ShowTarget()
 {
-    if (const Targets targets = ProvideCameraTarget(); !targets.empty()) {
-        _models.Get<GameplayCameraModel>().FocusObject(*targets.front());
+    // The camera goes to the first, and makes them all blink when it is there.
+    std::vector<Handle<SceneObject>> targets;
+    for (SceneObject* target : ProvideCameraTarget()) {
+        targets.emplace_back(target);
+    }
+    if (!targets.empty()) {
+        _models.Get<GameplayCameraModel>().FocusObject(std::move(targets));
     }
 }
 
