@@ -5,6 +5,7 @@
 #include "game/gameplay/camera/GameplayCameraModel.h"
 #include "game/gameplay/camera/GameplayCameras.h"
 #include "game/gameplay/character/CharacterAnimation.h"
+#include "game/gameplay/character/SpawnPointsSettings.h"
 #include "game/world/Health.h"
 #include "support/YardTest.h"
 
@@ -81,6 +82,32 @@ TEST_F(CharacterTest, ComesBackAtFullHealthAtThePointOfTheLastTaskDone)
     EXPECT_THAT(HeroPosition(), IsNear(Vec3(5.0f, 0.0f, 0.0f), 0.1f));
     EXPECT_EQ(Hero().GetHealth().Current(), 100.0f);
     EXPECT_EQ(State(), "Idle");
+}
+
+TEST_F(CharacterTest, SpawnsAtThePointOfTheLatestTaskDoneThatHasOne)
+{
+    _setUp = R"("SpawnPointsSettings": {"spawnPoints": [{"task": 1, "spawnPoint": "A"}, {"task": 3, "spawnPoint": "B"},
+        {"task": 3, "spawnPoint": "C"}]},)";
+    StartYard(R"({"name": "A", "CharacterSpawnPoint": {}}, {"name": "B", "CharacterSpawnPoint": {}},
+                 {"name": "C", "CharacterSpawnPoint": {}})");
+    const auto& points = *Context().SpawnPoints();
+    const struct {
+        int tasksDone;
+        std::string_view point;
+    } cases[] = {{0, "Spawn"}, {1, "Spawn"}, {2, "A"}, {3, "A"}, {4, "B"}, {9, "B"}};
+    for (const auto& [tasksDone, point] : cases) {
+        EXPECT_EQ(points.PointAfter(tasksDone)->Host().Name(), point) << tasksDone << " done";
+    }
+}
+
+TEST_F(CharacterTest, ItsMaximumHealthIsItsGearsRoundedToTheEvenHalf)
+{
+    for (const auto& [hpPower, health] : {std::pair{0.625f, 62.0f}, std::pair{1.375f, 138.0f}}) {
+        Configure(fmt::format(R"({{"hpPower": {}}})", hpPower));
+        StartYard();
+        EXPECT_EQ(Hero().GetHealth().Max(), health) << hpPower;
+        EndGame();
+    }
 }
 
 TEST_F(CharacterTest, WearsWhatIsEquippedOrElseTheDefault)
