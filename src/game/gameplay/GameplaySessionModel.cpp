@@ -2,6 +2,7 @@
 
 #include "game/bridges/AdSettings.h"
 #include "game/bridges/PlexoraModel.h"
+#include "game/flow/GameLoadingModel.h"
 #include "game/flow/GameStateBase.h"
 #include "game/flow/IGameStatesController.h"
 #include "game/flow/ScenesModel.h"
@@ -91,8 +92,10 @@ void GameplaySessionModel::EnableAutoShowTaskTarget(bool isEnabled)
 void GameplaySessionModel::Update()
 {
     AdvanceClocks();
-    // The models that listen to the chain are made after this one, and must not miss its first steps.
-    if (_states.GetState().IsLoaded()) {
+    // The models that listen to the chain are made after this one, and must not miss its first steps. Nor may the end
+    // of a chain that was finished at load come while the first location of a run waits behind the loading screen:
+    // the gameplay window that follows it would cover what the end shows.
+    if (_states.GetState().IsLoaded() && _models.Get<GameLoadingModel>().IsLoadingFinished()) {
         StepChain();
     }
     if (!std::exchange(_wasShowTargetOnStartScheduled, true)) {

@@ -1,7 +1,9 @@
 #include "engine/render/Material.h"
+#include "game/flow/windows/GameEndWindow.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/camera/GameplayCameraModel.h"
 #include "game/graphics/ShaderFlash.h"
+#include "game/models/UIModel.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/enemies/Enemy.h"
@@ -58,6 +60,16 @@ TEST_F(SessionTest, TasksThatAreDoneCompleteOneAFrameAndTheLevelEndsAFrameAfterT
     EXPECT_THAT(_changes, ElementsAre("1 One>Two", "2 Two>Stay", "3 Stay>none", "4 end"));
     EXPECT_EQ(Session().CurrentTaskIndex(), 3);
     EXPECT_EQ(Session().CurrentAbsoluteTaskNumber(), -1);
+}
+
+TEST_F(SessionTest, AChainFinishedAtLoadStillEndsTheLevelOnceEverythingListens)
+{
+    Store().SetString("LumberYardScene_CurrentTaskIndex", "99");
+    StartYard();
+    EXPECT_FALSE(Session().CurrentTask());
+    RunSeconds(3.0f);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_TRUE(Get<UIModel>().GetWindow<GameEndWindow>());
 }
 
 TEST_F(SessionTest, TheCameraVisitsANewTasksTargetTwoAndAHalfSecondsLaterUnlessHeldOrTold)
