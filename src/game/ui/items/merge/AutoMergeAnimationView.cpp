@@ -24,6 +24,9 @@ void AutoMergeAnimationView::Describe(Fields& fields)
     fields.Optional("shakeSound", _shakeSound);
     fields.Optional("minDistance", _minDistance).AtLeast(1.0);
     fields.Optional("flyTime", _flyTime);
+    fields.Optional("flyCurve", _flyCurve);
+    fields.Optional("rotateCurve", _rotateCurve);
+    fields.Optional("scaleCurve", _scaleCurve);
 }
 
 void AutoMergeAnimationView::OnDisable()
@@ -70,9 +73,9 @@ Tween AutoMergeAnimationView::Fly(std::size_t index, Vec2 point)
     const float seconds = Random::Range(0.7f, 1.0f) * _flyTime;
     const Vec3 tilt{0.0f, 0.0f, static_cast<float>(Random::Range(-20, 20))};
     return Tweens::Sequence(this)
-        .Append(Tweens::MoveAnchored(this, rect, point, seconds).Eased(Ease::OutBack))
-        .Join(Tweens::Rotate(this, rect.Host(), tilt, seconds))
-        .Join(Tweens::Scale(this, rect.Host(), 0.8f, seconds).From(1.2f).Delayed(delay))
+        .Append(Tweens::MoveAnchored(this, rect, point, seconds).Eased(_flyCurve))
+        .Join(Tweens::Rotate(this, rect.Host(), tilt, seconds).Eased(_rotateCurve))
+        .Join(Tweens::Scale(this, rect.Host(), 0.8f, seconds).From(1.2f).Delayed(delay).Eased(_scaleCurve))
         .AppendCallback([this, index] { ShakeAndPuff(index); })
         .Delayed(delay);
 }

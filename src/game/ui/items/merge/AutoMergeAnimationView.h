@@ -25,6 +25,10 @@ private:
     Asset<SoundEffect> _shakeSound;
     float _minDistance = 150.0f;
     float _flyTime = 0.5f;
+    /// Each shapes its part of a flight, from 0 at the start to 1 at the end.
+    Curve _flyCurve = Curve::Linear(0.0f, 1.0f);
+    Curve _rotateCurve = Curve::Linear(0.0f, 1.0f);
+    Curve _scaleCurve = Curve::Linear(0.0f, 1.0f);
     Tween _timeline;
 };
 
