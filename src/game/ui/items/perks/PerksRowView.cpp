@@ -44,6 +44,9 @@ void PerksRowView::Describe(Fields& fields)
     fields.Add("mark", _mark);
     fields.Add("progressRoot", _progressRoot);
     fields.Add("progressValue", _progressValue);
+    fields.Optional("bottomDecoration", _bottomDecoration);
+    fields.Optional("topDecoration", _topDecoration);
+    fields.Optional("sideDecorations", _sideDecorations);
 }
 
 void PerksRowView::OnCreate()
@@ -69,6 +72,12 @@ void PerksRowView::Init(Ref<PerksRowViewModel> viewModel, IReactivePropertyObser
     _viewModel->PathsChanged.Subscribe(this, &PerksRowView::ShowPaths);
     _progressValue->SetText(_viewModel->ProgressValue());
     _progressRoot->SetActive(!_progressValue->GetText().empty());
+    if (_bottomDecoration) {
+        _bottomDecoration->SetActive(_viewModel->IsBottom());
+    }
+    if (_topDecoration) {
+        _topDecoration->SetActive(_viewModel->IsTop());
+    }
     // A row bound anew shows its level at once, whatever the last one was pouring.
     _waterAnimation.Kill();
     SetWater(_viewModel->WaterLevel().Value());
@@ -84,19 +93,40 @@ void PerksRowView::ShowPaths()
 
 void PerksRowView::SetWater(float level)
 {
+    const bool isMark = level == PerksRowViewModel::MarkLevel;
+    _water->Host().SetActive(level > 0.0f);
     _water->SetSize(AxisY, level * Height);
-    _mark->SetOpacity(level == PerksRowViewModel::MarkLevel ? 1.0f : 0.0f);
+    _mark->SetOpacity(isMark ? 1.0f : 0.0f);
     _mark->Host().SetLocalScale(1.0f);
+    if (_sideDecorations) {
+        _sideDecorations->SetOpacity(1.0f);
+        _sideDecorations->Host().SetActive(!isMark);
+    }
 }
 
 void PerksRowView::AnimateWater(float level)
 {
-    const Tween rise = Tweens::To(this, Tweens::SizeOf(_water).Y(), level * Height, StepSeconds).Eased(Ease::Linear);
     _waterAnimation.CompleteAndKill();
+    _water->Host().SetActive(level > 0.0f);
+    if (level <= 0.0f) {
+        return;
+    }
+    const Tween rise = Tweens::To(this, Tweens::SizeOf(_water).Y(), level * Height, StepSeconds).Eased(Ease::Linear);
     _waterAnimation = Tweens::Sequence(this);
     if (level != PerksRowViewModel::MarkLevel) {
-        _waterAnimation.Append(Tweens::Fade(this, _mark, 0.0f, StepSeconds)).Append(rise);
+        _waterAnimation.Append(Tweens::Fade(this, _mark, 0.0f, StepSeconds));
+        if (_sideDecorations) {
+            _waterAnimation.Join(Tweens::Fade(this, _sideDecorations, 0.0f, StepSeconds));
+        }
+        _waterAnimation.Append(rise);
+        if (_sideDecorations) {
+            _waterAnimation.AppendCallback([this] { _sideDecorations->Host().SetActive(true); })
+                .Append(Tweens::Fade(this, _sideDecorations, 1.0f, StepSeconds));
+        }
         return;
+    }
+    if (_sideDecorations) {
+        _sideDecorations->Host().SetActive(false);
     }
     // The row below takes those two steps first.
     _waterAnimation.AppendInterval(_viewModel->IsBottom() ? 0.0f : 2.0f * StepSeconds)

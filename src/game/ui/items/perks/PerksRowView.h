@@ -56,6 +56,10 @@ private:
     Handle<CanvasGroup> _mark;
     Handle<SceneObject> _progressRoot;
     Handle<Text> _progressValue;
+    /// The foot of the tree, its top, and what shows in water that fills a row.
+    Handle<SceneObject> _bottomDecoration;
+    Handle<SceneObject> _topDecoration;
+    Handle<CanvasGroup> _sideDecorations;
     Tween _waterAnimation;
     Ref<PerksRowViewModel> _viewModel;
 };

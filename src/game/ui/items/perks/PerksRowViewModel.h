@@ -28,6 +28,7 @@ public:
     Event<> PathsChanged;
 
     [[nodiscard]] bool IsBottom() const { return _level == 0; }
+    [[nodiscard]] bool IsTop() const { return _level == static_cast<int>(_perks.PerksByLevel().size()) - 1; }
     /// Empty for a row that shows no number.
     [[nodiscard]] std::string ProgressValue() const;
     [[nodiscard]] const IReactiveProperty<float>& WaterLevel() const { return _waterLevel; }
