@@ -1,7 +1,10 @@
+#include "engine/render/Model.h"
 #include "game/items/perks/PerksModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/items/equipment/EquipmentWindowViewModel.h"
 #include "game/ui/items/equipment/RecycleWindowViewModel.h"
+#include "game/ui/items/inventory/InventoryWindow.h"
 #include "game/ui/items/inventory/InventoryWindowViewModel.h"
 #include "game/ui/items/merge/MergeWindowViewModel.h"
 #include "game/ui/items/perks/PerksWindowViewModel.h"
@@ -214,6 +217,33 @@ TEST_F(ItemWindowsTest, ThePerksBadgeFollowsUnlocksButNotPrices)
     EXPECT_FALSE(inventory->IsPerksBadgeVisible().Value());
     Give(ItemId::Crystal, 1000);
     EXPECT_FALSE(inventory->IsPerksBadgeVisible().Value());
+}
+
+TEST_F(ItemWindowsTest, TheFigureTakesTheDefaultForWhatIsTakenOffAndKeepsItsLookWithoutOne)
+{
+    WriteContent("settings/character.json", R"({"movementSpeed": 4, "rotationSpeed": 20, "acceleration": 10,
+        "defaultOutfit": {"Top": "models/outfits/DefaultTop"}})");
+    StartGame();
+    const auto hat = GivePiece(ItemId::AdventureHat);
+    const auto top = GivePiece(ItemId::AdventureTop);
+    Get<UIFacadeModel>().ShowInventoryWindow();
+    RunSeconds(1.0f);
+    const auto* window = Get<UIModel>().GetWindow<InventoryWindow>();
+    ASSERT_TRUE(window);
+    const SceneObject* figure = window->Host().FindDescendant("Preview");
+    ASSERT_TRUE(figure);
+    const auto look = [&](std::string_view slot) {
+        return std::string(figure->FindDescendant(slot)->Get<ModelPiece>().GetAsset().Name());
+    };
+    const std::string hatLook = look("WornHat");
+    ASSERT_FALSE(hatLook.empty());
+    ASSERT_NE(look("WornTop"), "models/outfits/DefaultTop");
+
+    Gear().UnEquipItem(*hat);
+    Gear().UnEquipItem(*top);
+    RunFrames(2);
+    EXPECT_EQ(look("WornHat"), hatLook);
+    EXPECT_EQ(look("WornTop"), "models/outfits/DefaultTop");
 }
 
 }
