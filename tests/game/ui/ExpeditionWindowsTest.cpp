@@ -94,17 +94,21 @@ TEST_F(ExpeditionWindowsTest, TheLowStatWindowComparesPowerAndClosesFromEitherBa
 
 TEST_F(ExpeditionWindowsTest, TheHudOffersExpeditionsFromTheLocationsTaskAndBadgesOnlyWhatCanBePlayed)
 {
+    // The farm's first task is 38; the button's picture shows the mines beside the map from theirs.
     const struct {
         int unlockTask;
+        int minesTask;
         bool isVisible;
-    } cases[] = {{46, false}, {38, true}};
-    for (const auto& [unlockTask, isVisible] : cases) {
+        bool showsMines;
+    } cases[] = {{46, 110, false, false}, {38, 110, true, false}, {38, 38, true, true}};
+    for (const auto& [unlockTask, minesTask, isVisible, showsMines] : cases) {
         Configure(fmt::format(
-            R"({{"tasksToUnlockExpeditions": "{{\"tasksToUnlockExpeditions\": [{{\"scene\": \"FarmScene\", \"absoluteTaskNumber\": {}}}]}}"}})",
-            unlockTask));
+            R"({{"alienMinesAvailabilityTask": {}, "tasksToUnlockExpeditions": "{{\"tasksToUnlockExpeditions\": [{{\"scene\": \"FarmScene\", \"absoluteTaskNumber\": {}}}]}}"}})",
+            minesTask, unlockTask));
         EnterFarm();
         const auto hud = Make<ExpeditionViewModel>(GetGame().GetState());
         EXPECT_EQ(hud->ExpeditionButtonIsVisible().Value(), isVisible) << unlockTask;
+        EXPECT_EQ(hud->IsAlienMineAvailable().Value(), showsMines) << minesTask;
         // Too weak for the first, which is the new one.
         EXPECT_FALSE(hud->IsNew().Value()) << unlockTask;
         EndGame();
@@ -149,20 +153,20 @@ TEST_F(ExpeditionWindowsTest, TheExpeditionTabShowsWhatHoldsEachScenarioBack)
     const auto& second = *tab->ScenariosViewModels()[1];
     EXPECT_TRUE(second.IsLocked().Value());
     EXPECT_EQ(second.LockedStateViewModel()->LockReason().Value(), ExpeditionLockReason::PreviousScenarioNotComplete);
-    // Its first goal asks for horseshoes, and holds once the player has ever had them.
-    const auto horseshoes = [&] {
+    // Its first goal asks for a sky shard, and holds once the player has ever had one.
+    const auto shard = [&] {
         return Make<StartExpeditionViewModel>(GetGame().GetState())
             ->ScenariosViewModels()[1]
             ->UnlockedStateViewModel()
             ->GoalsViewModels()
             .front();
     };
-    EXPECT_EQ(horseshoes()->GoalText(), "FIND");
-    EXPECT_EQ(horseshoes()->Amount(), "1");
-    EXPECT_FALSE(horseshoes()->IsCompleted());
-    Give(ItemId::HorseShoes, 1);
-    Inventory().Remove(ItemId::HorseShoes, 1, ResourceMovementSource::Debug);
-    EXPECT_TRUE(horseshoes()->IsCompleted());
+    EXPECT_EQ(shard()->GoalText(), "FIND");
+    EXPECT_EQ(shard()->Amount(), "1");
+    EXPECT_FALSE(shard()->IsCompleted());
+    Give(ItemId::SkyShard, 1);
+    Inventory().Remove(ItemId::SkyShard, 1, ResourceMovementSource::Debug);
+    EXPECT_TRUE(shard()->IsCompleted());
 
     const auto& energy = first.UnlockedStateViewModel()->EnergyValueColor();
     SetEnergy(7);

@@ -70,6 +70,8 @@ void ExpeditionViewModel::UpdateVisibility()
     _expeditionButtonIsVisible.SetValue(!facade.IsExpeditionActive() && facade.ExpeditionModel().HasExpeditions(scene)
         && HasReachedTask(_models.Get<Gameplay::GameplaySessionModel>(), unlockTask));
     _leaveExpeditionButtonCanBeVisible = !_expeditionButtonIsVisible.Value() && facade.IsCurrentlyInExpeditionScene();
+    _isAlienMineAvailable.SetValue(HasReachedTask(_models.Get<Gameplay::GameplaySessionModel>(),
+        _models.Get<SettingsModel>().Remote().AlienMines().AlienMinesAvailabilityTask()));
     UpdateNewBadge();
 }
 
