@@ -133,8 +133,8 @@ void UnlockedExpeditionScenarioView::OnCreate()
     _replayButton->OnClick.Subscribe(this, [this] { _viewModel->HandleReplayButtonClick(); });
 }
 
-void UnlockedExpeditionScenarioView::Init(
-    Ref<UnlockedExpeditionScenarioViewModel> viewModel, IReactivePropertyObserver& observer)
+void UnlockedExpeditionScenarioView::Init(Ref<UnlockedExpeditionScenarioViewModel> viewModel,
+    const Handle<ScrollView>& scrollView, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     observer.Subscribe(_viewModel->EnergyValueColor(), this, [this](Color color) { _energyLabel->SetColor(color); });
@@ -144,6 +144,8 @@ void UnlockedExpeditionScenarioView::Init(
     _energyLabel->SetText(_viewModel->EnergyValue());
     _startButton->Host().SetActive(!_viewModel->IsCompleted());
     _replayButton->Host().SetActive(_viewModel->IsCompleted());
+    _startButton->SetParentScrollRect(scrollView);
+    _replayButton->SetParentScrollRect(scrollView);
     _instantiatedGoalViews.Show(_viewModel->GoalsViewModels(), *_goalViewPrototype, *_goalsHolder,
         [](ExpeditionGoalView& view, const Ref<IExpeditionGoalViewModel>& goal) { view.Init(*goal); });
 }
@@ -163,7 +165,8 @@ void ExpeditionScenarioView::Describe(Fields& fields)
     fields.Add("unlockedState", _unlockedState);
 }
 
-void ExpeditionScenarioView::Init(Ref<ExpeditionScenarioViewModel> viewModel, IReactivePropertyObserver& observer)
+void ExpeditionScenarioView::Init(Ref<ExpeditionScenarioViewModel> viewModel, IReactivePropertyObserver& observer,
+    const Handle<ScrollView>& scrollView)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     observer.Subscribe(_viewModel->IsLocked(), this, [this](bool isLocked) {
@@ -171,7 +174,7 @@ void ExpeditionScenarioView::Init(Ref<ExpeditionScenarioViewModel> viewModel, IR
         _unlockedState->Host().SetActive(!isLocked);
     });
     _lockedState->Init(_viewModel->LockedStateViewModel(), observer);
-    _unlockedState->Init(_viewModel->UnlockedStateViewModel(), observer);
+    _unlockedState->Init(_viewModel->UnlockedStateViewModel(), scrollView, observer);
 }
 
 }

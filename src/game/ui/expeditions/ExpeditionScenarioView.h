@@ -14,6 +14,7 @@ struct ExpeditionSettings;
 }
 
 namespace Engine {
+class ScrollView;
 class Text;
 }
 
@@ -101,7 +102,9 @@ class UnlockedExpeditionScenarioView final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Init(Ref<UnlockedExpeditionScenarioViewModel> viewModel, IReactivePropertyObserver& observer);
+    /// A drag that starts on its buttons scrolls the list.
+    void Init(Ref<UnlockedExpeditionScenarioViewModel> viewModel, const Handle<ScrollView>& scrollView,
+        IReactivePropertyObserver& observer);
 
 private:
     void OnCreate() override;
@@ -127,7 +130,8 @@ class ExpeditionScenarioView final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Init(Ref<ExpeditionScenarioViewModel> viewModel, IReactivePropertyObserver& observer);
+    void Init(Ref<ExpeditionScenarioViewModel> viewModel, IReactivePropertyObserver& observer,
+        const Handle<ScrollView>& scrollView);
     [[nodiscard]] RectTransform& Root() const { return *_root; }
 
 private:

@@ -73,8 +73,8 @@ void StartExpeditionView::Init(Ref<StartExpeditionViewModel> viewModel, IReactiv
     _progressImage->SetFillAmount(_viewModel->ProgressBarValue());
     _progressLabel->SetText(_viewModel->ProgressBarText());
     _instantiatedScenarioViews.Show(_viewModel->ScenariosViewModels(), *_scenarioViewPrototype, *_scenariosHolder,
-        [&observer](ExpeditionScenarioView& view, const Ref<ExpeditionScenarioViewModel>& scenario) {
-            view.Init(scenario, observer);
+        [this, &observer](ExpeditionScenarioView& view, const Ref<ExpeditionScenarioViewModel>& scenario) {
+            view.Init(scenario, observer, _scrollRect);
         });
     for (int index = 0; index < std::ssize(_viewModel->ScenariosViewModels()); ++index) {
         if (!_viewModel->ScenariosViewModels()[index]->IsLocked().Value()) {
