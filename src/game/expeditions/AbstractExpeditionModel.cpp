@@ -106,6 +106,10 @@ void AbstractExpeditionModel::ClearActiveExpedition()
 
 void AbstractExpeditionModel::Dispose()
 {
+    // Without a run there is nothing to let go of, and the store is still heard.
+    if (!_activeExpedition) {
+        return;
+    }
     ClearActiveExpedition();
     _storeModel.PurchaseCompleted.Unsubscribe(this);
 }

@@ -56,8 +56,9 @@ void ExpeditionChestsModel::SpawnExpeditionChests()
     for (const Handle<Gameplay::CollectableObjectChestSpawnPoint>& point : context->ChestsSpawnPoints()) {
         points.push_back({point->Host().Position(), point->Host().Rotation()});
     }
-    Spawn(std::move(points), _expeditionsFacadeModel.ExpeditionModel().ActiveExpedition()->Settings().chestsCount,
-        _settingsModel.Local().Expeditions().ChestTemplate(), &ExpeditionChestsModel::OnExpeditionChestOpened);
+    const ExpeditionSettings& run = _expeditionsFacadeModel.ExpeditionModel().ActiveExpedition()->Settings();
+    Spawn(std::move(points), run.chestsCount, _settingsModel.Local().Expeditions().ChestTemplate(),
+        &ExpeditionChestsModel::OnExpeditionChestOpened, run.name);
 }
 
 void ExpeditionChestsModel::SpawnMinesChests()
@@ -71,18 +72,22 @@ void ExpeditionChestsModel::SpawnMinesChests()
         points.push_back({.position = point});
     }
     Spawn(std::move(points), _expeditionsFacadeModel.AlienMinesModel().ActiveExpedition()->Settings().chestsCount,
-        _settingsModel.Local().AlienMines().ChestTemplate(), &ExpeditionChestsModel::OnMinesChestOpened);
+        _settingsModel.Local().AlienMines().ChestTemplate(), &ExpeditionChestsModel::OnMinesChestOpened, {});
 }
 
-void ExpeditionChestsModel::Spawn(
-    std::vector<Pose> points, int chestsCount, const LazyAsset<Template>& chestTemplate, OpeningHandler handler)
+void ExpeditionChestsModel::Spawn(std::vector<Pose> points, int chestsCount, const LazyAsset<Template>& chestTemplate,
+    OpeningHandler handler, std::string_view runName)
 {
     const std::vector<Pose> taken = Random::TakeInRandomOrder(points, chestsCount);
     if (taken.empty()) {
         return;
     }
     if (!chestTemplate.Get()) {
-        OrvoLogger::LogError("The chest template {} of the run's settings is missing", chestTemplate.Name());
+        if (runName.empty()) {
+            OrvoLogger::LogError("Chest template {} is missing", chestTemplate.Name());
+        } else {
+            OrvoLogger::LogError("Chest template {} is missing for the expedition {}", chestTemplate.Name(), runName);
+        }
         return;
     }
     SpawnChests(*chestTemplate.Get(), taken, chestsCount, handler);

@@ -44,8 +44,9 @@ private:
 
     void SpawnExpeditionChests();
     void SpawnMinesChests();
-    void Spawn(
-        std::vector<Pose> points, int chestsCount, const LazyAsset<Template>& chestTemplate, OpeningHandler handler);
+    /// `runName` is that of a scene expedition, and empty in the mines.
+    void Spawn(std::vector<Pose> points, int chestsCount, const LazyAsset<Template>& chestTemplate,
+        OpeningHandler handler, std::string_view runName);
     void SpawnChests(
         const Template& chestTemplate, const std::vector<Pose>& points, int chestsCount, OpeningHandler handler);
     void OnExpeditionChestOpened(Chest& chest);
