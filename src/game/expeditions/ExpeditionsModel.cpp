@@ -289,13 +289,27 @@ void ExpeditionsModel::ShowExpeditionResultWindow(ShowInHierarchyStrategy strate
 
 void ExpeditionsModel::ExitExpedition()
 {
-    if (const Expedition* expedition = ActiveExpedition(); expedition && !expedition->IsCompleted()) {
-        OnExpeditionFailed();
+    if (const Expedition* expedition = ActiveExpedition()) {
+        if (!expedition->IsCompleted()) {
+            OnExpeditionFailed();
+        }
+        ClearFinds(*expedition);
     }
     DisposeInventory();
     _wasAdditionalResourcesAdWatched = false;
     _globalProgressModel.LoadNextScene();
     ClearActiveExpedition();
+}
+
+void ExpeditionsModel::ClearFinds(const Expedition& run)
+{
+    for (const Ref<ExpeditionGoal>& goal : run.GoalsOf(ExpeditionGoalType::CollectItem)) {
+        const ItemId find = static_cast<const ExpeditionGoalCollectItemSettings&>(goal->Settings()).itemId;
+        if (const int held = _inventoryModel.AmountOf(find); held > 0) {
+            _inventoryModel.Remove(find, held, ResourceMovementSource::SceneCompletion);
+        }
+        _inventoryModel.ResetTotalAmountOfItem(find);
+    }
 }
 
 int ExpeditionsModel::GetResourceAdRewardAmount(int) const

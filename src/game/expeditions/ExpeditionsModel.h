@@ -94,6 +94,8 @@ private:
     void OnPurchaseCompleted(const StoreProduct& product) override;
     void ListenToResourcesPacks();
     void DisposeInventory();
+    /// What a run's collect goals ask for is found on that run alone, and goes with it, so a replay looks for it again.
+    void ClearFinds(const Expedition& run);
     [[nodiscard]] const ExpeditionsSettings::List* CurrentSceneList() const;
 
     StatisticsModel& _statisticsModel;

@@ -37,6 +37,8 @@ ENGINE_ENUM(ItemId,
     L6Bridge1Item2 = 243, L6CowContraptionItem1 = 244, L6CowContraptionItem2 = 245, L6MineContraptionItem1 = 246,
     L6MineContraptionItem2 = 247, L6Bridge2Item1 = 248, L6Bridge2Item2 = 249, L6WaterBottle = 250, MysticTriangle = 251,
     NearestTownDynamite = 252,
+    // Found only on expeditions, and gone again when the run is left
+    SkyShard = 253, ShedAntler = 254,
     // Worn things that the story hands over
     Hat = 300, Satchel = 301,
     // Tokens

@@ -213,11 +213,11 @@ TEST_F(ExpeditionModelsTest, APackWithAUniquePartCompletesTheScenariosThatAskFor
                            .GetPurchaseProcessor(StoreProductCategory::ResourcesPacks)
                            .As<ResourcesPackPurchaseProcessor>();
     ASSERT_TRUE(packs);
-    // The second farm scenario collects horseshoes; wood is asked for by none, and stands for the first.
+    // The second farm scenario collects a sky shard; wood is asked for by none, and stands for the first.
     packs->ExpeditionsWithRequirementNeedToBeCompleted.Raise(ItemId::Wood);
     EXPECT_EQ(Expeditions().GetLastCompletedExpeditionIndex(Scene::FarmScene), 0);
     EXPECT_EQ(statistics.CompletedExpeditionsTotalCount(), 1);
-    Expeditions().CompleteAllExpeditionsWithRequirement(ItemId::HorseShoes);
+    Expeditions().CompleteAllExpeditionsWithRequirement(ItemId::SkyShard);
     Expeditions().CompleteAllExpeditionsWithRequirement(ItemId::Wood);
     EXPECT_EQ(statistics.CompletedExpeditionsTotalCount(), 2);
     EXPECT_FALSE(Expeditions().IsExpeditionNew(FarmScenario(1), Scene::FarmScene));
@@ -237,7 +237,7 @@ TEST_F(ExpeditionModelsTest, StoryEnemiesTakeTheStrengthOfTheNextScenarioToBeat)
     auto& facade = Get<ExpeditionsFacadeModel>();
     EXPECT_FALSE(facade.IsExpeditionActive());
     EXPECT_EQ(facade.CalculateDifficultyIncrease(), FarmScenario(0).enemyDifficultyIncrease);
-    Expeditions().CompleteAllExpeditionsWithRequirement(ItemId::HorseShoes);
+    Expeditions().CompleteAllExpeditionsWithRequirement(ItemId::SkyShard);
     EXPECT_EQ(facade.CalculateDifficultyIncrease(), FarmScenario(1).enemyDifficultyIncrease);
     EXPECT_THAT(facade.GetCollectedItems(), testing::IsEmpty());
 }

@@ -72,6 +72,17 @@ protected:
         return Get<UIModel>().GetWindow<Dustreach::UI::ExpeditionResultsWindow>();
     }
 
+    [[nodiscard]] static std::vector<CollectableObject*> PlacedFinds()
+    {
+        std::vector<CollectableObject*> finds;
+        for (CollectableObject* lying : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
+            if (lying->Host().IsActiveInHierarchy()) {
+                finds.push_back(lying);
+            }
+        }
+        return finds;
+    }
+
     void OpenEveryChest()
     {
         const std::vector<Handle<Chest>> chests = Get<ExpeditionChestsModel>().NotOpenedChests();
@@ -222,14 +233,9 @@ TEST_F(ExpeditionRunTest, TheSecondScenarioPlacesItsFindAndTheSeedBreaksItsDestr
     StartInTheFarm();
     Expeditions().CompleteAllExpeditionsWithRequirement(ItemId::Wood);
     StartRun(1);
-    std::vector<CollectableObject*> finds;
-    for (CollectableObject* lying : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
-        if (lying->Host().IsActiveInHierarchy()) {
-            finds.push_back(lying);
-        }
-    }
+    const std::vector<CollectableObject*> finds = PlacedFinds();
     ASSERT_EQ(finds.size(), 1U);
-    EXPECT_EQ(finds.front()->Drop().front().id, ItemId::HorseShoes);
+    EXPECT_EQ(finds.front()->Drop().front().id, ItemId::SkyShard);
 
     auto* seed = SceneObjectsRegistry::GetTaskObject<DestructibleObject>(TaskObjectId::AlienMinesCoreCrystal);
     ASSERT_NE(seed, nullptr);
@@ -238,8 +244,16 @@ TEST_F(ExpeditionRunTest, TheSecondScenarioPlacesItsFindAndTheSeedBreaksItsDestr
     Get<ExpeditionsFacadeModel>().NotifyAboutObjectDestroyed(*seed);
     OpenEveryChest();
     EXPECT_FALSE(Run().IsCompleted());
-    Give(ItemId::HorseShoes, 1);
+    Give(ItemId::SkyShard, 1);
     EXPECT_TRUE(Run().IsCompleted());
+
+    // The shard goes with the run, so a replay looks for it again.
+    Leave();
+    EXPECT_EQ(Held(ItemId::SkyShard), 0);
+    SwitchScene(Scene::FarmScene, GameStateType::GameplayFarm);
+    StartRun(1);
+    EXPECT_EQ(PlacedFinds().size(), 1U);
+    EXPECT_FALSE(Run().GoalsOf(ExpeditionGoalType::CollectItem).front()->CheckCompletion());
 }
 
 }
@@ -248,10 +262,10 @@ TEST_F(ExpeditionRunTest, AFindThatOnlyServesAGoalAlreadyMetIsLeftOut)
 {
     StartInTheFarm();
     Expeditions().CompleteAllExpeditionsWithRequirement(ItemId::Wood);
-    Give(ItemId::HorseShoes, 1);
+    Give(ItemId::SkyShard, 1);
     StartRun(1);
     for (const CollectableObject* lying : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
-        EXPECT_FALSE(lying->Host().IsActiveInHierarchy() && AmountOf(lying->Drop(), ItemId::HorseShoes) > 0);
+        EXPECT_FALSE(lying->Host().IsActiveInHierarchy() && AmountOf(lying->Drop(), ItemId::SkyShard) > 0);
     }
     EXPECT_TRUE(Run().GoalsOf(ExpeditionGoalType::CollectItem).front()->CheckCompletion());
 }
