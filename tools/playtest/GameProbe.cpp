@@ -1,6 +1,7 @@
 #include "playtest/GameProbe.h"
 
 #include "engine/platform/KeyValueStore.h"
+#include "game/flow/Game.h"
 #include "game/flow/GameLoadingModel.h"
 #include "game/flow/SceneSwitchingModel.h"
 #include "game/flow/ScenesModel.h"
@@ -140,7 +141,7 @@ Json GameProbe::State() const
     Json state;
     state.Set("scene", SceneName()).Set("task", Task()).Set("taskText", TaskText());
     state.Set("windows", ToJson(Windows())).Set("position", ToJson(Position())).Set("items", Items());
-    state.Set("enemies", Enemies());
+    state.Set("enemies", Enemies()).Set("paused", Game::IsPaused());
     state.Set("frame", Time::FrameCount()).Set("utc", Time::UtcNow()).Set("liveObjects", Object::LiveCount());
     state.Set("errors", _run.ErrorCount()).Set("exceptions", _run.ExceptionCount());
     state.Set("residentKilobytes", ResidentKilobytes());

@@ -19,7 +19,7 @@ constexpr float SeeSeconds = 30.0f;
 bool IsTextVisible(std::string_view part)
 {
     if (part.starts_with('@')) {
-        return WidgetQuery::FindByName(part.substr(1)).has_value();
+        return Hands::FindNamed(part.substr(1)).has_value();
     }
     return std::ranges::any_of(
         WidgetQuery::VisibleTexts(), [&](const std::string& text) { return text.find(part) != text.npos; });
@@ -170,8 +170,10 @@ void Script::PlayStory(Words& words)
         PlayToEnd();
     } else if (words.Take("run")) {
         _player.PlayRun();
+    } else if (words.Take("goals")) {
+        _player.PlayGoals();
     } else {
-        throw Failure("expected \"task N\", \"scene NAME\", \"end\" or \"run\"");
+        throw Failure("expected \"task N\", \"scene NAME\", \"end\", \"run\" or \"goals\"");
     }
 }
 

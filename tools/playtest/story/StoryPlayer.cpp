@@ -103,6 +103,17 @@ void StoryPlayer::PlayRun()
     PlayUntil([this] { return !RunInPlay(); });
 }
 
+void StoryPlayer::PlayGoals()
+{
+    if (!RunInPlay()) {
+        throw Failure("no run is on");
+    }
+    PlayUntil([this] {
+        const Expedition* run = RunInPlay();
+        return !run || run->IsCompleted();
+    });
+}
+
 const Expedition* StoryPlayer::RunInPlay() const
 {
     const auto* expeditions = _run.Find<ExpeditionsFacadeModel>();

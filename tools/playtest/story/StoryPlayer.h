@@ -34,6 +34,8 @@ public:
     void GoTo(std::string_view objectName);
     /// Meets the goals of the run that is on, and leaves it.
     void PlayRun();
+    /// Meets the goals of the run that is on, and stops as the last is met, before its results come.
+    void PlayGoals();
 
 private:
     void Advance(Gameplay::Task& task);
