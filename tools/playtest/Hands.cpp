@@ -87,28 +87,7 @@ void Hands::Hold(Key key, float seconds)
 
 std::optional<VisibleWidget> Hands::Find(std::string_view target)
 {
-    return target.starts_with('@') ? FindNamed(target.substr(1)) : WidgetQuery::FindByText(target);
-}
-
-std::optional<VisibleWidget> Hands::FindNamed(std::string_view path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) {
-        return WidgetQuery::FindByName(path);
-    }
-    const std::string_view inside = path.substr(0, slash);
-    const std::string_view name = path.substr(slash + 1);
-    return WidgetQuery::Find([&](const SceneObject& object) {
-        if (object.Name() != name) {
-            return false;
-        }
-        for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
-            if (above->Name() == inside) {
-                return true;
-            }
-        }
-        return false;
-    });
+    return target.starts_with('@') ? WidgetQuery::FindByName(target.substr(1)) : WidgetQuery::FindByText(target);
 }
 
 }

@@ -26,8 +26,6 @@ public:
     void Hold(Key key, float seconds);
 
     [[nodiscard]] static std::optional<VisibleWidget> Find(std::string_view target);
-    /// "NAME", or "OUTER/NAME" for one of that name inside a widget named OUTER, however deep.
-    [[nodiscard]] static std::optional<VisibleWidget> FindNamed(std::string_view path);
     /// The screen points of the uncovered widgets that pass the test.
     [[nodiscard]] static std::vector<Vec2> FindAll(const std::function<bool(const SceneObject&)>& matches);
 

@@ -19,7 +19,7 @@ constexpr float SeeSeconds = 30.0f;
 bool IsTextVisible(std::string_view part)
 {
     if (part.starts_with('@')) {
-        return Hands::FindNamed(part.substr(1)).has_value();
+        return WidgetQuery::FindByName(part.substr(1)).has_value();
     }
     return std::ranges::any_of(
         WidgetQuery::VisibleTexts(), [&](const std::string& text) { return text.find(part) != text.npos; });

@@ -108,10 +108,15 @@ void StoryPlayer::PlayGoals()
     if (!RunInPlay()) {
         throw Failure("no run is on");
     }
-    PlayUntil([this] {
-        const Expedition* run = RunInPlay();
-        return !run || run->IsCompleted();
-    });
+    _isStoppingAtGoals = true;
+    PlayUntil([this] { return IsRunWon(); });
+    _isStoppingAtGoals = false;
+}
+
+bool StoryPlayer::IsRunWon() const
+{
+    const Expedition* run = RunInPlay();
+    return !run || run->IsCompleted();
 }
 
 const Expedition* StoryPlayer::RunInPlay() const
@@ -209,7 +214,7 @@ void StoryPlayer::EnterExpedition(const SceneObject& entrance)
 
 bool StoryPlayer::IsInterrupted() const
 {
-    return _probe.Task() != _task || !_probe.HasControl() || _probe.HasPopUp();
+    return _probe.Task() != _task || !_probe.HasControl() || _probe.HasPopUp() || (_isStoppingAtGoals && IsRunWon());
 }
 
 void StoryPlayer::CloseWhatPoppedUp()

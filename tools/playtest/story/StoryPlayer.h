@@ -43,6 +43,8 @@ private:
     /// False when the window on top is none of a run's.
     bool AnswerRunWindow();
     [[nodiscard]] const Expedition* RunInPlay() const;
+    /// Its goals are met, or no run is on.
+    [[nodiscard]] bool IsRunWon() const;
     void AdvanceRun(const Expedition& run);
     void MeetGoal(const ExpeditionGoal& goal);
     void EnterExpedition(const SceneObject& entrance);
@@ -75,6 +77,8 @@ private:
     std::size_t _cellsTried = 0;
     /// Something has been broken since the map was made.
     bool _isMapStale = false;
+    /// While `play goals` runs, a won run ends whatever the hero was doing.
+    bool _isStoppingAtGoals = false;
     /// What the last move was for, to explain a failure.
     std::string _intent;
 };
