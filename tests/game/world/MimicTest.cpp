@@ -5,6 +5,7 @@
 #include "game/world/enemies/legs/CylinderMesh.h"
 #include "game/world/enemies/legs/MimicAppearance.h"
 #include "game/world/enemies/legs/MimicLeg.h"
+#include "game/world/enemies/legs/MimicMovement.h"
 #include "support/YardTest.h"
 
 using namespace Engine;
@@ -96,6 +97,11 @@ TEST_F(MimicTest, HoversAfterItsTargetAndLowerOverHighGround)
             {"target": "Lure", "movementEnabled": true, "height": 1.5, "verticalSpeed": 10, "horizontalSpeed": 2}})");
     RunSeconds(6.0f);
     EXPECT_THAT(Named("Follower").Position(), IsNear(Vec3(10.3f, 3.1f, 0.0f), 0.15f));
+
+    // A frame in which no time passes moves nothing, at no speed.
+    Named("Lure").SetPosition({-10.0f, 2.0f, 0.0f});
+    Application::Current().RunFrame(0.0f);
+    EXPECT_EQ(Named("Follower").Get<MimicMovement>().Velocity(), Vec3(0.0f));
 }
 
 TEST_F(MimicTest, SkinsLinesOfAnyLength)
