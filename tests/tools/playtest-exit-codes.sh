@@ -20,5 +20,7 @@ check 1 'FAILED at line 3: tap Nowhere' 'wait 0.1\n# a comment is a line too\nta
 check 1 'FAILED at line 1: expect frame < 0' 'expect frame < 0\n'
 check 1 'there is no command "jump"' 'jump 3\n'
 check 1 'screenshot: ' 'gone Nothing-at-all-to-see\nexpect frame == -1\n'
+check 1 'it never did; it is 0' 'until errors > 0\n'
+check 0 '' 'until frame > 30\nexpect frame == 31\n'
 check 0 '' 'wait 0.1\ncrash\nwait 5\n'
 exit $failed

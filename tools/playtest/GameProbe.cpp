@@ -12,8 +12,10 @@
 #include "game/models/PlexoraConfig.h"
 #include "game/models/UIModel.h"
 #include "game/world/Health.h"
+#include "game/world/enemies/AoeIndicator.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/enemies/Enemy.h"
+#include "game/world/enemies/legs/MimicLeg.h"
 #include "sdk/PlexoraManager.h"
 
 #include <unistd.h>
@@ -126,14 +128,45 @@ Json GameProbe::Items() const
 Json GameProbe::Enemies() const
 {
     std::vector<std::string> types;
+    for (const Gameplay::Enemy* enemy : LivingEnemies()) {
+        types.emplace_back(EnumName(enemy->Type()));
+    }
+    return ToJson(types);
+}
+
+int GameProbe::GroundMarkers() const
+{
+    int count = 0;
+    for (const Gameplay::Enemy* enemy : LivingEnemies()) {
+        for (const auto* marker : enemy->Host().FindAllInChildren<Gameplay::GroundMarker>()) {
+            count += marker->IsActive() ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+int GameProbe::PlantedStrands() const
+{
+    int count = 0;
+    for (const Gameplay::Enemy* enemy : LivingEnemies()) {
+        for (const auto* strand : enemy->Host().FindAllInChildren<Gameplay::MimicLeg>()) {
+            count += strand->IsDeployed() ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+std::vector<const Gameplay::Enemy*> GameProbe::LivingEnemies() const
+{
+    std::vector<const Gameplay::Enemy*> living;
     if (const auto* spawner = _run.Find<Gameplay::EnemiesSpawnModel>(); spawner && spawner->IsLoaded()) {
         for (const Handle<Gameplay::Enemy>& enemy : spawner->SpawnedEnemies()) {
             if (enemy && enemy->IsLiving()) {
-                types.emplace_back(EnumName(enemy->Type()));
+                living.push_back(enemy.Get());
             }
         }
     }
-    return ToJson(types);
+    return living;
 }
 
 Json GameProbe::State() const
@@ -141,7 +174,8 @@ Json GameProbe::State() const
     Json state;
     state.Set("scene", SceneName()).Set("task", Task()).Set("taskText", TaskText());
     state.Set("windows", ToJson(Windows())).Set("position", ToJson(Position())).Set("items", Items());
-    state.Set("enemies", Enemies()).Set("paused", Game::IsPaused());
+    state.Set("enemies", Enemies()).Set("markers", GroundMarkers()).Set("legs", PlantedStrands());
+    state.Set("paused", Game::IsPaused());
     state.Set("frame", Time::FrameCount()).Set("utc", Time::UtcNow()).Set("liveObjects", Object::LiveCount());
     state.Set("errors", _run.ErrorCount()).Set("exceptions", _run.ExceptionCount());
     state.Set("residentKilobytes", ResidentKilobytes());

@@ -2,6 +2,10 @@
 
 #include "playtest/GameRun.h"
 
+namespace Dustreach::Gameplay {
+class Enemy;
+}
+
 namespace Playtest {
 
 /// Reads the game's state, and never writes it.
@@ -24,6 +28,10 @@ public:
     [[nodiscard]] std::vector<std::string> Windows() const;
     /// The types of the living aliens, in the order in which they came out.
     [[nodiscard]] Json Enemies() const;
+    /// Their ground markers that warn of an attack now.
+    [[nodiscard]] int GroundMarkers() const;
+    /// Their strands that stand on the ground.
+    [[nodiscard]] int PlantedStrands() const;
     [[nodiscard]] Json State() const;
     /// The remote configuration in force, in the shape of the one that is fetched, with every key that the game reads.
     [[nodiscard]] static Json RemoteConfig();
@@ -34,6 +42,7 @@ private:
     [[nodiscard]] std::string TaskText() const;
     [[nodiscard]] Vec3 Position() const;
     [[nodiscard]] Json Items() const;
+    [[nodiscard]] std::vector<const Dustreach::Gameplay::Enemy*> LivingEnemies() const;
 
     const GameRun& _run;
 };

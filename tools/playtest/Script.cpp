@@ -89,7 +89,7 @@ void Script::Execute(Words words)
         {"wait", &Script::Wait}, {"tap", &Script::Tap}, {"drag", &Script::Drag}, {"key", &Script::HoldKey},
         {"play", &Script::PlayStory}, {"goto", &Script::GoTo}, {"from", &Script::From}, {"monkey", &Script::Monkey},
         {"clock", &Script::Clock}, {"focus", &Script::Focus}, {"see", &Script::See}, {"gone", &Script::Gone},
-        {"expect", &Script::Expect}, {"allow", &Script::Allow}, {"texts", &Script::Texts}, {"state", &Script::State},
+        {"until", &Script::Until}, {"expect", &Script::Expect}, {"allow", &Script::Allow}, {"texts", &Script::Texts}, {"state", &Script::State},
         {"config", &Script::Config}, {"shot", &Script::Shot}, {"restart", &Script::Restart}, {"quit", &Script::Quit},
         {"crash", &Script::Crash}};
     if (words.IsEmpty()) {
@@ -261,6 +261,20 @@ void Script::Expect(Words& words)
     const std::string_view relation = words.Next();
     if (!Holds(actual, relation, words.Rest())) {
         throw Failure(fmt::format("it is {}", value.ToString()));
+    }
+}
+
+void Script::Until(Words& words)
+{
+    const std::string path(words.Next());
+    const std::string relation(words.Next());
+    const std::string expected(words.Rest());
+    const auto text = [&] {
+        const Json value = _probe.Value(path);
+        return value.IsString() ? value.AsString() : value.ToString();
+    };
+    if (!_run.RunUntil([&] { return Holds(text(), relation, expected); }, SeeSeconds)) {
+        throw Failure(fmt::format("it never did; it is {}", text()));
     }
 }
 

@@ -40,6 +40,7 @@ private:
     void Focus(Words& words);
     void See(Words& words);
     void Gone(Words& words);
+    void Until(Words& words);
     void Expect(Words& words);
     void Allow(Words& words);
     void Texts(Words& words);
