@@ -3,6 +3,7 @@
 #include "game/flow/Scene.h"
 #include "game/models/settings/ScriptableSettingsCollection.h"
 #include "game/world/GuidOwner.h"
+#include "game/world/destructibles/DestructibleObject.h"
 #include "support/EngineTest.h"
 
 namespace Dustreach {
@@ -51,6 +52,12 @@ TEST_F(ContentTest, EveryLocationLoadsAndGivesEachSavedObjectAnIdOfItsOwn)
         for (const GuidOwner* owner : loaded.Root().FindAllInChildren<GuidOwner>(Inactive::Include)) {
             EXPECT_FALSE(owner->Guid().empty()) << owner->Host().Path();
             EXPECT_TRUE(keys.insert(owner->SaveKey(TypeName(typeid(*owner)), scene)).second) << owner->Host().Path();
+        }
+        // A drop is handed out as the object leaves a state, so there is a state to show for each.
+        for (const auto* object : loaded.Root().FindAllInChildren<Gameplay::DestructibleObject>(Inactive::Include)) {
+            if (const auto* states = object->Host().Find<Gameplay::StatesMechanism>()) {
+                EXPECT_EQ(states->StatesCount(), std::ssize(object->DropConfig())) << object->Host().Path();
+            }
         }
         loaded.Destroy();
     }
