@@ -1,9 +1,11 @@
+#include "engine/behaviour/BehaviourTree.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/world/Health.h"
 #include "game/world/destructibles/DestructibleObject.h"
 #include "game/world/enemies/AoeIndicator.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/enemies/Enemy.h"
+#include "game/world/enemies/EnemyPowerCalculator.h"
 #include "game/world/enemies/Master.h"
 #include "support/YardTest.h"
 
@@ -203,6 +205,36 @@ TEST_F(EnemiesTest, AMastersMarkerComesAfterItsDelayOutstaysItsBlowAndNeverFollo
     EXPECT_FALSE(marker.IsActive()) << "a dead master warns of nothing";
 }
 
+TEST_F(EnemiesTest, StrengthGrowsByTheDifficultysPercentOverTheRemoteCoefficients)
+{
+    EnemySettings enemy;
+    enemy.baseHp = 100.0f;
+    enemy.baseDps = 10.0f;
+    const struct {
+        const char* config;
+        float increase;
+        float hp;
+        float dps;
+        float combatPower;
+    } cases[] = {
+        {"{}", 0.0f, 100.0f, 10.0f, 240.0f},
+        {"{}", 20.0f, 120.0f, 12.0f, 280.0f},
+        {"{}", 33.0f, 133.0f, 13.3f, 310.0f},
+        {R"({"enemyHpFormulaCoefficient": 0.5, "enemyDpsFormulaCoefficient": 2})", 20.0f, 70.0f, 22.0f, 220.0f},
+    };
+    for (const auto& [config, increase, hp, dps, combatPower] : cases) {
+        Configure(config);
+        StartYard();
+        const RemoteSettingsProvider& remote = Get<SettingsModel>().Remote();
+        EXPECT_FLOAT_EQ(EnemyPowerCalculator::CalculateHp(enemy, increase, remote.Combat()), hp) << config;
+        EXPECT_FLOAT_EQ(EnemyPowerCalculator::CalculateDps(enemy, increase, remote.Combat()), dps) << config;
+        EXPECT_EQ(
+            EnemyPowerCalculator::CalculateCombatPower(increase, remote.Combat(), remote.Expeditions()), combatPower)
+            << config << " at " << increase;
+        EndGame(Ending::Crash);
+    }
+}
+
 TEST_F(EnemiesTest, AShotFromAfarPushesItBackAndThenBringsItOver)
 {
     StartWithNest(R"("enemyType": "Scout")", 10.0f);
@@ -211,6 +243,8 @@ TEST_F(EnemiesTest, AShotFromAfarPushesItBackAndThenBringsItOver)
     EXPECT_FLOAT_EQ(scout.Host().Position().z, 10.0f);
 
     scout.ApplyDamage(10.0f, 6.0f);
+    // Its settings leave the knock-back as the gun's force makes it: 6 × 0.05 s.
+    EXPECT_FLOAT_EQ(scout.Host().Get<BehaviourTree>().GetVariable<float>("KnockbackTime"), 0.3f);
     RunSeconds(0.3f);
     EXPECT_GT(scout.Host().Position().z, 11.0f);
     EXPECT_TRUE(RunUntil([&] { return scout.Host().Position().z < 3.0f; }, 6.0f));
