@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/gameplay/GameplaySessionModel.h"
@@ -67,6 +68,15 @@ TEST_F(WorldObjectsTest, ADropIsOwnedAtOnceAndPendingUntilItsIconsLand)
     const std::vector<Item3d*> pickups = Context().Host().Root().FindAllInChildren<Item3d>();
     EXPECT_EQ(pickups.size(), 30u);
     EXPECT_EQ(std::ranges::count(pickups, 3, [](const Item3d* pickup) { return pickup->Share().amount; }), 29);
+    std::set<std::pair<bool, bool>> directions;
+    for (const Item3d* pickup : pickups) {
+        const Vec3 velocity = pickup->Host().Get<Engine::RigidBody>().Velocity();
+        EXPECT_EQ(velocity.y, 2.0f);
+        EXPECT_THAT((std::array{std::abs(velocity.x), std::abs(velocity.z)}),
+            testing::Each(testing::AllOf(testing::Ge(0.5f), testing::Le(2.0f))));
+        directions.emplace(velocity.x < 0.0f, velocity.z < 0.0f);
+    }
+    EXPECT_EQ(directions.size(), 4u) << "they scatter every way";
     EXPECT_EQ(Get<InventoryModel>().AmountOf(ItemId::Wood), 100);
 
     RunSeconds(1.4f);
