@@ -60,6 +60,39 @@ TEST_F(WorldObjectsTest, AHitDropsEveryStateThatItPassesAndTheDamageOutlastsARes
     EXPECT_FALSE(Named("Area").Get<LockableArea>().IsLocked());
 }
 
+TEST_F(WorldObjectsTest, AKillingHitTellsOfTheDeathBeforeTheDamageAndTheObjectGoesASecondLater)
+{
+    StartYard(Tree);
+    std::string heard;
+    TheTree().Destroyed.Subscribe(&_owner, [&] { heard += "destroyed "; });
+    TheTree().DamageReceived.Subscribe(&_owner, [&] { heard += "damaged "; });
+    TheTree().ApplyDamage(999, false, true);
+    EXPECT_EQ(heard, "destroyed damaged ");
+    RunSeconds(0.9f);
+    EXPECT_TRUE(Named("Tree").IsActive());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Named("Tree").IsActive());
+}
+
+TEST_F(WorldObjectsTest, AnObjectBreaksWithTheEffectOfWhatItDropsMostOf)
+{
+    StartYard();
+    const struct {
+        const char* drops;
+        VisualEffectType effect;
+    } cases[] = {
+        {R"([{"Wood": 3, "Iron": 3}])", VisualEffectType::DestructibleDeathWood},
+        {R"([{"Iron": 2}, {"Wood": 1}, {"Iron": 2}])", VisualEffectType::DestructibleDeathIron},
+        {R"([{"Coins": 5}])", VisualEffectType::DestructibleDeathDefault},
+        {"[]", VisualEffectType::DestructibleDeathDefault},
+    };
+    for (const auto& [drops, effect] : cases) {
+        const SceneObject& object =
+            Spawn(fmt::format(R"({{"DestructibleDrop": {}, "DestructibleVfxStrategyDropBased": {{}}}})", drops));
+        EXPECT_EQ(object.Get<DestructibleVfxStrategy>().GetDeathEffect(), effect) << drops;
+    }
+}
+
 TEST_F(WorldObjectsTest, ADropIsOwnedAtOnceAndPendingUntilItsIconsLand)
 {
     StartYard();
