@@ -174,6 +174,20 @@ TEST_F(WorldObjectsTest, ALevelThatHasNoUpgradeOfItsOwnBorrowsTheFirst)
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(WorldObjectsTest, AnUpgradableThatHasNoSettingsIsLoggedAndLeftOut)
+{
+    StartYard(fmt::format(
+        R"({}, {{"template": "templates/world/upgradable", "name": "Mill", "UpgradableObject": "Windmill"}})",
+        HandCar));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Windmill not found in the settings")));
+    RunSeconds(2.0f);
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "not in every frame";
+    EXPECT_THAT(Repairs().AllUpgradableObjects(), testing::SizeIs(1));
+    EXPECT_EQ(Repairs().AllUpgradableObjects().front()->Id(), UpgradableObjectId::HandCar);
+    RestartGame();
+    EXPECT_EQ(CarState(), UpgradableObjectState::UpgradingNotStarted);
+}
+
 TEST_F(WorldObjectsTest, TasksCompleteInOrderAndSwitchTheObjectsThatTheyLock)
 {
     _tasks = R"({"type": "DestroyObject", "name": "Fell", "description": "", "objectId": "WoodStack"},
