@@ -12,6 +12,8 @@
 using namespace Engine;
 using namespace Dustreach;
 using namespace Dustreach::Gameplay;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -174,6 +176,18 @@ TEST_F(EnemiesTest, APointOfATypeWithoutSettingsOrTemplateIsLoggedAndSkipped)
         EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(error)));
         EXPECT_TRUE(All(EnemyType::Scout).empty()) << file;
         EXPECT_EQ(All(EnemyType::Tanker).size(), 1u) << file;
+        EndGame(Ending::Crash);
+    }
+}
+
+TEST_F(EnemiesTest, APointThatLacksWhatItWaitsForIsLoggedAndIgnored)
+{
+    for (const char* spawnType : {"OnAreaUnlocked", "OnObjectDestroyed"}) {
+        StartWithNest(fmt::format(R"("enemyType": "Egg", "spawnType": "{}")", spawnType), 8.0f);
+        EXPECT_THAT(
+            TakeErrors(), ElementsAre(HasSubstr(fmt::format("with spawn type {}. Spawn point ignored.", spawnType))));
+        RunSeconds(1.0f);
+        EXPECT_TRUE(Spawner().SpawnedEnemies().empty());
         EndGame(Ending::Crash);
     }
 }

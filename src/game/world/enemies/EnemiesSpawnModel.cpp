@@ -91,10 +91,12 @@ void EnemiesSpawnModel::OnDataLoaded()
     for (EnemySpawnPoint* point : SelectSpawnPoints()) {
         const int left = GetSpawnsCountLeft(point->Index());
         if (left > 0 && TryTakeForPrewarming(*point, toCome)) {
-            const auto& strategy =
-                _spawnStrategies.emplace_back(Make<EnemySpawnStrategy>(*point, *_context->GetEnemiesPool(), left));
-            strategy->SetEnabled(_isEnabled);
-            strategy->EnemySpawned.Subscribe(this, &EnemiesSpawnModel::OnEnemySpawned);
+            if (Ref<EnemySpawnStrategy> strategy =
+                    EnemySpawnStrategy::Create(*point, *_context->GetEnemiesPool(), left)) {
+                strategy->SetEnabled(_isEnabled);
+                strategy->EnemySpawned.Subscribe(this, &EnemiesSpawnModel::OnEnemySpawned);
+                _spawnStrategies.push_back(std::move(strategy));
+            }
         }
     }
     Prewarm(toCome);
