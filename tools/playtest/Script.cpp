@@ -89,9 +89,9 @@ void Script::Execute(Words words)
         {"wait", &Script::Wait}, {"tap", &Script::Tap}, {"drag", &Script::Drag}, {"key", &Script::HoldKey},
         {"play", &Script::PlayStory}, {"goto", &Script::GoTo}, {"from", &Script::From}, {"monkey", &Script::Monkey},
         {"clock", &Script::Clock}, {"focus", &Script::Focus}, {"see", &Script::See}, {"gone", &Script::Gone},
-        {"until", &Script::Until}, {"expect", &Script::Expect}, {"allow", &Script::Allow}, {"texts", &Script::Texts}, {"state", &Script::State},
-        {"config", &Script::Config}, {"shot", &Script::Shot}, {"restart", &Script::Restart}, {"quit", &Script::Quit},
-        {"crash", &Script::Crash}};
+        {"until", &Script::Until}, {"expect", &Script::Expect}, {"allow", &Script::Allow}, {"texts", &Script::Texts},
+        {"state", &Script::State}, {"config", &Script::Config}, {"shot", &Script::Shot}, {"restart", &Script::Restart},
+        {"quit", &Script::Quit}, {"crash", &Script::Crash}};
     if (words.IsEmpty()) {
         return;
     }
