@@ -1,5 +1,7 @@
 #include "game/ui/crafting/parts/JobWindow.h"
 
+#include "engine/platform/Screen.h"
+#include "engine/widgets/RectTransform.h"
 #include "game/flow/scenes/IInteractable.h"
 #include "game/gameplay/character/CharacterInteractionModel.h"
 #include "game/items/InventoryModel.h"
@@ -13,6 +15,13 @@
 namespace Dustreach::UI {
 
 using namespace Gameplay;
+
+namespace {
+
+/// Of the screen's width, kept clear on either side.
+constexpr float ScreenMargin = 0.015f;
+
+}
 
 JobWindowViewModel::JobWindowViewModel(IModelsHolder& models, const IInteractable& place)
     : _models(models)
@@ -123,6 +132,31 @@ void JobWindow::Bind(Ref<JobWindowViewModel> viewModel)
     bind.SubView(_job->Complete(), *_completeView);
     bind.SubView(_job->SkipTime(), *_skipTimeView);
     bind.SubView(_job->ItemsForAd(), *_itemsForAdView);
+}
+
+void JobWindow::KeepOnScreen()
+{
+    // Over a workshop at the side of the view the window would be cut off, so it slides in; it stays at its height.
+    const std::vector<SceneObject*> children = Host().Children();
+    RectTransform* content = children.empty() ? nullptr : children.front()->Find<RectTransform>();
+    const float pixelsPerUnit = Host().WorldScale().x;
+    if (!content || pixelsPerUnit <= 0.0f) {
+        return;
+    }
+    if (!_contentPosition) {
+        _contentPosition = content->AnchoredPosition();
+    }
+    const Rect bounds = content->WorldBounds();
+    const float left = bounds.min.x - _slide * pixelsPerUnit;
+    const float width = bounds.max.x - bounds.min.x;
+    const auto screenWidth = static_cast<float>(Screen::Width());
+    const float margin = screenWidth * ScreenMargin;
+    const float placed = width + 2.0f * margin > screenWidth ? (screenWidth - width) * 0.5f
+                                                             : std::clamp(left, margin, screenWidth - margin - width);
+    if (const float slide = (placed - left) / pixelsPerUnit; slide != _slide) {
+        _slide = slide;
+        content->SetAnchoredPosition(*_contentPosition + Vec2(_slide, 0.0f));
+    }
 }
 
 void JobWindow::ReportVisibility(bool isVisible)

@@ -108,6 +108,8 @@ private:
     void OnBecomeVisible() override { ReportVisibility(true); }
     void OnBecomeInvisible() override { ReportVisibility(false); }
     void ReportVisibility(bool isVisible);
+    void LateUpdate() override { KeepOnScreen(); }
+    void KeepOnScreen();
 
     Handle<SceneObject> _preparingState;
     Handle<SceneObject> _completedState;
@@ -118,6 +120,9 @@ private:
     Handle<UIButton> _startButton;
     Handle<UIButton> _claimButton;
     Ref<JobWindowViewModel> _job;
+    /// How far the content has slid sideways to stay on the screen, in the window's units.
+    float _slide = 0.0f;
+    std::optional<Vec2> _contentPosition;
 };
 
 }
