@@ -2,6 +2,8 @@
 #include "engine/widgets/WidgetQuery.h"
 #include "game/items/crafting/CraftModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/crafting/hud/CraftingItemsView.h"
+#include "game/ui/crafting/parts/CraftAmountView.h"
 #include "game/ui/crafting/skip/SkipTimeWindow.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 #include "support/YardTest.h"
@@ -52,6 +54,20 @@ protected:
         StartYard(
             R"({"template": "templates/world/upgradable", "position": [0, 0, 1], "UpgradableObject": {"id": "HandCar"}})");
         Settle();
+    }
+
+    /// Nails take a minute each and planks a second, and there is a forge.
+    void StartWithSlowNails()
+    {
+        WriteContent("settings/craft.json", R"({"items": [
+            {"id": "Nail", "duration": 60, "requirements": [{"id": "Iron", "count": 1}]},
+            {"id": "Plank", "duration": 1, "requirements": [{"id": "Wood", "count": 1}]}],
+            "toolUpgrades": [{"from": 1, "to": 1, "duration": 60, "requirements": [{"id": "Iron", "count": 1}]}]})");
+        StartYard(fmt::format(R"({},
+            {{"template": "templates/world/workshop", "position": [-4, 0, 1.8],
+              "Workshop": {{"id": "WoodSaw", "product": "Plank", "name": "SAW"}}}},
+            {{"template": "templates/world/workshop", "position": [4, 0, 1.8]}})",
+            NailPress));
     }
 
     /// Her first two rows both take iron, and the third is locked.
@@ -216,6 +232,91 @@ TEST_F(CraftingWindowsTest, ATasksTargetNamesTheToolThatItTakesUntilThatIsOwned)
     EXPECT_FALSE(Shows("COMING SOON"));
     EXPECT_FALSE(Shows("Requires tool LVL 1"));
     EXPECT_TRUE(WidgetQuery::FindByName("Arrow"));
+}
+
+TEST_F(CraftingWindowsTest, TheFirstCountIsALittleOverHalfOfWhatCanBeMade)
+{
+    const struct {
+        int maximum;
+        int count;
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {10, 6}};
+    for (const auto& [maximum, count] : cases) {
+        EXPECT_EQ(CraftAmountViewModel::InitialCount(maximum), count) << maximum;
+    }
+}
+
+TEST_F(CraftingWindowsTest, TheSkipButtonsOfferTwentyMinutesUntilLessIsLeftAndATicketTakesTheVideosPlace)
+{
+    StartWithSlowNails();
+    Give(ItemId::Iron, 30);
+    Get<CraftModel>().StartCraft(WorkshopId::NailPress, ItemId::Nail, 30);
+    const auto skip = Make<SkipCraftTimeViewModel>(GetGame().GetState(), WorkshopId::NailPress);
+    EXPECT_EQ(skip->SkipForAdText().Value(), "SKIP <color=#0FEB7D>20m</color>");
+    EXPECT_EQ(skip->SkipForTicketsText().Value(), "SKIP <color=#0FEB7D>20m</color>");
+    EXPECT_TRUE(skip->IsSkipForAdVisible().Value());
+    EXPECT_FALSE(skip->IsSkipForTicketsVisible().Value());
+
+    Give(ItemId::SkipTimeTicket, 1);
+    EXPECT_FALSE(skip->IsSkipForAdVisible().Value());
+    EXPECT_TRUE(skip->IsSkipForTicketsVisible().Value());
+
+    MoveClock(601.0);
+    RunSeconds(1.5f);
+    EXPECT_EQ(skip->SkipForAdText().Value(), "SKIP NOW");
+    EXPECT_TRUE(skip->IsVisible().Value());
+    MoveClock(1200.0);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(skip->IsVisible().Value());
+}
+
+TEST_F(CraftingWindowsTest, TheHudListShowsOtherWorkshopsBatchesAndFoldsAtTheJoystick)
+{
+    StartWithSlowNails();
+    auto& craft = Get<CraftModel>();
+    const auto list = Make<CraftingItemsViewModel>(GetGame().GetState());
+    const auto shows = [&list] {
+        return std::tuple{
+            list->IsVisible().Value(), list->IsCogsIconVisible().Value(), list->IsBubbleVisible().Value()};
+    };
+    EXPECT_EQ(shows(), std::tuple(false, false, false));
+
+    Give(ItemId::Iron, 3);
+    Give(ItemId::Wood, 1);
+    craft.StartCraft(WorkshopId::Chimney, ItemId::GatheringToolT1L1, 1);
+    EXPECT_EQ(shows(), std::tuple(false, false, false));
+    craft.StartCraft(WorkshopId::NailPress, ItemId::Nail, 3);
+    craft.StartCraft(WorkshopId::WoodSaw, ItemId::Plank, 1);
+    RunSeconds(1.5f);
+    EXPECT_EQ(shows(), std::tuple(true, true, true));
+
+    list->HandleShowAllButtonClick();
+    ASSERT_EQ(list->ItemsViewModels().Value().size(), 2u);
+    // Half of three minutes, give or take the fraction of a second at which the batch was started.
+    MoveClock(88.5);
+    RunFrames(2);
+    const auto& nails = list->ItemsViewModels().Value().front()->Status()->Progress().Value();
+    ASSERT_TRUE(nails);
+    EXPECT_NEAR(nails->Progress().Value(), 0.5f, 0.006f);
+    EXPECT_THAT(nails->TimeLeft().Value(), testing::AnyOf("1m 30s", "1m 29s"));
+
+    list->HandleJoystickInput();
+    EXPECT_FALSE(list->IsContentVisible().Value());
+    EXPECT_TRUE(list->ItemsViewModels().Value().empty());
+    MoveClock(90.0);
+    RunSeconds(1.0f);
+    EXPECT_EQ(shows(), std::tuple(true, false, true));
+
+    // Its rows stop with it, whether or not a view showed them.
+    Give(ItemId::Wood, 1);
+    craft.ClaimCraftResult(WorkshopId::WoodSaw);
+    craft.StartCraft(WorkshopId::WoodSaw, ItemId::Plank, 1);
+    list->HandleShowAllButtonClick();
+    const Ref<ProgressViewModel> planks = list->ItemsViewModels().Value().back()->Status()->Progress().Value();
+    ASSERT_TRUE(planks);
+    const float progress = planks->Progress().Value();
+    list->Dispose();
+    RunSeconds(0.5f);
+    EXPECT_EQ(planks->Progress().Value(), progress);
 }
 
 }
