@@ -41,7 +41,11 @@ public:
     [[nodiscard]] Asset<Sprite> WorkshopSprite() const;
 
     void HandleShowWorkshopButtonClick();
-    void Dispose() override { _status->Dispose(); }
+    void Dispose() override
+    {
+        ViewModel::Dispose();
+        _status->Dispose();
+    }
 
 private:
     IModelsHolder& _models;
