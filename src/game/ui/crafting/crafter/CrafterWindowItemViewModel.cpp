@@ -70,7 +70,7 @@ void CrafterWindowItemViewModel::UpdateState()
         _amount->Reset();
     }
     Replace(_progress, isRunning ? Make<CraftProgressViewModel>(_models, batch) : nullptr);
-    _complete.SetValue(isCompleted ? Make<ICompleteViewModel>(_settings, _product.id, batch->Count()) : nullptr);
+    _complete.SetValue(isCompleted ? Make<CraftCompletedViewModel>(_settings, *batch) : nullptr);
 
     const bool canPay = _amount->SelectedItemCount() > 0;
     _areRequirementsVisible.SetValue(!isCompleted);

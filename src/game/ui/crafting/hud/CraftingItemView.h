@@ -8,10 +8,6 @@
 #include "game/ui/crafting/hud/CraftStatusView.h"
 #include "game/ui/crafting/parts/CraftItemView.h"
 
-namespace CountColors {
-class CraftItemView;
-}
-
 namespace Dustreach {
 class ICraftingItem;
 class IModelsHolder;

@@ -33,7 +33,8 @@ void CraftAmountViewModel::HandleSliderValueChanged(float value)
 void CraftAmountViewModel::ShowBatch(int count)
 {
     _isSliderVisible.SetValue(false);
-    ShowCells(count, false);
+    _isShort.SetValue(false);
+    ShowCells(count, MaxCraftable(), false);
 }
 
 int CraftAmountViewModel::MaxCraftable() const
@@ -52,21 +53,16 @@ void CraftAmountViewModel::Select(int count)
     _maximum.SetValue(maximum);
     _count.SetValue(std::min(std::max(count, 1), maximum));
     _isSliderVisible.SetValue(maximum > 1);
-    ShowCells(_count.Value(), maximum == 0);
+    _isShort.SetValue(maximum <= 0);
+    ShowCells(_count.Value(), maximum, true);
 }
 
-void CraftAmountViewModel::ShowCells(int count, bool isShort)
+void CraftAmountViewModel::ShowCells(int count, int maximum, bool checkSufficiency)
 {
-    _isShort.SetValue(isShort);
-    const auto result =
-        Make<CraftItemViewModel>(_settings, _recipe.id, count, isShort ? CountColors::Plain : CountColors::Enough);
-    result->showOutline = true;
-    _resultingItem.SetValue(result);
+    _resultingItem.SetValue(Make<CraftResultingItemViewModel>(_settings, _recipe.id, maximum, count, checkSufficiency));
     if (const auto& inputs = _recipe.requirements.AllItems(); !inputs.empty()) {
-        const ItemCraftRequirement& input = inputs.front();
-        _requiredItem.SetValue(isShort
-                ? Make<CraftItemViewModel>(_settings, input.id, _inventory.AmountOf(input.id), CountColors::NotEnough)
-                : Make<CraftItemViewModel>(_settings, input.id, count * input.amount));
+        _requiredItem.SetValue(
+            Make<ItemRequiredForCraftViewModel>(_settings, _inventory, inputs.front(), count, checkSufficiency));
     }
 }
 

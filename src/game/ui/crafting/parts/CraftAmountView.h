@@ -6,10 +6,6 @@
 #include "framework/reactive/ViewModel.h"
 #include "game/ui/crafting/parts/CraftItemView.h"
 
-namespace CountColors {
-class CraftItemView;
-}
-
 namespace Dustreach {
 class HapticModel;
 class IModelsHolder;
@@ -50,7 +46,8 @@ public:
 private:
     [[nodiscard]] int MaxCraftable() const;
     void Select(int count);
-    void ShowCells(int count, bool isShort);
+    /// Sufficiency is asked before a batch is started, and not of one that is paid for.
+    void ShowCells(int count, int maximum, bool checkSufficiency);
 
     const SettingsModel& _settings;
     const InventoryModel& _inventory;

@@ -2,8 +2,11 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "game/items/InventoryModel.h"
 #include "game/items/catalogue/ItemBackgroundSettings.h"
 #include "game/items/catalogue/ItemsSettings.h"
+#include "game/items/crafting/CraftSettings.h"
+#include "game/items/crafting/CraftingItem.h"
 #include "game/items/equipment/RarityGrade.h"
 #include "game/models/SettingsModel.h"
 
@@ -15,6 +18,36 @@ CraftItemViewModel::CraftItemViewModel(const SettingsModel& settings, ItemId ite
           item, settings.Local().Items().CategoryOf(item), Rarity{}))
     , count(fmt::to_string(amount))
     , countColor(color)
+{
+}
+
+CraftResultingItemViewModel::CraftResultingItemViewModel(
+    const SettingsModel& settings, ItemId item, int maxItemsCanBeCrafted, int selectedCount, bool checkSufficiency)
+    : CraftItemViewModel(settings, item, selectedCount,
+        checkSufficiency && maxItemsCanBeCrafted <= 0 ? CountColors::Plain : CountColors::Enough)
+{
+    showOutline = true;
+}
+
+ItemRequiredForCraftViewModel::ItemRequiredForCraftViewModel(const SettingsModel& settings,
+    const InventoryModel& inventory, const ItemCraftRequirement& requirement, int selectedCount, bool checkSufficiency)
+    : CraftItemViewModel(settings, requirement.id, selectedCount * requirement.amount)
+{
+    if (checkSufficiency && !inventory.HasEnough(requirement.id, requirement.amount)) {
+        count = fmt::to_string(inventory.AmountOf(requirement.id));
+        countColor = CountColors::NotEnough;
+    }
+}
+
+CraftCompletedViewModel::CraftCompletedViewModel(const SettingsModel& settings, const ICraftingItem& craftingItem)
+    : CraftItemViewModel(settings, craftingItem.GetItemId(), craftingItem.Count())
+{
+}
+
+ToolUpgradeRequirementViewModel::ToolUpgradeRequirementViewModel(
+    const SettingsModel& settings, const InventoryModel& inventory, const ItemCraftRequirement& requirement)
+    : CraftItemViewModel(settings, requirement.id, requirement.amount,
+        inventory.HasEnough(requirement.id, requirement.amount) ? CountColors::Enough : CountColors::NotEnough)
 {
 }
 

@@ -6,7 +6,10 @@
 #include "game/items/ItemId.h"
 
 namespace Dustreach {
+class ICraftingItem;
+class InventoryModel;
 class SettingsModel;
+struct ItemCraftRequirement;
 }
 
 namespace Engine {
@@ -37,6 +40,29 @@ struct CraftItemViewModel : Object {
     std::string count;
     Color countColor = CountColors::Plain;
     bool showOutline = false;
+};
+
+/// The product of a batch, outlined. Its count is green, unless sufficiency is asked and none can be made.
+struct CraftResultingItemViewModel final : CraftItemViewModel {
+    CraftResultingItemViewModel(
+        const SettingsModel& settings, ItemId item, int maxItemsCanBeCrafted, int selectedCount, bool checkSufficiency);
+};
+
+/// What a batch costs. When sufficiency is asked and one product can't be paid, it shows what is owned, in red.
+struct ItemRequiredForCraftViewModel final : CraftItemViewModel {
+    ItemRequiredForCraftViewModel(const SettingsModel& settings, const InventoryModel& inventory,
+        const ItemCraftRequirement& requirement, int selectedCount, bool checkSufficiency);
+};
+
+/// A finished batch, waiting to be claimed.
+struct CraftCompletedViewModel final : CraftItemViewModel {
+    CraftCompletedViewModel(const SettingsModel& settings, const ICraftingItem& craftingItem);
+};
+
+/// One price of a tool upgrade: the count alone, green once it is owned.
+struct ToolUpgradeRequirementViewModel final : CraftItemViewModel {
+    ToolUpgradeRequirementViewModel(
+        const SettingsModel& settings, const InventoryModel& inventory, const ItemCraftRequirement& requirement);
 };
 
 /// ui/crafting/cell: an input, a product, or a building that is being worked on.

@@ -6,10 +6,6 @@
 #include "game/items/crafting/CraftingItem.h"
 #include "game/ui/crafting/parts/CraftItemView.h"
 
-namespace CountColors {
-class CraftItemView;
-}
-
 namespace Dustreach {
 class IModelsHolder;
 class TimeModel;

@@ -76,7 +76,7 @@ void CraftWorldObjectWindowViewModelBase::ShowBatch(const Ref<ICraftingItem>& ba
 {
     ShowRecipe(nullptr);
     if (batch->IsCrafted()) {
-        _complete.SetValue(Make<ICompleteViewModel>(_settings, batch->GetItemId(), batch->Count()));
+        _complete.SetValue(Make<CraftCompletedViewModel>(_settings, *batch));
     } else {
         _progress.SetValue(Make<CraftProgressViewModel>(_models, batch));
     }

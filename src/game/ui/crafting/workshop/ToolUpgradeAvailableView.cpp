@@ -2,7 +2,6 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "game/items/InventoryModel.h"
 #include "game/items/catalogue/ItemSettings.h"
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/items/crafting/CraftSettings.h"
@@ -18,8 +17,8 @@ ToolUpgradeAvailableViewModel::ToolUpgradeAvailableViewModel(
         toolIcon = tool->icon.Get();
     }
     for (const auto& [id, amount] : recipe.requirements.InstantlyRequiredItems()) {
-        const Color color = inventory.HasEnough(id, amount) ? CountColors::Enough : CountColors::NotEnough;
-        requirements.push_back(Make<CraftItemViewModel>(settings, id, amount, color));
+        requirements.push_back(Make<ToolUpgradeRequirementViewModel>(
+            settings, inventory, ItemCraftRequirement{.id = id, .amount = amount}));
     }
 }
 
