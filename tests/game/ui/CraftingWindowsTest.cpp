@@ -1,6 +1,8 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/items/crafting/CraftModel.h"
+#include "game/items/crafting/CraftSettings.h"
+#include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
 #include "game/ui/crafting/hud/CraftingItemsView.h"
 #include "game/ui/crafting/parts/CraftAmountView.h"
@@ -242,6 +244,44 @@ TEST_F(CraftingWindowsTest, TheFirstCountIsALittleOverHalfOfWhatCanBeMade)
     } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {10, 6}};
     for (const auto& [maximum, count] : cases) {
         EXPECT_EQ(CraftAmountViewModel::InitialCount(maximum), count) << maximum;
+    }
+}
+
+TEST_F(CraftingWindowsTest, TheCellsShowWhatABatchTakesAndWhatIsMissing)
+{
+    WriteContent("settings/craft.json", R"({"items": [
+        {"id": "Nail", "duration": 2, "requirements": [{"id": "Iron", "count": 1}]},
+        {"id": "Bolt", "duration": 3, "requirements": [{"id": "Iron", "count": 2}]}], "toolUpgrades": []})");
+    StartYard();
+    const struct {
+        ItemId product;
+        int iron;
+        int maximum;
+        int count;
+        bool hasSlider;
+        std::string cost;
+        Color costColor;
+        Color yieldColor;
+    } cases[] = {
+        {ItemId::Nail, 0, 0, 0, false, "0", CountColors::NotEnough, CountColors::Plain},
+        {ItemId::Nail, 1, 1, 1, false, "1", CountColors::Plain, CountColors::Enough},
+        {ItemId::Nail, 10, 10, 6, true, "6", CountColors::Plain, CountColors::Enough},
+        {ItemId::Bolt, 1, 0, 0, false, "1", CountColors::NotEnough, CountColors::Plain},
+        {ItemId::Bolt, 10, 5, 3, true, "6", CountColors::Plain, CountColors::Enough},
+    };
+    for (const auto& [product, iron, maximum, count, hasSlider, cost, costColor, yieldColor] : cases) {
+        Give(ItemId::Iron, iron - Held(ItemId::Iron));
+        const auto amount =
+            Make<CraftAmountViewModel>(GetGame().GetState(), *Get<SettingsModel>().Local().Craft().Get(product));
+        const auto context = fmt::format("{} with {} iron", EnumName(product), iron);
+        EXPECT_EQ(amount->MaxSliderValue().Value(), maximum) << context;
+        EXPECT_EQ(amount->SliderValue().Value(), count) << context;
+        EXPECT_EQ(amount->IsSliderVisible().Value(), hasSlider) << context;
+        EXPECT_EQ(amount->IsNotEnoughResourcesVisible().Value(), maximum == 0) << context;
+        EXPECT_EQ(amount->RequiredItem().Value()->count, cost) << context;
+        EXPECT_EQ(amount->RequiredItem().Value()->countColor, costColor) << context;
+        EXPECT_EQ(amount->ResultingItem().Value()->count, fmt::to_string(count)) << context;
+        EXPECT_EQ(amount->ResultingItem().Value()->countColor, yieldColor) << context;
     }
 }
 
