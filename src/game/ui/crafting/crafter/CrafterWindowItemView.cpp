@@ -54,8 +54,10 @@ void CrafterWindowItemView::Init(Ref<CrafterWindowItemViewModel> viewModel, IRea
     _amountView->Init(_viewModel->Amount(), observer);
     const ItemSettings& product = _viewModel->Product();
     _productNameLabel->SetText(product.namePlural);
-    _lockedItemImage->SetSprite(product.icon.Get());
-    _lockReasonLabel->SetText(_viewModel->LockReasonText());
+    if (const auto& locked = _viewModel->LockedPanelViewModel()) {
+        _lockReasonLabel->SetText(locked->lockReasonText);
+        _lockedItemImage->SetSprite(locked->itemSprite);
+    }
 }
 
 }

@@ -98,9 +98,11 @@ void CrafterWindowItemViewModel::WatchLock(const BigObjectiveTaskConfig& require
     if (last < 0) {
         return;
     }
-    _lockReason = requirement.overrideText.empty() ? fmt::format("{} to unlock <color=#0FEB7D>{}</color>",
-                      session.Chain()[last]->description, _product.nameSingular)
-                                                   : requirement.overrideText;
+    _locked = Make<CrafterWindowItemLockedViewModel>(requirement.overrideText.empty()
+            ? fmt::format(
+                "{} to unlock <color=#0FEB7D>{}</color>", session.Chain()[last]->description, _product.nameSingular)
+            : requirement.overrideText,
+        _product.icon.Get());
     const auto update = [this, &session, first, last] {
         _isLocked.SetValue(first <= session.CurrentTaskIndex() && session.CurrentTaskIndex() <= last);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/Sprite.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "framework/reactive/ViewModel.h"
 #include "game/items/crafting/WorkshopId.h"
@@ -22,6 +23,18 @@ struct BigObjectiveTaskConfig;
 
 namespace Dustreach::UI {
 
+/// The cover of a row while its product waits for a stretch of the story.
+struct CrafterWindowItemLockedViewModel final : Object {
+    CrafterWindowItemLockedViewModel(std::string reason, Asset<Sprite> picture)
+        : lockReasonText(std::move(reason))
+        , itemSprite(std::move(picture))
+    {
+    }
+
+    std::string lockReasonText;
+    Asset<Sprite> itemSprite;
+};
+
 /// One product of a crafter. Its buttons work from anywhere, and it doesn't follow the inventory.
 class CrafterWindowItemViewModel final : public ViewModel {
 public:
@@ -29,7 +42,8 @@ public:
         const ItemCraftSettings& recipe);
 
     [[nodiscard]] const ItemSettings& Product() const { return _product; }
-    [[nodiscard]] const std::string& LockReasonText() const { return _lockReason; }
+    /// Empty for a row that the story never locks here.
+    [[nodiscard]] const Ref<CrafterWindowItemLockedViewModel>& LockedPanelViewModel() const { return _locked; }
     [[nodiscard]] const Ref<CraftAmountViewModel>& Amount() const { return _amount; }
     [[nodiscard]] const IReactiveProperty<Ref<ProgressViewModel>>& Progress() const { return _progress; }
     [[nodiscard]] const IReactiveProperty<Ref<ICompleteViewModel>>& CompletedPanel() const { return _complete; }
@@ -57,7 +71,7 @@ private:
     CraftModel& _craft;
     WorkshopId _workshop;
     const ItemSettings& _product;
-    std::string _lockReason;
+    Ref<CrafterWindowItemLockedViewModel> _locked;
     Ref<CraftAmountViewModel> _amount;
     ReactiveProperty<Ref<ProgressViewModel>> _progress;
     ReactiveProperty<Ref<ICompleteViewModel>> _complete;
