@@ -64,23 +64,23 @@ TEST_F(EquipmentTest, StatsFollowWhatIsWorn)
     EXPECT_TRUE(Gear().GetEquipped<Gun>(EquipmentSlot::Gun));
 }
 
-TEST_F(EquipmentTest, TheStorysCommonGearOpensTheFirstMineAndAtLevelThreeTheSecond)
+TEST_F(EquipmentTest, CommonGearOpensTheFirstMineWithFourPiecesAndTheSecondAtLevelTwo)
 {
     StartGame();
+    const AlienMinesModel& mines = Get<AlienMinesModel>();
+    const auto power = [this] { return static_cast<float>(Stat(CombatStat::CombatPower)); };
     std::vector<Ref<IEquipment>> pieces;
-    for (const ItemId id : {ItemId::AdventureHat, ItemId::AdventureTop, ItemId::AdventureBottom, ItemId::AdventureBoots,
-             ItemId::Revolver}) {
+    for (const ItemId id : {ItemId::AdventureHat, ItemId::Revolver, ItemId::AdventureBottom, ItemId::AdventureBoots}) {
         pieces.push_back(GivePiece(id));
     }
-    const AlienMinesModel& mines = Get<AlienMinesModel>();
-    EXPECT_GE(static_cast<float>(Stat(CombatStat::CombatPower)), mines.CalculateRequiredCombatPower(0));
-    EXPECT_LT(static_cast<float>(Stat(CombatStat::CombatPower)), mines.CalculateRequiredCombatPower(1));
+    EXPECT_GE(power(), mines.CalculateRequiredCombatPower(0));
 
+    pieces.push_back(GivePiece(ItemId::AdventureTop));
+    EXPECT_LT(power(), mines.CalculateRequiredCombatPower(1));
     for (const Ref<IEquipment>& piece : pieces) {
         Gear().UpgradeItem(*piece);
-        Gear().UpgradeItem(*piece);
     }
-    EXPECT_GE(static_cast<float>(Stat(CombatStat::CombatPower)), mines.CalculateRequiredCombatPower(1));
+    EXPECT_GE(power(), mines.CalculateRequiredCombatPower(1));
 }
 
 TEST_F(EquipmentTest, PiecesAreSavedInTheirExactForm)
