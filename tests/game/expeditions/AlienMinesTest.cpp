@@ -499,7 +499,8 @@ TEST_F(AlienMinesTabTest, TheShaftShowsTheGroupOfTheLevelLastSeenAndHowTheRopeMu
         {"", 12, 11, TransitionToNextGroup, 0, 12, "0/12"},
         {"", 15, 15, None, 12, 12, "3/12"},
         {R"({"maxLevels": 30})", 27, 26, NextLevel, 24, 6, "3/6"},
-        {R"({"maxLevels": 24})", 24, 24, NoMoreLevels, 12, 12, "0/12"},
+        {R"({"maxLevels": 24})", 24, 24, NoMoreLevels, 12, 12, "12/12"},
+        {R"({"maxLevels": 30})", 30, 30, NoMoreLevels, 24, 6, "6/6"},
         // One level a group: each level is the first of its own, and the rope only settles.
         {R"({"levelsPerGroup": 0})", 2, 1, None, 1, 1, "0/1"},
     };

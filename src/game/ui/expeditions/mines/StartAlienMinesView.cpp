@@ -164,8 +164,10 @@ void StartAlienMinesViewModel::UpdateProgress()
     _newActiveViewIndex.SetValue(currentInGroup);
     _lastSeenViewIndex.SetValue(lastSeen >= 0 ? Rem(lastSeen, _levelsPerGroup) : -1);
     const int count = std::max(std::min(_max - _group * _levelsPerGroup, _levelsPerGroup), 1);
-    _progressBarValue.SetValue(std::clamp(static_cast<float>(currentInGroup) / static_cast<float>(count), 0.0f, 1.0f));
-    _progressValue.SetValue(fmt::format("{}/{}", std::max(currentInGroup, 0), count));
+    // Past the last level the last group is done, though the current level counts as the first of the next.
+    const int done = current >= _max ? count : std::max(currentInGroup, 0);
+    _progressBarValue.SetValue(std::clamp(static_cast<float>(done) / static_cast<float>(count), 0.0f, 1.0f));
+    _progressValue.SetValue(fmt::format("{}/{}", done, count));
 }
 
 void UnlockedAlienMinesLevelView::Describe(Fields& fields)
