@@ -263,8 +263,11 @@ void StoryPlayer::Advance(Task& task)
 
 Walker::Path StoryPlayer::PathTo(const SceneObject& object)
 {
+    // The map may have been made while something stood that has gone since, such as a bush still falling.
+    constexpr float OldMapSeconds = 5.0f;
     Walker::Path path = _walker.PathTo(object);
-    if (path.empty() && std::exchange(_isMapStale, false)) {
+    if (path.empty() && (std::exchange(_isMapStale, false) || _run.Elapsed() - _mapMadeAt > OldMapSeconds)) {
+        _mapMadeAt = _run.Elapsed();
         _walker.ForgetMap();
         path = _walker.PathTo(object);
     }
@@ -280,6 +283,8 @@ bool StoryPlayer::Approach(const SceneObject& object)
     if (DestructibleObject* inTheWay =
             FindBreakable(object.Position(), [](const DestructibleObject&) { return true; })) {
         Break(*inTheWay);
+    } else {
+        _walker.StepAside();
     }
     _intent = fmt::format("find a way to {}", object.Path());
     return false;
@@ -351,6 +356,8 @@ void StoryPlayer::Obtain(ItemId id)
             FindBreakable(_walker.Hero().Host().Position(), [id](const auto& object) { return Drops(object, id); })) {
         return Break(*source);
     }
+    // What is out of reach from here may be in reach a step away.
+    _walker.StepAside();
     _intent = fmt::format("get {}, of which nothing in reach has any", id);
 }
 
@@ -424,7 +431,8 @@ void StoryPlayer::Fight(const SceneObject& enemy)
     const auto fitsAFreeSlot = [&](const Ref<IEquipment>& piece) {
         return !gear.GetEquipped<IEquipment>(piece->Slot());
     };
-    if (std::ranges::any_of(gear.GetAllUnEquippedItems(), fitsAFreeSlot)) {
+    // The bag is locked during a run, so what a chest gave is put on once it is over.
+    if (!RunInPlay() && std::ranges::any_of(gear.GetAllUnEquippedItems(), fitsAFreeSlot)) {
         return PutOnSpareGear();
     }
     const Handle<const SceneObject> target = enemy;
@@ -432,8 +440,10 @@ void StoryPlayer::Fight(const SceneObject& enemy)
         return IsInterrupted() || !target
             || glm::distance(target->Position(), _walker.Hero().Host().Position()) < FightingDistance;
     };
-    if (!isInRange()) {
-        _walker.Follow(PathTo(enemy), isInRange);
+    if (const Walker::Path path = isInRange() ? Walker::Path() : PathTo(enemy); !path.empty()) {
+        _walker.Follow(path, isInRange);
+    } else if (!isInRange()) {
+        _walker.StepAside();
     }
     (void)_run.RunUntil([this] { return IsInterrupted(); }, 1.0f);
 }

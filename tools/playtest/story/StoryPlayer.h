@@ -79,6 +79,8 @@ private:
     bool _isMapStale = false;
     /// While `play goals` runs, a won run ends whatever the hero was doing.
     bool _isStoppingAtGoals = false;
+    /// When the map was made, in game time.
+    float _mapMadeAt = 0.0f;
     /// What the last move was for, to explain a failure.
     std::string _intent;
 };

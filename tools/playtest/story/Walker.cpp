@@ -119,6 +119,12 @@ void Walker::StepToward(Vec3 point)
     _run.RunFrame();
 }
 
+void Walker::StepAside()
+{
+    const Vec3 directions[] = {Axis::Forward, Axis::Right, -Axis::Forward, -Axis::Right};
+    StepToward(Hero().Host().Position() + directions[_stepsAside++ % std::size(directions)]);
+}
+
 void Walker::Steer(Vec3 direction) const
 {
     const Camera* camera = Camera::Main();

@@ -30,6 +30,9 @@ public:
     bool Follow(const Path& path, const Condition& isInterrupted);
     /// A short step, which is how a player turns.
     void StepToward(Vec3 point);
+    /// A step each time in the next of the four directions, for when there is no way from here: beside a bush or in a
+    /// corner the character can stand where the map doesn't reach, or on a scrap of it.
+    void StepAside();
 
 private:
     [[nodiscard]] std::vector<Vec3> PlacesAt(const SceneObject& object) const;
@@ -37,6 +40,7 @@ private:
 
     GameRun& _run;
     std::optional<NavigationMesh> _mesh;
+    int _stepsAside = 0;
 };
 
 }
