@@ -13,15 +13,12 @@ namespace Dustreach {
 GlobalProgressData::GlobalProgressData()
     : ModelDataBase(DataGroup::GlobalProgressModel)
 {
-    // Read with this default, an index that can't be read shows apart from one that was never stored.
-    currentSceneIndex = -1;
-    Keep("CurrentSceneIndex", currentSceneIndex);
-    currentSceneIndex = 0;
+    Keep(std::string(Key), currentSceneIndex);
 }
 
-void GlobalProgressData::DataLoaded(const SavedValues& values)
+void GlobalProgressData::DataLoaded(const SavedValues&)
 {
-    isSceneIndexUnreadable = !GetString(values, "CurrentSceneIndex").empty() && currentSceneIndex < 0;
+    isSceneIndexUnreadable = KeyValueStore::Instance().GetInt(Key, -1) < 0;
     currentSceneIndex = std::max(currentSceneIndex, 0);
 }
 

@@ -14,8 +14,10 @@ struct GlobalProgressSettings;
 struct GlobalProgressData final : ModelDataBase {
     GlobalProgressData();
 
+    static constexpr std::string_view Key = "CurrentSceneIndex";
+
     int currentSceneIndex = 0;
-    /// An index was stored, but no whole number of zero or more.
+    /// No whole number of zero or more is stored: the save is new, or that key was spoilt.
     bool isSceneIndexUnreadable = false;
 
 private:

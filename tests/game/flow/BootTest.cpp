@@ -112,7 +112,7 @@ TEST_F(BootTest, ALocationThatCantBeReadIsTheLastOneWithATask)
         std::string_view index;
         Scene scene;
     } cases[] = {{"{\"_itemId\":", Scene::MinersTownScene}, {"-3", Scene::MinersTownScene},
-        {"1", Scene::MinersTownScene}, {"0", Scene::PrisonScene}, {"", Scene::PrisonScene}};
+        {"", Scene::MinersTownScene}, {"1", Scene::MinersTownScene}, {"0", Scene::PrisonScene}};
     for (const auto& [index, scene] : cases) {
         Store().SetString("CurrentSceneIndex", index);
         StartGame();
