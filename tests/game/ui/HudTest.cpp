@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/items/catalogue/ItemsSettings.h"
@@ -139,6 +140,34 @@ TEST_F(HudTest, ALongListScrollsToTheCounterThatAnIconFliesTo)
     EXPECT_TRUE(Get<FlyingResourcesFacadeModel>().GetItemsPanelDestination(ItemId::Wood));
     RunFrames();
     EXPECT_TRUE(Shows("777"));
+}
+
+TEST_F(HudTest, TouchingTheJoystickFoldsTheOpenCountersWhereTheConfigSaysSo)
+{
+    StartYard();
+    using enum ItemId;
+    for (const auto& [id, amount] : {std::pair{Wood, 11}, {Tin, 22}, {Nail, 33}, {Poison, 44}}) {
+        Give(id, amount);
+    }
+    const auto counters = [] {
+        return std::ranges::count_if(
+            std::array{"11", "22", "33", "44"}, [](std::string_view amount) { return Shows(amount); });
+    };
+    for (const bool folds : {false, true}) {
+        Configure(folds ? R"({"hideResourcesPanelOnMove": 1})" : R"({"hideResourcesPanelOnMove": 0})");
+        RestartGame();
+        RunSeconds(1.0f);
+        WidgetQuery::FindByName("MoreResources")->object->Get<UIButton>().OnClick.Raise();
+        RunFrames();
+        ASSERT_EQ(counters(), 4);
+
+        const Vec2 world = Screen::Size() * Vec2(0.5f, 0.3f);
+        Input::SendPointer(PointerPhase::Down, world);
+        RunFrames(2);
+        Input::SendPointer(PointerPhase::Up, world);
+        RunFrames(2);
+        EXPECT_EQ(counters(), folds ? 3 : 4) << (folds ? "folds" : "stays open");
+    }
 }
 
 TEST_F(HudTest, ChangesOfPowerShareOneReportWhichEndsOnTheLastValue)
