@@ -42,7 +42,13 @@ bool Camera::AnySees(const Bounds& bounds, Layer layer)
 {
     const auto sees = [&](const Camera* camera) { return camera->_layers.Contains(layer) && camera->Sees(bounds); };
     const Camera* main = Main();
-    return main && (sees(main) || std::ranges::any_of(main->Stack(), sees));
+    if (!main) {
+        return false;
+    }
+    const auto overlaySees = [&](const Handle<Camera>& overlay) {
+        return overlay && overlay->IsActiveAndEnabled() && sees(overlay.Get());
+    };
+    return sees(main) || std::ranges::any_of(main->_stack, overlaySees);
 }
 
 void Camera::SetClipRange(float near, float far)
@@ -74,13 +80,21 @@ Mat4 Camera::EyeMatrix() const
     return Compose(Host().Position(), Host().Rotation(), Vec3(1.0f));
 }
 
-Mat4 Camera::ViewProjection() const
+const Camera::ViewCache& Camera::CachedView() const
 {
+    const std::uint32_t poseVersion = Host().PoseVersion();
+    const Vec4 lens{_fieldOfView, _orthographicSize, Screen::Aspect(), 0.0f};
+    const Vec2 clipRange{_near, _far};
+    if (_view && _view->poseVersion == poseVersion && _view->lens == lens && _view->clipRange == clipRange
+        && _view->isOrthographic == _isOrthographic) {
+        return *_view;
+    }
     const Vec2 half = HalfViewAt(_near);
     const Mat4 projection = _isOrthographic
         ? glm::ortho(-half.x, half.x, -half.y, half.y, _near, _far)
         : glm::perspective(glm::radians(_fieldOfView), Screen::Aspect(), _near, _far);
-    return projection * glm::affineInverse(EyeMatrix());
+    const Mat4 viewProjection = projection * glm::affineInverse(EyeMatrix());
+    return _view.emplace(poseVersion, lens, clipRange, _isOrthographic, viewProjection, Frustum(viewProjection));
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const

@@ -34,14 +34,25 @@ public:
 
     /// Its position and rotation, without its object's scale.
     [[nodiscard]] Mat4 EyeMatrix() const;
-    [[nodiscard]] Mat4 ViewProjection() const;
+    [[nodiscard]] Mat4 ViewProjection() const { return CachedView().viewProjection; }
     /// Pixels from the bottom left of the screen, and in z the distance ahead of the camera (negative behind it).
     [[nodiscard]] Vec3 WorldToScreen(Vec3 world) const;
     /// The reverse of `WorldToScreen`.
     [[nodiscard]] Vec3 ScreenToWorld(Vec3 screen) const;
-    [[nodiscard]] bool Sees(const Bounds& bounds) const { return Frustum(ViewProjection()).Touches(bounds); }
+    [[nodiscard]] bool Sees(const Bounds& bounds) const { return CachedView().frustum.Touches(bounds); }
 
 private:
+    /// What the camera sees, made anew only when its pose, its lens or the screen has changed.
+    struct ViewCache {
+        std::uint32_t poseVersion = 0;
+        Vec4 lens{0.0f};
+        Vec2 clipRange{0.0f};
+        bool isOrthographic = false;
+        Mat4 viewProjection;
+        Frustum frustum{Mat4()};
+    };
+
+    [[nodiscard]] const ViewCache& CachedView() const;
     void OnEnable() override;
     void OnDisable() override;
     /// Half the width and height of the view at a distance ahead.
@@ -56,6 +67,7 @@ private:
     bool _isOrthographic = false;
     bool _isOverlay = false;
     std::vector<Handle<Camera>> _stack;
+    mutable std::optional<ViewCache> _view;
 };
 
 }
