@@ -8,8 +8,9 @@ namespace Engine {
 
 namespace {
 
+/// In the order in which they were enabled, which is the order in which they are drawn when nothing else decides.
 struct EnabledRenderers {
-    std::map<std::uint64_t, Renderer*> byRegistration;
+    std::vector<std::pair<std::uint64_t, Renderer*>> byRegistration;
     std::uint64_t lastRegistration = 0;
 };
 
@@ -69,7 +70,7 @@ void Renderer::OnEnable()
 {
     auto& enabled = PerRun<EnabledRenderers>::Get();
     _registration = ++enabled.lastRegistration;
-    enabled.byRegistration.emplace_hint(enabled.byRegistration.end(), _registration, this);
+    enabled.byRegistration.emplace_back(_registration, this);
     _canvas.reset();
 }
 
@@ -77,7 +78,12 @@ void Renderer::OnDisable()
 {
     LeaveMerge();
     if (auto* enabled = PerRun<EnabledRenderers>::Find()) {
-        enabled->byRegistration.erase(_registration);
+        auto& all = enabled->byRegistration;
+        const auto place =
+            std::ranges::lower_bound(all, _registration, {}, &std::pair<std::uint64_t, Renderer*>::first);
+        if (place != all.end() && place->first == _registration) {
+            all.erase(place);
+        }
     }
 }
 
