@@ -1,11 +1,15 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/render/Camera.h"
+
 namespace Engine {
 
 namespace {
 
 constexpr size_t MostParticles = 512;
 constexpr float PrewarmStep = 0.1f;
+/// Out of view, particles move in steps this long: they still age and end, for a fraction of the work.
+constexpr float UnseenStep = 0.5f;
 /// What is left of a particle's speed along the ground, and of its spin, after a bounce.
 constexpr float GroundFriction = 0.6f;
 
@@ -60,6 +64,7 @@ void ParticleSystem::Clear()
 {
     for (ParticleSystem* system : Host().FindAllInChildren<ParticleSystem>()) {
         system->_particles.clear();
+        system->_particleBounds = {};
     }
 }
 
@@ -67,11 +72,7 @@ Bounds ParticleSystem::WorldBounds() const
 {
     // Room for a particle that grows, or is stretched by its speed.
     constexpr float SizesOfMargin = 3.0f;
-    Bounds bounds;
-    for (const Particle& particle : _particles) {
-        bounds.Include(particle.position);
-    }
-    return bounds.Transformed(SpaceMatrix()).Grown(_size.max * SizesOfMargin * Host().WorldScale().x);
+    return _particleBounds.Transformed(SpaceMatrix()).Grown(_size.max * SizesOfMargin * Host().WorldScale().x);
 }
 
 void ParticleSystem::Submit(IMeshSink& sink)
@@ -107,19 +108,52 @@ void ParticleSystem::OnDisable()
     Renderer::OnDisable();
     _isEmitting = false;
     _particles.clear();
+    _particleBounds = {};
 }
 
 // Nothing is emitted before this, so an effect may be enabled first and placed afterwards.
 void ParticleSystem::LateUpdate()
 {
     if (std::exchange(_isPrewarmDue, false)) {
-        for (float time = 0.0f; time < _life.max; time += PrewarmStep) {
-            Step(PrewarmStep);
+        Prewarm();
+    }
+    if (!IsPlaying()) {
+        return;
+    }
+    const float seconds = _isUnscaled || IsOnScreenCanvas() ? Time::UnscaledDelta() : Time::Delta();
+    if (!IsSeen()) {
+        _unseenSeconds += seconds;
+        if (_unseenSeconds >= UnseenStep) {
+            Step(std::exchange(_unseenSeconds, 0.0f));
+            _hasBeenUnseen = true;
         }
+        return;
     }
-    if (IsPlaying()) {
-        Step(_isUnscaled || IsOnScreenCanvas() ? Time::UnscaledDelta() : Time::Delta());
+    if (std::exchange(_hasBeenUnseen, false) && _isEmitting && !_duration) {
+        // Coarse steps bunch what they emit, so a steady stream that comes back into view is grown afresh.
+        _particles.clear();
+        _particleBounds = {};
+        Prewarm();
     }
+    Step(seconds + std::exchange(_unseenSeconds, 0.0f));
+}
+
+void ParticleSystem::Prewarm()
+{
+    for (float time = 0.0f; time < _life.max; time += PrewarmStep) {
+        Step(PrewarmStep);
+    }
+}
+
+bool ParticleSystem::IsSeen() const
+{
+    // With no camera at all there is no view to be out of.
+    if (IsOnScreenCanvas() || !Camera::Main()) {
+        return true;
+    }
+    Bounds bounds = WorldBounds();
+    bounds.Include(Bounds::Around(Host().Position(), Vec3(_radius + _size.max)));
+    return Camera::AnySees(bounds, Host().GetLayer());
 }
 
 void ParticleSystem::Restart()
@@ -129,6 +163,8 @@ void ParticleSystem::Restart()
     _isEmitting = true;
     _isBurstDue = true;
     _isPrewarmDue = _isPrewarmed;
+    _unseenSeconds = 0.0f;
+    _hasBeenUnseen = false;
 }
 
 void ParticleSystem::Step(float seconds)
@@ -139,6 +175,10 @@ void ParticleSystem::Step(float seconds)
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
     if (_isEmitting) {
         EmitDue(seconds);
+    }
+    _particleBounds = {};
+    for (const Particle& particle : _particles) {
+        _particleBounds.Include(particle.position);
     }
 }
 

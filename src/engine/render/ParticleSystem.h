@@ -42,6 +42,9 @@ private:
     void LateUpdate() override;
 
     void Restart();
+    void Prewarm();
+    /// Whether a camera may see any of its particles, or where they come from.
+    [[nodiscard]] bool IsSeen() const;
     void Step(float seconds);
     void EmitDue(float seconds);
     void Emit();
@@ -78,6 +81,10 @@ private:
     bool _followsObject = false;
     bool _playsOnEnable = true;
     bool _isPrewarmed = false;
+    /// Around the particles, in the space that they live in, as of the last step.
+    Bounds _particleBounds;
+    float _unseenSeconds = 0.0f;
+    bool _hasBeenUnseen = false;
     bool _isUnscaled = false;
 
     std::vector<Particle> _particles;

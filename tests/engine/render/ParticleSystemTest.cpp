@@ -49,6 +49,22 @@ TEST_F(ParticleSystemTest, APooledEffectStartsAfreshWhereItIsPlacedAfterBeingEna
     EXPECT_THAT(system.WorldBounds().Center(), IsNear(Vec3(20, 0, 0), 0.01f));
 }
 
+TEST_F(ParticleSystemTest, OutOfViewParticlesStillEndAndAStreamComesBackFull)
+{
+    Spawn(R"({"position": [0, 0, -10], "Camera": {}})");
+    ParticleSystem& burst = SpawnSystem(R"("burst": 5, "life": 1)");
+    ParticleSystem& stream = SpawnSystem(R"("rate": 10, "life": 2)");
+    for (ParticleSystem* system : {&burst, &stream}) {
+        system->Host().SetPosition({0, 0, -50});
+    }
+    RunSeconds(1.6f);
+    EXPECT_FALSE(burst.IsPlaying());
+
+    stream.Host().SetPosition({0, 0, 10});
+    RunFrames();
+    EXPECT_NEAR(stream.ParticleCount(), 20, 2);
+}
+
 TEST_F(ParticleSystemTest, LeavesTheGamesRandomNumbersAlone)
 {
     RandomStream untouched = Random::Stream();
