@@ -80,6 +80,7 @@ void Shader::Set(const char* name, const Mat4& value)
 
 void Shader::Link()
 {
+    _locations.clear();
     const GLuint program = _program.Get();
     const std::string vertexLog = Attach(program, GL_VERTEX_SHADER, _defines, _vertexSource);
     const std::string fragmentLog = Attach(program, GL_FRAGMENT_SHADER, _defines, _fragmentSource);
@@ -96,7 +97,11 @@ void Shader::Link()
 
 int Shader::LocationOf(const char* name)
 {
-    return glGetUniformLocation(_program.Get(), name);
+    const auto known = _locations.find(std::string_view(name));
+    if (known != _locations.end()) {
+        return known->second;
+    }
+    return _locations.emplace(name, glGetUniformLocation(_program.Get(), name)).first->second;
 }
 
 }

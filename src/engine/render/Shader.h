@@ -32,6 +32,8 @@ private:
     std::string _fragmentSource;
     std::string _defines;
     GlName _program{GlName::Kind::Program};
+    /// The driver finds a location by comparing the name with each of the program's, on every call.
+    std::map<std::string, int, std::less<>> _locations;
 };
 
 }

@@ -196,20 +196,29 @@ void MeshPainter::DrawRun(const DrawItem& item, size_t firstInstance, size_t cou
 
 Shader& MeshPainter::ShaderFor(const DrawItem& item, Pass pass, const PassSettings& settings)
 {
-    std::string defines = fmt::format("#define MOST_LAMPS {}\n", MostLamps);
-    if (pass != Pass::Color) {
-        defines += pass == Pass::Depth ? "#define DEPTH_ONLY\n" : "#define SILHOUETTE\n";
-    } else {
-        if (IsUnlit(item.surface)) {
-            defines += "#define UNLIT\n";
-        } else if (settings.shadows && item.surface != Surface::Transparent) {
-            defines += fmt::format("#define SHADOW_TAPS {}\n", settings.shadowTaps);
-        }
-        defines += item.surface == Surface::Water ? "#define WATER\n" : "";
-        defines += item.surface == Surface::Decal ? "#define DECAL\n" : "";
-        defines += item.part->texture ? "#define TEXTURED\n" : "";
+    // Every item asks, so the variant is found by a number, and its source is written only once.
+    const bool isColor = pass == Pass::Color;
+    const bool isUnlit = isColor && IsUnlit(item.surface);
+    const int shadowTaps =
+        isColor && !isUnlit && settings.shadows && item.surface != Surface::Transparent ? settings.shadowTaps : 0;
+    const bool isWater = isColor && item.surface == Surface::Water;
+    const bool isDecal = isColor && item.surface == Surface::Decal;
+    const bool isTextured = isColor && item.part->texture;
+    const std::uint32_t variant = static_cast<std::uint32_t>(pass) | (isUnlit << 2) | (isWater << 3) | (isDecal << 4)
+        | (isTextured << 5) | (static_cast<std::uint32_t>(shadowTaps) << 6);
+    if (const auto known = _shadersByVariant.find(variant); known != _shadersByVariant.end()) {
+        return known->second;
     }
-    return _shadersByDefines.try_emplace(defines, ShaderSources::MeshVertex, ShaderSources::MeshFragment, defines)
+    std::string defines = fmt::format("#define MOST_LAMPS {}\n", MostLamps);
+    if (!isColor) {
+        defines += pass == Pass::Depth ? "#define DEPTH_ONLY\n" : "#define SILHOUETTE\n";
+    }
+    defines += isUnlit ? "#define UNLIT\n" : "";
+    defines += shadowTaps > 0 ? fmt::format("#define SHADOW_TAPS {}\n", shadowTaps) : "";
+    defines += isWater ? "#define WATER\n" : "";
+    defines += isDecal ? "#define DECAL\n" : "";
+    defines += isTextured ? "#define TEXTURED\n" : "";
+    return _shadersByVariant.try_emplace(variant, ShaderSources::MeshVertex, ShaderSources::MeshFragment, defines)
         .first->second;
 }
 

@@ -44,7 +44,8 @@ private:
     void DrawRun(const DrawItem& item, size_t firstInstance, size_t count);
     [[nodiscard]] Shader& ShaderFor(const DrawItem& item, Pass pass, const PassSettings& settings);
 
-    std::map<std::string, Shader> _shadersByDefines;
+    /// By the choices that make a variant, packed into a number; see `ShaderFor`.
+    std::map<std::uint32_t, Shader> _shadersByVariant;
     GlName _instances{GlName::Kind::Buffer};
     FrameStatistics _statistics;
 };
