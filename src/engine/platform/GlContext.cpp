@@ -69,6 +69,12 @@ bool GlContext::HasWindow()
     return open && open->context && open->context->_kind == Kind::Window;
 }
 
+bool GlContext::IsOpen()
+{
+    const OpenContext* open = PerRun<OpenContext>::Find();
+    return open && open->context;
+}
+
 void GlContext::CreateSurface(const std::string& title)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -20,6 +20,8 @@ public:
     static GlContext& Open(Kind kind, const std::string& title);
     /// Whether the player has a window of ours in front of them.
     [[nodiscard]] static bool HasWindow();
+    /// Whether anything has been drawn, or is about to be, in this run.
+    [[nodiscard]] static bool IsOpen();
 
     [[nodiscard]] SDL_Window* NativeWindow() const { return _window; }
 

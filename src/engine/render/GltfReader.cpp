@@ -365,7 +365,7 @@ private:
         }
         Ref<Texture>& texture = _textures[index];
         if (!texture) {
-            texture = Make<Texture>(Bitmap::Decode(_file.images.at(_file.textures.at(index).source).image),
+            texture = Texture::Decode(_file.images.at(_file.textures.at(index).source).image,
                 TextureOptions{.hasMipmaps = true, .repeats = true});
         }
         return texture;

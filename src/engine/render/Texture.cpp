@@ -21,14 +21,32 @@ Bitmap Premultiplied(Bitmap pixels)
 
 Texture::Texture(Bitmap pixels, TextureOptions options)
     : _pixels(std::move(pixels))
+    , _width(_pixels.Width())
+    , _height(_pixels.Height())
     , _options(options)
 {
 }
 
+Ref<Texture> Texture::Decode(std::span<const std::uint8_t> encoded, TextureOptions options)
+{
+    Ref<Texture> texture = Make<Texture>(Bitmap::Decode(encoded), options);
+    texture->_encoded.assign(encoded.begin(), encoded.end());
+    return texture;
+}
+
 Bitmap& Texture::Edit()
 {
+    DecodeIfLetGo();
+    _encoded.clear();
     _isStale = true;
     return _pixels;
+}
+
+void Texture::DecodeIfLetGo()
+{
+    if (_pixels.Width() == 0 && !_encoded.empty()) {
+        _pixels = Bitmap::Decode(_encoded);
+    }
 }
 
 void Texture::Bind(int unit)
@@ -44,7 +62,13 @@ void Texture::Bind(int unit)
 
 void Texture::Upload()
 {
-    const Bitmap sent = _options.premultiplies ? Premultiplied(_pixels) : _pixels;
+    DecodeIfLetGo();
+    const bool letsGo = !_encoded.empty();
+    Bitmap premultiplied;
+    if (_options.premultiplies) {
+        premultiplied = letsGo ? Premultiplied(std::move(_pixels)) : Premultiplied(_pixels);
+    }
+    const Bitmap& sent = _options.premultiplies ? premultiplied : _pixels;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, sent.Bytes().data());
     if (_options.hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -54,6 +78,9 @@ void Texture::Upload()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _options.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (letsGo) {
+        _pixels = Bitmap();
+    }
 }
 
 }

@@ -16,19 +16,26 @@ struct TextureOptions {
 class Texture final : public Object {
 public:
     explicit Texture(Bitmap pixels, TextureOptions options = {});
+    /// A picture from a file. Its pixels are let go once they are on the GPU, since the GPU keeps its own copy, and
+    /// are decoded again should they be needed.
+    [[nodiscard]] static Ref<Texture> Decode(std::span<const std::uint8_t> encoded, TextureOptions options = {});
 
-    [[nodiscard]] int Width() const { return _pixels.Width(); }
-    [[nodiscard]] int Height() const { return _pixels.Height(); }
-    [[nodiscard]] const Bitmap& Pixels() const { return _pixels; }
-    /// The picture, to be changed; it is sent to the GPU again at the next `Bind`.
+    [[nodiscard]] int Width() const { return _width; }
+    [[nodiscard]] int Height() const { return _height; }
+    /// The picture, to be changed; it is sent to the GPU again at the next `Bind`, and kept from then on.
     [[nodiscard]] Bitmap& Edit();
 
     void Bind(int unit = 0);
 
 private:
     void Upload();
+    void DecodeIfLetGo();
 
     Bitmap _pixels;
+    /// Empty unless the pixels came from a file and may be let go.
+    std::vector<std::uint8_t> _encoded;
+    int _width = 0;
+    int _height = 0;
     TextureOptions _options;
     bool _isStale = true;
     GlName _texture{GlName::Kind::Texture};

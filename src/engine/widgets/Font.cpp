@@ -1,5 +1,6 @@
 #include "engine/widgets/Font.h"
 
+#include "engine/platform/GlContext.h"
 #include "engine/render/Texture.h"
 
 #include <freetype/freetype.h>
@@ -11,12 +12,40 @@ namespace {
 
 constexpr int PixelsPerEm = 64;
 constexpr int TextureSide = 1024;
+constexpr char32_t FirstPrintable = U' ';
+constexpr char32_t LastPrintable = U'~';
+
+}
+
+namespace {
+
+struct LoadedFonts {
+    std::vector<std::weak_ptr<Font>> all;
+};
 
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& name)
 {
-    return std::make_shared<Font>(name);
+    auto font = std::make_shared<Font>(name);
+    PerRun<LoadedFonts>::Get().all.push_back(font);
+    return font;
+}
+
+void Font::PrepareCommonCharacters()
+{
+    if (!GlContext::IsOpen()) {
+        return;
+    }
+    auto& loaded = PerRun<LoadedFonts>::Get().all;
+    std::erase_if(loaded, [](const std::weak_ptr<Font>& font) { return font.expired(); });
+    for (const std::weak_ptr<Font>& weak : loaded) {
+        const std::shared_ptr<Font> font = weak.lock();
+        for (char32_t character = FirstPrintable; character <= LastPrintable; ++character) {
+            static_cast<void>(font->GlyphOf(character));
+        }
+        font->GetTexture().Bind();
+    }
 }
 
 Font::Font(const std::string& name)

@@ -25,6 +25,9 @@ public:
     [[nodiscard]] static std::shared_ptr<Font> Load(const std::string& name);
     explicit Font(const std::string& name);
     Font(const Font&) = delete;
+    /// Draws the printable ASCII characters of every font in use, and sends them to the GPU, so that the first
+    /// text that needs them does not stall a frame. Nothing happens in a run that draws nothing.
+    static void PrepareCommonCharacters();
     ~Font();
 
     [[nodiscard]] float CapHeight() const { return _capHeight; }

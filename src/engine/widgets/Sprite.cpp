@@ -1,13 +1,29 @@
 #include "engine/widgets/Sprite.h"
 
+#include "engine/platform/GlContext.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
 
+class Atlas;
+
+namespace {
+
+struct LoadedAtlases {
+    std::vector<std::weak_ptr<Atlas>> all;
+};
+
+}
+
 /// A baked sheet of sprites. Its picture is decoded only when something is drawn from it.
 class Atlas {
 public:
-    static std::shared_ptr<Atlas> Load(const std::string& name) { return std::make_shared<Atlas>(name); }
+    static std::shared_ptr<Atlas> Load(const std::string& name)
+    {
+        auto atlas = std::make_shared<Atlas>(name);
+        PerRun<LoadedAtlases>::Get().all.push_back(atlas);
+        return atlas;
+    }
 
     explicit Atlas(std::string name)
         : _name(std::move(name))
@@ -22,7 +38,7 @@ public:
         if (!_texture) {
             const std::string file = Content::ReadFile(_name + ".png");
             const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
-            _texture = Make<Texture>(Bitmap::Decode(bytes), TextureOptions{.hasMipmaps = true, .premultiplies = true});
+            _texture = Texture::Decode(bytes, TextureOptions{.hasMipmaps = true, .premultiplies = true});
         }
         return *_texture;
     }
@@ -78,6 +94,18 @@ bool Sprite::Exists(std::string_view name)
 {
     const SpritePath path = PathOf(name);
     return Content::Find(path.atlas + ".json") && Asset<Atlas>::Load(path.atlas)->Find(path.sprite);
+}
+
+void Sprite::SendAtlasesToGpu()
+{
+    if (!GlContext::IsOpen()) {
+        return;
+    }
+    auto& loaded = PerRun<LoadedAtlases>::Get().all;
+    std::erase_if(loaded, [](const std::weak_ptr<Atlas>& atlas) { return atlas.expired(); });
+    for (const std::weak_ptr<Atlas>& atlas : loaded) {
+        atlas.lock()->GetTexture().Bind();
+    }
 }
 
 Texture& Sprite::GetTexture() const

@@ -13,6 +13,9 @@ class Sprite {
 public:
     [[nodiscard]] static std::shared_ptr<Sprite> Load(const std::string& name);
     [[nodiscard]] static bool Exists(std::string_view name);
+    /// Decodes the picture of every atlas that a sprite has been loaded from, and sends it to the GPU, so that the
+    /// first frame that shows one does not wait for it. Nothing happens in a run that draws nothing.
+    static void SendAtlasesToGpu();
 
     /// Its natural size, in canvas units.
     [[nodiscard]] Vec2 Size() const { return _pixels.Size() / _density; }

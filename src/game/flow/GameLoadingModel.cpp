@@ -1,5 +1,7 @@
 #include "game/flow/GameLoadingModel.h"
 
+#include "engine/widgets/Font.h"
+#include "engine/widgets/Sprite.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/flow/IGameStatesController.h"
@@ -71,6 +73,9 @@ void GameLoadingModel::Update()
     }
     if (shown == 1.0f && Time::Now() >= _minLoadingFinishTime && _gameStateAfterLoading->IsLoaded()) {
         _isLoadingFinished = true;
+        // Behind the loading screen, so that the first window that shows an icon or a number does not stall a frame.
+        Sprite::SendAtlasesToGpu();
+        Font::PrepareCommonCharacters();
         LoadingCompleted.Raise();
     }
 }
