@@ -9,6 +9,13 @@
 
 namespace Dustreach {
 
+namespace {
+
+/// Enough that a scene switch is over in moments, few enough that no frame of it stalls.
+constexpr int ModelsCreatedInAFrame = 6;
+
+}
+
 GameStateBase::GameStateBase(GameStateContext context, GameStateType type, Scene requiredScene, ModelList models)
     : _persistentModels(context.persistent)
     , _gameStatesController(context.states)
@@ -109,8 +116,9 @@ void GameStateBase::OnApplicationQuit()
 
 Routine GameStateBase::CreateModelsAsync()
 {
-    // One model a frame, so that the loading screen keeps moving.
+    // A few models a frame, so that the loading screen keeps moving.
     co_await NextFrame();
+    int createdThisFrame = 0;
     for (const ModelRecipe& recipe : _recipes) {
         const Ref<IModel> model = recipe.create({*this, _persistentModels, _gameStatesController});
         _models.push_back(model);
@@ -118,7 +126,10 @@ Routine GameStateBase::CreateModelsAsync()
             this, [this](IModel&, ModelDataBase& data) { GameUpdateModel::UpdateIfRequired(*this, data); });
         co_await model->Load();
         RegisterListeners(*model);
-        co_await NextFrame();
+        if (++createdThisFrame == ModelsCreatedInAFrame) {
+            createdThisFrame = 0;
+            co_await NextFrame();
+        }
     }
 }
 

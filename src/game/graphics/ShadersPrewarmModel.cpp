@@ -46,11 +46,17 @@ Routine ShadersPrewarmModel::PrewarmCommonShaders()
         drops->Release(*drop);
     }
 
+    // All at once: one after another, the effects alone held a scene switch for two seconds.
     if (const Handle<NamedObjectsPool> effects = _sceneContext->VisualEffectsPool()) {
+        std::vector<Handle<SceneObject>> instances;
         for (const Asset<Template>& prototype : effects->Prototypes()) {
-            const Handle<SceneObject> effect = prototype->Instantiate();
-            co_await PrewarmObject(effect);
-            effect->Destroy();
+            instances.emplace_back(&prototype->Instantiate());
+        }
+        co_await PrewarmObjects(instances);
+        for (const Handle<SceneObject>& effect : instances) {
+            if (effect) {
+                effect->Destroy();
+            }
         }
     }
     co_await NextFrame();
@@ -58,14 +64,28 @@ Routine ShadersPrewarmModel::PrewarmCommonShaders()
 
 Routine ShadersPrewarmModel::PrewarmObject(Handle<SceneObject> object)
 {
+    std::vector<Handle<SceneObject>> alone{object};
+    co_await PrewarmObjects(std::move(alone));
+}
+
+Routine ShadersPrewarmModel::PrewarmObjects(std::vector<Handle<SceneObject>> objects)
+{
     const SceneObject& camera = _sceneContext->BaseCamerasData().at(0)->Host();
     const std::array sides{LookRotation(-camera.Forward(), camera.Up()), LookRotation(camera.Up(), camera.Forward()),
         LookRotation(camera.Right(), camera.Up())};
 
-    object->SetPosition(camera.Position() + camera.Forward() * DistanceFromCamera);
-    object->SetActive(true);
+    for (const Handle<SceneObject>& object : objects) {
+        if (object) {
+            object->SetPosition(camera.Position() + camera.Forward() * DistanceFromCamera);
+            object->SetActive(true);
+        }
+    }
     for (const Quat& side : sides) {
-        object->SetRotation(side);
+        for (const Handle<SceneObject>& object : objects) {
+            if (object) {
+                object->SetRotation(side);
+            }
+        }
         co_await NextFrame();
     }
 }

@@ -24,6 +24,8 @@ private:
     Routine PrewarmCommonShaders();
     /// Shows it from three sides, one a frame.
     Routine PrewarmObject(Handle<SceneObject> object);
+    /// Shows the objects side by side, from the same three sides in the same three frames as one would be.
+    Routine PrewarmObjects(std::vector<Handle<SceneObject>> objects);
     static void ResetObject(const PrewarmingObjectInfo& info);
 
     Handle<GameplaySceneContext> _sceneContext;
