@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 #include "game/boot/Boot.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateBase.h"
@@ -102,7 +103,12 @@ void GameRun::RunFrame()
     if (_frameCount++ % (ClockLeadSeconds * _options.framesPerSecond) == 0) {
         WriteClock(Time::UtcNowPrecise() + ClockLeadSeconds);
     }
+    const auto startedAt = FrameMeter::Clock::now();
     _application->RunFrame(1.0f / static_cast<float>(_options.framesPerSecond));
+    if (_meter.IsDrawing()) {
+        Graphics::DrawUnseen();
+    }
+    _meter.Add(FrameMeter::Clock::now() - startedAt);
     ThrowPendingFailure();
     FrameEnded.Raise();
 }

@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/models/IModelsHolder.h"
+#include "playtest/FrameMeter.h"
 #include "playtest/PlaytestOptions.h"
 
 namespace Dustreach {
@@ -41,6 +42,8 @@ public:
     /// Game time since the tool started, restarts included.
     [[nodiscard]] float Elapsed() const { return static_cast<float>(_frameCount) / _options.framesPerSecond; }
     void ShiftClock(double seconds);
+    /// Times the frames that run from now on, restarts included.
+    [[nodiscard]] FrameMeter& Meter() { return _meter; }
 
     /// The current state's model or a persistent one; null while there is none.
     template <class Model>
@@ -69,6 +72,7 @@ private:
     PlaytestOptions _options;
     std::vector<std::string> _allowedErrors;
     std::optional<std::string> _pendingFailure;
+    FrameMeter _meter;
     int _frameCount = 0;
     int _errorCount = 0;
     int _exceptionCount = 0;

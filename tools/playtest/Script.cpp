@@ -1,7 +1,10 @@
 #include "playtest/Script.h"
 
+#include "engine/platform/GlContext.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/widgets/Font.h"
+#include "engine/widgets/Sprite.h"
 #include "playtest/Monkey.h"
 
 #include <unistd.h>
@@ -88,10 +91,10 @@ void Script::Execute(Words words)
     static const std::map<std::string_view, void (Script::*)(Words&)> commands = {{"ready", &Script::Ready},
         {"wait", &Script::Wait}, {"tap", &Script::Tap}, {"drag", &Script::Drag}, {"key", &Script::HoldKey},
         {"play", &Script::PlayStory}, {"goto", &Script::GoTo}, {"from", &Script::From}, {"monkey", &Script::Monkey},
-        {"clock", &Script::Clock}, {"focus", &Script::Focus}, {"see", &Script::See}, {"gone", &Script::Gone},
-        {"until", &Script::Until}, {"expect", &Script::Expect}, {"allow", &Script::Allow}, {"texts", &Script::Texts},
-        {"state", &Script::State}, {"config", &Script::Config}, {"shot", &Script::Shot}, {"restart", &Script::Restart},
-        {"quit", &Script::Quit}, {"crash", &Script::Crash}};
+        {"clock", &Script::Clock}, {"focus", &Script::Focus}, {"measure", &Script::Measure}, {"see", &Script::See},
+        {"gone", &Script::Gone}, {"until", &Script::Until}, {"expect", &Script::Expect}, {"allow", &Script::Allow},
+        {"texts", &Script::Texts}, {"state", &Script::State}, {"config", &Script::Config}, {"shot", &Script::Shot},
+        {"restart", &Script::Restart}, {"quit", &Script::Quit}, {"crash", &Script::Crash}};
     if (words.IsEmpty()) {
         return;
     }
@@ -286,6 +289,27 @@ void Script::Allow(Words& words)
 void Script::Texts(Words&)
 {
     PrintLine(ToJson(WidgetQuery::VisibleTexts()));
+}
+
+void Script::Measure(Words& words)
+{
+    if (const bool isDrawing = words.Take("drawn"); isDrawing || words.Take("on")) {
+        _measuredFrom = _run.Elapsed();
+        if (isDrawing) {
+            // As the game does behind its loading screen, where it has a window from the start.
+            static_cast<void>(GlContext::Current());
+            Sprite::SendAtlasesToGpu();
+            Font::PrepareCommonCharacters();
+        }
+        _run.Meter().Start(isDrawing);
+    } else if (words.Take("off")) {
+        if (!_run.Meter().IsMeasuring()) {
+            throw Failure("\"measure off\" needs a \"measure on\" before it");
+        }
+        PrintLine(_run.Meter().Stop(_run.Elapsed() - _measuredFrom));
+    } else {
+        throw Failure("expected \"on\", \"drawn\" or \"off\"");
+    }
 }
 
 void Script::State(Words&)

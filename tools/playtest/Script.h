@@ -38,6 +38,7 @@ private:
     void Monkey(Words& words);
     void Clock(Words& words);
     void Focus(Words& words);
+    void Measure(Words& words);
     void See(Words& words);
     void Gone(Words& words);
     void Until(Words& words);
@@ -55,6 +56,7 @@ private:
     Hands _hands{_run};
     GameProbe _probe{_run};
     StoryPlayer _player{_run, _hands, _probe};
+    float _measuredFrom = 0.0f;
     bool _hasEnded = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/CanvasDrawer.h"
+#include "engine/render/Gl.h"
 #include "engine/render/pipeline/FramePainter.h"
 
 namespace Engine::Graphics {
@@ -44,6 +45,12 @@ void DrawTo(const Destination& destination)
         .canvases = state.canvases};
     std::ranges::stable_sort(frame.canvases, [](const auto* one, const auto* other) { return one->IsBehind(*other); });
     state.lastFrame = PerRun<FramePainter>::Get().Draw(destination, frame);
+}
+
+Destination PrepareCapture()
+{
+    struct CaptureTarget : RenderTarget {};
+    return PerRun<CaptureTarget>::Get().Prepare({Screen::Width(), Screen::Height()});
 }
 
 }
@@ -126,10 +133,15 @@ void Draw()
 
 Bitmap Capture()
 {
-    struct CaptureTarget : RenderTarget {};
-    const Destination picture = PerRun<CaptureTarget>::Get().Prepare({Screen::Width(), Screen::Height()});
+    const Destination picture = PrepareCapture();
     DrawTo(picture);
     return picture.ReadPixels();
+}
+
+void DrawUnseen()
+{
+    DrawTo(PrepareCapture());
+    glFinish();
 }
 
 FrameStatistics LastFrame()

@@ -21,7 +21,7 @@ struct FrameStatistics {
     int triangles = 0;
 };
 
-/// The settings of the picture, and the drawing of it. Only `Draw` and `Capture` touch OpenGL.
+/// The settings of the picture, and the drawing of it. Only `Draw`, `DrawUnseen` and `Capture` touch OpenGL.
 namespace Graphics {
 
 /// 0 is low, 1 medium and 2 high (the default). A higher level has smoother edges and softer shadows.
@@ -50,6 +50,9 @@ void Draw();
 /// Draws the frame at the screen's size, with or without a window, and returns it. It changes nothing in the game.
 /// Throws when the machine has no OpenGL ES 3.
 [[nodiscard]] Bitmap Capture();
+/// Draws the frame as `Capture` does, reads nothing back, and waits until the drawing is done: what a frame costs
+/// on this machine, with no window.
+void DrawUnseen();
 [[nodiscard]] FrameStatistics LastFrame();
 
 }
