@@ -24,6 +24,8 @@ void PerkInfoView::Describe(Fields& fields)
     fields.Add("glow", _glow);
     fields.Add("priceView", _priceView);
     fields.Add("closeButton", _closeButton);
+    fields.Optional("body", _body);
+    fields.Optional("bounds", _bounds);
 }
 
 void PerkInfoView::OnCreate()
@@ -60,8 +62,19 @@ void PerkInfoView::Init(Ref<PerkInfoViewModel> viewModel, IReactivePropertyObser
 
 void PerkInfoView::FollowIcon()
 {
-    if (_viewModel && _viewModel->ParentPerk()) {
-        _content->SetPosition(_viewModel->ParentPerk()->Host().TransformPoint(FixedContentOffset));
+    if (!_viewModel || !_viewModel->ParentPerk()) {
+        return;
+    }
+    Vec3 place = _viewModel->ParentPerk()->Host().TransformPoint(FixedContentOffset);
+    _content->SetPosition(place);
+    // Over an icon near the top of a wide window the body would rise out of the tree and under the purse.
+    if (_body && _bounds) {
+        constexpr std::size_t TopLeft = 1;
+        const float overflow = _body->WorldCorners()[TopLeft].y - _bounds->WorldCorners()[TopLeft].y;
+        if (overflow > 0.0f) {
+            place.y -= overflow;
+            _content->SetPosition(place);
+        }
     }
 }
 

@@ -31,6 +31,9 @@ private:
     Handle<SceneObject> _glow;
     Handle<PriceView> _priceView;
     Handle<UIButton> _closeButton;
+    /// The popup's body is kept inside the bounds.
+    Handle<RectTransform> _body;
+    Handle<RectTransform> _bounds;
     Handle<PerksRowView> _row;
     Ref<PerkInfoViewModel> _viewModel;
 };
