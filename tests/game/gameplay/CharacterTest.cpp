@@ -1,10 +1,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Model.h"
+#include "engine/widgets/Canvas.h"
+#include "game/flow/scenes/IInteractable.h"
 #include "game/gameplay/camera/CameraFieldOfViewAdjuster.h"
 #include "game/gameplay/camera/GameplayCameraModel.h"
 #include "game/gameplay/camera/GameplayCameras.h"
 #include "game/gameplay/character/CharacterAnimation.h"
+#include "game/gameplay/character/CharacterInteractionModel.h"
 #include "game/gameplay/character/SpawnPointsSettings.h"
 #include "game/world/Health.h"
 #include "support/YardTest.h"
@@ -82,6 +85,7 @@ TEST_F(CharacterTest, ComesBackAtFullHealthAtThePointOfTheLastTaskDone)
     EXPECT_THAT(HeroPosition(), IsNear(Vec3(5.0f, 0.0f, 0.0f), 0.1f));
     EXPECT_EQ(Hero().GetHealth().Current(), 100.0f);
     EXPECT_EQ(State(), "Idle");
+    EXPECT_EQ(Hero().Host().FindAllInChildren<Canvas>(Inactive::Include).size(), 1u) << "one canvas for every life";
 }
 
 TEST_F(CharacterTest, SpawnsAtThePointOfTheLatestTaskDoneThatHasOne)
@@ -108,6 +112,37 @@ TEST_F(CharacterTest, ItsMaximumHealthIsItsGearsRoundedToTheEvenHalf)
         EXPECT_EQ(Hero().GetHealth().Max(), health) << hpPower;
         EndGame();
     }
+}
+
+TEST_F(CharacterTest, LeavingOneOfTwoOverlappingPlacesLeavesTheOtherInTouch)
+{
+    StartYard(
+        R"({"name": "A", "template": "templates/world/task-giver", "position": [2, 0, 0], "SphereCollider": {"radius": 1.3},
+                  "BigObjective": []},
+                 {"name": "B", "template": "templates/world/task-giver", "position": [3, 0, 0], "SphereCollider": {"radius": 1.3},
+                  "BigObjective": []})");
+    std::vector<std::string> events;
+    auto& interaction = Get<CharacterInteractionModel>();
+    const auto nameOf = [](IInteractable& object) { return dynamic_cast<Component&>(object).Host().Name(); };
+    interaction.InteractionStarted.Subscribe(
+        &_owner, [&](IInteractable& object) { events.push_back("+" + nameOf(object)); });
+    interaction.InteractionEnded.Subscribe(
+        &_owner, [&](IInteractable& object) { events.push_back("-" + nameOf(object)); });
+    const auto touched = [&] {
+        std::vector<std::string> names;
+        for (IInteractable* object : interaction.ObjectsUnderInteraction()) {
+            names.push_back(nameOf(*object));
+        }
+        return names;
+    };
+
+    Hero().Host().SetPosition({2.5f, 0.0f, 0.0f});
+    RunFrames(3);
+    EXPECT_THAT(touched(), testing::UnorderedElementsAre("A", "B"));
+    Hero().Host().SetPosition({4.0f, 0.0f, 0.0f});
+    RunFrames(3);
+    EXPECT_THAT(touched(), testing::ElementsAre("B"));
+    EXPECT_THAT(events, testing::UnorderedElementsAre("+A", "+B", "-A"));
 }
 
 TEST_F(CharacterTest, WearsWhatIsEquippedOrElseTheDefault)
