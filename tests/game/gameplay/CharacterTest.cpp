@@ -2,6 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Model.h"
 #include "engine/widgets/Canvas.h"
+#include "game/flow/Game.h"
 #include "game/flow/scenes/IInteractable.h"
 #include "game/gameplay/camera/CameraFieldOfViewAdjuster.h"
 #include "game/gameplay/camera/GameplayCameraModel.h"
@@ -172,6 +173,16 @@ TEST_F(CharacterTest, TheCameraVisitsOneTargetAtATimeAndReturnsAlsoWhenThatIsDes
     camera.FocusObject(Named("Other"));
     Named("Other").Destroy();
     RunFrames();
+    EXPECT_FALSE(camera.IsFocusing());
+
+    // A pause holds the visit where it is.
+    camera.FocusObject(Named("Far"));
+    RunSeconds(1.4f);
+    Game::Pause(true);
+    RunSeconds(3.0f);
+    EXPECT_TRUE(camera.IsFocusing());
+    Game::Pause(false);
+    RunSeconds(1.5f);
     EXPECT_FALSE(camera.IsFocusing());
 }
 

@@ -55,6 +55,7 @@ TEST_F(CombatTest, ShootsAnAlienDeadAtTheGunsPaceAndHolsters)
     ASSERT_GE(shots.size(), 2u);
     EXPECT_NEAR(shots[1] - shots[0], 0.65f, 0.06f);
     EXPECT_FALSE(Hero().Visual().GetGunView()->Host().IsActive());
+    EXPECT_EQ(Context().Cameras()->MainVirtual().Distance(), 26.0f) << "as the scene has it";
     EXPECT_EQ(Get<StatisticsModel>().GetDailyStatistics().KillsCount(), 1);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
