@@ -70,7 +70,7 @@ LayoutSize Text::Measure(LayoutAxis axis) const
 
 void Text::Paint(Painter& painter, const Rect& rect) const
 {
-    const Paragraph paragraph = ShrinkInto(rect.Size());
+    const Paragraph& paragraph = ShrunkInto(rect.Size());
     // Whole layers, one over another, so that no letter's outline covers its neighbour.
     if (Style().drop != 0.0f) {
         PaintLayer(painter, rect, paragraph, true, Style().drop);
@@ -139,8 +139,17 @@ Paragraph Text::ShrinkInto(Vec2 room) const
     return paragraph;
 }
 
+const Paragraph& Text::ShrunkInto(Vec2 room) const
+{
+    if (!_shrunk || _shrunk->room != room || _shrunk->fontSize != FontSize() || _shrunk->style != &Style()) {
+        _shrunk.emplace(room, FontSize(), &Style(), ShrinkInto(room));
+    }
+    return _shrunk->paragraph;
+}
+
 void Text::Invalidate()
 {
+    _shrunk.reset();
     _characters.reset();
     Transform().MarkLayoutDirty();
 }

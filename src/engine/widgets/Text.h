@@ -2,10 +2,10 @@
 
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Markup.h"
+#include "engine/widgets/Paragraph.h"
 
 namespace Engine {
 
-struct Paragraph;
 struct TextStyle;
 
 /// A label in one of the theme's styles, with colour and size tags (see `Markup`). It shrinks to stay in its rectangle.
@@ -33,6 +33,8 @@ private:
     [[nodiscard]] const std::vector<StyledCharacter>& Characters() const;
     [[nodiscard]] Paragraph SetAt(float fontSize, float width) const;
     [[nodiscard]] Paragraph ShrinkInto(Vec2 room) const;
+    /// `ShrinkInto`, kept while the text, its size and the room stay the same.
+    [[nodiscard]] const Paragraph& ShrunkInto(Vec2 room) const;
     void PaintLayer(Painter& painter, const Rect& rect, const Paragraph& paragraph, bool isOutline, float drop) const;
     void Invalidate();
 
@@ -43,6 +45,14 @@ private:
     std::optional<bool> _wraps;
     /// Parsed when first needed: most texts change many times between two looks at them.
     mutable std::optional<std::vector<StyledCharacter>> _characters;
+    struct Shrunk {
+        Vec2 room;
+        float fontSize;
+        const TextStyle* style;
+        Paragraph paragraph;
+    };
+    /// Laying a text out is most of what painting it costs, and most texts stay the same from frame to frame.
+    mutable std::optional<Shrunk> _shrunk;
 };
 
 }
