@@ -141,6 +141,22 @@ TEST_F(WorldObjectsTest, ARepairNeedsAllItsItemsAndFinishesWhileTheGameIsClosed)
     EXPECT_FALSE(Named("Car").Get<UpgradableObject>().IsInteractable());
 }
 
+TEST_F(WorldObjectsTest, SkippingMoreThanIsLeftEndsTheRepairNowAndNotBefore)
+{
+    StartYard(HandCar);
+    Repairs().ApplyItem(UpgradableObjectId::HandCar, {ItemId::Wood, 12});
+    Repairs().Upgrade(UpgradableObjectId::HandCar);
+    Repairs().SkipTime(UpgradableObjectId::HandCar, 30);
+    const UpgradableObjectData& car = *Repairs().GetUpgradableObject(UpgradableObjectId::HandCar);
+    const auto now = static_cast<std::int64_t>(Time::UtcNow());
+    EXPECT_EQ(car.UpgradeDoneTime(), now + 60);
+
+    Repairs().SkipTime(UpgradableObjectId::HandCar, 1000);
+    EXPECT_EQ(car.UpgradeDoneTime(), now);
+    RunFrames();
+    EXPECT_EQ(CarState(), UpgradableObjectState::Upgraded);
+}
+
 TEST_F(WorldObjectsTest, DamagedSavedValuesFallBackToAFreshWorld)
 {
     Store().SetString("Fixable_LumberYardScene_0", "{not json");
