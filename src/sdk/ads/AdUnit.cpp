@@ -62,15 +62,15 @@ void AdUnit::Bid(BidRequest request, std::function<void()> proceed)
 
 Routine AdUnit::BidRoutine(BidRequest request, std::function<void()> proceed)
 {
-    BidAnswer answer;
-    co_await _services.bidding.RequestBid(request, answer);
+    const auto answer = std::make_shared<BidAnswer>();
+    co_await _services.bidding.RequestBid(std::move(request), answer);
     _services.mediation.SetLocalExtraParameter(
-        UnitId(), answer.error ? "bidding_error" : "bidding_response", answer.payload);
+        UnitId(), answer->error ? "bidding_error" : "bidding_response", answer->payload);
     proceed();
 
-    if (answer.error) {
+    if (answer->error) {
         _services.events.SendEvent({.name = fmt::format("bidding_{}_error", ShortName()),
-            .context = fmt::format("{}: {}", answer.error->code, answer.error->message)});
+            .context = fmt::format("{}: {}", answer->error->code, answer->error->message)});
     } else {
         _services.events.SendEvent({.name = fmt::format("bidding_{}_loaded", ShortName())});
     }

@@ -26,18 +26,18 @@ struct BidAnswer {
 class IAdBidding : public Object {
 public:
     virtual void Start(const std::string& appId) = 0;
-    /// Ends when the add-on has filled in its answer.
-    virtual Routine RequestBid(const BidRequest& request, BidAnswer& answer) = 0;
+    /// Ends when the add-on has filled in its answer. Both are held by value, so that the request outlives its caller.
+    virtual Routine RequestBid(BidRequest request, std::shared_ptr<BidAnswer> answer) = 0;
 };
 
 /// Nobody bids for a placeholder.
 class NoAdBidding final : public IAdBidding {
 public:
     void Start(const std::string&) override {}
-    Routine RequestBid(const BidRequest&, BidAnswer& answer) override
+    Routine RequestBid(BidRequest, std::shared_ptr<BidAnswer> answer) override
     {
         co_await NextFrame();
-        answer.error = BidError{.code = 1, .message = "No bids on this platform"};
+        answer->error = BidError{.code = 1, .message = "No bids on this platform"};
     }
 };
 
