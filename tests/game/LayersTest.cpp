@@ -15,7 +15,7 @@ const std::vector<std::vector<std::string_view>> Layers = {
     {"gameplay/", "world/"},
     {"sounds/", "analytics/"},
     {"expeditions/", "shop/", "meta/"},
-    {"ui/", "cinematics/", "settings/", "developer/"},
+    {"ui/", "cinematics/", "developer/"},
     {"boot/"},
 };
 
