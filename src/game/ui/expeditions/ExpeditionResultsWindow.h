@@ -27,7 +27,7 @@ class ExpeditionResultsWindow final : public RunResultsWindow {
 public:
     void Describe(Fields& fields) override;
 
-    void Init(Ref<ExpeditionResultsWindowViewModel> viewModel) { RunResultsWindow::Init(std::move(viewModel)); }
+    void Init(Ref<ExpeditionResultsWindowViewModel> viewModel) { RunResultsWindow::Init(viewModel); }
 
 private:
     void Redraw() override;

@@ -48,7 +48,7 @@ class AlienMinesResultsWindow final : public RunResultsWindow {
 public:
     void Describe(Fields& fields) override;
 
-    void Init(Ref<AlienMinesResultsWindowViewModel> viewModel) { RunResultsWindow::Init(std::move(viewModel)); }
+    void Init(Ref<AlienMinesResultsWindowViewModel> viewModel) { RunResultsWindow::Init(viewModel); }
 
 private:
     void OnCreate() override;
