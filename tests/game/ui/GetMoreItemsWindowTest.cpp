@@ -1,4 +1,5 @@
 #include "game/ui/shop/GetMoreItemsWindow.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/items/catalogue/ItemsSettings.h"
@@ -66,10 +67,18 @@ TEST_F(GetMoreItemsWindowTest, GemsBuyEnergyWhileTheyLastAndTheBarFollowsEveryCh
     Open(ItemId::Energy, 30);
     EXPECT_TRUE(Shows("2/30") && Shows("100"));
     WatchMovements();
+    const auto price = [this] {
+        const SceneObject& window = Get<UIModel>().GetWindow<GetMoreItemsWindow>()->Host();
+        return window.FindDescendant("Price")->FindDescendant("Label")->Get<Text>().GetColor();
+    };
+    EXPECT_EQ(price(), Color::White());
 
     for (int tap = 0; tap < 3; ++tap) {
         Tap("Price");
     }
+    // What is left can't pay for another.
+    EXPECT_EQ(price(), Color(1.0f, 0.302f, 0.172f, 1.0f));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_THAT(_movements,
         ElementsAre("Gems -100 GetMoreItemForGemsDealRequirement", "Energy 5 GetMoreItemForGemsDealReward",
             "Gems -100 GetMoreItemForGemsDealRequirement", "Energy 5 GetMoreItemForGemsDealReward"));

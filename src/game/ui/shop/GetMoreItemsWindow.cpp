@@ -15,6 +15,9 @@ namespace Dustreach::UI {
 
 namespace {
 
+constexpr Color AffordableColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color TooDearColor{1.0f, 0.302f, 0.172f, 1.0f};
+
 [[nodiscard]] const ItemForGemsSettings* GemOfferOf(const SettingsModel& settings, ItemId item)
 {
     return settings.Remote().Shop().ItemsGivenForGems().Get(item);
@@ -68,6 +71,17 @@ GetItemsForDiamondsViewModel::GetItemsForDiamondsViewModel(
     }
     _itemsCount = fmt::format("+{}", _itemsCountGivenPerPurchase);
     _priceViewModel = Make<PriceViewModel>(settings, _price, ItemId::Gems, [this] { Buy(); });
+    UpdateAffordability();
+    inventory.ItemChanged.Subscribe(this, [this](ItemId changed, int, const std::string&) {
+        if (changed == ItemId::Gems) {
+            UpdateAffordability();
+        }
+    });
+}
+
+void GetItemsForDiamondsViewModel::UpdateAffordability()
+{
+    _isAffordable.SetValue(_inventoryModel.HasEnough(ItemId::Gems, _price));
 }
 
 void GetItemsForDiamondsViewModel::Buy()
@@ -157,10 +171,14 @@ void GetItemsForDiamondsView::Describe(Fields& fields)
     fields.Add("itemsCountLabel", _itemsCountLabel);
 }
 
-void GetItemsForDiamondsView::Init(const GetItemsForDiamondsViewModel& viewModel)
+void GetItemsForDiamondsView::Init(Ref<GetItemsForDiamondsViewModel> viewModel, IReactivePropertyObserver& observer)
 {
-    _itemsCountLabel->SetText(viewModel.ItemsCount());
-    _priceView->Init(viewModel.GetPriceViewModel());
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    _itemsCountLabel->SetText(_viewModel->ItemsCount());
+    _priceView->Init(_viewModel->GetPriceViewModel());
+    observer.Subscribe(_viewModel->IsAffordable(), this, [this](bool isAffordable) {
+        _priceView->PriceLabel().SetColor(isAffordable ? AffordableColor : TooDearColor);
+    });
 }
 
 void GetMoreItemsWindow::Describe(Fields& fields)
@@ -192,7 +210,7 @@ void GetMoreItemsWindow::OnBound()
     Subscribe(_viewModel->Progress(), this, [this](float progress) { _progressImage->SetFillAmount(progress); });
     Subscribe(_viewModel->ProgressText(), this, [this](const std::string& text) { _progressLabel->SetText(text); });
     _getItemsForAdView->Init(_viewModel->GetItemsForAd(), *this);
-    _getItemsForDiamondsView->Init(*_viewModel->GetItemsForDiamonds());
+    _getItemsForDiamondsView->Init(_viewModel->GetItemsForDiamonds(), *this);
 }
 
 }

@@ -58,9 +58,12 @@ public:
 
     [[nodiscard]] const std::string& ItemsCount() const { return _itemsCount; }
     [[nodiscard]] const Ref<PriceViewModel>& GetPriceViewModel() const { return _priceViewModel; }
+    /// Follows the player's gems while the window is open.
+    [[nodiscard]] const IReactiveProperty<bool>& IsAffordable() const { return _isAffordable; }
 
 private:
     void Buy();
+    void UpdateAffordability();
 
     InventoryModel& _inventoryModel;
     UIModel& _uiModel;
@@ -70,6 +73,7 @@ private:
     int _price = 0;
     std::string _itemsCount;
     Ref<PriceViewModel> _priceViewModel;
+    ReactiveProperty<bool> _isAffordable;
 };
 
 class GetMoreItemsWindowViewModel final : public ViewModel {
@@ -124,11 +128,12 @@ private:
 class GetItemsForDiamondsView final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Init(const GetItemsForDiamondsViewModel& viewModel);
+    void Init(Ref<GetItemsForDiamondsViewModel> viewModel, IReactivePropertyObserver& observer);
 
 private:
     Handle<PriceView> _priceView;
     Handle<Text> _itemsCountLabel;
+    Ref<GetItemsForDiamondsViewModel> _viewModel;
 };
 
 /// Offers two ways to top up an item that the player is short of, and closes once there is enough.
