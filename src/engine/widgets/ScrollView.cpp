@@ -35,6 +35,16 @@ void ScrollView::Describe(Fields& fields)
     fields.Optional("inertia", _hasInertia);
 }
 
+LayoutSize ScrollView::Measure(LayoutAxis axis) const
+{
+    // Across, the view's own rectangle decides; along, it may be any size short of what its content needs.
+    if (!_scrolls[axis]) {
+        return {};
+    }
+    const float margins = Transform().Size()[axis] - Viewport().Size()[axis];
+    return {0.0f, MeasureContent(*_content, axis).preferred + margins};
+}
+
 Rect ScrollView::Travel() const
 {
     const SceneObject& object = _content->Host();

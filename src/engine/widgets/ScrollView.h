@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/LayoutElement.h"
 #include "engine/widgets/Pointer.h"
 #include "engine/widgets/RectTransform.h"
 
@@ -7,9 +8,12 @@ namespace Engine {
 
 /// Moves its content inside that content's parent, the viewport, by finger and wheel. It coasts, and springs back from
 /// beyond its ends, on the unscaled clock.
-class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
+class ScrollView : public Widget, public IDragHandler, public IWheelHandler, public ILayoutContent {
 public:
     void Describe(Fields& fields) override;
+    /// Along the axes that scroll, as large as the content with the viewport's margins, so that a size fitter with a
+    /// largest size stops it there.
+    [[nodiscard]] LayoutSize Measure(LayoutAxis axis) const override;
 
     /// The content has moved, with the new normalized position.
     Event<Vec2> Scrolled;

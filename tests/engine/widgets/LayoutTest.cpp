@@ -84,6 +84,20 @@ TEST_F(LayoutTest, NestedGroupsGrowWithWrappedText)
     EXPECT_FALSE(Named<Text>("Label").Overflows());
 }
 
+TEST_F(LayoutTest, AScrollViewFitsItsContentUpToItsLargestSize)
+{
+    Show(R"({"name": "Frame", "Rect": "top 400x?", "Column": {}, "children": [
+        {"name": "List", "Rect": "*x?", "ScrollView": "Items", "LayoutElement": {"max": [-1, 250]}, "children": [
+            {"Rect": "fill 0,5,0,5", "children": [{"name": "Items", "Rect": "top *x?", "Column": 10, "children": [
+                {"Rect": "*x100"}, {"Rect": "*x100"}, {"name": "Third", "active": false, "Rect": "*x100"}]}]}]}]})");
+    EXPECT_NEAR(Box("List").w, 220, 0.01f);
+
+    Named("Third").SetActive(true);
+    Named<RectTransform>("Frame").RebuildLayout();
+    EXPECT_NEAR(Box("Items").w, 320, 0.01f);
+    EXPECT_NEAR(Box("List").w, 250, 0.01f);
+}
+
 TEST_F(LayoutTest, TextShrinksOnlySoFar)
 {
     auto& label = Show(R"({"Rect": "300x60", "Text": {"text": "Continue on foot", "style": "button"}})").Get<Text>();

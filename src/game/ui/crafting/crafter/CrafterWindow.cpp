@@ -92,6 +92,8 @@ void CrafterWindow::Init(Ref<CrafterWindowViewModel> viewModel)
     _crafterImage->SetSprite(_viewModel->CrafterSprite());
     _titleLabel->SetText(_viewModel->Title());
     _items.Redraw(_viewModel->ItemsViewModels(), *this);
+    // The list is as tall as its rows, up to a limit, and a window that is used again may get more of them.
+    Host().Get<RectTransform>().RebuildLayout();
     _viewModel->SetFlightOrigin(_crafterImage->Transform());
 }
 
