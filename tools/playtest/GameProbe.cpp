@@ -1,6 +1,7 @@
 #include "playtest/GameProbe.h"
 
 #include "engine/platform/KeyValueStore.h"
+#include "engine/render/Camera.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameLoadingModel.h"
 #include "game/flow/SceneSwitchingModel.h"
@@ -176,6 +177,8 @@ Json GameProbe::State() const
     state.Set("windows", ToJson(Windows())).Set("position", ToJson(Position())).Set("items", Items());
     state.Set("enemies", Enemies()).Set("markers", GroundMarkers()).Set("legs", PlantedStrands());
     state.Set("paused", Game::IsPaused());
+    const Camera* camera = Camera::Main();
+    state.Set("camera", ToJson(camera ? camera->Host().Position() : Vec3()));
     state.Set("frame", Time::FrameCount()).Set("utc", Time::UtcNow()).Set("liveObjects", Object::LiveCount());
     state.Set("errors", _run.ErrorCount()).Set("exceptions", _run.ExceptionCount());
     state.Set("residentKilobytes", ResidentKilobytes());
