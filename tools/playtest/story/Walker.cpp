@@ -121,8 +121,14 @@ void Walker::StepToward(Vec3 point)
 
 void Walker::StepAside()
 {
-    const Vec3 directions[] = {Axis::Forward, Axis::Right, -Axis::Forward, -Axis::Right};
-    StepToward(Hero().Host().Position() + directions[_stepsAside++ % std::size(directions)]);
+    // Each step turns three eighths of a circle from the last, so that eight go round a star rather than to and fro.
+    constexpr float TurnDegrees = 135.0f;
+    constexpr float AsideSeconds = 0.5f;
+    const float angle = glm::radians(TurnDegrees * static_cast<float>(_stepsAside++));
+    Steer(Vec3(std::sin(angle), 0.0f, std::cos(angle)));
+    _run.RunSeconds(AsideSeconds);
+    Steer({});
+    _run.RunFrame();
 }
 
 void Walker::Steer(Vec3 direction) const

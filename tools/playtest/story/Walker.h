@@ -30,8 +30,8 @@ public:
     bool Follow(const Path& path, const Condition& isInterrupted);
     /// A short step, which is how a player turns.
     void StepToward(Vec3 point);
-    /// A step each time in the next of the four directions, for when there is no way from here: beside a bush or in a
-    /// corner the character can stand where the map doesn't reach, or on a scrap of it.
+    /// A step each time in another direction, for when there is no way from here: beside a bush or in a corner the
+    /// character can stand where the map doesn't reach, or on a scrap of it.
     void StepAside();
 
 private:
