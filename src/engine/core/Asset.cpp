@@ -31,6 +31,19 @@ std::shared_ptr<const Assets::Entry> Assets::Load(std::type_index type, std::str
     return slot->second;
 }
 
+std::vector<std::shared_ptr<void>> Assets::Loaded(std::type_index type)
+{
+    std::vector<std::shared_ptr<void>> loaded;
+    if (const Cache* cache = PerRun<Cache>::Find()) {
+        for (const auto& [key, entry] : cache->entries) {
+            if (key.first == type && entry) {
+                loaded.push_back(entry->value);
+            }
+        }
+    }
+    return loaded;
+}
+
 void Assets::FreeUnused()
 {
     Cache* cache = PerRun<Cache>::Find();

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] static std::shared_ptr<const Entry> Load(std::type_index type, std::string_view name, Loader load);
     /// Frees every asset that nothing refers to any more.
     static void FreeUnused();
+    /// The values of every asset of that type that has been loaded and not freed, in the order of their names.
+    [[nodiscard]] static std::vector<std::shared_ptr<void>> Loaded(std::type_index type);
 };
 
 /// A shared piece of content, by name. As a field it is written as its name, and loaded when it is read.
@@ -40,6 +42,16 @@ public:
         Asset asset;
         asset._entry = Assets::Load(typeid(T), name, &LoadErased);
         return asset;
+    }
+
+    /// Every asset of this type that has been loaded and not freed.
+    [[nodiscard]] static std::vector<std::shared_ptr<T>> AllLoaded()
+    {
+        std::vector<std::shared_ptr<T>> loaded;
+        for (const std::shared_ptr<void>& value : Assets::Loaded(typeid(T))) {
+            loaded.push_back(std::static_pointer_cast<T>(value));
+        }
+        return loaded;
     }
 
     [[nodiscard]] std::string_view Name() const { return _entry ? std::string_view(_entry->name) : std::string_view(); }

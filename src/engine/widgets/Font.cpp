@@ -17,19 +17,9 @@ constexpr char32_t LastPrintable = U'~';
 
 }
 
-namespace {
-
-struct LoadedFonts {
-    std::vector<std::weak_ptr<Font>> all;
-};
-
-}
-
 std::shared_ptr<Font> Font::Load(const std::string& name)
 {
-    auto font = std::make_shared<Font>(name);
-    PerRun<LoadedFonts>::Get().all.push_back(font);
-    return font;
+    return std::make_shared<Font>(name);
 }
 
 void Font::PrepareCommonCharacters()
@@ -37,10 +27,7 @@ void Font::PrepareCommonCharacters()
     if (!GlContext::IsOpen()) {
         return;
     }
-    auto& loaded = PerRun<LoadedFonts>::Get().all;
-    std::erase_if(loaded, [](const std::weak_ptr<Font>& font) { return font.expired(); });
-    for (const std::weak_ptr<Font>& weak : loaded) {
-        const std::shared_ptr<Font> font = weak.lock();
+    for (const std::shared_ptr<Font>& font : Asset<Font>::AllLoaded()) {
         for (char32_t character = FirstPrintable; character <= LastPrintable; ++character) {
             static_cast<void>(font->GlyphOf(character));
         }

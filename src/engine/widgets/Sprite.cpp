@@ -5,25 +5,10 @@
 
 namespace Engine {
 
-class Atlas;
-
-namespace {
-
-struct LoadedAtlases {
-    std::vector<std::weak_ptr<Atlas>> all;
-};
-
-}
-
 /// A baked sheet of sprites. Its picture is decoded only when something is drawn from it.
 class Atlas {
 public:
-    static std::shared_ptr<Atlas> Load(const std::string& name)
-    {
-        auto atlas = std::make_shared<Atlas>(name);
-        PerRun<LoadedAtlases>::Get().all.push_back(atlas);
-        return atlas;
-    }
+    static std::shared_ptr<Atlas> Load(const std::string& name) { return std::make_shared<Atlas>(name); }
 
     explicit Atlas(std::string name)
         : _name(std::move(name))
@@ -101,10 +86,8 @@ void Sprite::SendAtlasesToGpu()
     if (!GlContext::IsOpen()) {
         return;
     }
-    auto& loaded = PerRun<LoadedAtlases>::Get().all;
-    std::erase_if(loaded, [](const std::weak_ptr<Atlas>& atlas) { return atlas.expired(); });
-    for (const std::weak_ptr<Atlas>& atlas : loaded) {
-        atlas.lock()->GetTexture().Bind();
+    for (const std::shared_ptr<Atlas>& atlas : Asset<Atlas>::AllLoaded()) {
+        atlas->GetTexture().Bind();
     }
 }
 
