@@ -1,6 +1,9 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/ModelAsset.h"
 #include "game/boot/GameTypes.h"
 #include "game/flow/Scene.h"
+#include "game/flow/scenes/IInteractable.h"
+#include "game/gameplay/character/SpawnPointsSettings.h"
 #include "game/models/settings/ScriptableSettingsCollection.h"
 #include "game/world/GuidOwner.h"
 #include "game/world/destructibles/DestructibleObject.h"
@@ -70,6 +73,64 @@ TEST_F(ContentTest, EveryLocationLoadsAndGivesEachSavedObjectAnIdOfItsOwn)
         }
     }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+/// Whether a hero standing on `feet` touches the trigger: the hero is taken as a column of spheres.
+bool Touches(const Collider& trigger, Vec3 feet)
+{
+    constexpr float heroRadius = 0.35f;
+    const Vec3 scale = trigger.Host().WorldScale();
+    for (const float height : {0.35f, 0.9f, 1.45f}) {
+        const Vec3 point = feet + Vec3(0.0f, height, 0.0f);
+        if (const auto* sphere = dynamic_cast<const SphereCollider*>(&trigger)) {
+            const float radius = sphere->Radius() * std::max({scale.x, scale.y, scale.z});
+            if (glm::distance(point, sphere->WorldCenter()) < radius + heroRadius) {
+                return true;
+            }
+        } else if (const auto* box = dynamic_cast<const BoxCollider*>(&trigger)) {
+            const Vec3 local = (box->Host().InverseTransformPoint(point) - box->Center()) * scale;
+            const Vec3 half = box->Size() * scale * 0.5f + heroRadius;
+            if (glm::all(glm::lessThan(glm::abs(local), half))) {
+                return true;
+            }
+        } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&trigger)) {
+            const float radius = capsule->Radius() * std::max(scale.x, scale.z);
+            const float reach = std::max(0.0f, capsule->Height() * scale.y * 0.5f - radius);
+            const Vec3 up = glm::normalize(capsule->Host().TransformPoint(Vec3(0, 1, 0)) - capsule->Host().Position());
+            const Vec3 center = capsule->WorldCenter();
+            const Vec3 nearest = center + up * glm::clamp(glm::dot(point - center, up), -reach, reach);
+            if (glm::distance(point, nearest) < radius + heroRadius) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A hero who appears inside a trigger has its window open before the player has done anything.
+TEST_F(ContentTest, EveryLocationPutsTheHeroDownOutsideEveryTrigger)
+{
+    for (const Scene scene : EnumValues<Scene>()) {
+        if (scene == Scene::PersistentScene || !Scenes::Exists(EnumName(scene))) {
+            continue;
+        }
+        LoadedScene& loaded = Scenes::LoadNow(EnumName(scene));
+        const auto points = loaded.Root().FindAllInChildren<Gameplay::CharacterSpawnPoint>(Inactive::Include);
+        for (const auto* interactable : loaded.Root().FindAllInChildren<Gameplay::IInteractable>(Inactive::Include)) {
+            const SceneObject& host = dynamic_cast<const Component&>(*interactable).Host();
+            for (const Ref<Component>& component : host.Components()) {
+                const auto* trigger = dynamic_cast<const Collider*>(component.Get());
+                if (!trigger || !trigger->IsTrigger()) {
+                    continue;
+                }
+                for (const auto* point : points) {
+                    EXPECT_FALSE(Touches(*trigger, point->Host().Position()))
+                        << point->Host().Path() << " lies in the trigger of " << host.Path();
+                }
+            }
+        }
+        loaded.Destroy();
+    }
 }
 
 }
