@@ -213,8 +213,8 @@ void Script::From(Words& words)
     }
     const auto task = static_cast<int>(words.Number());
     if (std::filesystem::exists(StorySave(task))) {
-        std::filesystem::copy(
-            StorySave(task), _run.Options().dataFolder, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(StorySave(task), _run.Options().dataFolder,
+            std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
     }
     _run.Start();
     // Where the story run has left no save, this plays the way there.
