@@ -71,7 +71,6 @@ protected:
 
     [[nodiscard]] SceneObject& Stage() const { return *_stage; }
     [[nodiscard]] const Key& KeyAt(size_t index) const { return _keys[index].second; }
-    [[nodiscard]] const Key& LastKey() const { return _keys.back().second; }
     [[nodiscard]] float TimeOf(size_t index) const { return _keys[index].first.seconds; }
 
     [[nodiscard]] Span SpanAt(float time) const

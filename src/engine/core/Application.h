@@ -48,7 +48,6 @@ public:
 
     [[nodiscard]] const RunOptions& Options() const { return _options; }
     [[nodiscard]] int ExceptionCount() const { return _exceptionCount; }
-    [[nodiscard]] bool HasFocus() const { return _hasFocus; }
     [[nodiscard]] bool HasQuit() const { return _hasQuit; }
 
     /// Runs every phase once, after `seconds` of real time have passed.

@@ -18,7 +18,6 @@ public:
 
     /// What the last move came to. Exactly zero while it stands still or pushes straight against a wall.
     [[nodiscard]] Vec3 Velocity() const { return _velocity; }
-    [[nodiscard]] bool IsGrounded() const { return _isGrounded; }
     [[nodiscard]] float StepHeight() const { return _stepHeight; }
     /// The steepest ground that it walks up, in degrees.
     [[nodiscard]] float SlopeLimit() const { return _slopeLimit; }

@@ -12,8 +12,6 @@ public:
     [[nodiscard]] const std::vector<Vec3>& Points() const { return _points; }
     void SetPoints(std::span<const Vec3> points) { _points.assign(points.begin(), points.end()); }
     /// Otherwise the points are in its object's space.
-    [[nodiscard]] bool IsInWorldSpace() const { return _isInWorldSpace; }
-    void SetInWorldSpace(bool isInWorldSpace) { _isInWorldSpace = isInWorldSpace; }
 
 private:
     [[nodiscard]] std::vector<Vec3> WorldPoints() const override;

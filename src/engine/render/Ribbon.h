@@ -16,7 +16,6 @@ public:
     void SetWidth(float width) { _width = width; }
     /// From the first point (0) to the last (1).
     [[nodiscard]] const Curve& WidthCurve() const { return _widthCurve; }
-    void SetWidthCurve(Curve curve) { _widthCurve = std::move(curve); }
     [[nodiscard]] const Gradient& GetGradient() const { return _gradient; }
     void SetGradient(Gradient gradient) { _gradient = std::move(gradient); }
 

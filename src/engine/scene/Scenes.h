@@ -35,7 +35,6 @@ public:
     [[nodiscard]] Handle<LoadedScene> GetScene() const { return _scene; }
     /// While this is off, a load waits at 0.9 with none of its objects active, and so do the operations behind it.
     void SetActivationAllowed(bool isAllowed) { _isActivationAllowed = isAllowed; }
-    [[nodiscard]] bool IsActivationAllowed() const { return _isActivationAllowed; }
 
 private:
     friend class SceneQueue;

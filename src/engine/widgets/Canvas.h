@@ -24,12 +24,10 @@ public:
     [[nodiscard]] int SortingOrder() const override;
     void SetSortingOrder(int order) { _sortingOrder = order; }
     /// Goes back to being drawn as a part of the canvas around it.
-    void ClearSortingOrder() { _sortingOrder.reset(); }
     [[nodiscard]] bool IsSortedOnItsOwn() const { return _sortingOrder || !Enclosing(); }
 
     /// Without input, touches pass through the whole subtree.
     [[nodiscard]] bool TakesInput() const { return _takesInput; }
-    void SetTakesInput(bool takesInput) { _takesInput = takesInput; }
 
     /// The enabled canvases that are sorted on their own, from back to front.
     [[nodiscard]] static std::vector<Canvas*> InDrawingOrder();

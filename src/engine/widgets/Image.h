@@ -21,7 +21,6 @@ public:
     [[nodiscard]] float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
     /// Drains its colours, as for something that is out of reach.
-    void SetGrey(bool isGrey) { _isGrey = isGrey; }
     /// How fast a tiled image drifts, in tiles a second.
     void SetTileSpeed(Vec2 speed) { _tileSpeed = speed; }
 

@@ -27,10 +27,7 @@ public:
     void Describe(Fields& fields) override;
 
     [[nodiscard]] Vec2 MinSize() const { return _min; }
-    [[nodiscard]] Vec2 PreferredSize() const { return _preferred; }
-    void SetMinSize(LayoutAxis axis, float size) { Set(_min[axis], size); }
     void SetPreferredSize(LayoutAxis axis, float size) { Set(_preferred[axis], size); }
-    void SetFlexibleSize(LayoutAxis axis, float weight) { Set(_flexible[axis], weight); }
     /// An ignored rectangle keeps its own anchors inside a group.
     [[nodiscard]] bool IsIgnored() const { return _isIgnored; }
     void SetIgnored(bool isIgnored);

@@ -21,7 +21,6 @@ public:
     /// In a layout group it is measured from the group's top left corner.
     [[nodiscard]] Vec2 AnchoredPosition() const;
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, AnchorMax()); }
     void SetAnchorMax(Vec2 anchor) { SetAnchors(AnchorMin(), anchor); }
     void SetPivot(Vec2 pivot);
     void SetSizeDelta(Vec2 sizeDelta);

@@ -15,12 +15,9 @@ public:
     Event<float> ValueChanged;
 
     [[nodiscard]] float Value() const { return _value; }
-    [[nodiscard]] float MinValue() const { return _min; }
-    [[nodiscard]] float MaxValue() const { return _max; }
     [[nodiscard]] float NormalizedValue() const { return InverseLerp(_min, _max, _value); }
     void SetValue(float value);
     void SetValueSilently(float value);
-    void SetMinValue(float min) { SetRange(min, _max); }
     void SetMaxValue(float max) { SetRange(_min, max); }
     void SetRange(float min, float max);
     void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }

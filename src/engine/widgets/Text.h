@@ -20,7 +20,6 @@ public:
     void SetText(std::string_view text);
     [[nodiscard]] float FontSize() const;
     void SetFontSize(float size);
-    void SetAlignment(Alignment alignment) { _alignment = alignment; }
     /// True when it sticks out of its rectangle even at its smallest.
     [[nodiscard]] bool Overflows() const;
 
