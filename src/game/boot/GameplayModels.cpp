@@ -81,9 +81,9 @@ ModelList GameplayModels()
         Async<CharacterMovementModel>(),
         Async<ShadersPrewarmModel>(),
         Async<CharacterAnimationModel>(),
+        Async<ScavengeModel>(),
         Async<AnalyticsModel>(),
         Async<NewFeatureModel>(),
-        Async<ScavengeModel>(),
         Async<StatisticsMonitoringModel>(),
         Async<WorldObjectsUIModel>(),
     };
