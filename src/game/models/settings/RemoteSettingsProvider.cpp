@@ -23,31 +23,32 @@
 
 namespace Dustreach {
 
+// Built in this order, which is also the order of the messages about texts that don't parse.
 struct RemoteSettingsProvider::Views {
     GatheringToolsRemoteSettings gathering;
     AdSettings ads;
-    GeneralRemoteSettings general;
-    EquipmentRemoteSettings equipment;
-    BoostersRemoteSettings boosters;
-    CoefficientRemoteSettings coefficient;
-    GameAdsRemoteSettings gameAds;
-    GraphicsQualityRemoteSettings graphicsQuality;
     CombatRemoteSettings combat;
-    EconomyRemoteSettings economy;
-    ShopRemoteSettings shop;
-    AnalyticsRemoteSettings analytics;
-    ScavengeRemoteSettings scavenge;
+    ExpeditionsRemoteSettings expeditions;
+    GeneralRemoteSettings general;
     CraftingLimitsSettings craftingLimits =
         PlexoraConfig::Parse<CraftingLimitsSettings>(&RemoteGameConfig::craftingLimits);
-    DropModifiersSettings dropModifiers = PlexoraConfig::Parse<DropModifiersSettings>(&RemoteGameConfig::dropModifiers);
-    PerksSettingsRemote perks = PlexoraConfig::Parse<PerksSettingsRemote>(&RemoteGameConfig::perks);
+    EquipmentRemoteSettings equipment;
+    ShopRemoteSettings shop;
+    EconomyRemoteSettings economy;
     ResourcesPacksSettings resourcesPacks =
         PlexoraConfig::Parse<ResourcesPacksSettings>(&RemoteGameConfig::resourcePacks);
     ResourcesPacksSettings cpBoosterPacks =
         PlexoraConfig::Parse<ResourcesPacksSettings>(&RemoteGameConfig::cpBoosterPacks);
-    ExpeditionsRemoteSettings expeditions;
-    AlienMinesRemoteSettings alienMines;
+    BoostersRemoteSettings boosters;
+    ScavengeRemoteSettings scavenge;
+    CoefficientRemoteSettings coefficient;
+    DropModifiersSettings dropModifiers = PlexoraConfig::Parse<DropModifiersSettings>(&RemoteGameConfig::dropModifiers);
+    GameAdsRemoteSettings gameAds;
     MailmanRemoteSettings mailman;
+    AnalyticsRemoteSettings analytics;
+    GraphicsQualityRemoteSettings graphicsQuality;
+    PerksSettingsRemote perks = PlexoraConfig::Parse<PerksSettingsRemote>(&RemoteGameConfig::perks);
+    AlienMinesRemoteSettings alienMines;
 };
 
 RemoteSettingsProvider::RemoteSettingsProvider()
