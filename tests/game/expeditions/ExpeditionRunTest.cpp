@@ -150,6 +150,7 @@ TEST_F(ExpeditionRunTest, ARunPlacesItsDrawAndCompletesOnceItsGoalsAreMet)
     EXPECT_GT(Expeditions().Inventory()->CollectedAmount(ItemId::Coins), 0);
     EXPECT_EQ(Expeditions().GetLastCompletedExpeditionIndex(Scene::FarmScene), 0);
     EXPECT_EQ(Get<StatisticsModel>().CompletedExpeditionsTotalCount(), 1);
+    EXPECT_EQ(Get<StatisticsModel>().GetDailyStatistics().CompletedExpeditionsCount(), 1);
 
     // Nothing of the run's scene is kept.
     EXPECT_EQ(Get<EnemiesSpawnModel>().SaveableData().SaveFieldsKeys().size(), 0U);

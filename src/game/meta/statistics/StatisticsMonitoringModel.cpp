@@ -1,5 +1,6 @@
 #include "game/meta/statistics/StatisticsMonitoringModel.h"
 
+#include "game/expeditions/ExpeditionsModel.h"
 #include "game/expeditions/scavenge/ScavengeModel.h"
 #include "game/gameplay/combat/EnemiesCombatModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
@@ -8,7 +9,8 @@
 namespace Dustreach {
 
 StatisticsMonitoringModel::StatisticsMonitoringModel(IStatisticsStorage& statistics,
-    Gameplay::EnemiesCombatModel& enemies, Gameplay::CharacterGatheringModel& gathering, ScavengeModel& scavenge)
+    Gameplay::EnemiesCombatModel& enemies, Gameplay::CharacterGatheringModel& gathering, ScavengeModel& scavenge,
+    ExpeditionsModel& expeditions)
 {
     enemies.EnemyDied.Subscribe(this, [&statistics] {
         DailyStatistics& today = statistics.GetDailyStatistics();
@@ -25,6 +27,11 @@ StatisticsMonitoringModel::StatisticsMonitoringModel(IStatisticsStorage& statist
     scavenge.HuntLootManager()->RewardsGiven.Subscribe(this, [&statistics] {
         DailyStatistics& today = statistics.GetDailyStatistics();
         today.SetCollectedHuntLootTimes(today.CollectedHuntLootTimes() + 1);
+    });
+    // Every completion counts, a repeated one too; the alien mines' runs do not.
+    expeditions.ExpeditionsCompleted.Subscribe(this, [&statistics] {
+        DailyStatistics& today = statistics.GetDailyStatistics();
+        today.SetCompletedExpeditionsCount(today.CompletedExpeditionsCount() + 1);
     });
 }
 

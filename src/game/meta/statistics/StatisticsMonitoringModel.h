@@ -9,6 +9,7 @@ class EnemiesCombatModel;
 
 namespace Dustreach {
 
+class ExpeditionsModel;
 class IStatisticsStorage;
 class ScavengeModel;
 
@@ -16,7 +17,7 @@ class ScavengeModel;
 class StatisticsMonitoringModel final : public ModelBase {
 public:
     StatisticsMonitoringModel(IStatisticsStorage& statistics, Gameplay::EnemiesCombatModel& enemies,
-        Gameplay::CharacterGatheringModel& gathering, ScavengeModel& scavenge);
+        Gameplay::CharacterGatheringModel& gathering, ScavengeModel& scavenge, ExpeditionsModel& expeditions);
 
     void Dispose() override { EndSubscriptions(); }
 };
