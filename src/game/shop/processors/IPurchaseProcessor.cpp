@@ -14,7 +14,7 @@ namespace Dustreach {
 namespace {
 
 /// Gems and tickets: an amount from a remote list, with a bonus the first time.
-class CurrencyPurchaseProcessor final : public IPurchaseProcessor {
+class CurrencyPurchaseProcessor : public IPurchaseProcessor {
 public:
     struct Terms {
         ItemId currency;
@@ -47,8 +47,27 @@ private:
     Terms _terms;
 };
 
+class GemsPurchaseProcessor final : public CurrencyPurchaseProcessor {
+public:
+    explicit GemsPurchaseProcessor(const PurchaseContext& context)
+        : CurrencyPurchaseProcessor(
+            context, {ItemId::Gems, context.settings.Remote().Shop().GetGemsConfig(), 2.0f, "Failed to purchase Gems"})
+    {
+    }
+};
+
+class TicketsPurchaseProcessor final : public CurrencyPurchaseProcessor {
+public:
+    explicit TicketsPurchaseProcessor(const PurchaseContext& context)
+        : CurrencyPurchaseProcessor(context,
+            {ItemId::SkipTimeTicket, context.settings.Remote().Shop().GetTicketsConfig(), 1.5f,
+                "Failed to purchase Tickets"})
+    {
+    }
+};
+
 /// Boosters and reward multipliers, which only have to be owned.
-class OwnershipPurchaseProcessor final : public IPurchaseProcessor {
+class OwnershipPurchaseProcessor : public IPurchaseProcessor {
 public:
     using IPurchaseProcessor::IPurchaseProcessor;
 
@@ -57,6 +76,18 @@ public:
         _context.data.UpdateNonConsumablePurchaseStatus(product.id, true);
         return true;
     }
+};
+
+/// The tool-damage booster reads its ownership.
+class BoostPurchaseProcessor final : public OwnershipPurchaseProcessor {
+public:
+    using OwnershipPurchaseProcessor::OwnershipPurchaseProcessor;
+};
+
+/// Scavenging, the mines and expeditions read these as owned.
+class RewardMultiplierProcessor final : public OwnershipPurchaseProcessor {
+public:
+    using OwnershipPurchaseProcessor::OwnershipPurchaseProcessor;
 };
 
 class NoAdsPurchaseProcessor final : public IPurchaseProcessor {
@@ -109,17 +140,13 @@ public:
 std::map<StoreProductCategory, Ref<IPurchaseProcessor>> BuildPurchaseProcessors(const PurchaseContext& context)
 {
     using Category = StoreProductCategory;
-    const ShopRemoteSettings& shop = context.settings.Remote().Shop();
-    const CurrencyPurchaseProcessor::Terms gems{ItemId::Gems, shop.GetGemsConfig(), 2.0f, "Failed to purchase Gems"};
-    const CurrencyPurchaseProcessor::Terms tickets{
-        ItemId::SkipTimeTicket, shop.GetTicketsConfig(), 1.5f, "Failed to purchase Tickets"};
     return {
         {Category::NoAds, Make<NoAdsPurchaseProcessor>(context)},
-        {Category::Gems, Make<CurrencyPurchaseProcessor>(context, gems)},
+        {Category::Gems, Make<GemsPurchaseProcessor>(context)},
         {Category::ResourcesPacks, Make<ResourcesPackPurchaseProcessor>(context)},
-        {Category::Boosters, Make<OwnershipPurchaseProcessor>(context)},
-        {Category::RewardMultipliers, Make<OwnershipPurchaseProcessor>(context)},
-        {Category::SkipTimeTickets, Make<CurrencyPurchaseProcessor>(context, tickets)},
+        {Category::Boosters, Make<BoostPurchaseProcessor>(context)},
+        {Category::RewardMultipliers, Make<RewardMultiplierProcessor>(context)},
+        {Category::SkipTimeTickets, Make<TicketsPurchaseProcessor>(context)},
         {Category::CPBoosterPack, Make<CPBoosterPackPurchaseProcessor>(context)},
         {Category::BattlePass, Make<BattlePassPurchaseProcessor>(context)},
     };
