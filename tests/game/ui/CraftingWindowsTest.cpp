@@ -351,7 +351,7 @@ TEST_F(CraftingWindowsTest, TheHudListShowsOtherWorkshopsBatchesAndFoldsAtTheJoy
     craft.ClaimCraftResult(WorkshopId::WoodSaw);
     craft.StartCraft(WorkshopId::WoodSaw, ItemId::Plank, 1);
     list->HandleShowAllButtonClick();
-    const Ref<ProgressViewModel> planks = list->ItemsViewModels().Value().back()->Status()->Progress().Value();
+    const Ref<IProgressViewModel> planks = list->ItemsViewModels().Value().back()->Status()->Progress().Value();
     ASSERT_TRUE(planks);
     const float progress = planks->Progress().Value();
     list->Dispose();

@@ -36,7 +36,7 @@ private:
 
 ObjectUpgradeProgressViewModel::ObjectUpgradeProgressViewModel(
     IModelsHolder& models, const UpgradableObjectData& object)
-    : ProgressViewModel(models.Get<TimeModel>(), Make<ObjectUpgradeCompletionTimeProvider>(object),
+    : IProgressViewModel(models.Get<TimeModel>(), Make<ObjectUpgradeCompletionTimeProvider>(object),
         object.UpgradingDuration(), Make<CraftItemViewModel>(object.Icon()))
 {
 }

@@ -17,7 +17,7 @@ class UpgradableObjectsModel;
 
 namespace Dustreach::UI {
 
-class ObjectUpgradeProgressViewModel final : public ProgressViewModel {
+class ObjectUpgradeProgressViewModel final : public IProgressViewModel {
 public:
     ObjectUpgradeProgressViewModel(IModelsHolder& models, const Gameplay::UpgradableObjectData& object);
 };

@@ -24,7 +24,7 @@ using namespace Gameplay;
 
 UpgradeObjectGoWindowViewModel::UpgradeObjectGoWindowViewModel(
     IModelsHolder& models, UpgradableObject& object, const UpgradableObjectData& data)
-    : JobWindowViewModel(models, object)
+    : ICraftWorldObjectWindowViewModel(models, object)
     , _upgradables(models.Get<UpgradableObjectsModel>())
     , _data(data)
     , _owner(object.GetUIOwner())
@@ -38,7 +38,7 @@ UpgradeObjectGoWindowViewModel::UpgradeObjectGoWindowViewModel(
     Open();
 }
 
-void UpgradeObjectGoWindowViewModel::HandleStartButtonClick()
+void UpgradeObjectGoWindowViewModel::HandleCraftButtonClick()
 {
     _upgradables.Upgrade(_data.Id());
     _skipTime.Value()->HandleVisibilityUpdate();
@@ -75,7 +75,7 @@ void UpgradeObjectGoWindowViewModel::HideWindow()
     }
 }
 
-JobWindowViewModel::Stage UpgradeObjectGoWindowViewModel::CurrentStage() const
+ICraftWorldObjectWindowViewModel::Stage UpgradeObjectGoWindowViewModel::CurrentStage() const
 {
     switch (_data.State()) {
     case UpgradableObjectState::UpgradingNotStarted: return Stage::Preparing;
@@ -104,7 +104,7 @@ ItemId UpgradeObjectGoWindowViewModel::SelectItemGivenForAd() const
 
 void UpgradeObjectGoWindow::Describe(Fields& fields)
 {
-    JobWindow::Describe(fields);
+    CraftWorldObjectWindowBase::Describe(fields);
     fields.Add("applyItemsView", _applyItemsView);
 }
 

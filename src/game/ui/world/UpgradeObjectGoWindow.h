@@ -2,7 +2,7 @@
 
 #include "framework/reactive/ReactiveProperty.h"
 #include "game/items/ItemId.h"
-#include "game/ui/crafting/parts/JobWindow.h"
+#include "game/ui/crafting/workshop/CraftWorldObjectWindowBase.h"
 #include "game/ui/world/ApplyItemsView.h"
 
 namespace Dustreach {
@@ -25,7 +25,7 @@ class UIOwner;
 
 namespace Dustreach::UI {
 
-class UpgradeObjectGoWindowViewModel final : public JobWindowViewModel {
+class UpgradeObjectGoWindowViewModel final : public ICraftWorldObjectWindowViewModel {
 public:
     UpgradeObjectGoWindowViewModel(
         IModelsHolder& models, Gameplay::UpgradableObject& object, const Gameplay::UpgradableObjectData& data);
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] const IReactiveProperty<Ref<ApplyItemsViewModel>>& ApplyItems() const { return _applyItems; }
     [[nodiscard]] const Gameplay::UpgradableObjectData& Data() const { return _data; }
 
-    void HandleStartButtonClick() override;
+    void HandleCraftButtonClick() override;
     void HandleClaimButtonClick() override;
 
 private:
@@ -50,7 +50,7 @@ private:
 };
 
 /// The window over a building: bring the items, start, wait, claim.
-class UpgradeObjectGoWindow : public JobWindow {
+class UpgradeObjectGoWindow : public CraftWorldObjectWindowBase {
 public:
     void Describe(Fields& fields) override;
 

@@ -45,7 +45,7 @@ public:
     /// Empty for a row that the story never locks here.
     [[nodiscard]] const Ref<CrafterWindowItemLockedViewModel>& LockedPanelViewModel() const { return _locked; }
     [[nodiscard]] const Ref<CraftAmountViewModel>& Amount() const { return _amount; }
-    [[nodiscard]] const IReactiveProperty<Ref<ProgressViewModel>>& Progress() const { return _progress; }
+    [[nodiscard]] const IReactiveProperty<Ref<IProgressViewModel>>& Progress() const { return _progress; }
     [[nodiscard]] const IReactiveProperty<Ref<ICompleteViewModel>>& CompletedPanel() const { return _complete; }
     [[nodiscard]] const IReactiveProperty<bool>& AreRequirementsVisible() const { return _areRequirementsVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsProgressBarVisible() const { return _isRunning; }
@@ -73,7 +73,7 @@ private:
     const ItemSettings& _product;
     Ref<CrafterWindowItemLockedViewModel> _locked;
     Ref<CraftAmountViewModel> _amount;
-    ReactiveProperty<Ref<ProgressViewModel>> _progress;
+    ReactiveProperty<Ref<IProgressViewModel>> _progress;
     ReactiveProperty<Ref<ICompleteViewModel>> _complete;
     ReactiveProperty<bool> _areRequirementsVisible;
     ReactiveProperty<bool> _isRunning;

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& IsCraftingStateVisible() const { return _isCrafting; }
     [[nodiscard]] const IReactiveProperty<bool>& IsCraftingCompleteStateVisible() const { return _isComplete; }
     [[nodiscard]] const IReactiveProperty<bool>& IsSkipTimeVisible() const { return _isSkipTimeVisible; }
-    [[nodiscard]] const IReactiveProperty<Ref<ProgressViewModel>>& Progress() const { return _progress; }
+    [[nodiscard]] const IReactiveProperty<Ref<IProgressViewModel>>& Progress() const { return _progress; }
 
     void HandleSkipTimeClick();
     void Dispose() override;
@@ -44,7 +44,7 @@ private:
     ReactiveProperty<bool> _isCrafting;
     ReactiveProperty<bool> _isComplete;
     ReactiveProperty<bool> _isSkipTimeVisible;
-    ReactiveProperty<Ref<ProgressViewModel>> _progress;
+    ReactiveProperty<Ref<IProgressViewModel>> _progress;
 };
 
 class CraftStatusView final : public Component {
@@ -59,6 +59,7 @@ private:
     Handle<ProgressView> _progressView;
     Handle<SceneObject> _completeState;
     Handle<UIButton> _skipButton;
+    Handle<SceneObject> _skipTimeDescription;
     Ref<CraftStatusViewModel> _viewModel;
 };
 

@@ -21,7 +21,7 @@ float DurationOf(const ICraftingItem& batch, const SettingsModel& settings)
 
 }
 
-ProgressViewModel::ProgressViewModel(
+IProgressViewModel::IProgressViewModel(
     TimeModel& time, Ref<ICompletionTimeProvider> completion, float duration, Ref<CraftItemViewModel> result)
     : _time(time)
     , _completion(std::move(completion))
@@ -29,15 +29,15 @@ ProgressViewModel::ProgressViewModel(
     , _result(std::move(result))
 {
     Refresh();
-    time.FrameTick.Subscribe(this, &ProgressViewModel::Refresh);
+    time.FrameTick.Subscribe(this, &IProgressViewModel::Refresh);
 }
 
-float ProgressViewModel::SecondsLeft() const
+float IProgressViewModel::SecondsLeft() const
 {
     return std::max(_time.GetSecondsLeft(_completion->GetCompletionTimeStamp()), 0.0f);
 }
 
-void ProgressViewModel::Refresh()
+void IProgressViewModel::Refresh()
 {
     if (_isVisible) {
         const float left = SecondsLeft();
@@ -47,7 +47,7 @@ void ProgressViewModel::Refresh()
 }
 
 CraftProgressViewModel::CraftProgressViewModel(IModelsHolder& models, const Ref<ICraftingItem>& batch)
-    : ProgressViewModel(models.Get<TimeModel>(), Make<CraftCompletionTimeProvider>(batch),
+    : IProgressViewModel(models.Get<TimeModel>(), Make<CraftCompletionTimeProvider>(batch),
         DurationOf(*batch, models.Get<SettingsModel>()),
         Make<CraftItemViewModel>(models.Get<SettingsModel>(), batch->GetItemId(), batch->Count()))
 {
@@ -60,7 +60,7 @@ void ProgressView::Describe(Fields& fields)
     fields.Optional("resultView", _resultView);
 }
 
-void ProgressView::Init(Ref<ProgressViewModel> viewModel, IReactivePropertyObserver& observer)
+void ProgressView::Init(Ref<IProgressViewModel> viewModel, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     const PartBinder bind(observer, *this);

@@ -19,9 +19,9 @@ class Text;
 namespace Dustreach::UI {
 
 /// How far a timed job has come, refreshed every frame.
-class ProgressViewModel : public ViewModel {
+class IProgressViewModel : public ViewModel {
 public:
-    ProgressViewModel(
+    IProgressViewModel(
         TimeModel& time, Ref<ICompletionTimeProvider> completion, float duration, Ref<CraftItemViewModel> result);
 
     [[nodiscard]] const Ref<CraftItemViewModel>& Result() const { return _result; }
@@ -44,7 +44,7 @@ private:
     bool _isVisible = true;
 };
 
-class CraftProgressViewModel final : public ProgressViewModel {
+class CraftProgressViewModel final : public IProgressViewModel {
 public:
     CraftProgressViewModel(IModelsHolder& models, const Ref<ICraftingItem>& batch);
 };
@@ -54,13 +54,13 @@ class ProgressView final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Init(Ref<ProgressViewModel> viewModel, IReactivePropertyObserver& observer);
+    void Init(Ref<IProgressViewModel> viewModel, IReactivePropertyObserver& observer);
 
 private:
     Handle<CraftItemView> _resultView;
     Handle<Image> _progressImage;
     Handle<Text> _timeLeftLabel;
-    Ref<ProgressViewModel> _viewModel;
+    Ref<IProgressViewModel> _viewModel;
 };
 
 }

@@ -24,7 +24,7 @@ void SkipTimeView::OnCreate()
     _watchAdButton->OnClick.Subscribe(this, [this] { _viewModel->HandleWatchAdButtonClick(); });
 }
 
-void SkipTimeView::Init(Ref<SkipTimeViewModelBase> viewModel, IReactivePropertyObserver& observer)
+void SkipTimeView::Init(Ref<ISkipTimeViewModel> viewModel, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     const PartBinder bind(observer, *this);

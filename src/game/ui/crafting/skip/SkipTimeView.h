@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/reactive/IReactivePropertyObserver.h"
-#include "game/ui/crafting/skip/SkipTimeViewModel.h"
+#include "game/ui/crafting/skip/ISkipTimeViewModel.h"
 
 namespace Dustreach::UI {
 class AdIcon;
@@ -23,7 +23,7 @@ class SkipTimeView final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Init(Ref<SkipTimeViewModelBase> viewModel, IReactivePropertyObserver& observer);
+    void Init(Ref<ISkipTimeViewModel> viewModel, IReactivePropertyObserver& observer);
 
 private:
     void OnCreate() override;
@@ -35,7 +35,7 @@ private:
     Handle<Text> _skipForTicketsLabel;
     Handle<PriceView> _skipForTicketsPriceView;
     Handle<AdIcon> _adIcon;
-    Ref<SkipTimeViewModelBase> _viewModel;
+    Ref<ISkipTimeViewModel> _viewModel;
 };
 
 }

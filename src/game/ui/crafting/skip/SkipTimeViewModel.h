@@ -7,6 +7,7 @@
 #include "game/items/crafting/WorkshopId.h"
 #include "game/ui/common/PriceView.h"
 #include "game/ui/crafting/parts/RewardedVideo.h"
+#include "game/ui/crafting/skip/ISkipTimeViewModel.h"
 
 namespace Dustreach {
 class AdSettings;
@@ -19,18 +20,24 @@ class TimeModel;
 namespace Dustreach::UI {
 
 /// Shortens a timed job for a video or a ticket.
-class SkipTimeViewModelBase : public ViewModel {
+class SkipTimeViewModelBase : public ISkipTimeViewModel {
 public:
-    [[nodiscard]] const IReactiveProperty<bool>& IsVisible() const { return _isVisible; }
-    [[nodiscard]] const IReactiveProperty<std::string>& SkipForAdText() const { return _skipForAdText; }
-    [[nodiscard]] const IReactiveProperty<std::string>& SkipForTicketsText() const { return _skipForTicketsText; }
-    [[nodiscard]] const IReactiveProperty<bool>& IsAdLoadingVisible() const { return _video.IsLoading(); }
-    [[nodiscard]] const IReactiveProperty<bool>& IsSkipForTicketsVisible() const { return _isSkipForTicketsVisible; }
-    [[nodiscard]] const IReactiveProperty<bool>& IsSkipForAdVisible() const { return _isSkipForAdVisible; }
-    [[nodiscard]] const Ref<PriceViewModel>& SkipForTicketsPriceViewModel() const { return _price; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsVisible() const override { return _isVisible; }
+    [[nodiscard]] const IReactiveProperty<std::string>& SkipForAdText() const override { return _skipForAdText; }
+    [[nodiscard]] const IReactiveProperty<std::string>& SkipForTicketsText() const override
+    {
+        return _skipForTicketsText;
+    }
+    [[nodiscard]] const IReactiveProperty<bool>& IsAdLoadingVisible() const override { return _video.IsLoading(); }
+    [[nodiscard]] const IReactiveProperty<bool>& IsSkipForTicketsVisible() const override
+    {
+        return _isSkipForTicketsVisible;
+    }
+    [[nodiscard]] const IReactiveProperty<bool>& IsSkipForAdVisible() const override { return _isSkipForAdVisible; }
+    [[nodiscard]] const Ref<PriceViewModel>& SkipForTicketsPriceViewModel() const override { return _price; }
 
-    void HandleWatchAdButtonClick();
-    void HandleVisibilityUpdate();
+    void HandleWatchAdButtonClick() override;
+    void HandleVisibilityUpdate() override;
     void Dispose() override;
 
 protected:

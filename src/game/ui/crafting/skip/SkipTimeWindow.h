@@ -26,16 +26,16 @@ namespace Dustreach::UI {
 class SkipTimeWindowViewModel : public ViewModel {
 public:
     /// Both are empty when there is no job.
-    [[nodiscard]] const Ref<ProgressViewModel>& Progress() const { return _progress; }
-    [[nodiscard]] const Ref<SkipTimeViewModelBase>& SkipTimeViewModel() const { return _skipTime; }
+    [[nodiscard]] const Ref<IProgressViewModel>& Progress() const { return _progress; }
+    [[nodiscard]] const Ref<ISkipTimeViewModel>& SkipTimeViewModel() const { return _skipTime; }
 
     void HandleCloseButtonClick();
 
 protected:
     explicit SkipTimeWindowViewModel(IModelsHolder& models);
 
-    Ref<ProgressViewModel> _progress;
-    Ref<SkipTimeViewModelBase> _skipTime;
+    Ref<IProgressViewModel> _progress;
+    Ref<ISkipTimeViewModel> _skipTime;
 
 private:
     UIModel& _ui;

@@ -17,7 +17,7 @@ CraftWorldObjectWindowViewModel::CraftWorldObjectWindowViewModel(IModelsHolder& 
     Open();
 }
 
-void CraftWorldObjectWindowViewModel::HandleStartButtonClick()
+void CraftWorldObjectWindowViewModel::HandleCraftButtonClick()
 {
     const auto& available = _craftAvailable.Value();
     if (const int count = available ? available->Amount()->SelectedItemCount() : 0; count > 0) {
@@ -43,7 +43,7 @@ void CraftWorldObjectWindowViewModel::HideWindow()
 
 void CraftWorldObjectWindow::Describe(Fields& fields)
 {
-    JobWindow::Describe(fields);
+    CraftWorldObjectWindowBase::Describe(fields);
     fields.Add("craftAvailableView", _craftAvailableView);
     fields.Add("craftUnavailableButton", _craftUnavailableButton);
     fields.Add("stopCraftButton", _stopCraftButton);
@@ -51,7 +51,7 @@ void CraftWorldObjectWindow::Describe(Fields& fields)
 
 void CraftWorldObjectWindow::OnCreate()
 {
-    JobWindow::OnCreate();
+    CraftWorldObjectWindowBase::OnCreate();
     _stopCraftButton->OnClick.Subscribe(this, [this] { _viewModel->HandleStopCraftButtonClick(); });
 }
 

@@ -2,8 +2,8 @@
 
 #include "framework/reactive/ReactiveProperty.h"
 #include "game/bridges/AdPlacement.h"
-#include "game/ui/crafting/parts/JobWindow.h"
 #include "game/ui/crafting/workshop/CraftAvailableView.h"
+#include "game/ui/crafting/workshop/CraftWorldObjectWindowBase.h"
 #include "game/ui/crafting/workshop/CraftWorldObjectWindowViewModelBase.h"
 
 namespace Dustreach {
@@ -31,8 +31,8 @@ public:
         return _craftAvailable;
     }
 
-    void HandleStartButtonClick() override;
-    void HandleStopCraftButtonClick();
+    void HandleCraftButtonClick() override;
+    void HandleStopCraftButtonClick() override;
 
 private:
     [[nodiscard]] AdPlacement GetAdditionalItemsAdPlacement() const override
@@ -47,7 +47,7 @@ private:
 };
 
 /// The window over a workshop that makes batches of a resource.
-class CraftWorldObjectWindow final : public JobWindow {
+class CraftWorldObjectWindow final : public CraftWorldObjectWindowBase {
 public:
     void Describe(Fields& fields) override;
 

@@ -22,7 +22,7 @@ namespace Dustreach::UI {
 
 CraftWorldObjectWindowViewModelBase::CraftWorldObjectWindowViewModelBase(
     IModelsHolder& models, Workshop& workshop, Ref<IItemIdProvider> product)
-    : JobWindowViewModel(models, workshop)
+    : ICraftWorldObjectWindowViewModel(models, workshop)
     , _craft(models.Get<CraftModel>())
     , _workshop(workshop)
     , _workshopId(workshop.GetWorkshopId())

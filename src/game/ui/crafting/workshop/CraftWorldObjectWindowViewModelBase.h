@@ -6,7 +6,7 @@
 #include "game/items/ItemId.h"
 #include "game/items/crafting/CraftingItem.h"
 #include "game/items/crafting/WorkshopId.h"
-#include "game/ui/crafting/parts/JobWindow.h"
+#include "game/ui/crafting/workshop/CraftWorldObjectWindowBase.h"
 
 namespace Dustreach {
 class CraftModel;
@@ -18,11 +18,12 @@ struct ItemCraftSettings;
 namespace Dustreach::UI {
 
 /// The window over a workshop, whatever that makes.
-class CraftWorldObjectWindowViewModelBase : public JobWindowViewModel {
+class CraftWorldObjectWindowViewModelBase : public ICraftWorldObjectWindowViewModel {
 public:
     [[nodiscard]] const IReactiveProperty<bool>& IsCraftUnavailableButtonVisible() const { return _isCraftUnavailable; }
 
     void HandleClaimButtonClick() final;
+    virtual void HandleStopCraftButtonClick() = 0;
 
 protected:
     CraftWorldObjectWindowViewModelBase(IModelsHolder& models, Workshop& workshop, Ref<IItemIdProvider> product);

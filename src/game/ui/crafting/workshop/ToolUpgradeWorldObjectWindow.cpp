@@ -1,5 +1,6 @@
 #include "game/ui/crafting/workshop/ToolUpgradeWorldObjectWindow.h"
 
+#include "framework/OrvoLogger.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/items/crafting/CraftModel.h"
 #include "game/items/crafting/CraftSettings.h"
@@ -20,9 +21,14 @@ ToolUpgradeWorldObjectWindowViewModel::ToolUpgradeWorldObjectWindowViewModel(IMo
     Open();
 }
 
-void ToolUpgradeWorldObjectWindowViewModel::HandleStartButtonClick()
+void ToolUpgradeWorldObjectWindowViewModel::HandleCraftButtonClick()
 {
     _craft.StartCraft(_workshopId, _product->Id(), 1);
+}
+
+void ToolUpgradeWorldObjectWindowViewModel::HandleStopCraftButtonClick()
+{
+    OrvoLogger::LogError("Crafting of tools cannot be stopped!");
 }
 
 void ToolUpgradeWorldObjectWindowViewModel::ShowRecipe(const ItemCraftSettings* recipe)
@@ -43,7 +49,7 @@ void ToolUpgradeWorldObjectWindowViewModel::OnClaimButtonClicked()
 
 void ToolUpgradeWorldObjectWindow::Describe(Fields& fields)
 {
-    JobWindow::Describe(fields);
+    CraftWorldObjectWindowBase::Describe(fields);
     fields.Add("toolUpgradeAvailableView", _toolUpgradeAvailableView);
     fields.Add("craftUnavailableButton", _craftUnavailableButton);
 }

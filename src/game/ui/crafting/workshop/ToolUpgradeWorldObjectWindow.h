@@ -2,7 +2,7 @@
 
 #include "framework/reactive/ReactiveProperty.h"
 #include "game/bridges/AdPlacement.h"
-#include "game/ui/crafting/parts/JobWindow.h"
+#include "game/ui/crafting/workshop/CraftWorldObjectWindowBase.h"
 #include "game/ui/crafting/workshop/CraftWorldObjectWindowViewModelBase.h"
 #include "game/ui/crafting/workshop/ToolUpgradeAvailableView.h"
 
@@ -27,7 +27,9 @@ public:
         return _available;
     }
 
-    void HandleStartButtonClick() override;
+    void HandleCraftButtonClick() override;
+    /// The window shows no stop button; a call is a fault of the caller.
+    void HandleStopCraftButtonClick() override;
 
 private:
     [[nodiscard]] AdPlacement GetAdditionalItemsAdPlacement() const override
@@ -43,7 +45,7 @@ private:
 };
 
 /// The window over the forge. An upgrade can't be stopped.
-class ToolUpgradeWorldObjectWindow final : public JobWindow {
+class ToolUpgradeWorldObjectWindow final : public CraftWorldObjectWindowBase {
 public:
     void Describe(Fields& fields) override;
 

@@ -1,4 +1,4 @@
-#include "game/ui/crafting/parts/JobWindow.h"
+#include "game/ui/crafting/workshop/CraftWorldObjectWindowBase.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/widgets/RectTransform.h"
@@ -23,7 +23,7 @@ constexpr float ScreenMargin = 0.015f;
 
 }
 
-JobWindowViewModel::JobWindowViewModel(IModelsHolder& models, const IInteractable& place)
+ICraftWorldObjectWindowViewModel::ICraftWorldObjectWindowViewModel(IModelsHolder& models, const IInteractable& place)
     : _models(models)
     , _settings(models.Get<SettingsModel>())
     , _inventory(models.Get<InventoryModel>())
@@ -32,7 +32,7 @@ JobWindowViewModel::JobWindowViewModel(IModelsHolder& models, const IInteractabl
 {
 }
 
-void JobWindowViewModel::Open()
+void ICraftWorldObjectWindowViewModel::Open()
 {
     auto& interaction = _models.Get<CharacterInteractionModel>();
     _isPlayerNearby = std::ranges::count(interaction.ObjectsUnderInteraction(), _place) > 0;
@@ -48,7 +48,7 @@ void JobWindowViewModel::Open()
     });
 }
 
-void JobWindowViewModel::HandleInteraction(const IInteractable& other, bool hasStarted)
+void ICraftWorldObjectWindowViewModel::HandleInteraction(const IInteractable& other, bool hasStarted)
 {
     if (&other != _place) {
         return;
@@ -61,7 +61,7 @@ void JobWindowViewModel::HandleInteraction(const IInteractable& other, bool hasS
     }
 }
 
-void JobWindowViewModel::HandleVisibilityChanged(bool isVisible)
+void ICraftWorldObjectWindowViewModel::HandleVisibilityChanged(bool isVisible)
 {
     const bool wasVisible = std::exchange(_isVisible, isVisible);
     if (_progress.Value()) {
@@ -72,7 +72,7 @@ void JobWindowViewModel::HandleVisibilityChanged(bool isVisible)
     }
 }
 
-void JobWindowViewModel::Refresh()
+void ICraftWorldObjectWindowViewModel::Refresh()
 {
     if (_isVisible) {
         Replace(_progress, nullptr);
@@ -80,24 +80,24 @@ void JobWindowViewModel::Refresh()
     }
 }
 
-void JobWindowViewModel::ShowStage(Stage stage, bool canStart)
+void ICraftWorldObjectWindowViewModel::ShowStage(Stage stage, bool canStart)
 {
     _isPreparing.SetValue(stage == Stage::Preparing);
     _isRunning.SetValue(stage == Stage::Running);
     _isCompleted.SetValue(stage == Stage::Completed);
-    _isStartButtonVisible.SetValue(stage == Stage::Preparing && canStart);
+    _isCraftButtonVisible.SetValue(stage == Stage::Preparing && canStart);
     _isSkipButtonVisible.SetValue(stage == Stage::Running && _isPlayerNearby);
     _isClaimButtonVisible.SetValue(stage == Stage::Completed && _isPlayerNearby);
 }
 
-void JobWindowViewModel::OfferForVideo(ItemId item, AdPlacement placement, const char* source)
+void ICraftWorldObjectWindowViewModel::OfferForVideo(ItemId item, AdPlacement placement, const char* source)
 {
     const bool isOffered = item != ItemId::Undefined;
     Replace(_itemsForAd, isOffered ? Make<ItemsForAdViewModel>(_models, item, placement, source) : nullptr);
     _isGetItemButtonVisible.SetValue(isOffered);
 }
 
-void JobWindow::Describe(Fields& fields)
+void CraftWorldObjectWindowBase::Describe(Fields& fields)
 {
     WorldObjectWindow::Describe(fields);
     fields.Add("preparingState", _preparingState);
@@ -106,35 +106,35 @@ void JobWindow::Describe(Fields& fields)
     fields.Add("completeView", _completeView);
     fields.Add("skipTimeView", _skipTimeView);
     fields.Add("itemsForAdView", _itemsForAdView);
-    fields.Add("startButton", _startButton);
+    fields.Add("craftButton", _craftButton);
     fields.Add("claimButton", _claimButton);
 }
 
-void JobWindow::OnCreate()
+void CraftWorldObjectWindowBase::OnCreate()
 {
     WorldObjectWindow::OnCreate();
-    _startButton->OnClick.Subscribe(this, [this] { _job->HandleStartButtonClick(); });
-    _claimButton->OnClick.Subscribe(this, [this] { _job->HandleClaimButtonClick(); });
+    _craftButton->OnClick.Subscribe(this, [this] { _viewModel->HandleCraftButtonClick(); });
+    _claimButton->OnClick.Subscribe(this, [this] { _viewModel->HandleClaimButtonClick(); });
 }
 
-void JobWindow::Bind(Ref<JobWindowViewModel> viewModel)
+void CraftWorldObjectWindowBase::Bind(Ref<ICraftWorldObjectWindowViewModel> viewModel)
 {
-    RegisterReactiveSource(_job, std::move(viewModel), this);
+    RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     const PartBinder bind(*this, *this);
-    bind.Popping(_job->IsPreparingStateVisible(), *_preparingState);
-    bind.Popping(_job->IsProgressStateVisible(), _progressView->Host());
-    bind.Popping(_job->IsCompletedStateVisible(), *_completedState);
-    bind.Popping(_job->IsStartButtonVisible(), _startButton->Host());
-    bind.Popping(_job->IsSkipButtonVisible(), _skipTimeView->Host());
-    bind.Popping(_job->IsClaimButtonVisible(), _claimButton->Host());
-    bind.Popping(_job->IsGetItemButtonVisible(), _itemsForAdView->Host());
-    bind.SubView(_job->Progress(), *_progressView);
-    bind.SubView(_job->Complete(), *_completeView);
-    bind.SubView(_job->SkipTime(), *_skipTimeView);
-    bind.SubView(_job->ItemsForAd(), *_itemsForAdView);
+    bind.Popping(_viewModel->IsPreparingStateVisible(), *_preparingState);
+    bind.Popping(_viewModel->IsProgressStateVisible(), _progressView->Host());
+    bind.Popping(_viewModel->IsCompletedStateVisible(), *_completedState);
+    bind.Popping(_viewModel->IsCraftButtonVisible(), _craftButton->Host());
+    bind.Popping(_viewModel->IsSkipButtonVisible(), _skipTimeView->Host());
+    bind.Popping(_viewModel->IsClaimButtonVisible(), _claimButton->Host());
+    bind.Popping(_viewModel->IsGetItemButtonVisible(), _itemsForAdView->Host());
+    bind.SubView(_viewModel->Progress(), *_progressView);
+    bind.SubView(_viewModel->Complete(), *_completeView);
+    bind.SubView(_viewModel->SkipTime(), *_skipTimeView);
+    bind.SubView(_viewModel->ItemsForAd(), *_itemsForAdView);
 }
 
-void JobWindow::KeepOnScreen()
+void CraftWorldObjectWindowBase::KeepOnScreen()
 {
     // Over a workshop at the side of the view the window would be cut off, so it slides in; it stays at its height.
     const std::vector<SceneObject*> children = Host().Children();
@@ -159,10 +159,10 @@ void JobWindow::KeepOnScreen()
     }
 }
 
-void JobWindow::ReportVisibility(bool isVisible)
+void CraftWorldObjectWindowBase::ReportVisibility(bool isVisible)
 {
-    if (_job) {
-        _job->HandleVisibilityChanged(isVisible);
+    if (_viewModel) {
+        _viewModel->HandleVisibilityChanged(isVisible);
     }
 }
 

@@ -34,28 +34,28 @@ class UIButton;
 namespace Dustreach::UI {
 
 /// What the windows over buildings and workshops share: a job is prepared, runs, and is claimed.
-class JobWindowViewModel : public ViewModel {
+class ICraftWorldObjectWindowViewModel : public ViewModel {
 public:
     enum class Stage { None, Preparing, Running, Completed };
 
     [[nodiscard]] const IReactiveProperty<bool>& IsPreparingStateVisible() const { return _isPreparing; }
     [[nodiscard]] const IReactiveProperty<bool>& IsProgressStateVisible() const { return _isRunning; }
     [[nodiscard]] const IReactiveProperty<bool>& IsCompletedStateVisible() const { return _isCompleted; }
-    [[nodiscard]] const IReactiveProperty<bool>& IsStartButtonVisible() const { return _isStartButtonVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsCraftButtonVisible() const { return _isCraftButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsSkipButtonVisible() const { return _isSkipButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsClaimButtonVisible() const { return _isClaimButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsGetItemButtonVisible() const { return _isGetItemButtonVisible; }
-    [[nodiscard]] const IReactiveProperty<Ref<ProgressViewModel>>& Progress() const { return _progress; }
+    [[nodiscard]] const IReactiveProperty<Ref<IProgressViewModel>>& Progress() const { return _progress; }
     [[nodiscard]] const IReactiveProperty<Ref<ICompleteViewModel>>& Complete() const { return _complete; }
-    [[nodiscard]] const IReactiveProperty<Ref<SkipTimeViewModelBase>>& SkipTime() const { return _skipTime; }
+    [[nodiscard]] const IReactiveProperty<Ref<ISkipTimeViewModel>>& SkipTime() const { return _skipTime; }
     [[nodiscard]] const IReactiveProperty<Ref<ItemsForAdViewModel>>& ItemsForAd() const { return _itemsForAd; }
 
-    virtual void HandleStartButtonClick() = 0;
+    virtual void HandleCraftButtonClick() = 0;
     virtual void HandleClaimButtonClick() = 0;
     void HandleVisibilityChanged(bool isVisible);
 
 protected:
-    JobWindowViewModel(IModelsHolder& models, const Gameplay::IInteractable& place);
+    ICraftWorldObjectWindowViewModel(IModelsHolder& models, const Gameplay::IInteractable& place);
 
     /// The last step of a subclass's construction.
     void Open();
@@ -74,9 +74,9 @@ protected:
     const SettingsModel& _settings;
     InventoryModel& _inventory;
     UIModel& _ui;
-    ReactiveProperty<Ref<ProgressViewModel>> _progress;
+    ReactiveProperty<Ref<IProgressViewModel>> _progress;
     ReactiveProperty<Ref<ICompleteViewModel>> _complete;
-    ReactiveProperty<Ref<SkipTimeViewModelBase>> _skipTime;
+    ReactiveProperty<Ref<ISkipTimeViewModel>> _skipTime;
 
 private:
     void HandleInteraction(const Gameplay::IInteractable& other, bool hasStarted);
@@ -86,7 +86,7 @@ private:
     ReactiveProperty<bool> _isPreparing;
     ReactiveProperty<bool> _isRunning;
     ReactiveProperty<bool> _isCompleted;
-    ReactiveProperty<bool> _isStartButtonVisible;
+    ReactiveProperty<bool> _isCraftButtonVisible;
     ReactiveProperty<bool> _isSkipButtonVisible;
     ReactiveProperty<bool> _isClaimButtonVisible;
     ReactiveProperty<bool> _isGetItemButtonVisible;
@@ -95,14 +95,14 @@ private:
     bool _isVisible = true;
 };
 
-/// ui/crafting/job. A subclass adds the view in which the job is prepared.
-class JobWindow : public WorldObjectWindow {
+/// The window over a workshop or a building at work. A subclass adds the view in which the job is prepared.
+class CraftWorldObjectWindowBase : public WorldObjectWindow {
 public:
     void Describe(Fields& fields) override;
 
 protected:
     void OnCreate() override;
-    void Bind(Ref<JobWindowViewModel> viewModel);
+    void Bind(Ref<ICraftWorldObjectWindowViewModel> viewModel);
 
 private:
     void OnBecomeVisible() override { ReportVisibility(true); }
@@ -117,9 +117,9 @@ private:
     Handle<CompleteView> _completeView;
     Handle<SkipTimeView> _skipTimeView;
     Handle<ItemsForAdView> _itemsForAdView;
-    Handle<UIButton> _startButton;
+    Handle<UIButton> _craftButton;
     Handle<UIButton> _claimButton;
-    Ref<JobWindowViewModel> _job;
+    Ref<ICraftWorldObjectWindowViewModel> _viewModel;
     /// How far the content has slid sideways to stay on the screen, in the window's units.
     float _slide = 0.0f;
     std::optional<Vec2> _contentPosition;
