@@ -38,7 +38,9 @@ CraftAvailableViewModel::CraftAvailableViewModel(
 {
     const auto& settings = models.Get<SettingsModel>();
     auto& craft = models.Get<CraftModel>();
-    _tooMuchItemsText = fmt::format("You don't need that many {}.", LowerCasePlural(settings, recipe.id));
+    const std::string name = LowerCasePlural(settings, recipe.id);
+    _tooMuchItemsText = fmt::format("You don't need that many {}.", name);
+    _itemsAreNotNeededText = fmt::format("You don't need {} now.", name);
 
     const int limit =
         settings.Remote().CraftingLimits().GetForScene(models.Get<ScenesModel>().CurrentScene()).GetLimit(recipe.id);
@@ -77,15 +79,19 @@ void CraftAvailableView::Describe(Fields& fields)
     fields.Add("titleLabel", _titleLabel);
     fields.Add("amountView", _amountView);
     fields.Add("tooMuchItemsLabel", _tooMuchItemsLabel);
+    fields.Add("itemsAreNotNeededLabel", _itemsAreNotNeededLabel);
 }
 
 void CraftAvailableView::Init(Ref<CraftAvailableViewModel> viewModel, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     _amountView->Init(_viewModel->Amount(), observer);
-    PartBinder(observer, *this).Active(_viewModel->IsTooMuchItemsObjectVisible(), _tooMuchItemsLabel->Host());
+    const PartBinder bind(observer, *this);
+    bind.Active(_viewModel->IsTooMuchItemsObjectVisible(), _tooMuchItemsLabel->Host());
+    bind.Active(_viewModel->IsItemsAreNotNeededObjectVisible(), _itemsAreNotNeededLabel->Host());
     _titleLabel->SetText(_viewModel->ViewTitle());
     _tooMuchItemsLabel->SetText(_viewModel->TooMuchItemsText());
+    _itemsAreNotNeededLabel->SetText(_viewModel->ItemsAreNotNeededText());
     _viewModel->RegisterItemPosition(_amountView->RequiredItemRect(), _amountView->ResultingItemRect());
 }
 

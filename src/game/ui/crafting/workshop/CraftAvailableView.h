@@ -33,7 +33,10 @@ public:
 
     [[nodiscard]] const std::string& ViewTitle() const { return _title; }
     [[nodiscard]] const std::string& TooMuchItemsText() const { return _tooMuchItemsText; }
+    [[nodiscard]] const std::string& ItemsAreNotNeededText() const { return _itemsAreNotNeededText; }
     [[nodiscard]] const IReactiveProperty<bool>& IsTooMuchItemsObjectVisible() const { return _isTooMuch; }
+    /// Nothing tells the window that a location has no use for the product at all, so this stays hidden.
+    [[nodiscard]] const IReactiveProperty<bool>& IsItemsAreNotNeededObjectVisible() const { return _isNotNeeded; }
     [[nodiscard]] const Ref<CraftAmountViewModel>& Amount() const { return _amount; }
 
     /// Where the refund and the finished share of a stopped batch fly from.
@@ -46,8 +49,10 @@ private:
     WorkshopId _workshop;
     std::string _title;
     std::string _tooMuchItemsText;
+    std::string _itemsAreNotNeededText;
     Ref<CraftAmountViewModel> _amount;
     ReactiveProperty<bool> _isTooMuch;
+    ReactiveProperty<bool> _isNotNeeded;
     Handle<RectTransform> _requiredItemPosition;
     Handle<RectTransform> _resultingItemPosition;
 };
@@ -62,6 +67,7 @@ private:
     Handle<Text> _titleLabel;
     Handle<CraftAmountView> _amountView;
     Handle<Text> _tooMuchItemsLabel;
+    Handle<Text> _itemsAreNotNeededLabel;
     Ref<CraftAvailableViewModel> _viewModel;
 };
 
