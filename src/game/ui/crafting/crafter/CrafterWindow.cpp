@@ -56,9 +56,9 @@ void CrafterWindowViewModel::HandleBackButtonClick()
     _ui.HideWindow<CrafterWindow>();
 }
 
-void CrafterWindowViewModel::SetFlightOrigin(RectTransform& origin)
+void CrafterWindowViewModel::HandleShowingStarted(RectTransform& resourcesFlightOrigin)
 {
-    _flightOrigin = origin;
+    _flightOrigin = resourcesFlightOrigin;
 }
 
 void CrafterWindowViewModel::Fly(WorkshopId workshop, ItemId item, int count) const
@@ -94,7 +94,14 @@ void CrafterWindow::Init(Ref<CrafterWindowViewModel> viewModel)
     _items.Redraw(_viewModel->ItemsViewModels(), *this);
     // The list is as tall as its rows, up to a limit, and a window that is used again may get more of them.
     Host().Get<RectTransform>().RebuildLayout();
-    _viewModel->SetFlightOrigin(_crafterImage->Transform());
+}
+
+void CrafterWindow::OnShowingStarted()
+{
+    UIEntity::OnShowingStarted();
+    if (_viewModel) {
+        _viewModel->HandleShowingStarted(_crafterImage->Transform());
+    }
 }
 
 void CrafterWindow::Close()

@@ -37,8 +37,8 @@ public:
     [[nodiscard]] const std::vector<Ref<CrafterWindowItemViewModel>>& ItemsViewModels() const { return _items; }
 
     void HandleBackButtonClick();
-    /// Claimed and refunded items fly from there.
-    void SetFlightOrigin(RectTransform& origin);
+    /// Claimed and refunded items fly from the given place from now on; before, none fly.
+    void HandleShowingStarted(RectTransform& resourcesFlightOrigin);
 
 private:
     void Fly(WorkshopId workshop, ItemId item, int count) const;
@@ -59,6 +59,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnShowingStarted() override;
     void Close();
 
     Handle<Image> _crafterImage;
