@@ -54,6 +54,7 @@ void CraftStatusView::Describe(Fields& fields)
     fields.Add("progressView", _progressView);
     fields.Add("completeState", _completeState);
     fields.Add("skipButton", _skipButton);
+    fields.Add("skipTimeDescription", _skipTimeDescription);
 }
 
 void CraftStatusView::OnCreate()
@@ -69,6 +70,7 @@ void CraftStatusView::Init(Ref<CraftStatusViewModel> viewModel, IReactivePropert
     bind.Active(_viewModel->IsCraftingStateVisible(), _progressView->Host());
     bind.Active(_viewModel->IsCraftingCompleteStateVisible(), *_completeState);
     bind.Active(_viewModel->IsSkipTimeVisible(), _skipButton->Host());
+    bind.Active(_viewModel->IsSkipTimeVisible(), *_skipTimeDescription);
 }
 
 }

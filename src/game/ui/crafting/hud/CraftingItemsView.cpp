@@ -26,23 +26,45 @@ void CraftingItemsViewModel::Dispose()
 void CraftingItemsViewModel::Unfold(bool isUnfolded)
 {
     _isContentVisible.SetValue(isUnfolded);
-    Refresh();
+    UpdateItems();
 }
 
 void CraftingItemsViewModel::Refresh()
 {
-    auto batches = _models.Get<CraftModel>().GetAllCraftingItems();
-    batches.erase(WorkshopId::Chimney);
-    const auto isCrafted = [](const auto& entry) { return entry.second->IsCrafted(); };
-    _isVisible.SetValue(!batches.empty());
-    _isBubbleVisible.SetValue(std::ranges::any_of(batches, isCrafted));
-    _isCogsIconVisible.SetValue(!std::ranges::all_of(batches, isCrafted));
+    UpdateState(CollectCraftingInfo());
+    UpdateItems();
+}
 
+CraftingItemsViewModel::CraftingInfo CraftingItemsViewModel::CollectCraftingInfo() const
+{
+    CraftingInfo info;
+    for (const auto& [workshop, batch] : _models.Get<CraftModel>().GetAllCraftingItems()) {
+        if (workshop == WorkshopId::Chimney) {
+            continue;
+        }
+        info.HasCraftingItems = true;
+        info.HasNotClaimedItems = info.HasNotClaimedItems || batch->IsCrafted();
+        info.AreAllItemsCrafted = info.AreAllItemsCrafted && batch->IsCrafted();
+    }
+    return info;
+}
+
+void CraftingItemsViewModel::UpdateState(const CraftingInfo& info)
+{
+    _isVisible.SetValue(info.HasCraftingItems);
+    _isBubbleVisible.SetValue(info.HasNotClaimedItems);
+    _isCogsIconVisible.SetValue(!info.AreAllItemsCrafted);
+}
+
+void CraftingItemsViewModel::UpdateItems()
+{
     DisposeItems();
     Items items;
     if (_isContentVisible.Value()) {
-        for (const auto& [workshop, batch] : batches) {
-            items.push_back(Make<CraftingItemViewModel>(_models, workshop, *batch));
+        for (const auto& [workshop, batch] : _models.Get<CraftModel>().GetAllCraftingItems()) {
+            if (workshop != WorkshopId::Chimney) {
+                items.push_back(Make<CraftingItemViewModel>(_models, workshop, *batch));
+            }
         }
     }
     _items.SetValue(std::move(items));

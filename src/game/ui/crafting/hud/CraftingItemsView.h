@@ -35,8 +35,18 @@ public:
     void Dispose() override;
 
 private:
+    /// What the folded button tells about the batches.
+    struct CraftingInfo {
+        bool HasCraftingItems = false;
+        bool HasNotClaimedItems = false;
+        bool AreAllItemsCrafted = true;
+    };
+
     void Unfold(bool isUnfolded);
     void Refresh();
+    [[nodiscard]] CraftingInfo CollectCraftingInfo() const;
+    void UpdateState(const CraftingInfo& info);
+    void UpdateItems();
     void DisposeItems() const;
 
     IModelsHolder& _models;
