@@ -1,5 +1,6 @@
 #include "game/ui/items/inventory/InventoryWindowViewModel.h"
 
+#include "game/cinematics/windows/LocationNamePanel.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/items/InventoryModel.h"
@@ -120,6 +121,9 @@ void InventoryWindowViewModel::HandlePerksButtonClick()
 void InventoryWindowViewModel::HandleShow()
 {
     _ui.SwitchToCameraMode();
+    // The location's title card belongs to the world: it would stand over the figure and the stats, and its
+    // clock stops while the inventory is open.
+    _ui.HideOverlayingPanel<LocationNamePanel>();
 }
 
 void InventoryWindowViewModel::HandleHide()
