@@ -25,6 +25,7 @@ void PerkInfoView::Describe(Fields& fields)
     fields.Add("priceView", _priceView);
     fields.Add("closeButton", _closeButton);
     fields.Optional("body", _body);
+    fields.Optional("tail", _tail);
     fields.Optional("bounds", _bounds);
 }
 
@@ -32,6 +33,14 @@ void PerkInfoView::OnCreate()
 {
     _closeButton->OnClick.Subscribe(this, &PerkInfoView::Close);
     _closeButton->OnDragEnded.Subscribe(this, &PerkInfoView::Close);
+    if (_body) {
+        _bodyPivot = _body->Pivot();
+        _bodyPosition = _body->AnchoredPosition();
+    }
+    if (_tail) {
+        _tailAnchor = _tail->AnchorMin();
+        _tailPosition = _tail->AnchoredPosition();
+    }
 }
 
 void PerkInfoView::Init(Ref<PerkInfoViewModel> viewModel, IReactivePropertyObserver& observer)
@@ -65,16 +74,28 @@ void PerkInfoView::FollowIcon()
     if (!_viewModel || !_viewModel->ParentPerk()) {
         return;
     }
-    Vec3 place = _viewModel->ParentPerk()->Host().TransformPoint(FixedContentOffset);
-    _content->SetPosition(place);
-    // Over an icon near the top of a wide window the body would rise out of the tree and under the purse.
+    _content->SetPosition(_viewModel->ParentPerk()->Host().TransformPoint(FixedContentOffset));
+    // Over an icon near the top of a wide window the body would rise out of the tree and under the purse; pushed
+    // down, it would cover the icon that it tells about.
     if (_body && _bounds) {
         constexpr std::size_t TopLeft = 1;
-        const float overflow = _body->WorldCorners()[TopLeft].y - _bounds->WorldCorners()[TopLeft].y;
-        if (overflow > 0.0f) {
-            place.y -= overflow;
-            _content->SetPosition(place);
-        }
+        PlaceBody(false);
+        PlaceBody(_body->WorldCorners()[TopLeft].y > _bounds->WorldCorners()[TopLeft].y);
+    }
+}
+
+void PerkInfoView::PlaceBody(bool isBelowIcon)
+{
+    const auto flipped = [isBelowIcon](
+                             Vec2 fraction) { return isBelowIcon ? Vec2(fraction.x, 1.0f - fraction.y) : fraction; };
+    // The icon lies at the offset below the content's origin.
+    const float iconY = -FixedContentOffset.y;
+    _body->SetPivot(flipped(_bodyPivot));
+    _body->SetAnchoredPosition(isBelowIcon ? Vec2(_bodyPosition.x, 2.0f * iconY - _bodyPosition.y) : _bodyPosition);
+    if (_tail) {
+        _tail->SetAnchors(flipped(_tailAnchor), flipped(_tailAnchor));
+        _tail->SetAnchoredPosition(isBelowIcon ? Vec2(_tailPosition.x, -_tailPosition.y) : _tailPosition);
+        _tail->Host().SetLocalScale(Vec3(1.0f, isBelowIcon ? -1.0f : 1.0f, 1.0f));
     }
 }
 

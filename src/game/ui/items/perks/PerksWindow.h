@@ -22,6 +22,8 @@ private:
     void OnCreate() override;
     void LateUpdate() override { FollowIcon(); }
     void FollowIcon();
+    /// Below the icon the body is the mirror image of its place above, tail and all.
+    void PlaceBody(bool isBelowIcon);
     void Close() { Host().SetActive(false); }
 
     Handle<Text> _nameLabel;
@@ -31,9 +33,14 @@ private:
     Handle<SceneObject> _glow;
     Handle<PriceView> _priceView;
     Handle<UIButton> _closeButton;
-    /// The popup's body is kept inside the bounds.
+    /// The popup's body goes below its icon where above it would leave the bounds.
     Handle<RectTransform> _body;
+    Handle<RectTransform> _tail;
     Handle<RectTransform> _bounds;
+    Vec2 _bodyPivot{};
+    Vec2 _bodyPosition{};
+    Vec2 _tailAnchor{};
+    Vec2 _tailPosition{};
     Handle<PerksRowView> _row;
     Ref<PerkInfoViewModel> _viewModel;
 };
