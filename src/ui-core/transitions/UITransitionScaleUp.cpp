@@ -11,6 +11,7 @@ void UITransitionScaleUp::Describe(Fields& fields)
     fields.Optional("scalingObject", _scalingObject);
     fields.Optional("duration", _duration).AtLeast(0.0f);
     fields.Optional("startingScale", _startingScale);
+    fields.Optional("unscaled", _unscaled);
 }
 
 void UITransitionScaleUp::Play(FinishCallback finishCallback)

@@ -16,6 +16,9 @@ private:
     Engine::Handle<Engine::SceneObject> _scalingObject;
     float _duration = 0.35f;
     float _startingScale = 0.7f;
+    /// Read and left alone: like every transition, the pop plays on real time, so that windows also open over a
+    /// paused game.
+    bool _unscaled = true;
 };
 
 }
