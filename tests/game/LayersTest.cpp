@@ -32,6 +32,8 @@ constexpr Edge AllowedUpward[] = {
     // Ads and vibration count session time; ads also start at a task, and open their countdown.
     {"bridges/PlexoraModel.cpp", "gameplay/"},
     {"bridges/PlexoraModel.cpp", "ui/hud/ads/"},
+    // A run's scene may show interstitials before the story has come that far.
+    {"bridges/PlexoraModel.cpp", "expeditions/ExpeditionsSettings.h"},
     // A link that is not set up says so in a toast.
     {"bridges/PlexoraModel.cpp", "ui/common/FloatingTextPanel.h"},
     {"models/device/HapticModel.cpp", "gameplay/SessionClock.h"},

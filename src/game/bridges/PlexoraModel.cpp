@@ -3,6 +3,7 @@
 #include "engine/platform/ServiceSettings.h"
 #include "engine/platform/Url.h"
 #include "game/bridges/AdSettings.h"
+#include "game/expeditions/ExpeditionsSettings.h"
 #include "game/flow/GlobalProgressSettings.h"
 #include "game/gameplay/SessionClock.h"
 #include "game/gameplay/tasks/TasksSettings.h"
@@ -330,7 +331,9 @@ const AdSettings& PlexoraModel::Ads() const
 
 bool PlexoraModel::IsExpeditionScene(Scene scene) const
 {
-    return scene >= Scene::FarmExpedition1 && scene <= Scene::TownCenterExpedition1;
+    const auto expeditions = _settings.Local().Expeditions().AllExpeditions();
+    return std::ranges::any_of(
+        expeditions, [scene](const Ref<ExpeditionSettings>& expedition) { return expedition->scene == scene; });
 }
 
 int PlexoraModel::SceneIndex(Scene scene) const
