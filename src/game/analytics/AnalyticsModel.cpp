@@ -19,6 +19,7 @@ constexpr const char* ExpeditionStartedEventName = "match_start";
 constexpr const char* ExpeditionFailedEventName = "match_fail";
 constexpr const char* ExpeditionCompletedEventName = "match_complete";
 
+/// An empty slot gives the entry with every member at its default.
 Json DescribePiece(const IEquipment* piece, bool isEquipped)
 {
     const RarityGrade rarityGrade = piece ? piece->GetRarityGrade() : RarityGrade{};
@@ -26,7 +27,7 @@ Json DescribePiece(const IEquipment* piece, bool isEquipped)
         .Set("Name", piece ? piece->NameSingular() : std::string())
         .Set("UpgradeLevel", piece ? piece->Level() : 0)
         .Set("Grade", static_cast<int>(rarityGrade.grade))
-        .Set("Quality", static_cast<int>(piece ? rarityGrade.rarity : Rarity::Unset))
+        .Set("Quality", static_cast<int>(rarityGrade.rarity))
         .Set("IsEquipped", piece && isEquipped);
 }
 
