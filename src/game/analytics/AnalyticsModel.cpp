@@ -147,8 +147,12 @@ void AnalyticsModel::ReportCurrency(ItemId id, int change, const std::string& so
 
 void AnalyticsModel::ReportResource(ItemId id, int change, const std::string& source)
 {
+    const std::optional<ResourceMovementDataParameters> data = DescribeResource(id);
+    if (!data) {
+        return;
+    }
     const auto direction = change < 0 ? ResourceMovementType::Outcome : ResourceMovementType::Income;
-    const ResourceMovementParameters movement{ZoneName(), direction, DescribeResource(id), source};
+    const ResourceMovementParameters movement{ZoneName(), direction, *data, source};
     // Equipment has no stack, and is counted by the piece.
     const bool isEquipment = _settings.Local().Items().CategoryOf(id) == ItemCategory::Equipment;
     const int held = isEquipment ? static_cast<int>(_inventory.GetEquipmentManager().GetAllEquipmentWithId(id).size())
@@ -169,13 +173,19 @@ void AnalyticsModel::ReportEquipment(
         {ResourceMovementParameters{ZoneName(), direction, data, source}, 1, PiecesBefore(direction, pieces)});
 }
 
-ResourceMovementDataParameters AnalyticsModel::DescribeResource(ItemId id) const
+std::optional<ResourceMovementDataParameters> AnalyticsModel::DescribeResource(ItemId id) const
 {
-    const auto& tools = _settings.Local().Items().GatheringTools();
-    if (const auto tool = std::ranges::find(tools, id, &ItemSettings::id); tool != tools.end()) {
-        return {.type = "Resource", .key = fmt::format("Tool_{}", tool->level), .upgradeLevel = tool->level};
+    const ItemsSettings& items = _settings.Local().Items();
+    if (items.CategoryOf(id) != ItemCategory::GatheringTool) {
+        return ResourceMovementDataParameters{.type = "Resource", .key = std::string(EnumName(id))};
     }
-    return {.type = "Resource", .key = std::string(EnumName(id))};
+    const auto& tools = items.GatheringTools();
+    const auto tool = std::ranges::find(tools, id, &ItemSettings::id);
+    if (tool == tools.end()) {
+        return std::nullopt;
+    }
+    return ResourceMovementDataParameters{
+        .type = "Resource", .key = fmt::format("Tool_{}", tool->level), .upgradeLevel = tool->level};
 }
 
 std::string AnalyticsModel::ZoneName() const

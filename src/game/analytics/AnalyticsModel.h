@@ -38,7 +38,8 @@ private:
     void ReportCurrency(ItemId id, int change, const std::string& source);
     void ReportResource(ItemId id, int change, const std::string& source);
     void ReportEquipment(const Ref<IEquipment>& piece, ResourceMovementType direction, const std::string& source);
-    [[nodiscard]] ResourceMovementDataParameters DescribeResource(ItemId id) const;
+    /// None for a tool that the items settings don't know.
+    [[nodiscard]] std::optional<ResourceMovementDataParameters> DescribeResource(ItemId id) const;
     [[nodiscard]] std::string ZoneName() const;
 
     PlexoraModel& _plexora;
