@@ -16,9 +16,9 @@ GlobalProgressData::GlobalProgressData()
     Keep(std::string(Key), currentSceneIndex);
 }
 
-void GlobalProgressData::DataLoaded(const SavedValues&)
+void GlobalProgressData::DataLoaded(const SavedValues& values)
 {
-    isSceneIndexUnreadable = KeyValueStore::Instance().GetInt(Key, -1) < 0;
+    isSceneIndexUnreadable = GetInt(values, Key, -1) < 0;
     currentSceneIndex = std::max(currentSceneIndex, 0);
 }
 

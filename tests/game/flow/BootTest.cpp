@@ -112,7 +112,8 @@ TEST_F(BootTest, ALocationThatCantBeReadIsTheLastOneWithATask)
         std::string_view index;
         Scene scene;
     } cases[] = {{"{\"_itemId\":", Scene::MinersTownScene}, {"-3", Scene::MinersTownScene},
-        {"", Scene::MinersTownScene}, {"1", Scene::MinersTownScene}, {"0", Scene::PrisonScene}};
+        {"", Scene::MinersTownScene}, {"1", Scene::MinersTownScene}, {"0", Scene::PrisonScene},
+        {" 2 ", Scene::FarmScene}};
     for (const auto& [index, scene] : cases) {
         Store().SetString("CurrentSceneIndex", index);
         StartGame();
