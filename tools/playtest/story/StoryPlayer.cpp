@@ -440,7 +440,13 @@ void StoryPlayer::Fight(const SceneObject& enemy)
         return IsInterrupted() || !target
             || glm::distance(target->Position(), _walker.Hero().Host().Position()) < FightingDistance;
     };
-    if (const Walker::Path path = isInRange() ? Walker::Path() : PathTo(enemy); !path.empty()) {
+    // An alien floats over what a man must walk round, and may come to rest in a rock: then near it is near enough,
+    // for it comes out at whoever comes close.
+    Walker::Path path = isInRange() ? Walker::Path() : PathTo(enemy);
+    if (path.empty() && !isInRange()) {
+        path = _walker.PathNear(enemy.Position(), FightingDistance - 1.0f);
+    }
+    if (!path.empty()) {
         _walker.Follow(path, isInRange);
     } else if (!isInRange()) {
         _walker.StepAside();

@@ -69,12 +69,35 @@ std::vector<Vec3> Walker::PlacesAt(const SceneObject& object) const
 
 Walker::Path Walker::PathTo(const SceneObject& object)
 {
+    std::vector<Vec3> places = PlacesAt(object);
+    for (Vec3& place : places) {
+        place -= Axis::Up * KneeHeight;
+    }
+    return ShortestPath(places);
+}
+
+Walker::Path Walker::PathNear(Vec3 point, float reach)
+{
+    constexpr int Rings = 3;
+    std::vector<Vec3> places;
+    for (int ring = 1; ring <= Rings; ++ring) {
+        const float radius = reach * static_cast<float>(ring) / Rings;
+        for (int bearing = 0; bearing < Bearings; ++bearing) {
+            const Vec3 outward = AngleAxis(360.0f * static_cast<float>(bearing) / Bearings, Axis::Up) * Axis::Forward;
+            places.push_back(point - Axis::Up * KneeHeight + outward * radius);
+        }
+    }
+    return ShortestPath(places);
+}
+
+Walker::Path Walker::ShortestPath(const std::vector<Vec3>& places)
+{
     if (!_mesh) {
         _mesh.emplace(Hero().GetCharacterController());
     }
     Path shortest;
-    for (const Vec3& place : PlacesAt(object)) {
-        Path path = _mesh->FindPath(Hero().Host().Position(), place - Axis::Up * KneeHeight);
+    for (const Vec3& place : places) {
+        Path path = _mesh->FindPath(Hero().Host().Position(), place);
         if (!path.empty() && (shortest.empty() || LengthOf(path) < LengthOf(shortest))) {
             shortest = std::move(path);
         }

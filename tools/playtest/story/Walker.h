@@ -23,6 +23,9 @@ public:
     [[nodiscard]] Gameplay::Character& Hero() const;
     /// The way into an object's trigger, or to within a swing of its solid; empty when there is none.
     [[nodiscard]] Path PathTo(const SceneObject& object);
+    /// The shortest way to somewhere within reach of a point, for what stands where nobody can walk, such as an alien
+    /// that has floated into a rock; empty when there is none.
+    [[nodiscard]] Path PathNear(Vec3 point, float reach);
     /// For when something that stood in the way has gone, or a new scene has begun.
     void ForgetMap() { _mesh.reset(); }
 
@@ -37,6 +40,7 @@ public:
 private:
     [[nodiscard]] std::vector<Vec3> PlacesAt(const SceneObject& object) const;
     void Steer(Vec3 direction) const;
+    [[nodiscard]] Path ShortestPath(const std::vector<Vec3>& places);
 
     GameRun& _run;
     std::optional<NavigationMesh> _mesh;
