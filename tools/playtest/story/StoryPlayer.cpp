@@ -167,10 +167,19 @@ void StoryPlayer::MeetGoal(const ExpeditionGoal& goal)
                 && std::ranges::find(kill->enemiesToKill, enemy.Type(), &EnemyTypeCountPair::enemyType)
                 != kill->enemiesToKill.end();
         };
+        // The nearest first: one who walks past an alien to reach another takes its blows without shooting back.
+        const Vec3 here = _walker.Hero().Host().Position();
+        const Enemy* nearest = nullptr;
         for (const Handle<Enemy>& enemy : _run.Get<EnemiesSpawnModel>().SpawnedEnemies()) {
-            if (enemy && isWanted(*enemy)) {
-                return Fight(enemy->Host());
+            if (enemy && isWanted(*enemy)
+                && (!nearest
+                    || glm::distance(here, enemy->Host().Position())
+                        < glm::distance(here, nearest->Host().Position()))) {
+                nearest = enemy.Get();
             }
+        }
+        if (nearest) {
+            return Fight(nearest->Host());
         }
     } else if (goal.Settings().Type() == ExpeditionGoalType::FindChests) {
         const Vec3 here = _walker.Hero().Host().Position();
