@@ -103,11 +103,8 @@ void RenewableItemsModel::RegenerateAll()
 
 void RenewableItemsModel::Regenerate(ItemId id, std::int64_t& start)
 {
-    // A start that was lost or could not be read counts from now, rather than from 1970.
-    if (start == 0) {
-        start = Time::UtcNow();
-        return;
-    }
+    // A start of 0 (a new game granted less than the maximum, a maximum raised remotely, or a start that could not be
+    // read) counts the whole time since 1970 as elapsed, so the item is full at once.
     const std::int64_t duration = GetRegenDuration(id);
     const std::int64_t periods = (Time::UtcNow() - start) / duration;
     if (periods > 0) {

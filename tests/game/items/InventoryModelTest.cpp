@@ -106,7 +106,7 @@ TEST_F(InventoryModelTest, EnergyReturnsWithRealTimeAndOnlyWithIt)
     EXPECT_EQ(Store().GetString("RegenItemStartTs_702"), "0");
 }
 
-TEST_F(InventoryModelTest, EnergyWhoseStartCantBeReadReturnsFromTheNextStartOn)
+TEST_F(InventoryModelTest, EnergyWhoseStartIsZeroOrUnreadableIsFullAtOnce)
 {
     StartGame();
     Inventory().Remove(ItemId::Energy, 5, ResourceMovementSource::StartedExpedition);
@@ -115,8 +115,10 @@ TEST_F(InventoryModelTest, EnergyWhoseStartCantBeReadReturnsFromTheNextStartOn)
         Store().SetString("RegenItemStartTs_702", garbage);
         StartGame();
         RunSeconds(1.1f);
-        EXPECT_EQ(Held(ItemId::Energy), 25) << garbage;
+        EXPECT_EQ(Held(ItemId::Energy), 30) << garbage;
+        Inventory().Remove(ItemId::Energy, 5, ResourceMovementSource::StartedExpedition);
     }
+    // Spent again, it comes back one a period from the spending on.
     EXPECT_EQ(EnergyAfterBeingAway(1200), 26);
 }
 
