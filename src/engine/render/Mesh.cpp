@@ -96,7 +96,8 @@ void Mesh::RecalculateNormals()
 
 std::span<Vertex> Mesh::EditVertices()
 {
-    MarkChanged();
+    _areVerticesStale = true;
+    _bounds.reset();
     return _vertices;
 }
 
@@ -183,17 +184,21 @@ void Mesh::Bind()
     if (isNew) {
         CreateVertexArray();
     }
-    if (std::exchange(_isStale, false) || isNew) {
-        const GLenum usage = isNew ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    // A mesh that is posed anew in each frame keeps its triangles, which are then not sent again.
+    const GLenum usage = isNew ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    if (std::exchange(_areVerticesStale, false) || isNew) {
         glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Get());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Vertices().size_bytes()), _vertices.data(), usage);
+    }
+    if (std::exchange(_areIndicesStale, false) || isNew) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Indices().size_bytes()), _indices.data(), usage);
     }
 }
 
 void Mesh::MarkChanged()
 {
-    _isStale = true;
+    _areVerticesStale = true;
+    _areIndicesStale = true;
     _bounds.reset();
 }
 

@@ -57,7 +57,10 @@ public:
     /// Replaces everything with white, opaque triangles and gives them smooth normals.
     void SetTriangles(std::span<const Vec3> positions, std::span<const uint32_t> indices);
     void RecalculateNormals();
+    /// The vertices, to be changed in place; the triangles stay as they are.
     [[nodiscard]] std::span<Vertex> EditVertices();
+    /// After `EditVertices`, from a caller that has the box around the changed vertices at hand.
+    void SetLocalBounds(const Bounds& bounds) { _bounds = bounds; }
 
     /// Chooses how the triangles added from now on are drawn; until it is called they are opaque.
     void BeginPart(Surface surface);
@@ -82,7 +85,8 @@ private:
     std::vector<uint32_t> _indices;
     std::vector<MeshPart> _parts;
     mutable std::optional<Bounds> _bounds;
-    bool _isStale = true;
+    bool _areVerticesStale = true;
+    bool _areIndicesStale = true;
     GlName _vertexArray{GlName::Kind::VertexArray};
     GlName _vertexBuffer{GlName::Kind::Buffer};
     GlName _indexBuffer{GlName::Kind::Buffer};

@@ -7,22 +7,28 @@ namespace {
 /// How far a limb may reach out of the rest pose, as a share of the model's largest side.
 constexpr float PoseReach = 0.35f;
 
-void PoseVertices(std::span<const Vertex> rest, const Skin& skin, std::span<const Mat4> joints, std::span<Vertex> posed)
+/// Moves the rest pose's vertices with their joints, and returns the box around them. A vertex's joints are blended
+/// into one matrix before it is moved, and a joint's bottom row, which is always the same, is left out.
+Bounds PoseVertices(
+    std::span<const Vertex> rest, const Skin& skin, std::span<const glm::mat4x3> joints, std::span<Vertex> posed)
 {
+    Bounds bounds;
     for (size_t index = 0; index < rest.size(); ++index) {
         const VertexWeights& vertex = skin.weights[index];
-        Vec4 position;
-        Vec4 normal;
-        for (int slot = 0; slot < 4; ++slot) {
-            if (const float weight = vertex.weights[slot]; weight > 0.0f) {
-                const Mat4& joint = joints[vertex.joints[slot]];
-                position += joint * Vec4(rest[index].position, 1.0f) * weight;
-                normal += joint * Vec4(rest[index].normal, 0.0f) * weight;
+        glm::mat4x3 blend = joints[vertex.joints[0]];
+        if (vertex.weights[0] != 1.0f) {
+            blend *= vertex.weights[0];
+            for (int slot = 1; slot < 4; ++slot) {
+                if (const float weight = vertex.weights[slot]; weight > 0.0f) {
+                    blend += joints[vertex.joints[slot]] * weight;
+                }
             }
         }
-        posed[index].position = position;
-        posed[index].normal = normal;
+        posed[index].position = blend * Vec4(rest[index].position, 1.0f);
+        posed[index].normal = glm::mat3(blend) * rest[index].normal;
+        bounds.Include(posed[index].position);
     }
+    return bounds;
 }
 
 }
@@ -123,7 +129,7 @@ void Model::RefreshNodes()
     }
     _assetOfNodeObjects = _asset;
     _nodeObjects.clear();
-    _posedMeshes.clear();
+    _posedNodes.clear();
     if (_asset) {
         BuildNodeObjects();
     }
@@ -163,16 +169,21 @@ bool Model::IsShown(int node) const
 Mesh& Model::PosedMesh(int node)
 {
     const ModelNode& source = _asset->nodes[node];
-    Ref<Mesh>& posed = _posedMeshes[node];
-    if (!posed) {
-        posed = source.mesh->Copy();
+    PosedNode& posed = _posedNodes[node];
+    if (!posed.mesh) {
+        posed.mesh = source.mesh->Copy();
     }
-    std::vector<Mat4> joints;
+    _joints.clear();
     for (size_t joint = 0; joint < source.skin->joints.size(); ++joint) {
-        joints.push_back(WorldMatrixOf(source.skin->joints[joint]) * source.skin->inverseBindMatrices[joint]);
+        _joints.emplace_back(WorldMatrixOf(source.skin->joints[joint]) * source.skin->inverseBindMatrices[joint]);
     }
-    PoseVertices(source.mesh->Vertices(), *source.skin, joints, posed->EditVertices());
-    return *posed;
+    // A figure that stands still, or is drawn twice in a frame, keeps its vertices and sends none to the GPU.
+    if (_joints != posed.joints) {
+        posed.joints = _joints;
+        posed.mesh->SetLocalBounds(
+            PoseVertices(source.mesh->Vertices(), *source.skin, _joints, posed.mesh->EditVertices()));
+    }
+    return *posed.mesh;
 }
 
 bool ModelPiece::ShowsThroughObstacles() const

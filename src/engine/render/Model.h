@@ -41,7 +41,15 @@ private:
     Asset<ModelAsset> _asset;
     Asset<ModelAsset> _assetOfNodeObjects;
     mutable std::vector<Handle<SceneObject>> _nodeObjects;
-    std::map<int, Ref<Mesh>> _posedMeshes;
+    struct PosedNode {
+        Ref<Mesh> mesh;
+        /// Those that posed it.
+        std::vector<glm::mat4x3> joints;
+    };
+
+    std::map<int, PosedNode> _posedNodes;
+    /// Reused from frame to frame.
+    std::vector<glm::mat4x3> _joints;
 };
 
 /// A piece of clothing. It has no bones of its own, and follows those of the nearest `Model` above it, by name.

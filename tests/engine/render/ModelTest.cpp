@@ -111,6 +111,7 @@ TEST_F(ModelTest, ClothingFollowsItsWearersBonesAlsoAfterASwap)
     SceneObject& head = *hero.Get<Model>().FindNode("Head");
     head.SetPosition(head.Position() + Vec3(0, 0, 3));
     EXPECT_THAT(DrawnBounds::Of(hat).Center(), IsNear(atRest + Vec3(0, 0, 3), 0.001f));
+    EXPECT_THAT(DrawnBounds::Of(hat).Center(), IsNear(atRest + Vec3(0, 0, 3), 0.001f)) << "posed once, drawn twice";
 
     hat.SetAsset(Asset<ModelAsset>::Load("models/outfits/AdventureHat"));
     EXPECT_THAT(DrawnBounds::Of(hat).Center(), IsNear(atRest + Vec3(0, 0, 3), 0.3f));
