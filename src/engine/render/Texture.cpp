@@ -69,7 +69,21 @@ void Texture::Upload()
         premultiplied = letsGo ? Premultiplied(std::move(_pixels)) : Premultiplied(_pixels);
     }
     const Bitmap& sent = _options.premultiplies ? premultiplied : _pixels;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, sent.Bytes().data());
+    if (_options.isAlphaOnly) {
+        std::vector<uint8_t> alphas(sent.Bytes().size() / Bitmap::Channels);
+        for (size_t pixel = 0; pixel < alphas.size(); ++pixel) {
+            alphas[pixel] = sent.Bytes()[pixel * Bitmap::Channels + 3];
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width(), Height(), 0, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, sent.Bytes().data());
+    }
     if (_options.hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }

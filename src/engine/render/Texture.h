@@ -10,6 +10,8 @@ struct TextureOptions {
     bool repeats = false;
     /// Multiplies the colours by alpha on the way to the GPU, so that filtering leaves no dark fringe.
     bool premultiplies = false;
+    /// Only the alpha goes to the GPU, in a quarter of the memory, and the colours read as white.
+    bool isAlphaOnly = false;
 };
 
 /// A picture to draw with. Texture coordinate (0, 0) is its top left.

@@ -76,7 +76,7 @@ const Font::Glyph& Font::GlyphOf(char32_t character)
 Texture& Font::GetTexture()
 {
     if (!_texture) {
-        _texture = Make<Texture>(Bitmap(TextureSide, TextureSide));
+        _texture = Make<Texture>(Bitmap(TextureSide, TextureSide), TextureOptions{.isAlphaOnly = true});
     }
     return *_texture;
 }
