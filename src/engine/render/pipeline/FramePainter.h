@@ -46,7 +46,7 @@ private:
     MeshPainter _meshes;
     ShadowMap _shadows;
     RenderTarget _world;
-    RenderTarget _resolvedWorld;
+    RenderTarget _resolvedWorld{false};
     RenderTarget _figure;
     Shader _sky;
     Shader _smoothEdges;

@@ -19,9 +19,14 @@ struct Destination {
     [[nodiscard]] Bitmap ReadPixels() const;
 };
 
-/// An offscreen picture with depth and stencil.
+/// An offscreen picture, with depth and stencil unless it only takes copies.
 class RenderTarget {
 public:
+    explicit RenderTarget(bool hasDepth = true)
+        : _hasDepth(hasDepth)
+    {
+    }
+
     /// Its storage is made anew when the size or the number of samples changes. One sample makes its colours a texture.
     Destination Prepare(PixelSize size, int samples = 1);
     void BindColors(int unit);
@@ -31,6 +36,7 @@ private:
 
     PixelSize _size;
     int _samples = 0;
+    bool _hasDepth;
     GlName _framebuffer{GlName::Kind::Framebuffer};
     GlName _colorTexture{GlName::Kind::Texture};
     GlName _colorSamples{GlName::Kind::Renderbuffer};
