@@ -5,6 +5,9 @@
 #include "engine/core/Time.h"
 
 #include <atomic>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <thread>
 
 namespace Engine {
@@ -38,6 +41,12 @@ Application::Application(RunOptions options)
     _options.contentFolders.push_back(ProgramFolder() / "baked");
     current = this;
     isMainThread = true;
+#ifdef __GLIBC__
+    // A large block, such as a picture on its way to the GPU, goes back to the system once it is freed. Left to
+    // itself, the allocator raises this bound after the first such block, and the heap holds the rest for good.
+    constexpr int LargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
 }
 
 Application::~Application()
