@@ -77,7 +77,7 @@ TEST_F(GetMoreItemsWindowTest, GemsBuyEnergyWhileTheyLastAndTheBarFollowsEveryCh
         Tap("Price");
     }
     // What is left can't pay for another.
-    EXPECT_EQ(price(), Color(1.0f, 0.302f, 0.172f, 1.0f));
+    EXPECT_EQ(price(), Color(0.784f, 0.078f, 0.047f, 1.0f));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_THAT(_movements,
         ElementsAre("Gems -100 GetMoreItemForGemsDealRequirement", "Energy 5 GetMoreItemForGemsDealReward",

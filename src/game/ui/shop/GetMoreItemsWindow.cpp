@@ -16,7 +16,8 @@ namespace Dustreach::UI {
 namespace {
 
 constexpr Color AffordableColor{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color TooDearColor{1.0f, 0.302f, 0.172f, 1.0f};
+// A deep red: a bright one is as light as the amber button and hard to read on it.
+constexpr Color TooDearColor{0.784f, 0.078f, 0.047f, 1.0f};
 
 [[nodiscard]] const ItemForGemsSettings* GemOfferOf(const SettingsModel& settings, ItemId item)
 {
