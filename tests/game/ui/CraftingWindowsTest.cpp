@@ -331,9 +331,13 @@ TEST_F(CraftingWindowsTest, TheHudListShowsOtherWorkshopsBatchesAndFoldsAtTheJoy
 
     list->HandleShowAllButtonClick();
     ASSERT_EQ(list->ItemsViewModels().Value().size(), 2u);
+    const auto rows = list->ItemsViewModels().Value();
     // Half of three minutes, give or take the fraction of a second at which the batch was started.
     MoveClock(88.5);
     RunFrames(2);
+    // The forge's upgrade has finished meanwhile, and left the rows as they were.
+    ASSERT_TRUE(craft.GetCraftingItem(WorkshopId::Chimney)->IsCrafted());
+    EXPECT_EQ(list->ItemsViewModels().Value(), rows);
     const auto& nails = list->ItemsViewModels().Value().front()->Status()->Progress().Value();
     ASSERT_TRUE(nails);
     EXPECT_NEAR(nails->Progress().Value(), 0.5f, 0.006f);

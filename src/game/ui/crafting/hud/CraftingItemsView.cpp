@@ -11,10 +11,16 @@ CraftingItemsViewModel::CraftingItemsViewModel(IModelsHolder& models)
     : _models(models)
 {
     Refresh();
+    // The tool widget shows the forge's upgrades, so they leave the list as it is.
+    const auto refreshUnlessForge = [this](WorkshopId workshop, auto&&...) {
+        if (workshop != WorkshopId::Chimney) {
+            Refresh();
+        }
+    };
     auto& craft = models.Get<CraftModel>();
-    craft.CraftStarted.Subscribe(this, &CraftingItemsViewModel::Refresh);
-    craft.CraftFinished.Subscribe(this, &CraftingItemsViewModel::Refresh);
-    craft.CraftedItemsClaimed.Subscribe(this, &CraftingItemsViewModel::Refresh);
+    craft.CraftStarted.Subscribe(this, refreshUnlessForge);
+    craft.CraftFinished.Subscribe(this, refreshUnlessForge);
+    craft.CraftedItemsClaimed.Subscribe(this, refreshUnlessForge);
 }
 
 void CraftingItemsViewModel::Dispose()
