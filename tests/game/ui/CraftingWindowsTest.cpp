@@ -4,6 +4,7 @@
 #include "game/items/crafting/CraftSettings.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/crafting/hud/CraftingItemsView.h"
 #include "game/ui/crafting/parts/CraftAmountView.h"
 #include "game/ui/crafting/skip/SkipTimeWindow.h"
@@ -189,6 +190,17 @@ TEST_F(CraftingWindowsTest, ACraftersRowMakesOnlyWhatIsLeftToPayFor)
     EXPECT_EQ(BatchAt(WorkshopId::CrafterFox2), 3);
     EXPECT_EQ(BatchAt(WorkshopId::CrafterFox1), 4);
     EXPECT_EQ(Held(ItemId::Iron), 0);
+}
+
+TEST_F(CraftingWindowsTest, ACraftersClaimedItemsFlyFromHisShownWindow)
+{
+    OpenCrafter();
+    Tap("Craft");
+    MoveClock(3600.0);
+    RunFrames(2);
+    Tap("Claim");
+    ASSERT_EQ(Held(ItemId::Bolt), 3);
+    EXPECT_EQ(Get<FlyingResourcesFacadeModel>().GetPendingResources(ItemId::Bolt), 3);
 }
 
 TEST_F(CraftingWindowsTest, TheMailmansMapLeadsToAnEarlierLocationsCrafter)
