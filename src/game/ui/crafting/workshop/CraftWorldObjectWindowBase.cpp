@@ -82,9 +82,9 @@ void ICraftWorldObjectWindowViewModel::Refresh()
 
 void ICraftWorldObjectWindowViewModel::ShowStage(Stage stage, bool canStart)
 {
-    _isPreparing.SetValue(stage == Stage::Preparing);
-    _isRunning.SetValue(stage == Stage::Running);
-    _isCompleted.SetValue(stage == Stage::Completed);
+    _isCraftAvailableViewVisible.SetValue(stage == Stage::Preparing);
+    _isCraftProgressViewVisible.SetValue(stage == Stage::Running);
+    _isCraftCompletedViewVisible.SetValue(stage == Stage::Completed);
     _isCraftButtonVisible.SetValue(stage == Stage::Preparing && canStart);
     _isSkipButtonVisible.SetValue(stage == Stage::Running && _isPlayerNearby);
     _isClaimButtonVisible.SetValue(stage == Stage::Completed && _isPlayerNearby);
@@ -94,7 +94,7 @@ void ICraftWorldObjectWindowViewModel::OfferForVideo(ItemId item, AdPlacement pl
 {
     const bool isOffered = item != ItemId::Undefined;
     Replace(_itemsForAd, isOffered ? Make<ItemsForAdViewModel>(_models, item, placement, source) : nullptr);
-    _isGetItemButtonVisible.SetValue(isOffered);
+    _isGetResourcesButtonVisible.SetValue(isOffered);
 }
 
 void CraftWorldObjectWindowBase::Describe(Fields& fields)
@@ -121,16 +121,16 @@ void CraftWorldObjectWindowBase::Bind(Ref<ICraftWorldObjectWindowViewModel> view
 {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     const PartBinder bind(*this, *this);
-    bind.Popping(_viewModel->IsPreparingStateVisible(), *_preparingState);
-    bind.Popping(_viewModel->IsProgressStateVisible(), _progressView->Host());
-    bind.Popping(_viewModel->IsCompletedStateVisible(), *_completedState);
+    bind.Popping(_viewModel->IsCraftAvailableViewVisible(), *_preparingState);
+    bind.Popping(_viewModel->IsCraftProgressViewVisible(), _progressView->Host());
+    bind.Popping(_viewModel->IsCraftCompletedViewVisible(), *_completedState);
     bind.Popping(_viewModel->IsCraftButtonVisible(), _craftButton->Host());
     bind.Popping(_viewModel->IsSkipButtonVisible(), _skipTimeView->Host());
     bind.Popping(_viewModel->IsClaimButtonVisible(), _claimButton->Host());
-    bind.Popping(_viewModel->IsGetItemButtonVisible(), _itemsForAdView->Host());
+    bind.Popping(_viewModel->IsGetResourcesButtonVisible(), _itemsForAdView->Host());
     bind.SubView(_viewModel->Progress(), *_progressView);
     bind.SubView(_viewModel->Complete(), *_completeView);
-    bind.SubView(_viewModel->SkipTime(), *_skipTimeView);
+    bind.SubView(_viewModel->SkipTimeViewModel(), *_skipTimeView);
     bind.SubView(_viewModel->ItemsForAd(), *_itemsForAdView);
 }
 

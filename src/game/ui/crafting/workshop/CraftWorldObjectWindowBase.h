@@ -38,16 +38,28 @@ class ICraftWorldObjectWindowViewModel : public ViewModel {
 public:
     enum class Stage { None, Preparing, Running, Completed };
 
-    [[nodiscard]] const IReactiveProperty<bool>& IsPreparingStateVisible() const { return _isPreparing; }
-    [[nodiscard]] const IReactiveProperty<bool>& IsProgressStateVisible() const { return _isRunning; }
-    [[nodiscard]] const IReactiveProperty<bool>& IsCompletedStateVisible() const { return _isCompleted; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsCraftAvailableViewVisible() const
+    {
+        return _isCraftAvailableViewVisible;
+    }
+    [[nodiscard]] const IReactiveProperty<bool>& IsCraftProgressViewVisible() const
+    {
+        return _isCraftProgressViewVisible;
+    }
+    [[nodiscard]] const IReactiveProperty<bool>& IsCraftCompletedViewVisible() const
+    {
+        return _isCraftCompletedViewVisible;
+    }
     [[nodiscard]] const IReactiveProperty<bool>& IsCraftButtonVisible() const { return _isCraftButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsSkipButtonVisible() const { return _isSkipButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsClaimButtonVisible() const { return _isClaimButtonVisible; }
-    [[nodiscard]] const IReactiveProperty<bool>& IsGetItemButtonVisible() const { return _isGetItemButtonVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsGetResourcesButtonVisible() const
+    {
+        return _isGetResourcesButtonVisible;
+    }
     [[nodiscard]] const IReactiveProperty<Ref<IProgressViewModel>>& Progress() const { return _progress; }
     [[nodiscard]] const IReactiveProperty<Ref<ICompleteViewModel>>& Complete() const { return _complete; }
-    [[nodiscard]] const IReactiveProperty<Ref<ISkipTimeViewModel>>& SkipTime() const { return _skipTime; }
+    [[nodiscard]] const IReactiveProperty<Ref<ISkipTimeViewModel>>& SkipTimeViewModel() const { return _skipTime; }
     [[nodiscard]] const IReactiveProperty<Ref<ItemsForAdViewModel>>& ItemsForAd() const { return _itemsForAd; }
 
     virtual void HandleCraftButtonClick() = 0;
@@ -83,13 +95,13 @@ private:
 
     /// Only ever compared.
     const Gameplay::IInteractable* _place;
-    ReactiveProperty<bool> _isPreparing;
-    ReactiveProperty<bool> _isRunning;
-    ReactiveProperty<bool> _isCompleted;
+    ReactiveProperty<bool> _isCraftAvailableViewVisible;
+    ReactiveProperty<bool> _isCraftProgressViewVisible;
+    ReactiveProperty<bool> _isCraftCompletedViewVisible;
     ReactiveProperty<bool> _isCraftButtonVisible;
     ReactiveProperty<bool> _isSkipButtonVisible;
     ReactiveProperty<bool> _isClaimButtonVisible;
-    ReactiveProperty<bool> _isGetItemButtonVisible;
+    ReactiveProperty<bool> _isGetResourcesButtonVisible;
     ReactiveProperty<Ref<ItemsForAdViewModel>> _itemsForAd;
     bool _isPlayerNearby = false;
     bool _isVisible = true;
