@@ -64,7 +64,7 @@ void SkipObjectUpgradeTimeViewModel::SkipTime(std::int64_t secondsToSkip)
 }
 
 SkipObjectUpgradeTimeWindowViewModel::SkipObjectUpgradeTimeWindowViewModel(IModelsHolder& models, UpgradableObjectId id)
-    : SkipTimeWindowViewModel(models)
+    : ISkipTimeWindowViewModel(models)
 {
     if (const auto* object = models.Get<UpgradableObjectsModel>().GetUpgradableObject(id)) {
         _progress = Make<ObjectUpgradeProgressViewModel>(models, *object);

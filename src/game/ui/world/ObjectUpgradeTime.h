@@ -34,7 +34,7 @@ private:
     Gameplay::UpgradableObjectId _id;
 };
 
-class SkipObjectUpgradeTimeWindowViewModel final : public SkipTimeWindowViewModel {
+class SkipObjectUpgradeTimeWindowViewModel final : public ISkipTimeWindowViewModel {
 public:
     SkipObjectUpgradeTimeWindowViewModel(IModelsHolder& models, Gameplay::UpgradableObjectId id);
 };

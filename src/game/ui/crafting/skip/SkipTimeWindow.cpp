@@ -10,7 +10,7 @@
 
 namespace Dustreach::UI {
 
-SkipTimeWindowViewModel::SkipTimeWindowViewModel(IModelsHolder& models)
+ISkipTimeWindowViewModel::ISkipTimeWindowViewModel(IModelsHolder& models)
     : _ui(models.Get<UIModel>())
 {
     // Never from here: the window is not on the stack yet, so it could not be hidden.
@@ -21,13 +21,13 @@ SkipTimeWindowViewModel::SkipTimeWindowViewModel(IModelsHolder& models)
     });
 }
 
-void SkipTimeWindowViewModel::HandleCloseButtonClick()
+void ISkipTimeWindowViewModel::HandleCloseButtonClick()
 {
     _ui.HideWindow<SkipTimeWindow>();
 }
 
 SkipCraftTimeWindowViewModel::SkipCraftTimeWindowViewModel(IModelsHolder& models, WorkshopId workshop)
-    : SkipTimeWindowViewModel(models)
+    : ISkipTimeWindowViewModel(models)
 {
     if (const auto batch = models.Get<CraftModel>().GetCraftingItem(workshop)) {
         _progress = Make<CraftProgressViewModel>(models, batch);
@@ -53,7 +53,7 @@ void SkipTimeWindow::OnCreate()
     });
 }
 
-void SkipTimeWindow::Init(Ref<SkipTimeWindowViewModel> viewModel)
+void SkipTimeWindow::Init(Ref<ISkipTimeWindowViewModel> viewModel)
 {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     const bool hasJob = static_cast<bool>(_viewModel->Progress());

@@ -23,7 +23,7 @@ class UIButton;
 namespace Dustreach::UI {
 
 /// Closes its window when the job is done.
-class SkipTimeWindowViewModel : public ViewModel {
+class ISkipTimeWindowViewModel : public ViewModel {
 public:
     /// Both are empty when there is no job.
     [[nodiscard]] const Ref<IProgressViewModel>& Progress() const { return _progress; }
@@ -32,7 +32,7 @@ public:
     void HandleCloseButtonClick();
 
 protected:
-    explicit SkipTimeWindowViewModel(IModelsHolder& models);
+    explicit ISkipTimeWindowViewModel(IModelsHolder& models);
 
     Ref<IProgressViewModel> _progress;
     Ref<ISkipTimeViewModel> _skipTime;
@@ -41,7 +41,7 @@ private:
     UIModel& _ui;
 };
 
-class SkipCraftTimeWindowViewModel final : public SkipTimeWindowViewModel {
+class SkipCraftTimeWindowViewModel final : public ISkipTimeWindowViewModel {
 public:
     SkipCraftTimeWindowViewModel(IModelsHolder& models, WorkshopId workshop);
 };
@@ -50,7 +50,7 @@ class SkipTimeWindow final : public UIEntity {
 public:
     void Describe(Fields& fields) override;
 
-    void Init(Ref<SkipTimeWindowViewModel> viewModel);
+    void Init(Ref<ISkipTimeWindowViewModel> viewModel);
 
 private:
     void OnCreate() override;
@@ -58,7 +58,7 @@ private:
     Handle<UIButton> _closeButton;
     Handle<ProgressView> _progressView;
     Handle<SkipTimeView> _skipTimeView;
-    Ref<SkipTimeWindowViewModel> _viewModel;
+    Ref<ISkipTimeWindowViewModel> _viewModel;
 };
 
 void ShowSkipCraftTimeWindow(IModelsHolder& models, WorkshopId workshop);
