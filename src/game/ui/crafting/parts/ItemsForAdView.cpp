@@ -26,7 +26,7 @@ ItemsForAdViewModel::ItemsForAdViewModel(IModelsHolder& models, ItemId item, AdP
 {
 }
 
-void ItemsForAdViewModel::HandleGetItemButtonClick(Handle<RectTransform> origin)
+void ItemsForAdViewModel::HandleGetResourcesButtonClick(Handle<RectTransform> origin)
 {
     _video.Show(this, [this, origin] {
         _inventory.Add(_item, _amount, _source);
@@ -53,7 +53,7 @@ void ItemsForAdView::Describe(Fields& fields)
 void ItemsForAdView::OnCreate()
 {
     _getItemButton->OnClick.Subscribe(
-        this, [this] { _viewModel->HandleGetItemButtonClick(_itemsForAdIcon->Transform()); });
+        this, [this] { _viewModel->HandleGetResourcesButtonClick(_itemsForAdIcon->Transform()); });
 }
 
 void ItemsForAdView::Init(Ref<ItemsForAdViewModel> viewModel, IReactivePropertyObserver& observer)

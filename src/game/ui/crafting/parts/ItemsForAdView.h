@@ -42,7 +42,7 @@ public:
     [[nodiscard]] std::string ItemsForAdAmount() const { return fmt::format("<color=#0FEB7D>+{}</color>", _amount); }
     [[nodiscard]] const IReactiveProperty<bool>& IsGetItemsAdLoadingVisible() const { return _video.IsLoading(); }
 
-    void HandleGetItemButtonClick(Handle<RectTransform> origin);
+    void HandleGetResourcesButtonClick(Handle<RectTransform> origin);
     void Dispose() override;
 
 private:

@@ -62,8 +62,7 @@ void CraftWorldObjectWindow::Init(Ref<CraftWorldObjectWindowViewModel> viewModel
     const PartBinder bind(*this, *this);
     bind.SubView(viewModel->CraftAvailable(), *_craftAvailableView);
     bind.Popping(viewModel->IsCraftUnavailableButtonVisible(), *_craftUnavailableButton);
-    // A batch can be stopped whenever it can be hurried.
-    bind.Popping(viewModel->IsSkipButtonVisible(), _stopCraftButton->Host());
+    bind.Popping(viewModel->IsStopCraftButtonVisible(), _stopCraftButton->Host());
 }
 
 }

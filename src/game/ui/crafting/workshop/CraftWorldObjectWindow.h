@@ -31,6 +31,9 @@ public:
         return _craftAvailable;
     }
 
+    /// A running batch can be stopped exactly while it can be hurried: with the player at the workshop.
+    [[nodiscard]] const IReactiveProperty<bool>& IsStopCraftButtonVisible() const { return IsSkipButtonVisible(); }
+
     void HandleCraftButtonClick() override;
     void HandleStopCraftButtonClick() override;
 
