@@ -17,10 +17,14 @@ namespace {
 /// The variant in which the ticket doesn't take the video's place.
 constexpr int BothButtons = 0;
 
+constexpr const char* SkipDescription = "SKIP <color=#0FEB7D>{:g}m</color>";
+constexpr const char* SkipDescriptionWithNoTime = "SKIP NOW";
+
+/// A button skips its whole stretch only while that much is left.
 std::string DescribeSkip(int seconds, float secondsLeft)
 {
-    return secondsLeft >= static_cast<float>(seconds) ? fmt::format("SKIP <color=#0FEB7D>{:g}m</color>", seconds / 60.0)
-                                                      : "SKIP NOW";
+    return secondsLeft >= static_cast<float>(seconds) ? fmt::format(SkipDescription, seconds / 60.0)
+                                                      : SkipDescriptionWithNoTime;
 }
 
 }
