@@ -33,7 +33,7 @@ void CraftAmountViewModel::HandleSliderValueChanged(float value)
 void CraftAmountViewModel::ShowBatch(int count)
 {
     _isSliderVisible.SetValue(false);
-    _isShort.SetValue(false);
+    _hasEnough.SetValue(true);
     ShowCells(count, MaxCraftable(), false);
 }
 
@@ -50,10 +50,11 @@ int CraftAmountViewModel::MaxCraftable() const
 void CraftAmountViewModel::Select(int count)
 {
     const int maximum = MaxCraftable();
+    _minimum.SetValue(std::min(maximum, 1));
     _maximum.SetValue(maximum);
     _count.SetValue(std::min(std::max(count, 1), maximum));
-    _isSliderVisible.SetValue(maximum > 1);
-    _isShort.SetValue(maximum <= 0);
+    _isSliderVisible.SetValue(_minimum.Value() < maximum);
+    _hasEnough.SetValue(maximum > 0);
     ShowCells(_count.Value(), maximum, true);
 }
 
@@ -89,10 +90,11 @@ void CraftAmountView::Init(Ref<CraftAmountViewModel> viewModel, IReactivePropert
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     const PartBinder bind(observer, *this);
-    bind.SubView(_viewModel->RequiredItem(), *_requiredItemView);
-    bind.SubView(_viewModel->ResultingItem(), *_resultingItemView);
+    bind.SubView(_viewModel->RequiredItemViewModel(), *_requiredItemView);
+    bind.SubView(_viewModel->ResultingItemViewModel(), *_resultingItemView);
     bind.Active(_viewModel->IsSliderVisible(), _slider->Host());
-    bind.Active(_viewModel->IsNotEnoughResourcesVisible(), *_notEnoughResourcesState);
+    observer.Subscribe(_viewModel->DoesHaveEnoughResources(), this,
+        [this](bool hasEnough) { _notEnoughResourcesState->SetActive(!hasEnough); });
     observer.Subscribe(_viewModel->MaxSliderValue(), this, [this](int) { PlaceSlider(); });
     observer.Subscribe(_viewModel->SliderValue(), this, [this](int) { PlaceSlider(); });
 }
@@ -112,7 +114,7 @@ void CraftAmountView::PlaceSlider()
     // A new range may move the slider, which is no move of the player's.
     _isPlacingSlider = true;
     const auto maximum = static_cast<float>(_viewModel->MaxSliderValue().Value());
-    _slider->SetRange(std::min(maximum, 1.0f), maximum);
+    _slider->SetRange(static_cast<float>(_viewModel->MinSliderValue().Value()), maximum);
     _slider->SetValueSilently(static_cast<float>(_viewModel->SliderValue().Value()));
     _isPlacingSlider = false;
 }

@@ -29,12 +29,20 @@ public:
     /// A little over half.
     [[nodiscard]] static int InitialCount(int maximum) { return std::min(maximum / 2 + 1, maximum); }
 
-    [[nodiscard]] const IReactiveProperty<Ref<CraftItemViewModel>>& RequiredItem() const { return _requiredItem; }
-    [[nodiscard]] const IReactiveProperty<Ref<CraftItemViewModel>>& ResultingItem() const { return _resultingItem; }
+    [[nodiscard]] const IReactiveProperty<Ref<CraftItemViewModel>>& RequiredItemViewModel() const
+    {
+        return _requiredItem;
+    }
+    [[nodiscard]] const IReactiveProperty<Ref<CraftItemViewModel>>& ResultingItemViewModel() const
+    {
+        return _resultingItem;
+    }
+    /// 1, or the maximum when nothing can be made.
+    [[nodiscard]] const IReactiveProperty<int>& MinSliderValue() const { return _minimum; }
     [[nodiscard]] const IReactiveProperty<int>& MaxSliderValue() const { return _maximum; }
     [[nodiscard]] const IReactiveProperty<int>& SliderValue() const { return _count; }
     [[nodiscard]] const IReactiveProperty<bool>& IsSliderVisible() const { return _isSliderVisible; }
-    [[nodiscard]] const IReactiveProperty<bool>& IsNotEnoughResourcesVisible() const { return _isShort; }
+    [[nodiscard]] const IReactiveProperty<bool>& DoesHaveEnoughResources() const { return _hasEnough; }
     /// The chosen count, lowered to what the inventory pays for at this moment.
     [[nodiscard]] int SelectedItemCount() const { return std::min(std::max(_count.Value(), 1), MaxCraftable()); }
 
@@ -55,10 +63,11 @@ private:
     const ItemCraftSettings& _recipe;
     ReactiveProperty<Ref<CraftItemViewModel>> _requiredItem;
     ReactiveProperty<Ref<CraftItemViewModel>> _resultingItem;
+    ReactiveProperty<int> _minimum;
     ReactiveProperty<int> _maximum;
     ReactiveProperty<int> _count;
     ReactiveProperty<bool> _isSliderVisible;
-    ReactiveProperty<bool> _isShort;
+    ReactiveProperty<bool> _hasEnough;
 };
 
 class CraftAmountView final : public Component {
