@@ -39,21 +39,20 @@ void CrafterWindowItemView::Init(Ref<CrafterWindowItemViewModel> viewModel, IRea
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     const PartBinder bind(observer, *this);
     bind.SubView(_viewModel->Progress(), *_progressView);
-    bind.SubView(_viewModel->CompletedPanel(), *_completedPanel);
+    bind.SubView(_viewModel->CompletedPanelViewModel(), *_completedPanel);
     bind.Active(_viewModel->IsProductNamePanelVisible(), _productNameLabel->Host());
     bind.Active(_viewModel->AreRequirementsVisible(), _amountView->Host());
     bind.Active(_viewModel->IsProgressBarVisible(), _progressView->Host());
     bind.Active(_viewModel->IsCompletedPanelVisible(), _completedPanel->Host());
-    bind.Active(_viewModel->IsCompletedPanelVisible(), _claimButton->Host());
+    bind.Active(_viewModel->IsClaimButtonVisible(), _claimButton->Host());
     bind.Active(_viewModel->IsCraftButtonVisible(), _craftButton->Host());
     bind.Active(_viewModel->IsCraftUnavailableButtonVisible(), *_craftUnavailableButton);
-    bind.Active(_viewModel->AreSkipAndStopButtonsVisible(), _skipButton->Host());
-    bind.Active(_viewModel->AreSkipAndStopButtonsVisible(), _stopButton->Host());
+    bind.Active(_viewModel->IsSkipButtonVisible(), _skipButton->Host());
+    bind.Active(_viewModel->IsStopButtonVisible(), _stopButton->Host());
     bind.Active(_viewModel->IsLockedPanelVisible(), *_lockedPanel);
 
     _amountView->Init(_viewModel->Amount(), observer);
-    const ItemSettings& product = _viewModel->Product();
-    _productNameLabel->SetText(product.namePlural);
+    _productNameLabel->SetText(_viewModel->ProductName());
     if (const auto& locked = _viewModel->LockedPanelViewModel()) {
         _lockReasonLabel->SetText(locked->lockReasonText);
         _lockedItemImage->SetSprite(locked->itemSprite);

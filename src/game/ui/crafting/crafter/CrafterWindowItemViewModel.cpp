@@ -26,6 +26,7 @@ CrafterWindowItemViewModel::CrafterWindowItemViewModel(
     , _craft(models.Get<CraftModel>())
     , _workshop(workshop.GetWorkshopId())
     , _product(product)
+    , _productName(product.namePlural)
     , _amount(Make<CraftAmountViewModel>(models, recipe))
 {
     UpdateState();

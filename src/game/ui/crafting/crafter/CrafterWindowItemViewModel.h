@@ -41,16 +41,22 @@ public:
     CrafterWindowItemViewModel(IModelsHolder& models, const IWorkshopInfo& workshop, const ItemSettings& product,
         const ItemCraftSettings& recipe);
 
-    [[nodiscard]] const ItemSettings& Product() const { return _product; }
+    [[nodiscard]] const std::string& ProductName() const { return _productName; }
     /// Empty for a row that the story never locks here.
     [[nodiscard]] const Ref<CrafterWindowItemLockedViewModel>& LockedPanelViewModel() const { return _locked; }
     [[nodiscard]] const Ref<CraftAmountViewModel>& Amount() const { return _amount; }
     [[nodiscard]] const IReactiveProperty<Ref<IProgressViewModel>>& Progress() const { return _progress; }
-    [[nodiscard]] const IReactiveProperty<Ref<ICompleteViewModel>>& CompletedPanel() const { return _complete; }
+    [[nodiscard]] const IReactiveProperty<Ref<ICompleteViewModel>>& CompletedPanelViewModel() const
+    {
+        return _complete;
+    }
     [[nodiscard]] const IReactiveProperty<bool>& AreRequirementsVisible() const { return _areRequirementsVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsProgressBarVisible() const { return _isRunning; }
     [[nodiscard]] const IReactiveProperty<bool>& IsCompletedPanelVisible() const { return _isCompleted; }
-    [[nodiscard]] const IReactiveProperty<bool>& AreSkipAndStopButtonsVisible() const { return _canSkip; }
+    /// A batch can be stopped exactly while it can be hurried, and claimed once it is done.
+    [[nodiscard]] const IReactiveProperty<bool>& IsSkipButtonVisible() const { return _canSkip; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsStopButtonVisible() const { return _canSkip; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsClaimButtonVisible() const { return _isCompleted; }
     [[nodiscard]] const IReactiveProperty<bool>& IsProductNamePanelVisible() const { return _isNameVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsCraftButtonVisible() const { return _canCraft; }
     [[nodiscard]] const IReactiveProperty<bool>& IsCraftUnavailableButtonVisible() const { return _isCraftUnavailable; }
@@ -71,6 +77,7 @@ private:
     CraftModel& _craft;
     WorkshopId _workshop;
     const ItemSettings& _product;
+    std::string _productName;
     Ref<CrafterWindowItemLockedViewModel> _locked;
     Ref<CraftAmountViewModel> _amount;
     ReactiveProperty<Ref<IProgressViewModel>> _progress;
