@@ -38,13 +38,14 @@ ToolUpgradedPanelViewModel::ToolUpgradedPanelViewModel(IModelsHolder& models, UI
 {
     const ItemsSettings& items = models.Get<SettingsModel>().Local().Items();
     const auto tool = models.Get<CharacterGatheringModel>().GetMainTool();
-    _newTool = {items.IconOf(tool->Id()), TotalDamage(*tool)};
+    _toolIcon = items.IconOf(tool->Id());
     _levelText = fmt::format("LVL {}", tool->Level());
+    _newDamage = fmt::format("{:g}", TotalDamage(*tool));
     const auto previous =
         std::ranges::find(items.GatheringTools(), tool->Level() - 1, &GatheringToolItemSettings::level);
-    if (previous != items.GatheringTools().end()) {
-        _previousTool = {previous->icon.Get(), TotalDamage(*previous)};
-    }
+    const bool hasPrevious = previous != items.GatheringTools().end();
+    _previousToolIcon = hasPrevious ? previous->icon.Get() : nullptr;
+    _previousDamage = fmt::format("{:g}", hasPrevious ? TotalDamage(*previous) : 0.0f);
 
     _ui.ShowWorldObjectWindow<EmptyWorldObjectWindow>(this, forge, ShowInHierarchyStrategy::HideAllCut);
     models.Get<TimeModel>().FrameTick.Subscribe(this, &ToolUpgradedPanelViewModel::HideIfDue);
@@ -79,10 +80,10 @@ void ToolUpgradedPanel::Describe(Fields& fields)
 void ToolUpgradedPanel::Init(Ref<ToolUpgradedPanelViewModel> viewModel)
 {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    _toolIcon->SetSprite(_viewModel->PreviousTool().icon);
+    _toolIcon->SetSprite(_viewModel->PreviousToolIcon());
     _levelLabel->SetText(_viewModel->LevelText());
-    _previousDamageLabel->SetText(fmt::format("{:g}", _viewModel->PreviousTool().damage));
-    _newDamageLabel->SetText(fmt::format("{:g}", _viewModel->NewTool().damage));
+    _previousDamageLabel->SetText(_viewModel->PreviousDamage());
+    _newDamageLabel->SetText(_viewModel->NewDamage());
     CallAfter(this, SwapDelay, [this] { ShowNewToolSprite(); });
     if (IsFullyVisible()) {
         _viewModel->HandleShowCompleted();
@@ -99,7 +100,7 @@ void ToolUpgradedPanel::OnShowingCompleted()
 
 void ToolUpgradedPanel::ShowNewToolSprite()
 {
-    _toolIcon->SetSprite(_viewModel->NewTool().icon);
+    _toolIcon->SetSprite(_viewModel->ToolIcon());
     Tweens::Scale(this, _toolIcon->Host(), 1.0f, SwapSeconds).From(0.0f).Eased(Ease::OutBack);
 }
 

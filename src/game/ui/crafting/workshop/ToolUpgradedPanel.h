@@ -24,16 +24,15 @@ namespace Dustreach::UI {
 /// Compares the main tool with the one before it, and keeps the forge's window hidden meanwhile.
 class ToolUpgradedPanelViewModel final : public ViewModel {
 public:
-    struct ToolLook {
-        Asset<Sprite> icon;
-        float damage = 0.0f;
-    };
-
     ToolUpgradedPanelViewModel(IModelsHolder& models, UIOwner& forge);
 
-    [[nodiscard]] const ToolLook& PreviousTool() const { return _previousTool; }
-    [[nodiscard]] const ToolLook& NewTool() const { return _newTool; }
+    /// None when the catalogue has no tool a level below.
+    [[nodiscard]] const Asset<Sprite>& PreviousToolIcon() const { return _previousToolIcon; }
+    [[nodiscard]] const Asset<Sprite>& ToolIcon() const { return _toolIcon; }
     [[nodiscard]] const std::string& LevelText() const { return _levelText; }
+    /// The damage of the three kinds of hit, summed.
+    [[nodiscard]] const std::string& PreviousDamage() const { return _previousDamage; }
+    [[nodiscard]] const std::string& NewDamage() const { return _newDamage; }
 
     void HandleShowCompleted();
 
@@ -44,9 +43,11 @@ private:
 
     UIModel& _ui;
     Handle<UIOwner> _forge;
-    ToolLook _previousTool;
-    ToolLook _newTool;
+    Asset<Sprite> _toolIcon;
+    Asset<Sprite> _previousToolIcon;
     std::string _levelText;
+    std::string _previousDamage;
+    std::string _newDamage;
     /// On the session clock.
     std::optional<float> _hideTime;
 };
