@@ -81,11 +81,6 @@ Tween Tween::Targeting(Object* target) const
     return With([&](TweenState& state) { state.SetTarget(target); });
 }
 
-Tween Tween::KeptAlive() const
-{
-    return With([](TweenState& state) { state.isKeptAlive = true; });
-}
-
 Tween Tween::OnStart(Callback callback) const
 {
     return With([&](TweenState& state) { state.On(Moment::Start, std::move(callback)); });

@@ -90,8 +90,6 @@ public:
     Tween Named(std::string id) const;
     /// Sets the object whose `Tweens::Kill(target)` ends it. A tween of a property already has that property's.
     Tween Targeting(Object* target) const;
-    /// Stays active once complete, so that it can be restarted.
-    Tween KeptAlive() const;
 
     // Callbacks add up, and run in the order given.
 

@@ -90,7 +90,7 @@ void TweenState::Seek(double elapsed, Callbacks callbacks)
     }
 
     _isComplete = hasReachedEnd;
-    if (_isComplete && (!notifies || Raise(Moment::Complete)) && !isKeptAlive && !isNested) {
+    if (_isComplete && (!notifies || Raise(Moment::Complete)) && !isNested) {
         Kill();
     }
 }

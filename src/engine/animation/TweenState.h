@@ -20,7 +20,6 @@ public:
 
     bool isPaused = false;
     bool isUnscaled = false;
-    bool isKeptAlive = false;
     /// Driven by a sequence instead of a clock.
     bool isNested = false;
     Ease ease;

@@ -61,12 +61,6 @@ void BoxCollider::Describe(Fields& fields)
     Collider::Describe(fields);
 }
 
-void SphereCollider::SetRadius(float radius)
-{
-    _radius = radius;
-    MarkShapeChanged();
-}
-
 Shape SphereCollider::ShapeAt(Vec3 scale) const
 {
     const Vec3 size = glm::abs(scale);

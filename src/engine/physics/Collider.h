@@ -92,7 +92,6 @@ private:
 class SphereCollider final : public Collider {
 public:
     [[nodiscard]] float Radius() const { return _radius; }
-    void SetRadius(float radius);
 
     [[nodiscard]] Shape ShapeAt(Vec3 scale) const override;
     void Describe(Fields& fields) override;

@@ -13,13 +13,6 @@ void LayoutElement::Describe(Fields& fields)
     fields.Optional("flexible", _flexible);
 }
 
-void LayoutElement::SetIgnored(bool isIgnored)
-{
-    _isIgnored = isIgnored;
-    Transform().LeaveGroup();
-    Transform().MarkLayoutDirty();
-}
-
 void LayoutElement::Set(float& field, float value)
 {
     field = value;

@@ -30,7 +30,6 @@ public:
     void SetPreferredSize(LayoutAxis axis, float size) { Set(_preferred[axis], size); }
     /// An ignored rectangle keeps its own anchors inside a group.
     [[nodiscard]] bool IsIgnored() const { return _isIgnored; }
-    void SetIgnored(bool isIgnored);
 
     /// What is left of a request once the rectangle's element, if it has one, has had its say.
     [[nodiscard]] static LayoutSize Overrule(const RectTransform& rect, LayoutAxis axis, LayoutSize size);

@@ -43,12 +43,6 @@ void VirtualList::JumpTo(int index, float place)
     ShowRowsInSight();
 }
 
-SceneObject* VirtualList::RowAt(int index) const
-{
-    const auto found = _shownRows.find(index);
-    return found != _shownRows.end() ? found->second.Get() : nullptr;
-}
-
 float VirtualList::TopOf(int index) const
 {
     return _padding.top + static_cast<float>(index) * (_rowHeight + _spacing);

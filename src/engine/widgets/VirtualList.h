@@ -17,8 +17,6 @@ public:
     void Clear();
     /// Brings a row to a place in the viewport, as far as the ends allow: 0 is its top and 1 its bottom.
     void JumpTo(int index, float place = 0.5f);
-    /// Null while that row is out of sight.
-    [[nodiscard]] SceneObject* RowAt(int index) const;
 
 private:
     void LateUpdate() override { ShowRowsInSight(); }
