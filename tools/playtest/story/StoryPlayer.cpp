@@ -388,7 +388,7 @@ void StoryPlayer::Craft(Workshop& workshop, ItemId product)
         if (_hands.TryTap("@Interact")) {
             _run.RunSeconds(WindowSeconds);
         }
-        _hands.TapEvery(batch ? "Claim" : "Craft");
+        TapEvery(batch ? "Claim" : "Craft");
     }
 }
 
@@ -413,8 +413,20 @@ void StoryPlayer::Repair(const SceneObject& object)
     _intent = fmt::format("repair {}, which is {}", object.Path(), record->State());
     if (Approach(object)) {
         const bool hasStarted = record->State() != UpgradableObjectState::UpgradingNotStarted;
-        _hands.TapEvery(hasStarted ? "Claim" : record->AreAllRequiredItemsApplied() ? "Start" : "Apply");
+        TapEvery(hasStarted ? "Claim" : record->AreAllRequiredItemsApplied() ? "Start" : "Apply");
     }
+}
+
+void StoryPlayer::TapEvery(std::string_view name)
+{
+    // The list of all resources, once opened, stays open over the right of the screen, where a panel's buttons are.
+    const std::optional<VisibleWidget> button = Hands::Find(fmt::format("@{}", name));
+    if (button && button->coveredBy && button->coveredBy->Path().find("/Resources/") != std::string::npos) {
+        _intent = "fold the list of resources";
+        _hands.TryTap("@MoreResources");
+        _run.RunSeconds(WindowSeconds);
+    }
+    _hands.TapEvery(name);
 }
 
 // One piece a visit, each time another, until the free slots are filled.

@@ -58,6 +58,8 @@ private:
     void Craft(Workshop& workshop, ItemId product);
     void UpgradeTool();
     void Repair(const SceneObject& object);
+    /// Every button of that name, uncovering them first when something that a player opened lies over them.
+    void TapEvery(std::string_view name);
     void Fight(const SceneObject& enemy);
     void PutOnSpareGear();
     /// False when nothing is missing.
