@@ -10,6 +10,17 @@ constexpr float StratumHeight = 0.85f;
 constexpr float FaceRadius = 1.55f;
 constexpr float PlateauStep = 3.0f;
 constexpr float Bevel = 0.16f;
+constexpr float FootDepth = 0.6f;
+constexpr float FaceDepth = FaceRadius * 1.1f;
+
+/// The radius cut down so that a pillar this far in from the edge stands out past it no more than the body of a
+/// walker, stopped by the wall on the edge, hides. Its widest stratum may be a little wider than its foot.
+float HeldIn(float radius, float depth)
+{
+    constexpr float Overhang = 0.1f;
+    constexpr float Widest = RoughSliceReach * 1.05f;
+    return std::min(radius, (depth + Overhang) / Widest);
+}
 
 }
 
@@ -57,9 +68,9 @@ Bounds Cliff::LocalBounds() const
 // Low ledges and fallen stones, right on the edge.
 void Cliff::AddFoot(TiledMesh& tiles) const
 {
-    for (const Vec2& place : AlongEdge(1.3f, 0.6f)) {
+    for (const Vec2& place : AlongEdge(1.3f, FootDepth)) {
         RandomStream random = RandomAt(place, _seed + 1);
-        const float radius = random.Range(0.6f, 1.05f);
+        const float radius = HeldIn(random.Range(0.6f, 1.05f), FootDepth);
         if (random.Value() < 0.75f) {
             AddPillar(tiles, place, radius, 0.0f, std::min(_height, 4.0f) * random.Range(0.12f, 0.5f));
         }
@@ -71,9 +82,9 @@ void Cliff::AddFoot(TiledMesh& tiles) const
 
 void Cliff::AddFace(TiledMesh& tiles) const
 {
-    for (const Vec2& place : AlongEdge(FaceRadius * 1.15f, FaceRadius * 1.1f)) {
+    for (const Vec2& place : AlongEdge(FaceRadius * 1.15f, FaceDepth)) {
         RandomStream random = RandomAt(place, _seed + 2);
-        const float radius = FaceRadius * random.Range(0.9f, 1.2f);
+        const float radius = HeldIn(FaceRadius * random.Range(0.9f, 1.2f), FaceDepth);
         AddPillar(tiles, place, radius, 0.0f, HeightAt(place) * random.Range(0.68f, 0.97f));
     }
 }

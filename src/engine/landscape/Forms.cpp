@@ -30,7 +30,7 @@ Slice RoughSlice(Vec2 center, float radius, int corners, RandomStream& random)
     for (int corner = 0; corner < corners; ++corner) {
         const float turns = start + (static_cast<float>(corner) + random.Range(-0.25f, 0.25f)) / corners;
         const Vec2 direction(std::sin(turns * 2.0f * Pi), std::cos(turns * 2.0f * Pi));
-        slice.push_back(OnGround(center + direction * radius * random.Range(0.88f, 1.08f)));
+        slice.push_back(OnGround(center + direction * radius * random.Range(0.88f, RoughSliceReach)));
     }
     return slice;
 }

@@ -14,6 +14,8 @@ namespace Engine {
 /// The corners of a level slice through a solid, clockwise from above.
 using Slice = std::vector<Vec3>;
 
+/// How far the corners of a rough slice reach from its centre, at most, as a share of its radius.
+constexpr float RoughSliceReach = 1.08f;
 /// An uneven polygon on the ground.
 [[nodiscard]] Slice RoughSlice(Vec2 center, float radius, int corners, RandomStream& random);
 /// The slice grown or shrunk about its middle, at another height.

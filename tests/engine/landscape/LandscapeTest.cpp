@@ -121,6 +121,37 @@ TEST_F(LandscapeTest, StopsAWalkerOnlyWhereSomethingIsInTheWay)
     }
 }
 
+// A walker stops 0.3 m short of a cliff's edge. The ledges at its foot must not stand out so far that they swallow
+// his legs, nor draw back so far that he seems to stop at nothing; only a few fallen stones lie beyond.
+TEST_F(LandscapeTest, KeepsACliffsLedgesBehindTheWallThatStopsAWalker)
+{
+    Screen::SetSize(200, 200);
+    Spawn(
+        R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {"isOrthographic": true, "orthographicSize": 10}})");
+    // Rock lies beyond x = 2 in both.
+    for (const char* cliff : {R"({"Cliff": {"area": [2, -9, 9, 9], "height": 5}})",
+             R"({"Cliff": {"area": [-8, -8, 2, 8], "height": 2.4, "surrounds": 10}})"}) {
+        Lay(Sand, cliff);
+        const Bitmap map = Graphics::Capture();
+        const auto isRock = [&](float x, float z) {
+            const Color color = map.At(RoundToInt(100 + x * 10), RoundToInt(100 - z * 10));
+            return color.r - color.b > 0.08f;
+        };
+        int outside = 0;
+        int inside = 0;
+        int samples = 0;
+        for (float z = -7.5f; z <= 7.5f; z += 0.1f) {
+            for (float depth = 0.15f; depth < 0.46f; depth += 0.1f) {
+                outside += isRock(2.0f - depth, z) ? 1 : 0;
+                inside += isRock(2.0f + depth, z) ? 1 : 0;
+                ++samples;
+            }
+        }
+        EXPECT_LT(outside, samples / 10) << cliff;
+        EXPECT_GT(inside, samples * 2 / 3) << cliff;
+    }
+}
+
 TEST_F(LandscapeTest, PaintsPathsOverPatchesAndWaterThroughBoth)
 {
     Screen::SetSize(200, 200);
