@@ -40,6 +40,7 @@ public:
     [[nodiscard]] PlexoraPlatformManager& Events() { return _events; }
     [[nodiscard]] PlexoraDebug& Debug() { return _debug; }
     [[nodiscard]] PlexoraAds& Ads() { return _ads; }
+    [[nodiscard]] PlexoraAttribution& Attribution() { return _attribution; }
 
 private:
     void Identify();

@@ -115,6 +115,22 @@ TEST_F(RemoteConfigTest, ANewCampaignIsStoredReportedAndOverridesTheCountrysTimi
     EXPECT_EQ(Store().GetString("plexora_source"), "fb_unknown");
 }
 
+TEST_F(RemoteConfigTest, ADictionaryOfConversionDataStoresItsSourceAndCampaign)
+{
+    Start();
+    PlexoraAttribution& attribution = PlexoraManager::Instance().Attribution();
+    EXPECT_TRUE(attribution.CheckSource());
+    attribution.SendConversionData(Json::Parse(R"({"af_status": "Organic", "campaign": "gold-rush"})").value(), "1st");
+    attribution.SendConversionData(
+        Json::Parse(R"({"media_source": "ads", "af_status": "Non-organic"})").value(), "2nd");
+    RunFrames();
+
+    EXPECT_THAT(AnalyticsLog::Contexts("conversion_data"), ElementsAre("1st", "2nd"));
+    EXPECT_EQ(Store().GetString("plexora_source"), "ads");
+    EXPECT_EQ(Store().GetString("plexora_campaign"), "gold-rush");
+    EXPECT_FALSE(attribution.CheckSource());
+}
+
 TEST_F(RemoteConfigTest, ACompletedLevelSendsItsFirstWellFormedToken)
 {
     Serve(_server,

@@ -30,6 +30,11 @@ InstallAttribution ToInstallAttribution(const AttributionData& data, const std::
     return attribution;
 }
 
+std::string TextOf(const Json& value)
+{
+    return value.IsString() ? value.AsString() : value.ToString();
+}
+
 Json AttributionRawData(const AttributionData& data, const std::string& externalDeviceId)
 {
     Json json;
@@ -65,6 +70,33 @@ void PlexoraAttribution::Init()
     _service.DeviceIdReceived.Subscribe(this, &PlexoraAttribution::HandleDeviceId);
     _service.AttributionReceived.Subscribe(this, &PlexoraAttribution::HandleAttribution);
     StartRoutine(this, StartService());
+}
+
+void PlexoraAttribution::SendConversionData(Json conversionDataDictionary, std::string conversionData)
+{
+    StartRoutine(this, StoreConversionData(std::move(conversionDataDictionary), std::move(conversionData)));
+}
+
+bool PlexoraAttribution::CheckSource() const
+{
+    return _info.attribution.source.empty();
+}
+
+Routine PlexoraAttribution::StoreConversionData(Json dictionary, std::string conversionData)
+{
+    while (!_info.initialized) {
+        co_await NextFrame();
+    }
+    _events.SendEvent({.name = "conversion_data", .context = conversionData});
+    if (const Json* source = dictionary.Find("media_source")) {
+        _info.attribution.source = TextOf(*source);
+    } else if (const Json* status = dictionary.Find("af_status")) {
+        _info.attribution.source = TextOf(*status);
+    }
+    if (const Json* campaign = dictionary.Find("campaign")) {
+        _info.attribution.campaign = TextOf(*campaign);
+    }
+    PlexoraSavedSettings::SaveAttribution(_info.attribution);
 }
 
 Routine PlexoraAttribution::StartService()
