@@ -177,7 +177,7 @@ void LogGameLoadTime()
 
 void LogException(std::string_view exception, std::string_view stackTrace)
 {
-    Manager().Debug().LogException(exception, stackTrace);
+    Manager().Debug().LogCallback(exception, stackTrace);
 }
 
 void CrashReportCustomKey(std::string_view key, std::string_view value)

@@ -41,10 +41,10 @@ void PlexoraDebug::Start()
 {
     // A caught C++ exception no longer knows where it was thrown.
     Application::Current().ExceptionCaught.Subscribe(
-        this, [this](const std::string& message) { LogException(message, {}); });
+        this, [this](const std::string& message) { LogCallback(message, {}); });
 }
 
-void PlexoraDebug::LogException(std::string_view exception, std::string_view stackTrace)
+void PlexoraDebug::LogCallback(std::string_view exception, std::string_view stackTrace)
 {
     PlexoraExceptionRecord record = MakeRecord(exception, stackTrace);
     if (std::ranges::find(_exceptionList, record) == _exceptionList.end()) {

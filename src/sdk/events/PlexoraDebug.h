@@ -22,7 +22,7 @@ public:
 
     void Start();
     /// A report that comes too soon after the last sending goes out with a later one.
-    void LogException(std::string_view exception, std::string_view stackTrace);
+    void LogCallback(std::string_view exception, std::string_view stackTrace);
 
 private:
     PlexoraPlatformManager& _events;
