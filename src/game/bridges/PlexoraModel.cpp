@@ -44,6 +44,7 @@ PlexoraModel::PlexoraModel(SettingsModel& settings, UIModel& ui, TimeModel& time
     , _links(ServiceSettings::Read<Links>("links"))
 {
     Plexora::LinkUnavailable().Subscribe(this, &PlexoraModel::ShowLinkUnavailable);
+    UpdateAdsStatus();
 }
 
 void PlexoraModel::LoadAssets()
@@ -90,6 +91,13 @@ void PlexoraModel::ShowRewardedVideo(AdPlacement placement, Object* caller, std:
                 self->RewardedAdAvailabilityCheckOverTime();
             }
         });
+}
+
+void PlexoraModel::UpdateAdsStatus()
+{
+    for (const AdPlacement placement : EnumValues<AdPlacement>()) {
+        _rewardedVideoAdAvailability[placement] = false;
+    }
 }
 
 void PlexoraModel::RewardedAdAvailabilityCheckOverTime()
@@ -206,7 +214,7 @@ void PlexoraModel::SetNoAdsPurchased()
 {
     Plexora::NoAds();
     _ui.UpdateAdBannerStatus(false);
-    _rewardedVideoAdAvailability.clear();
+    UpdateAdsStatus();
 }
 
 void PlexoraModel::TryShowRateUs(const TaskSettings* task)

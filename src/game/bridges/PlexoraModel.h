@@ -84,6 +84,8 @@ private:
     void LoadAssets() override;
     [[nodiscard]] bool AreAssetsLoaded() const override;
 
+    /// Every placement counts as without a video until the next look; nothing is raised.
+    void UpdateAdsStatus();
     void RewardedAdAvailabilityCheckOverTime();
     void UpdateRewardAdAvailability(AdPlacement placement);
 
