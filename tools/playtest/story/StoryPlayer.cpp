@@ -51,6 +51,7 @@ void StoryPlayer::PlayUntil(const std::function<bool()>& isReached)
     while (!_probe.HasControl() || !isReached()) {
         if (std::exchange(_task, _probe.Task()) != _probe.Task()) {
             deadline = _run.Elapsed() + SecondsForOneTask;
+            _gearVisits = 0;
             _walker.ForgetMap();
         }
         if (_run.Elapsed() > deadline) {
@@ -452,8 +453,12 @@ void StoryPlayer::Fight(const SceneObject& enemy)
     const auto fitsAFreeSlot = [&](const Ref<IEquipment>& piece) {
         return !gear.GetEquipped<IEquipment>(piece->Slot());
     };
-    // The bag is locked during a run, so what a chest gave is put on once it is over.
-    if (!RunInPlay() && std::ranges::any_of(gear.GetAllUnEquippedItems(), fitsAFreeSlot)) {
+    // The bag is locked during a run, so what a chest gave is put on once it is over. A piece that will not go on after
+    // a visit for each spare cell is left for the next task, and the fight goes on without it.
+    constexpr std::size_t VisitsForEachCell = 2;
+    if (!RunInPlay() && std::ranges::any_of(gear.GetAllUnEquippedItems(), fitsAFreeSlot)
+        && _gearVisits < VisitsForEachCell * std::max<std::size_t>(1, gear.GetAllUnEquippedItems().size())) {
+        ++_gearVisits;
         return PutOnSpareGear();
     }
     const Handle<const SceneObject> target = enemy;

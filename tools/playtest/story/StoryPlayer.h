@@ -77,6 +77,7 @@ private:
     Walker _walker{_run};
     int _task = -1;
     std::size_t _cellsTried = 0;
+    std::size_t _gearVisits = 0;
     /// Something has been broken since the map was made.
     bool _isMapStale = false;
     /// While `play goals` runs, a won run ends whatever the hero was doing.
