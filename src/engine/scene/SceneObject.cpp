@@ -354,7 +354,10 @@ Quat SceneObject::Rotation() const
 
 Vec3 SceneObject::WorldScale() const
 {
-    return _parent ? _parent->WorldScale() * _localScale : _localScale;
+    if (_isWorldStale) {
+        RefreshWorld();
+    }
+    return _worldScale;
 }
 
 void SceneObject::SetPosition(Vec3 position)
@@ -395,6 +398,7 @@ void SceneObject::RefreshWorld() const
 {
     const Mat4 local = Compose(_localPosition, _localRotation, _localScale);
     _world = _parent ? _parent->WorldMatrix() * local : local;
+    _worldScale = _parent ? _parent->_worldScale * _localScale : _localScale;
     _isWorldStale = false;
     ++_poseVersion;
 }

@@ -237,6 +237,8 @@ private:
     Quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 _localScale{1.0f};
     mutable Mat4 _world;
+    /// The product of its own scale and its parents', kept with the world matrix.
+    mutable Vec3 _worldScale{1.0f};
     mutable std::uint32_t _poseVersion = 0;
     int _id;
     Layer _layer;

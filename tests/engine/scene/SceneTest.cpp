@@ -81,6 +81,10 @@ TEST_F(SceneTest, WorldPosesFollowParents)
         Spawn(R"({"position": [10, 0, 0], "rotation": 90, "scale": 2, "children": [{"position": [0, 0, 1]}]})");
     SceneObject& load = cart.Child(0);
     EXPECT_THAT(load.Position(), IsNear(Vec3(12, 0, 0), 1e-4f));
+    EXPECT_THAT(load.WorldScale(), IsNear(Vec3(2), 1e-4f));
+    cart.SetLocalScale(3.0f);
+    EXPECT_THAT(load.WorldScale(), IsNear(Vec3(3), 1e-4f)) << "a parent's new scale reaches a child read before";
+    cart.SetLocalScale(2.0f);
     cart.SetPosition({0, 0, 0});
     load.SetParent(nullptr, Keep::WorldPose);
     EXPECT_THAT(load.LocalPosition(), IsNear(Vec3(2, 0, 0), 1e-4f));
