@@ -65,14 +65,22 @@ void ParticleSystem::Clear()
     for (ParticleSystem* system : Host().FindAllInChildren<ParticleSystem>()) {
         system->_particles.clear();
         system->_particleBounds = {};
+        system->_worldBounds.reset();
     }
 }
 
+// It is asked when the particles are stepped and again when they are drawn, so the box is kept until they or the object
+// move.
 Bounds ParticleSystem::WorldBounds() const
 {
     // Room for a particle that grows, or is stretched by its speed.
     constexpr float SizesOfMargin = 3.0f;
-    return _particleBounds.Transformed(SpaceMatrix()).Grown(_size.max * SizesOfMargin * Host().WorldScale().x);
+    if (const std::uint32_t pose = Host().PoseVersion(); !_worldBounds || pose != _poseOfWorldBounds) {
+        _worldBounds =
+            _particleBounds.Transformed(SpaceMatrix()).Grown(_size.max * SizesOfMargin * Host().WorldScale().x);
+        _poseOfWorldBounds = pose;
+    }
+    return *_worldBounds;
 }
 
 void ParticleSystem::Submit(IMeshSink& sink)
@@ -109,6 +117,7 @@ void ParticleSystem::OnDisable()
     _isEmitting = false;
     _particles.clear();
     _particleBounds = {};
+    _worldBounds.reset();
 }
 
 // Nothing is emitted before this, so an effect may be enabled first and placed afterwards.
@@ -133,6 +142,7 @@ void ParticleSystem::LateUpdate()
         // Coarse steps bunch what they emit, so a steady stream that comes back into view is grown afresh.
         _particles.clear();
         _particleBounds = {};
+        _worldBounds.reset();
         Prewarm();
     }
     Step(seconds + std::exchange(_unseenSeconds, 0.0f));
@@ -180,6 +190,7 @@ void ParticleSystem::Step(float seconds)
     for (const Particle& particle : _particles) {
         _particleBounds.Include(particle.position);
     }
+    _worldBounds.reset();
 }
 
 void ParticleSystem::EmitDue(float seconds)

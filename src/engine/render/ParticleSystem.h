@@ -83,6 +83,9 @@ private:
     bool _isPrewarmed = false;
     /// Around the particles, in the space that they live in, as of the last step.
     Bounds _particleBounds;
+    /// `WorldBounds`, as of the object's pose that it was worked out in.
+    mutable std::optional<Bounds> _worldBounds;
+    mutable std::uint32_t _poseOfWorldBounds = 0;
     float _unseenSeconds = 0.0f;
     bool _hasBeenUnseen = false;
     bool _isUnscaled = false;

@@ -49,6 +49,17 @@ TEST_F(ParticleSystemTest, APooledEffectStartsAfreshWhereItIsPlacedAfterBeingEna
     EXPECT_THAT(system.WorldBounds().Center(), IsNear(Vec3(20, 0, 0), 0.01f));
 }
 
+TEST_F(ParticleSystemTest, TheBoxOfParticlesThatFollowTheirObjectMovesWithItBetweenSteps)
+{
+    ParticleSystem& system = SpawnSystem(R"("burst": 4, "life": 5, "speed": 1, "followsObject": true)");
+    RunFrames();
+    const Bounds before = system.WorldBounds();
+    system.Host().SetPosition(system.Host().Position() + Vec3(0, 0, 30));
+    EXPECT_THAT(system.WorldBounds().Center(), IsNear(before.Center() + Vec3(0, 0, 30), 0.01f));
+    system.Host().SetLocalScale(2.0f);
+    EXPECT_GT(system.WorldBounds().Size().x, before.Size().x);
+}
+
 TEST_F(ParticleSystemTest, OutOfViewParticlesStillEndAndAStreamComesBackFull)
 {
     Spawn(R"({"position": [0, 0, -10], "Camera": {}})");
