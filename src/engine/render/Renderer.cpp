@@ -10,7 +10,9 @@ namespace {
 
 /// In the order in which they were enabled, which is the order in which they are drawn when nothing else decides.
 struct EnabledRenderers {
-    std::vector<std::pair<std::uint64_t, Renderer*>> byRegistration;
+    /// Side by side with `renderers`, and rising.
+    std::vector<std::uint64_t> registrations;
+    std::vector<Renderer*> renderers;
     std::uint64_t lastRegistration = 0;
 };
 
@@ -57,20 +59,17 @@ bool Renderer::IsOnScreenCanvas() const
     return canvas && !canvas->IsInWorld();
 }
 
-std::vector<Renderer*> Renderer::AllEnabled()
+const std::vector<Renderer*>& Renderer::AllEnabled()
 {
-    std::vector<Renderer*> renderers;
-    for (const auto& [registration, renderer] : PerRun<EnabledRenderers>::Get().byRegistration) {
-        renderers.push_back(renderer);
-    }
-    return renderers;
+    return PerRun<EnabledRenderers>::Get().renderers;
 }
 
 void Renderer::OnEnable()
 {
     auto& enabled = PerRun<EnabledRenderers>::Get();
     _registration = ++enabled.lastRegistration;
-    enabled.byRegistration.emplace_back(_registration, this);
+    enabled.registrations.push_back(_registration);
+    enabled.renderers.push_back(this);
     _canvas.reset();
 }
 
@@ -78,11 +77,11 @@ void Renderer::OnDisable()
 {
     LeaveMerge();
     if (auto* enabled = PerRun<EnabledRenderers>::Find()) {
-        auto& all = enabled->byRegistration;
-        const auto place =
-            std::ranges::lower_bound(all, _registration, {}, &std::pair<std::uint64_t, Renderer*>::first);
-        if (place != all.end() && place->first == _registration) {
-            all.erase(place);
+        auto& registrations = enabled->registrations;
+        const auto place = std::ranges::lower_bound(registrations, _registration);
+        if (place != registrations.end() && *place == _registration) {
+            enabled->renderers.erase(enabled->renderers.begin() + (place - registrations.begin()));
+            registrations.erase(place);
         }
     }
 }

@@ -48,8 +48,8 @@ public:
     [[nodiscard]] virtual bool ShowsThroughObstacles() const { return _showsThroughObstacles; }
     [[nodiscard]] bool IsOnScreenCanvas() const;
 
-    /// The enabled renderers, in the order in which they were enabled.
-    [[nodiscard]] static std::vector<Renderer*> AllEnabled();
+    /// The enabled renderers, in the order in which they were enabled. Drawing enables and disables none.
+    [[nodiscard]] static const std::vector<Renderer*>& AllEnabled();
     /// True while a `StillDecoration` draws it.
     [[nodiscard]] bool IsMerged() const { return _isMerged; }
     /// Whether it looks the same in every frame for as long as nobody changes it.
