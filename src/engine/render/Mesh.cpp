@@ -177,7 +177,7 @@ void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transfor
     }
 }
 
-void Mesh::Bind()
+bool Mesh::Bind()
 {
     const bool isNew = !_vertexArray.Exists();
     glBindVertexArray(_vertexArray.Get());
@@ -193,6 +193,7 @@ void Mesh::Bind()
     if (std::exchange(_areIndicesStale, false) || isNew) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Indices().size_bytes()), _indices.data(), usage);
     }
+    return isNew;
 }
 
 void Mesh::MarkChanged()

@@ -74,8 +74,9 @@ public:
     /// Adds a moved copy of one part of another mesh, with its colours multiplied by `tint`.
     void Append(const Mesh& source, const MeshPart& part, const Mat4& transform, Color tint);
 
-    /// Sends what has changed to the GPU, and binds the vertex array.
-    void Bind();
+    /// Sends what has changed to the GPU, and binds the vertex array. True when the vertex array is new, and has none
+    /// of the caller's own attributes yet.
+    bool Bind();
 
 private:
     void MarkChanged();

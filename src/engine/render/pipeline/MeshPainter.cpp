@@ -180,14 +180,17 @@ void MeshPainter::DrawRun(const DrawItem& item, size_t firstInstance, size_t cou
     if (item.part->texture) {
         item.part->texture->Bind(TextureUnit);
     }
-    item.mesh->Bind();
+    // The vertex array keeps which attributes are the instances', and only where they start changes.
+    const bool isNew = item.mesh->Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _instances.Get());
     for (GLuint vector = 0; vector < sizeof(InstanceData) / sizeof(Vec4); ++vector) {
         const GLuint attribute = FirstInstanceAttribute + vector;
         const size_t offset = firstInstance * sizeof(InstanceData) + vector * sizeof(Vec4);
-        glEnableVertexAttribArray(attribute);
+        if (isNew) {
+            glEnableVertexAttribArray(attribute);
+            glVertexAttribDivisor(attribute, 1);
+        }
         glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<void*>(offset));
-        glVertexAttribDivisor(attribute, 1);
     }
     glFrontFace(item.isMirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.part->indexCount), GL_UNSIGNED_INT,
