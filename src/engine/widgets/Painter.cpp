@@ -79,6 +79,7 @@ void Painter::Paint(const Canvas& canvas, const CanvasView& view)
 void Painter::BeginDrawing(const CanvasView& view)
 {
     _vertices.clear();
+    _runs.clear();
     _viewProjection = view.viewProjection;
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -101,7 +102,13 @@ void Painter::PaintWidget(const RectTransform& rect, const WidgetState& state)
     if (state.opacity <= 0.0f || isMaskedOut) {
         return;
     }
-    for (const Graphic* graphic : rect.Host().FindAll<Graphic>()) {
+    _graphics.clear();
+    for (const Ref<Component>& component : rect.Host().Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.Get())) {
+            _graphics.push_back(graphic);
+        }
+    }
+    for (const Graphic* graphic : _graphics) {
         if (graphic->IsEnabled() && graphic->GetColor().a > 0.0f) {
             _clip = state.clip;
             _toWorld = rect.Host().WorldMatrix();
@@ -113,9 +120,12 @@ void Painter::PaintWidget(const RectTransform& rect, const WidgetState& state)
 
 void Painter::Use(Brush brush, Texture* texture, Color color, float setting)
 {
-    if (const Batch batch{brush, texture, _clip}; batch != _batch) {
-        Flush();
-        _batch = batch;
+    if (const Batch batch{brush, texture, _clip}; _runs.empty() || batch != _runs.back().batch) {
+        if (!_runs.empty() && _runs.back().firstVertex == _vertices.size()) {
+            _runs.back().batch = batch;
+        } else {
+            _runs.push_back({batch, _vertices.size()});
+        }
     }
     _color = color.WithAlpha(Clamp01(color.a) * _opacity).Rgba();
     _setting = setting;
@@ -156,10 +166,14 @@ void Painter::AddTriangle(const std::array<Vec2, 3>& corners, const std::array<V
 // A software renderer pays for every branch at every pixel, so each kind of batch has a program of its own.
 Shader& Painter::ShaderFor(const Batch& batch)
 {
+    const std::pair key(batch.brush, batch.clip != Clip{});
+    if (const auto known = _shaders.find(key); known != _shaders.end()) {
+        return known->second;
+    }
     constexpr std::array BrushDefines{"", "#define SPRITE\n", "#define GLYPH\n"};
-    const std::string defines = fmt::format(
-        "{}{}", BrushDefines[static_cast<std::size_t>(batch.brush)], batch.clip != Clip{} ? "#define CLIPPED\n" : "");
-    return _shaders.try_emplace(defines, VertexSource, FragmentSource, defines).first->second;
+    const std::string defines =
+        fmt::format("{}{}", BrushDefines[static_cast<std::size_t>(batch.brush)], key.second ? "#define CLIPPED\n" : "");
+    return _shaders.try_emplace(key, VertexSource, FragmentSource, defines).first->second;
 }
 
 void Painter::Flush()
@@ -167,18 +181,26 @@ void Painter::Flush()
     if (_vertices.empty()) {
         return;
     }
-    if (_batch.texture) {
-        _batch.texture->Bind();
-    }
-    const auto& [area, cornerRadius] = _batch.clip;
-    Shader& shader = ShaderFor(_batch);
-    shader.Use();
-    shader.Set("viewProjection", _viewProjection);
-    shader.Set("clipArea", Vec4(area.min, area.max));
-    shader.Set("clipRadius", std::min({cornerRadius, area.Width() * 0.5f, area.Height() * 0.5f}));
     glBufferData(GL_ARRAY_BUFFER, std::ssize(_vertices) * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    for (std::size_t index = 0; index < _runs.size(); ++index) {
+        const auto& [batch, first] = _runs[index];
+        const std::size_t end = index + 1 < _runs.size() ? _runs[index + 1].firstVertex : _vertices.size();
+        if (end == first) {
+            continue;
+        }
+        if (batch.texture) {
+            batch.texture->Bind();
+        }
+        const auto& [area, cornerRadius] = batch.clip;
+        Shader& shader = ShaderFor(batch);
+        shader.Use();
+        shader.Set("viewProjection", _viewProjection);
+        shader.Set("clipArea", Vec4(area.min, area.max));
+        shader.Set("clipRadius", std::min({cornerRadius, area.Width() * 0.5f, area.Height() * 0.5f}));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+    }
     _vertices.clear();
+    _runs.clear();
 }
 
 }

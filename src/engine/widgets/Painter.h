@@ -5,9 +5,11 @@
 
 namespace Engine {
 
+class Graphic;
 class Texture;
 
-/// Draws canvases. It gathers what their graphics add, and makes a draw call only when the texture or the mask changes.
+/// Draws canvases. It gathers what their graphics add, sends it to the GPU at once, and makes a draw call only where
+/// the texture or the mask changes.
 class Painter {
 public:
     void Paint(const Canvas& canvas, const CanvasView& view);
@@ -41,17 +43,25 @@ private:
         bool operator==(const Batch&) const = default;
     };
 
+    /// The vertices of one draw call, in order.
+    struct Run {
+        Batch batch;
+        std::size_t firstVertex = 0;
+    };
+
     void PaintWidget(const RectTransform& rect, const WidgetState& state);
     void Use(Brush brush, Texture* texture, Color color, float setting);
     void BeginDrawing(const CanvasView& view);
     [[nodiscard]] Shader& ShaderFor(const Batch& batch);
     void Flush();
 
-    std::map<std::string, Shader> _shaders;
+    /// By brush, and then unclipped or clipped.
+    std::map<std::pair<Brush, bool>, Shader> _shaders;
     GlName _vertexArray{GlName::Kind::VertexArray};
     GlName _vertexBuffer{GlName::Kind::Buffer};
     std::vector<Vertex> _vertices;
-    Batch _batch;
+    std::vector<Run> _runs;
+    std::vector<Graphic*> _graphics;
     Mat4 _viewProjection;
     Clip _clip;
     Mat4 _toWorld;
