@@ -78,6 +78,13 @@ void Painter::Paint(const Canvas& canvas, const CanvasView& view)
 
 void Painter::BeginDrawing(const CanvasView& view)
 {
+    // The masked pictures and letters at the first canvas, so that a window with a mask does not wait for their
+    // programs when it first opens.
+    if (_shaders.empty()) {
+        for (const Brush brush : {Brush::Sprite, Brush::Glyph}) {
+            ShaderFor({.brush = brush, .clip = {.cornerRadius = 1.0f}}).Use();
+        }
+    }
     _vertices.clear();
     _runs.clear();
     _viewProjection = view.viewProjection;

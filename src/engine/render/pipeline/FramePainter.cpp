@@ -206,6 +206,11 @@ void FramePainter::DrawOverlayCamera(const Camera& camera, const FrameSettings& 
 
 void FramePainter::DrawInterface(const Destination& screen, const FrameSettings& frame)
 {
+    // In the first frame, behind the loading screen, so that no window waits for them when it first opens.
+    if (!std::exchange(_areInterfaceShadersReady, true)) {
+        _meshes.PrepareInterfaceShaders();
+        _copy.Use();
+    }
     std::map<int, std::vector<Renderer*>> renderersByOrder;
     for (Renderer* renderer : Renderer::AllEnabled()) {
         if (renderer->IsOnScreenCanvas()) {

@@ -51,6 +51,7 @@ private:
     Shader _sky;
     Shader _smoothEdges;
     Shader _copy;
+    bool _areInterfaceShadersReady = false;
 };
 
 }

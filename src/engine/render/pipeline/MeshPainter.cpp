@@ -127,6 +127,13 @@ void MeshPainter::Draw(const DrawList& list, const PassSettings& settings, bool 
     glActiveTexture(GL_TEXTURE0);
 }
 
+void MeshPainter::PrepareInterfaceShaders()
+{
+    const MeshPart part;
+    const DrawItem item{.mesh = nullptr, .part = &part, .surface = part.surface};
+    ShaderFor(item, Pass::Color, PassSettings{}).Use();
+}
+
 // Before the figures themselves are in the depth buffer, so that an arm never counts as an obstacle to its body.
 void MeshPainter::DrawSilhouettes(std::span<const DrawItem> items, const PassSettings& settings)
 {
