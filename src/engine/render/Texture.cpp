@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Content.h"
 #include "engine/render/Gl.h"
 
 namespace Engine {
@@ -34,18 +35,34 @@ Ref<Texture> Texture::Decode(std::span<const std::uint8_t> encoded, TextureOptio
     return texture;
 }
 
+Ref<Texture> Texture::Load(std::string file, TextureOptions options)
+{
+    const std::string bytes = Content::ReadFile(file);
+    Ref<Texture> texture =
+        Make<Texture>(Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}), options);
+    texture->_file = std::move(file);
+    return texture;
+}
+
 Bitmap& Texture::Edit()
 {
     DecodeIfLetGo();
     _encoded.clear();
+    _file.clear();
     _isStale = true;
     return _pixels;
 }
 
 void Texture::DecodeIfLetGo()
 {
-    if (_pixels.Width() == 0 && !_encoded.empty()) {
+    if (_pixels.Width() != 0) {
+        return;
+    }
+    if (!_encoded.empty()) {
         _pixels = Bitmap::Decode(_encoded);
+    } else if (!_file.empty()) {
+        const std::string bytes = Content::ReadFile(_file);
+        _pixels = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     }
 }
 
@@ -63,7 +80,7 @@ void Texture::Bind(int unit)
 void Texture::Upload()
 {
     DecodeIfLetGo();
-    const bool letsGo = !_encoded.empty();
+    const bool letsGo = MayLetGo();
     Bitmap premultiplied;
     if (_options.premultiplies) {
         premultiplied = letsGo ? Premultiplied(std::move(_pixels)) : Premultiplied(_pixels);

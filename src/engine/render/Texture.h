@@ -21,6 +21,9 @@ public:
     /// A picture from a file. Its pixels are let go once they are on the GPU, since the GPU keeps its own copy, and
     /// are decoded again should they be needed.
     [[nodiscard]] static Ref<Texture> Decode(std::span<const std::uint8_t> encoded, TextureOptions options = {});
+    /// A picture from a content file, whose pixels are let go once they are on the GPU, as with `Decode`; should they
+    /// be needed again, the file is read again, so its bytes need not be kept.
+    [[nodiscard]] static Ref<Texture> Load(std::string file, TextureOptions options = {});
 
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }
@@ -32,10 +35,13 @@ public:
 private:
     void Upload();
     void DecodeIfLetGo();
+    [[nodiscard]] bool MayLetGo() const { return !_encoded.empty() || !_file.empty(); }
 
     Bitmap _pixels;
     /// Empty unless the pixels came from a file and may be let go.
     std::vector<std::uint8_t> _encoded;
+    /// The content file that they came from, when it can be read again.
+    std::string _file;
     int _width = 0;
     int _height = 0;
     TextureOptions _options;

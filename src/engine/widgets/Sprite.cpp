@@ -21,9 +21,7 @@ public:
     [[nodiscard]] Texture& GetTexture()
     {
         if (!_texture) {
-            const std::string file = Content::ReadFile(_name + ".png");
-            const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
-            _texture = Texture::Decode(bytes, TextureOptions{.hasMipmaps = true, .premultiplies = true});
+            _texture = Texture::Load(_name + ".png", TextureOptions{.hasMipmaps = true, .premultiplies = true});
         }
         return *_texture;
     }
