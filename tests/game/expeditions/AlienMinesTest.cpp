@@ -420,6 +420,7 @@ TEST_F(AlienMinesRunTest, TheResultsOpenThreeSecondsAfterTheLevelIsClearedAndHol
 {
     StartGame();
     EnterLevel(0);
+    Mines().OnItemReceived(ItemId::Crystal, 30, ResourceMovementSource::GatheringDrop);
     MeetTheGoals();
     RunSeconds(2.5f);
     EXPECT_EQ(Results(), nullptr);
@@ -429,6 +430,7 @@ TEST_F(AlienMinesRunTest, TheResultsOpenThreeSecondsAfterTheLevelIsClearedAndHol
     RunSeconds(0.5f);
     EXPECT_FALSE(Shows("Revive"));
     EXPECT_TRUE(Shows("Close"));
+    EXPECT_TRUE(Shows("Loot")) << "the crystals found";
     Tap("Leave");
     RunUntil([this] {
         return Get<ScenesModel>().CurrentScene() != Scene::AlienMinesScene
@@ -450,6 +452,7 @@ TEST_F(AlienMinesRunTest, TheDeadStayDownUntilTheReviveThenRiseWhereTheyFell)
     RunSeconds(0.5f);
     EXPECT_TRUE(Shows("Revive"));
     EXPECT_FALSE(Shows("Close"));
+    EXPECT_FALSE(Shows("Loot")) << "nothing was found yet, so there is no empty tray";
 
     RunUntil([this] { return Get<PlexoraModel>().IsRewardedVideoAvailable(AdPlacement::rew_ReviveInAlienMines); });
     Tap("Revive");

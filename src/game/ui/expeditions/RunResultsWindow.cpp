@@ -91,6 +91,7 @@ void RunResultsWindow::Describe(Fields& fields)
     fields.Add("commonLootHolder", _commonLootHolder);
     fields.Add("resourcesLootHolder", _resourcesLootHolder);
     fields.Add("getMoreView", _getMoreView);
+    fields.Optional("lootPanel", _lootPanel);
 }
 
 void RunResultsWindow::OnCreate()
@@ -135,8 +136,14 @@ void RunResultsWindow::OnBound()
 
 void RunResultsWindow::Redraw()
 {
+    bool hasLoot = false;
     for (const auto& [category, items] : _viewModel->ItemLists()) {
         Draw(category, items);
+        hasLoot = hasLoot || !items.empty();
+    }
+    // A run that brought nothing back shows no empty tray.
+    if (_lootPanel) {
+        _lootPanel->SetActive(hasLoot);
     }
 }
 

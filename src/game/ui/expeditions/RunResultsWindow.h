@@ -103,6 +103,8 @@ private:
     Handle<SceneObject> _completedPanel;
     Handle<SceneObject> _commonLootHolder;
     Handle<SceneObject> _resourcesLootHolder;
+    /// What holds both holders; hidden while they are empty.
+    Handle<SceneObject> _lootPanel;
     Handle<GetMoreExpeditionResourcesView> _getMoreView;
     std::map<ItemCategory, ViewList<InventoryItemViewComponent>> _instantiatedItemViews;
 };
