@@ -158,11 +158,6 @@ Tween Tween::Play() const
     return With([](TweenState& state) { state.isPaused = false; });
 }
 
-void Tween::Restart() const
-{
-    Play().With([](TweenState& state) { state.Rewind(); });
-}
-
 void Tween::Kill() const
 {
     With([](TweenState& state) { state.Kill(); });

@@ -119,8 +119,6 @@ public:
 
     Tween Pause() const;
     Tween Play() const;
-    /// Plays from the beginning, delay included, between the same values.
-    void Restart() const;
     /// Stops it where it stands.
     void Kill() const;
     /// Jumps to the end, runs `OnComplete` and kills it. An endless tween ends where it began. The callbacks

@@ -12,7 +12,6 @@ namespace {
 struct State {
     int systemMegabytes = 8192;
     int graphicsMegabytes = 4096;
-    std::string clipboard;
     std::string lastOpenedUrl;
 };
 
@@ -76,14 +75,8 @@ std::string LanguageCode()
     return language.size() == 2 ? language : "en";
 }
 
-std::string Clipboard()
-{
-    return GlContext::HasWindow() ? OwnedBySdl(SDL_GetClipboardText()).get() : Current().clipboard;
-}
-
 void SetClipboard(const std::string& text)
 {
-    Current().clipboard = text;
     if (GlContext::HasWindow()) {
         SDL_SetClipboardText(text.c_str());
     }

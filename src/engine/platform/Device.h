@@ -19,7 +19,6 @@ void SetMemoryMegabytes(int system, int graphics);
 /// The player's language as a two-letter code; "en" when the system names none.
 [[nodiscard]] std::string LanguageCode();
 
-[[nodiscard]] std::string Clipboard();
 void SetClipboard(const std::string& text);
 
 /// Opens an http or https link in the browser; anything else is refused with false.

@@ -23,11 +23,6 @@ Layer Layer::Named(std::string_view name)
     return {static_cast<int>(found - names.begin())};
 }
 
-const std::string& Layer::Name() const
-{
-    return PerRun<LayerNames>::Get().names.at(index);
-}
-
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names)
 {
     LayerMask mask;

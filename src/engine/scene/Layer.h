@@ -13,7 +13,6 @@ struct Layer {
 
     /// Throws a `ContentError` for a name that is not listed.
     [[nodiscard]] static Layer Named(std::string_view name);
-    [[nodiscard]] const std::string& Name() const;
     bool operator==(const Layer&) const = default;
 };
 

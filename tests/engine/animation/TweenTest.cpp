@@ -65,8 +65,6 @@ TEST_F(TweenTest, StartsFromWhatItFindsAfterItsDelayAndReportsInOrder)
     EXPECT_EQ(_value, 10.0f);
     EXPECT_THAT(_notes, ElementsAre("start", "complete", "kill", "awaited"));
     EXPECT_FALSE(tween.IsActive());
-    tween.Restart();
-    EXPECT_EQ(_value, 10.0f);
 }
 
 TEST_F(TweenTest, LoopsInEachOfItsWays)
@@ -164,21 +162,12 @@ TEST_F(TweenTest, KillsByHandleTargetOrNameWithOrWithoutCompleting)
     EXPECT_THAT(_notes, ElementsAre("moved"));
 }
 
-TEST_F(TweenTest, ACallbackMayKillOrRestartItsOwnTween)
+TEST_F(TweenTest, ACallbackMayKillItsOwnTween)
 {
     Tween tween = Tweens::Sequence(&_owner);
     tween.AppendCallback([&] { tween.Kill(); }).AppendCallback(Note("too late")).OnComplete(Note("too late"));
     RunFrames(2);
     EXPECT_TRUE(_notes.empty());
-
-    int rounds = 0;
-    tween = ValueTo(1.0f, 0.05f).OnComplete([&] {
-        if (++rounds < 3) {
-            tween.Restart();
-        }
-    });
-    RunSeconds(1.0f);
-    EXPECT_EQ(rounds, 3);
     EXPECT_FALSE(tween.IsActive());
 }
 
