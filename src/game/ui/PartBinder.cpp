@@ -1,8 +1,8 @@
-#include "game/ui/crafting/parts/PartBinder.h"
+#include "game/ui/PartBinder.h"
 
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "game/ui/hud/Bindings.h"
 
 namespace Dustreach::UI {
 
@@ -14,7 +14,7 @@ constexpr float PopSeconds = 0.35f;
 
 void PartBinder::Active(const IReactiveProperty<bool>& isShown, SceneObject& part) const
 {
-    BindActive(_observer, isShown, &_view, part);
+    _observer.Subscribe(isShown, &_view, [&part](bool isActive) { part.SetActive(isActive); });
 }
 
 void PartBinder::Popping(const IReactiveProperty<bool>& isShown, SceneObject& part) const
@@ -30,7 +30,7 @@ void PartBinder::Popping(const IReactiveProperty<bool>& isShown, SceneObject& pa
 
 void PartBinder::Label(const IReactiveProperty<std::string>& text, Text& label) const
 {
-    BindText(_observer, text, &_view, label);
+    _observer.Subscribe(text, &_view, [&label](const std::string& value) { label.SetText(value); });
 }
 
 void PartBinder::Tint(const IReactiveProperty<Color>& color, Text& label) const
@@ -40,7 +40,7 @@ void PartBinder::Tint(const IReactiveProperty<Color>& color, Text& label) const
 
 void PartBinder::Fill(const IReactiveProperty<float>& amount, Image& image) const
 {
-    BindFill(_observer, amount, &_view, image);
+    _observer.Subscribe(amount, &_view, [&image](float value) { image.SetFillAmount(value); });
 }
 
 }

@@ -1,10 +1,10 @@
 #include "game/ui/hud/GameplayWindow.h"
 
+#include "game/ui/PartBinder.h"
 #include "game/ui/crafting/hud/CraftingItemsView.h"
 #include "game/ui/crafting/hud/CurrentToolView.h"
 #include "game/ui/expeditions/hud/ExpeditionTaskView.h"
 #include "game/ui/expeditions/hud/ExpeditionView.h"
-#include "game/ui/hud/Bindings.h"
 #include "game/ui/hud/DamageReceivedView.h"
 #include "game/ui/hud/FloatingJoystick.h"
 #include "game/ui/hud/ads/GameAdButtonView.h"
@@ -62,15 +62,16 @@ void GameplayWindow::OnCreate()
 void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
 {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    BindActive(*this, _viewModel->IsTaskViewVisible(), this, _taskView->Host());
+    const PartBinder bind(*this, *this);
+    bind.Active(_viewModel->IsTaskViewVisible(), _taskView->Host());
     SubscribeWithoutImmediateCall(
         _viewModel->CurrentTask(), this, [this](const Ref<TaskViewModel>& task) { _taskView->Init(task, *this); });
-    BindActive(*this, _viewModel->ShowInputTutorial(), this, *_inputTutorial);
-    BindActive(*this, _viewModel->IsToolDamageOfferVisible(), this, _toolDamageOfferView->Host());
-    BindActive(*this, _viewModel->IsGameAdButtonVisible(), this, _gameAdButtonView->Host());
+    bind.Active(_viewModel->ShowInputTutorial(), *_inputTutorial);
+    bind.Active(_viewModel->IsToolDamageOfferVisible(), _toolDamageOfferView->Host());
+    bind.Active(_viewModel->IsGameAdButtonVisible(), _gameAdButtonView->Host());
     _viewModel->DamageReceived.Subscribe(_damageReceivedView.Get(), &DamageReceivedView::Show);
-    BindActive(*this, _viewModel->IsScavengeButtonVisible(), this, _scavengeButton->Host());
-    BindActive(*this, _viewModel->IsScavengeExclamationMarkAvailable(), this, *_scavengeExclamationRect);
+    bind.Active(_viewModel->IsScavengeButtonVisible(), _scavengeButton->Host());
+    bind.Active(_viewModel->IsScavengeExclamationMarkAvailable(), *_scavengeExclamationRect);
     _scavengeMagnifyingGlassAnimation->CreateIdleAnimation();
     Subscribe(_viewModel->IsAnyScavengeLootInProgress(), this, [this](bool isSearching) {
         _scavengeMagnifyingGlassAnimation->Host().SetActive(isSearching);

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Sprite.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
-#include "game/ui/crafting/parts/PartBinder.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/mailman/MailmanNpcView.h"
 
 namespace Dustreach {

@@ -6,8 +6,8 @@
 #include "game/items/crafting/ICrafterNPC.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/crafting/WorkshopAccess.h"
-#include "game/ui/hud/Bindings.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "ui-core/buttons/UIButton.h"
 
@@ -34,7 +34,8 @@ void MailmanCraftingItemView::Describe(Fields& fields)
 void MailmanCraftingItemView::Init(Ref<MailmanCraftingItemViewModel> viewModel, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    BindActive(observer, _viewModel->IsCheckmarkVisible(), this, *_checkmark);
+    const PartBinder bind(observer, *this);
+    bind.Active(_viewModel->IsCheckmarkVisible(), *_checkmark);
     _itemImage->SetSprite(_viewModel->ItemSprite());
 }
 

@@ -4,7 +4,7 @@
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "framework/reactive/ViewModel.h"
-#include "game/ui/crafting/parts/PartBinder.h"
+#include "game/ui/PartBinder.h"
 
 namespace Dustreach {
 class CraftModel;

@@ -1,6 +1,6 @@
 #include "game/ui/world/ApplyItemsGoWindow.h"
 
-#include "game/ui/crafting/parts/PartBinder.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/world/upgradables/UpgradableObjectData.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"

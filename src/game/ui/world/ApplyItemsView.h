@@ -2,7 +2,7 @@
 
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "framework/reactive/ViewModel.h"
-#include "game/ui/crafting/parts/PartBinder.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/world/ItemView.h"
 
 namespace Dustreach {

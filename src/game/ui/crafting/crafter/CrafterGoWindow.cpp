@@ -4,7 +4,7 @@
 #include "engine/widgets/Text.h"
 #include "game/items/crafting/CraftModel.h"
 #include "game/items/crafting/ICrafterNPC.h"
-#include "game/ui/hud/Bindings.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "ui-core/buttons/UIButton.h"
 
@@ -58,7 +58,8 @@ void CrafterGoWindow::OnCreate()
 void CrafterGoWindow::Init(Ref<ICrafterGoWindowViewModel> viewModel)
 {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    BindActive(*this, _viewModel->IsExclamationBubbleVisible(), this, *_exclamationBubble);
+    const PartBinder bind(*this, *this);
+    bind.Active(_viewModel->IsExclamationBubbleVisible(), *_exclamationBubble);
     _crafterImage->SetSprite(_viewModel->CrafterImage());
     _title->SetText(_viewModel->TitleText());
 }

@@ -4,9 +4,9 @@
 #include "framework/reactive/ViewModel.h"
 #include "game/items/ItemId.h"
 #include "game/items/crafting/WorkshopId.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/crafting/crafter/CrafterWindowItemView.h"
 #include "game/ui/crafting/crafter/CrafterWindowItemViewModel.h"
-#include "game/ui/crafting/parts/PartBinder.h"
 #include "ui-core/windows/UIEntity.h"
 
 namespace Dustreach {

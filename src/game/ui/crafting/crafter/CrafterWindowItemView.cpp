@@ -3,8 +3,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/items/catalogue/ItemSettings.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/crafting/parts/CraftAmountView.h"
-#include "game/ui/crafting/parts/PartBinder.h"
 #include "game/ui/crafting/parts/ProgressView.h"
 #include "ui-core/buttons/UIButton.h"
 

@@ -5,8 +5,8 @@
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/crafting/WorkshopAccess.h"
-#include "game/ui/crafting/parts/PartBinder.h"
 #include "game/ui/crafting/skip/SkipTimeWindow.h"
 #include "ui-core/buttons/UIButton.h"
 

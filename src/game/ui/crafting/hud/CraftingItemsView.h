@@ -3,8 +3,8 @@
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "framework/reactive/ViewModel.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/crafting/hud/CraftingItemView.h"
-#include "game/ui/crafting/parts/PartBinder.h"
 
 namespace Dustreach {
 class IModelsHolder;

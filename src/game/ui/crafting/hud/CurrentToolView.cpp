@@ -7,7 +7,7 @@
 #include "game/items/ItemId.h"
 #include "game/items/crafting/WorkshopId.h"
 #include "game/models/IModelsHolder.h"
-#include "game/ui/crafting/parts/PartBinder.h"
+#include "game/ui/PartBinder.h"
 
 namespace Dustreach::UI {
 

@@ -7,7 +7,7 @@
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
-#include "game/ui/crafting/parts/PartBinder.h"
+#include "game/ui/PartBinder.h"
 
 namespace Dustreach::UI {
 

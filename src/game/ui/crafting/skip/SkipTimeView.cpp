@@ -1,8 +1,8 @@
 #include "game/ui/crafting/skip/SkipTimeView.h"
 
 #include "engine/widgets/Text.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/common/PriceView.h"
-#include "game/ui/crafting/parts/PartBinder.h"
 #include "ui-core/animations/AdIcon.h"
 #include "ui-core/buttons/UIButton.h"
 

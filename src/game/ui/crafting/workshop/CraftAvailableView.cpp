@@ -11,9 +11,9 @@
 #include "game/items/crafting/Workshop.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/crafting/parts/ItemsForAdView.h"
-#include "game/ui/crafting/parts/PartBinder.h"
 
 namespace Dustreach::UI {
 

@@ -6,7 +6,7 @@
 #include "game/items/crafting/Workshop.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/UIModel.h"
-#include "game/ui/crafting/parts/PartBinder.h"
+#include "game/ui/PartBinder.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {

@@ -8,7 +8,7 @@
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
-#include "game/ui/crafting/parts/PartBinder.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/crafting/skip/SkipTimeView.h"
 #include "ui-core/buttons/UIButton.h"
 

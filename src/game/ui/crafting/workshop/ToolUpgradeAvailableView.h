@@ -2,8 +2,8 @@
 
 #include "engine/widgets/Sprite.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/crafting/parts/CraftItemView.h"
-#include "game/ui/crafting/parts/PartBinder.h"
 
 namespace Dustreach {
 class InventoryModel;

@@ -7,8 +7,8 @@
 #include "game/expeditions/Expedition.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/mines/AlienMinesModel.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/expeditions/mines/CollectedCrystalsView.h"
-#include "game/ui/hud/Bindings.h"
 
 namespace Dustreach::UI {
 
@@ -75,10 +75,11 @@ void ExpeditionTaskGoalView::Describe(Fields& fields)
 void ExpeditionTaskGoalView::Init(Ref<ExpeditionTaskGoalViewModel> viewModel, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    BindText(observer, _viewModel->GoalProgress(), this, *_goalProgressLabel);
-    BindFill(observer, _viewModel->GoalProgressPercent(), this, *_progressBarImage);
+    const PartBinder bind(observer, *this);
+    bind.Label(_viewModel->GoalProgress(), *_goalProgressLabel);
+    bind.Fill(_viewModel->GoalProgressPercent(), *_progressBarImage);
     observer.Subscribe(_viewModel->ProgressColor(), this, [this](Color color) { _goalProgressLabel->SetColor(color); });
-    BindActive(observer, _viewModel->IsCompletedStateVisible(), this, *_completedState);
+    bind.Active(_viewModel->IsCompletedStateVisible(), *_completedState);
     _goalImage->SetSprite(_viewModel->GoalIcon());
 }
 

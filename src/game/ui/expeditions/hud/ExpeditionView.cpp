@@ -16,7 +16,7 @@
 #include "game/models/settings/ExpeditionsRemoteSettings.h"
 #include "game/models/settings/RemoteSettingsProvider.h"
 #include "game/models/settings/ScriptableSettingsCollection.h"
-#include "game/ui/hud/Bindings.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/hud/TaskGate.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/world/props/Companions.h"
@@ -185,8 +185,9 @@ void ExpeditionView::Init(Ref<ExpeditionViewModel> viewModel, IReactivePropertyO
     _leaveTickRect->Host().SetActive(false);
 
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    BindActive(observer, _viewModel->ExpeditionButtonIsVisible(), this, _expeditionButton->Host());
-    BindActive(observer, _viewModel->IsNew(), this, *_newBadge);
+    const PartBinder bind(observer, *this);
+    bind.Active(_viewModel->ExpeditionButtonIsVisible(), _expeditionButton->Host());
+    bind.Active(_viewModel->IsNew(), *_newBadge);
     observer.Subscribe(_viewModel->IsAlienMineAvailable(), this, [this](bool isAvailable) {
         _onlyExpeditionStateObj->SetActive(!isAvailable);
         _expeditionAndMineStateObj->SetActive(isAvailable);

@@ -1,7 +1,7 @@
 #include "game/ui/hud/buttons/InventoryButtonView.h"
 
 #include "engine/widgets/Image.h"
-#include "game/ui/hud/Bindings.h"
+#include "game/ui/PartBinder.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
@@ -27,9 +27,10 @@ void InventoryButtonView::OnCreate()
 void InventoryButtonView::Init(Ref<InventoryButtonViewModel> viewModel, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    BindActive(observer, _viewModel->IsVisible(), this, _inventoryButton->Host());
-    BindActive(observer, _viewModel->IsNewBadgeVisible(), this, *_newBadge);
-    BindActive(observer, _viewModel->IsUpgradeBadgeVisible(), this, *_upgradeBadge);
+    const PartBinder bind(observer, *this);
+    bind.Active(_viewModel->IsVisible(), _inventoryButton->Host());
+    bind.Active(_viewModel->IsNewBadgeVisible(), *_newBadge);
+    bind.Active(_viewModel->IsUpgradeBadgeVisible(), *_upgradeBadge);
     const bool isInteractable = _viewModel->IsInventoryButtonInteractable();
     _inactiveInventoryIcon->SetSprite(
         _viewModel->InactiveButtonType() == InventoryButtonType::AlienMines ? _alienMinesIcon : _defaultIcon);

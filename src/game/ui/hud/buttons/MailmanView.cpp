@@ -1,6 +1,6 @@
 #include "game/ui/hud/buttons/MailmanView.h"
 
-#include "game/ui/hud/Bindings.h"
+#include "game/ui/PartBinder.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
@@ -24,8 +24,9 @@ void MailmanView::OnCreate()
 void MailmanView::Init(Ref<MailmanViewModel> viewModel, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    BindActive(observer, _viewModel->IsVisible(), this, *_root);
-    BindActive(observer, _viewModel->IsCheckmarkIconVisible(), this, *_checkmark);
+    const PartBinder bind(observer, *this);
+    bind.Active(_viewModel->IsVisible(), *_root);
+    bind.Active(_viewModel->IsCheckmarkIconVisible(), *_checkmark);
 }
 
 }

@@ -3,7 +3,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "game/ui/hud/Bindings.h"
+#include "game/ui/PartBinder.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
@@ -37,8 +37,9 @@ void ToolDamageOfferView::Init(Ref<ToolDamageOfferViewModel> viewModel, IReactiv
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     _offer->SetLocalScale(1.0f);
-    BindFill(observer, _viewModel->ActiveProgress(), this, *_timerProgress);
-    BindText(observer, _viewModel->ActiveTimeText(), this, *_timerProgressText);
+    const PartBinder bind(observer, *this);
+    bind.Fill(_viewModel->ActiveProgress(), *_timerProgress);
+    bind.Label(_viewModel->ActiveTimeText(), *_timerProgressText);
     observer.Subscribe(_viewModel->State(), this, &ToolDamageOfferView::ShowState);
     observer.Subscribe(_viewModel->ToolIcon(), this, [this](const Asset<Sprite>& icon) { _toolIcon->SetSprite(icon); });
     _multiplierText->SetText(_viewModel->DamageMultiplierText());

@@ -3,7 +3,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "game/ui/hud/Bindings.h"
+#include "game/ui/PartBinder.h"
 
 namespace Dustreach::UI {
 
@@ -43,7 +43,8 @@ void RegenerationTimerView::Describe(Fields& fields)
 void RegenerationTimerView::Init(Ref<RegenerationTimerViewModel> viewModel, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    BindText(observer, _viewModel->TimeLeft(), this, *_timerLabel);
+    const PartBinder bind(observer, *this);
+    bind.Label(_viewModel->TimeLeft(), *_timerLabel);
     observer.Subscribe(_viewModel->IsTimerActive(), this, [this](bool isActive) {
         _timer->SetActive(isActive);
         _full->SetActive(!isActive);
@@ -70,7 +71,8 @@ void ResourcesPanelItemView::Init(Ref<ResourcesPanelItemViewModel> viewModel, IR
             _icon->SetSprite(_viewModel->Icon());
         }
     });
-    BindText(observer, _viewModel->Amount(), this, *_amountLabel);
+    const PartBinder bind(observer, *this);
+    bind.Label(_viewModel->Amount(), *_amountLabel);
     _effect->Init(_viewModel->EffectColor());
     _viewModel->ItemGained.Subscribe(_effect.Get(), &ResourcePanelItemEffect::Play);
 

@@ -3,7 +3,7 @@
 #include "engine/widgets/LayoutElement.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/screen/ScrollRectExtensions.h"
-#include "game/ui/hud/Bindings.h"
+#include "game/ui/PartBinder.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
@@ -30,12 +30,13 @@ void ResourcesPanelView::OnCreate()
 void ResourcesPanelView::Init(Ref<ResourcesPanelViewModel> viewModel, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    BindActive(observer, _viewModel->CanShowStatic(), this, _static.holder->Host());
+    const PartBinder bind(observer, *this);
+    bind.Active(_viewModel->CanShowStatic(), _static.holder->Host());
     Redraw(_static, _viewModel->StaticItemViewModels(), *_staticItemTemplate, observer);
     Redraw(_items, _viewModel->ItemsViewModels(), *_itemTemplate, observer);
     observer.Subscribe(_viewModel->RecentItems(), this,
         [this, &observer](const auto& recent) { Redraw(_recent, recent.Values(), *_itemTemplate, observer); });
-    BindActive(observer, _viewModel->IsExtendArrowVisible(), this, _arrowButton->Host());
+    bind.Active(_viewModel->IsExtendArrowVisible(), _arrowButton->Host());
     observer.Subscribe(_viewModel->IsExtended(), this, &ResourcesPanelView::ShowExtended);
     observer.Subscribe(_viewModel->VisibleItemsCount(), this, [this](int) { FitList(); });
 }

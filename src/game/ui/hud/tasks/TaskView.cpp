@@ -5,7 +5,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
-#include "game/ui/hud/Bindings.h"
+#include "game/ui/PartBinder.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
@@ -30,7 +30,8 @@ void ToolLevelRequirementView::Init(Ref<ToolLevelRequirementViewModel> viewModel
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     observer.Subscribe(_viewModel->TextColor(), this, [this](Color color) { _label->SetColor(color); });
-    BindActive(observer, _viewModel->IsCheckmarkVisible(), this, *_checkmark);
+    const PartBinder bind(observer, *this);
+    bind.Active(_viewModel->IsCheckmarkVisible(), *_checkmark);
     _toolIcon->SetSprite(_viewModel->ToolIcon());
     _label->SetText(_viewModel->RequirementText());
 }
@@ -98,9 +99,10 @@ void TaskView::Init(Ref<TaskViewModel> viewModel, IReactivePropertyObserver& obs
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     observer.Subscribe(_viewModel->ShowCompletedState(), this, &TaskView::RedrawCompletedState);
-    BindActive(observer, _viewModel->IsProgressBarVisible(), this, *_progressBar);
-    BindFill(observer, _viewModel->Progress(), this, *_progressImage);
-    BindText(observer, _viewModel->ProgressText(), this, *_progressLabel);
+    const PartBinder bind(observer, *this);
+    bind.Active(_viewModel->IsProgressBarVisible(), *_progressBar);
+    bind.Fill(_viewModel->Progress(), *_progressImage);
+    bind.Label(_viewModel->ProgressText(), *_progressLabel);
     observer.Subscribe(_viewModel->RequiredItems(), this, &TaskView::RedrawRequirements);
 
     _requirementsHolder->SetActive(_viewModel->AreRequirementsVisible());

@@ -5,7 +5,7 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "game/items/catalogue/CombatStatsSettings.h"
 #include "game/models/UIModel.h"
-#include "game/ui/hud/Bindings.h"
+#include "game/ui/PartBinder.h"
 #include "ui-core/buttons/UIButton.h"
 #include "ui-core/transitions/UITransitionNone.h"
 
@@ -80,17 +80,18 @@ void EquipmentWindow::Init(Ref<EquipmentWindowViewModel> viewModel)
 
 void EquipmentWindow::BindLevel()
 {
-    BindText(*this, _viewModel->Level(), this, *_levelText);
-    BindText(*this, _viewModel->StatGainValue(), this, *_statValue);
-    BindText(*this, _viewModel->CoinCost(), this, *_coinCost);
-    BindText(*this, _viewModel->DraftCost(), this, *_draftCost);
+    const PartBinder bind(*this, *this);
+    bind.Label(_viewModel->Level(), *_levelText);
+    bind.Label(_viewModel->StatGainValue(), *_statValue);
+    bind.Label(_viewModel->CoinCost(), *_coinCost);
+    bind.Label(_viewModel->DraftCost(), *_draftCost);
     Subscribe(_viewModel->IsMaxed(), this, [this](bool isMaxed) {
         _maxLevelReached->SetActive(isMaxed);
         _cost->SetActive(!isMaxed);
         _upgradeButton->Host().SetActive(!isMaxed);
     });
-    BindFill(*this, _viewModel->LevelFill(), this, *_levelProgress);
-    BindActive(*this, _viewModel->ShowUpgradeNotification(), this, *_readyToUpgradeBadge);
+    bind.Fill(_viewModel->LevelFill(), *_levelProgress);
+    bind.Active(_viewModel->ShowUpgradeNotification(), *_readyToUpgradeBadge);
 
     // The last use may have ended in the middle of a pulse.
     _coinPrice->SetLocalScale(Vec3(1.0f));

@@ -8,7 +8,7 @@
 #include "game/items/catalogue/ItemBackgroundSettings.h"
 #include "game/items/equipment/EquipmentBalanceSettings.h"
 #include "game/models/SettingsModel.h"
-#include "game/ui/hud/Bindings.h"
+#include "game/ui/PartBinder.h"
 
 namespace Dustreach::UI {
 
@@ -66,8 +66,9 @@ void PerkView::Init(Ref<PerkViewModel> viewModel, IReactivePropertyObserver& obs
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     observer.Subscribe(_viewModel->Active(), this, &PerkView::ShowActivity);
-    BindText(observer, _viewModel->PerkValueText(), this, *_valueText);
-    BindText(observer, _viewModel->DescriptionText(), this, *_descriptionText);
+    const PartBinder bind(observer, *this);
+    bind.Label(_viewModel->PerkValueText(), *_valueText);
+    bind.Label(_viewModel->DescriptionText(), *_descriptionText);
     _background->SetSprite(_viewModel->Background());
 }
 

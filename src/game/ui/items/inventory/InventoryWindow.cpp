@@ -1,7 +1,7 @@
 #include "game/ui/items/inventory/InventoryWindow.h"
 
 #include "engine/widgets/ScrollView.h"
-#include "game/ui/hud/Bindings.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/hud/resources/ResourcesPanelView.h"
 #include "ui-core/buttons/UIButton.h"
 #include "ui-core/buttons/UITogglesGroup.h"
@@ -45,10 +45,11 @@ void InventoryWindow::Init(Ref<InventoryWindowViewModel> viewModel)
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     Subscribe(_viewModel->SelectedTab(), this,
         [this](InventoryTabType tab) { _tabs->SetActiveToggle(static_cast<int>(tab)); });
-    BindActive(*this, _viewModel->CharacterEnabled(), this, _characterView->Host());
-    BindActive(*this, _viewModel->IsMergeBadgeVisible(), this, *_mergeBadge);
-    BindActive(*this, _viewModel->IsPerksButtonVisible(), this, _perksButton->Host());
-    BindActive(*this, _viewModel->IsPerksBadgeVisible(), this, *_perksBadge);
+    const PartBinder bind(*this, *this);
+    bind.Active(_viewModel->CharacterEnabled(), _characterView->Host());
+    bind.Active(_viewModel->IsMergeBadgeVisible(), *_mergeBadge);
+    bind.Active(_viewModel->IsPerksButtonVisible(), _perksButton->Host());
+    bind.Active(_viewModel->IsPerksBadgeVisible(), *_perksBadge);
     _itemList->Init(_viewModel->ItemList(), *this, *_scrollView);
     _resourcesPanel->Init(_viewModel->CreateResourcesPanel(), *this);
     for (const auto& [stat, view] : _stats) {

@@ -4,7 +4,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
-#include "game/ui/hud/Bindings.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/hud/resources/ResourcesPanelView.h"
 #include "ui-core/buttons/UIButton.h"
 
@@ -59,7 +59,8 @@ void MergeWindow::Init(Ref<MergeWindowViewModel> viewModel)
         ShowGrid();
     });
     Subscribe(_viewModel->CanMerge(), this, &MergeWindow::ShowMergeButton);
-    BindActive(*this, _viewModel->IsAutoMergeBadgeVisible(), this, *_autoMergeBadge);
+    const PartBinder bind(*this, *this);
+    bind.Active(_viewModel->IsAutoMergeBadgeVisible(), *_autoMergeBadge);
     _resourcesPanel->Init(_viewModel->CreateResourcesPanel(), *this);
 }
 
