@@ -453,8 +453,8 @@ void StoryPlayer::Fight(const SceneObject& enemy)
     const auto fitsAFreeSlot = [&](const Ref<IEquipment>& piece) {
         return !gear.GetEquipped<IEquipment>(piece->Slot());
     };
-    // The bag is locked during a run, so what a chest gave is put on once it is over. A piece that will not go on after
-    // a visit for each spare cell is left for the next task, and the fight goes on without it.
+    // The bag is locked during a run, so what a chest gave is put on once it is over. A piece that will not go on in
+    // two visits for each spare piece is left for the next task, and the fight goes on without it.
     constexpr std::size_t VisitsForEachCell = 2;
     if (!RunInPlay() && std::ranges::any_of(gear.GetAllUnEquippedItems(), fitsAFreeSlot)
         && _gearVisits < VisitsForEachCell * std::max<std::size_t>(1, gear.GetAllUnEquippedItems().size())) {
