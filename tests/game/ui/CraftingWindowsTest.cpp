@@ -6,6 +6,7 @@
 #include "game/models/UIModel.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/crafting/hud/CraftingItemsView.h"
+#include "game/ui/crafting/hud/CurrentToolView.h"
 #include "game/ui/crafting/parts/CraftAmountView.h"
 #include "game/ui/crafting/skip/SkipTimeWindow.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
@@ -373,6 +374,35 @@ TEST_F(CraftingWindowsTest, TheHudListShowsOtherWorkshopsBatchesAndFoldsAtTheJoy
     list->Dispose();
     RunSeconds(0.5f);
     EXPECT_EQ(planks->Progress().Value(), progress);
+}
+
+TEST_F(CraftingWindowsTest, TheToolWidgetShowsTheForgesUpgradeRunningThenDoneAndNeverItsPrices)
+{
+    StartWithSlowNails();
+    auto& craft = Get<CraftModel>();
+    const auto tool = Make<CurrentToolViewModel>(GetGame().GetState());
+    const auto states = [&tool] {
+        return std::tuple{tool->IsUpgradingStateVisible().Value(), tool->IsUpgradingCompleteStateVisible().Value(),
+            tool->IsUpgradingNotStartedStateVisible().Value(), tool->IsGetResourcesButtonVisible().Value()};
+    };
+    EXPECT_EQ(states(), std::tuple(false, false, false, false));
+
+    Give(ItemId::Iron, 1);
+    craft.StartCraft(WorkshopId::Chimney, ItemId::GatheringToolT1L1, 1);
+    RunFrames(2);
+    EXPECT_EQ(states(), std::tuple(true, false, false, false));
+    // A batch at another workshop changes nothing.
+    Give(ItemId::Wood, 1);
+    craft.StartCraft(WorkshopId::WoodSaw, ItemId::Plank, 1);
+    RunSeconds(1.5f);
+    EXPECT_EQ(states(), std::tuple(true, false, false, false));
+
+    MoveClock(61.0);
+    RunFrames(2);
+    EXPECT_EQ(states(), std::tuple(false, true, false, false));
+    EXPECT_FALSE(tool->IsSkipTimeVisible().Value());
+    EXPECT_TRUE(tool->UpgradeRequirementsViewModels().Value().empty());
+    tool->Dispose();
 }
 
 }

@@ -16,7 +16,7 @@ void RegisterItemWindowTypes()
     Types::Register<InventoryWindow, ItemListView, ItemSectionView, EquipmentSlotView, ToolView, CharacterView>();
     Types::Register<EquipmentWindow, PerkView, RecycleWindow>();
     Types::Register<PerksWindow, PerksRowView, PerksRowPathView, PerkInfoView, NotEnoughCrystalsWindow>();
-    Types::Register<MergeWindow, MergeCellView, ValueIncreaseView, MergeAnimationView, AutoMergeAnimationView,
+    Types::Register<MergeWindow, MergeGridItemView, ValueIncreaseView, MergeAnimationView, AutoMergeAnimationView,
         AutoMergeResultWindow>();
 }
 

@@ -33,10 +33,20 @@ public:
 
     [[nodiscard]] const Ref<CraftItemViewModel>& Product() const { return _product; }
     [[nodiscard]] const Ref<CraftStatusViewModel>& Status() const { return _status; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsCraftingStateVisible() const
+    {
+        return _status->IsCraftingStateVisible();
+    }
+    [[nodiscard]] const IReactiveProperty<bool>& IsCraftingCompleteStateVisible() const
+    {
+        return _status->IsCraftingCompleteStateVisible();
+    }
+    [[nodiscard]] const IReactiveProperty<bool>& IsSkipTimeVisible() const { return _status->IsSkipTimeVisible(); }
     /// Empty for a workshop that is out of reach.
     [[nodiscard]] Asset<Sprite> WorkshopSprite() const;
 
     void HandleShowWorkshopButtonClick();
+    void HandleSkipTimeClick() { _status->HandleSkipTimeClick(); }
     void Dispose() override
     {
         ViewModel::Dispose();

@@ -6,6 +6,7 @@
 #include "framework/reactive/ViewModel.h"
 #include "game/items/tools/GatheringTool.h"
 #include "game/ui/crafting/hud/CraftStatusView.h"
+#include "game/ui/crafting/parts/CraftItemView.h"
 
 namespace Dustreach {
 class IModelsHolder;
@@ -32,6 +33,26 @@ public:
     [[nodiscard]] const IReactiveProperty<Asset<Sprite>>& CurrentToolIcon() const { return _icon; }
     [[nodiscard]] const IReactiveProperty<std::string>& CurrentLevelText() const { return _levelText; }
     [[nodiscard]] const Ref<CraftStatusViewModel>& Upgrade() const { return _upgrade; }
+    /// The upgrade at the chimney runs, or is done and waits to be claimed.
+    [[nodiscard]] const IReactiveProperty<bool>& IsUpgradingStateVisible() const
+    {
+        return _upgrade->IsCraftingStateVisible();
+    }
+    [[nodiscard]] const IReactiveProperty<bool>& IsUpgradingCompleteStateVisible() const
+    {
+        return _upgrade->IsCraftingCompleteStateVisible();
+    }
+    [[nodiscard]] const IReactiveProperty<bool>& IsSkipTimeVisible() const { return _upgrade->IsSkipTimeVisible(); }
+    /// The widget never offers an upgrade that has not started, nor its prices: the chimney does.
+    [[nodiscard]] const IReactiveProperty<bool>& IsUpgradingNotStartedStateVisible() const { return _notShown; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsGetResourcesButtonVisible() const { return _notShown; }
+    [[nodiscard]] const IReactiveProperty<std::vector<Ref<ToolUpgradeRequirementViewModel>>>&
+    UpgradeRequirementsViewModels() const
+    {
+        return _upgradeRequirements;
+    }
+
+    void HandleSkipTimeClick() { _upgrade->HandleSkipTimeClick(); }
 
 private:
     void OnCurrentToolChanged(const Ref<IGatheringTool>& tool);
@@ -41,6 +62,8 @@ private:
     ReactiveProperty<Asset<Sprite>> _icon;
     ReactiveProperty<std::string> _levelText;
     Ref<CraftStatusViewModel> _upgrade;
+    ReactiveProperty<bool> _notShown;
+    ReactiveProperty<std::vector<Ref<ToolUpgradeRequirementViewModel>>> _upgradeRequirements;
 };
 
 /// The main tool on the HUD, and how its upgrade is getting on.

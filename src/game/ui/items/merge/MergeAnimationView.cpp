@@ -22,7 +22,7 @@ void MergeAnimationView::Copy::Describe(Fields& fields)
     fields.Add("original", original);
 }
 
-void MergeAnimationView::Copy::Show(const MergeCellViewModel& cell, IReactivePropertyObserver& observer) const
+void MergeAnimationView::Copy::Show(const MergeGridItemViewModel& cell, IReactivePropertyObserver& observer) const
 {
     SceneObject& object = view->Host();
     object.SetActive(static_cast<bool>(cell.item));
@@ -80,7 +80,7 @@ void MergeAnimationView::Play(MergeWindowViewModel& viewModel, IReactiveProperty
     for (std::size_t index = 0; index < _ingredients.size(); ++index) {
         const bool isUsed = index < recipe.ingredients.size();
         _shakes.at(index).Hide();
-        _ingredients[index].Show(isUsed ? recipe.ingredients[index] : MergeCellViewModel{}, observer);
+        _ingredients[index].Show(isUsed ? recipe.ingredients[index] : MergeGridItemViewModel{}, observer);
         if (isUsed) {
             _timeline.Insert(static_cast<float>(index) * IngredientStagger, FeedIngredient(index));
         }

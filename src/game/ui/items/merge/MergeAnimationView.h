@@ -24,7 +24,7 @@ private:
         Handle<SceneObject> original;
 
         void Describe(Fields& fields);
-        void Show(const MergeCellViewModel& cell, IReactivePropertyObserver& observer) const;
+        void Show(const MergeGridItemViewModel& cell, IReactivePropertyObserver& observer) const;
     };
 
     void OnCreate() override;

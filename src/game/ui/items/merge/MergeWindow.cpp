@@ -89,7 +89,7 @@ void MergeWindow::ShowRecipe()
     _resultView->Init(recipe.result, *this);
     for (std::size_t index = 0; index < _slotViews.size(); ++index) {
         const bool isUsed = index < recipe.ingredients.size();
-        _slotViews[index]->Init(isUsed ? recipe.ingredients[index] : MergeCellViewModel{}, *this);
+        _slotViews[index]->Init(isUsed ? recipe.ingredients[index] : MergeGridItemViewModel{}, *this);
     }
 }
 

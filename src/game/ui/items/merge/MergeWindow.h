@@ -36,9 +36,9 @@ private:
     Handle<Text> _requirement;
     Handle<ValueIncreaseView> _levelRow;
     Handle<ValueIncreaseView> _statRow;
-    Handle<MergeCellView> _selectedView;
-    Handle<MergeCellView> _resultView;
-    std::vector<Handle<MergeCellView>> _slotViews;
+    Handle<MergeGridItemView> _selectedView;
+    Handle<MergeGridItemView> _resultView;
+    std::vector<Handle<MergeGridItemView>> _slotViews;
     Handle<ScrollView> _scrollView;
     Handle<SceneObject> _grid;
     Handle<SceneObject> _noItems;
@@ -46,7 +46,7 @@ private:
     Handle<MergeAnimationView> _mergeAnimation;
     Handle<AutoMergeAnimationView> _autoMergeAnimation;
     Handle<ResourcesPanelView> _resourcesPanel;
-    ViewList<MergeCellView> _cells;
+    ViewList<MergeGridItemView> _cells;
     Ref<MergeWindowViewModel> _viewModel;
 };
 

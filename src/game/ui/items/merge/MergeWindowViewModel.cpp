@@ -132,7 +132,7 @@ void MergeWindowViewModel::Refresh()
     _recipe = _merger->Recipe() ? DescribeRecipe(selected, *_merger->Recipe()) : MergeRecipeViewModel{};
     _canMerge.SetValue(_merger->IsReadyForMerge());
 
-    std::vector<MergeCellViewModel> cells;
+    std::vector<MergeGridItemViewModel> cells;
     for (const Ref<IEquipmentMaterial>& item : selected ? ItemsToMergeWith(*selected) : ItemsToBrowse()) {
         cells.push_back(DescribeGridCell(item));
     }
@@ -147,7 +147,7 @@ void MergeWindowViewModel::RefreshBadge()
 MergeRecipeViewModel MergeWindowViewModel::DescribeRecipe(const Ref<IEquipment>& piece, const MergeRecipe& recipe)
 {
     const RarityGrade next = _settings.Local().EquipmentBalance().GetNextRarity(piece->GetRarityGrade());
-    std::vector<MergeCellViewModel> slots;
+    std::vector<MergeGridItemViewModel> slots;
     for (int index = 0; index < recipe.ingredientCount; ++index) {
         slots.push_back(DescribeSlot(index, *piece, recipe));
     }
@@ -162,7 +162,7 @@ MergeRecipeViewModel MergeWindowViewModel::DescribeRecipe(const Ref<IEquipment>&
     };
 }
 
-MergeCellViewModel MergeWindowViewModel::DescribeSlot(int index, const IEquipment& piece, const MergeRecipe& recipe)
+MergeGridItemViewModel MergeWindowViewModel::DescribeSlot(int index, const IEquipment& piece, const MergeRecipe& recipe)
 {
     if (index >= std::ssize(_merger->Ingredients())) {
         const auto wanted = recipe.hasToBeSameItem
@@ -171,7 +171,7 @@ MergeCellViewModel MergeWindowViewModel::DescribeSlot(int index, const IEquipmen
         return {.item = wanted, .isWanted = true};
     }
     const Ref<IEquipmentMaterial> ingredient = _merger->Ingredients()[index];
-    MergeCellViewModel slot{.item = {}, .onClick = [this, ingredient] { _merger->RemoveIngredient(ingredient); }};
+    MergeGridItemViewModel slot{.item = {}, .onClick = [this, ingredient] { _merger->RemoveIngredient(ingredient); }};
     if (const Ref<IEquipment> other = ingredient.As<IEquipment>()) {
         slot.item = CellOf(other);
     } else {
@@ -189,10 +189,10 @@ std::string MergeWindowViewModel::RequirementText(const IEquipment& piece, const
         AddColor(fmt::format("{}", rarity), rarityColor), AddColor(wanted, ItemNameColor));
 }
 
-MergeCellViewModel MergeWindowViewModel::DescribeGridCell(const Ref<IEquipmentMaterial>& item)
+MergeGridItemViewModel MergeWindowViewModel::DescribeGridCell(const Ref<IEquipmentMaterial>& item)
 {
     const Ref<IEquipment>& selected = _merger->SelectedItem();
-    MergeCellViewModel cell{.item = {}, .onClick = [this, item] { HandleItemClick(item); }};
+    MergeGridItemViewModel cell{.item = {}, .onClick = [this, item] { HandleItemClick(item); }};
     if (const Ref<IEquipment> piece = item.As<IEquipment>()) {
         cell.item = CellOf(piece);
         cell.isSelected = piece == selected || TimesAdded(item) > 0;

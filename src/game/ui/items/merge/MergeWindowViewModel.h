@@ -2,7 +2,7 @@
 
 #include "game/items/equipment/EquipmentMerger.h"
 #include "game/ui/hud/resources/ResourcesPanelViewModel.h"
-#include "game/ui/items/merge/MergeCellView.h"
+#include "game/ui/items/merge/MergeGridItemView.h"
 #include "game/ui/items/merge/ValueIncreaseView.h"
 
 namespace Dustreach {
@@ -13,9 +13,9 @@ namespace Dustreach::UI {
 
 /// What the recipe area shows; all of it is empty while nothing is selected.
 struct MergeRecipeViewModel {
-    MergeCellViewModel item;
-    MergeCellViewModel result;
-    std::vector<MergeCellViewModel> ingredients;
+    MergeGridItemViewModel item;
+    MergeGridItemViewModel result;
+    std::vector<MergeGridItemViewModel> ingredients;
     std::string itemName;
     std::string materialRequirement;
     ValueIncreaseViewModel levelIncrease;
@@ -30,7 +30,7 @@ public:
 
     [[nodiscard]] const MergeRecipeViewModel& Recipe() const { return _recipe; }
     /// Changes whenever the recipe does.
-    [[nodiscard]] const IReactiveListProperty<MergeCellViewModel>& ItemList() const { return _itemList; }
+    [[nodiscard]] const IReactiveListProperty<MergeGridItemViewModel>& ItemList() const { return _itemList; }
     [[nodiscard]] const IReactiveProperty<bool>& CanMerge() const { return _canMerge; }
     [[nodiscard]] const IReactiveProperty<bool>& IsAutoMergeBadgeVisible() const { return _isAutoMergeBadgeVisible; }
     [[nodiscard]] const IReactiveProperty<MergePhase>& Phase() const { return _phase; }
@@ -56,9 +56,9 @@ private:
     void Refresh();
     void RefreshBadge();
     [[nodiscard]] MergeRecipeViewModel DescribeRecipe(const Ref<IEquipment>& piece, const MergeRecipe& recipe);
-    [[nodiscard]] MergeCellViewModel DescribeSlot(int index, const IEquipment& piece, const MergeRecipe& recipe);
+    [[nodiscard]] MergeGridItemViewModel DescribeSlot(int index, const IEquipment& piece, const MergeRecipe& recipe);
     [[nodiscard]] std::string RequirementText(const IEquipment& piece, const MergeRecipe& recipe) const;
-    [[nodiscard]] MergeCellViewModel DescribeGridCell(const Ref<IEquipmentMaterial>& item);
+    [[nodiscard]] MergeGridItemViewModel DescribeGridCell(const Ref<IEquipmentMaterial>& item);
     [[nodiscard]] Ref<IInventoryItemViewModel> CellOf(const Ref<IEquipment>& piece) const;
     [[nodiscard]] Items ItemsToBrowse() const;
     [[nodiscard]] Items ItemsToMergeWith(const IEquipment& selected) const;
@@ -74,7 +74,7 @@ private:
     Ref<EquipmentMerger> _merger;
     Ref<EquipmentMerger> _tester;
     MergeRecipeViewModel _recipe;
-    ReactiveListProperty<MergeCellViewModel> _itemList;
+    ReactiveListProperty<MergeGridItemViewModel> _itemList;
     ReactiveProperty<bool> _canMerge;
     ReactiveProperty<bool> _isAutoMergeBadgeVisible;
     ReactiveProperty<MergePhase> _phase;

@@ -9,7 +9,7 @@ class SoundEffect;
 namespace Dustreach::UI {
 
 /// A cell of the merge window as it stands; every change of the merge makes new ones.
-struct MergeCellViewModel {
+struct MergeGridItemViewModel {
     /// Empty for a cell that is not shown.
     Ref<IInventoryItemViewModel> item;
     std::function<void()> onClick{};
@@ -22,10 +22,10 @@ struct MergeCellViewModel {
 };
 
 /// ui/merge/cell: a piece or a material in the grid, in the recipe or in flight.
-class MergeCellView final : public Component {
+class MergeGridItemView final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Init(const MergeCellViewModel& viewModel, IReactivePropertyObserver& observer);
+    void Init(const MergeGridItemViewModel& viewModel, IReactivePropertyObserver& observer);
 
 private:
     void OnCreate() override;

@@ -1,11 +1,11 @@
-#include "game/ui/items/merge/MergeCellView.h"
+#include "game/ui/items/merge/MergeGridItemView.h"
 
 #include "audio/SoundEffect.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
 
-void MergeCellView::Describe(Fields& fields)
+void MergeGridItemView::Describe(Fields& fields)
 {
     fields.Add("itemView", _itemView);
     fields.Add("button", _button);
@@ -17,12 +17,12 @@ void MergeCellView::Describe(Fields& fields)
     fields.Optional("selectSound", _selectSound);
 }
 
-void MergeCellView::OnCreate()
+void MergeGridItemView::OnCreate()
 {
-    _button->OnClick.Subscribe(this, &MergeCellView::HandleClick);
+    _button->OnClick.Subscribe(this, &MergeGridItemView::HandleClick);
 }
 
-void MergeCellView::Init(const MergeCellViewModel& viewModel, IReactivePropertyObserver& observer)
+void MergeGridItemView::Init(const MergeGridItemViewModel& viewModel, IReactivePropertyObserver& observer)
 {
     Host().SetActive(static_cast<bool>(viewModel.item));
     if (!viewModel.item) {
@@ -41,7 +41,7 @@ void MergeCellView::Init(const MergeCellViewModel& viewModel, IReactivePropertyO
     _overlay->SetActive(viewModel.isSelected || viewModel.isLocked || viewModel.isWanted);
 }
 
-void MergeCellView::HandleClick()
+void MergeGridItemView::HandleClick()
 {
     // A copy, since the click binds this view anew.
     if (const auto onClick = _onClick) {
