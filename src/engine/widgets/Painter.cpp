@@ -189,21 +189,30 @@ void Painter::Flush()
         return;
     }
     glBufferData(GL_ARRAY_BUFFER, std::ssize(_vertices) * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
+    // Only what differs from the batch before is set again.
+    const Texture* boundTexture = nullptr;
+    const Shader* current = nullptr;
+    std::optional<Clip> currentClip;
     for (std::size_t index = 0; index < _runs.size(); ++index) {
         const auto& [batch, first] = _runs[index];
         const std::size_t end = index + 1 < _runs.size() ? _runs[index + 1].firstVertex : _vertices.size();
         if (end == first) {
             continue;
         }
-        if (batch.texture) {
+        if (batch.texture && batch.texture != std::exchange(boundTexture, batch.texture)) {
             batch.texture->Bind();
         }
-        const auto& [area, cornerRadius] = batch.clip;
         Shader& shader = ShaderFor(batch);
-        shader.Use();
-        shader.Set("viewProjection", _viewProjection);
-        shader.Set("clipArea", Vec4(area.min, area.max));
-        shader.Set("clipRadius", std::min({cornerRadius, area.Width() * 0.5f, area.Height() * 0.5f}));
+        if (&shader != std::exchange(current, &shader)) {
+            shader.Use();
+            shader.Set("viewProjection", _viewProjection);
+            currentClip.reset();
+        }
+        if (batch.clip != std::exchange(currentClip, batch.clip)) {
+            const auto& [area, cornerRadius] = batch.clip;
+            shader.Set("clipArea", Vec4(area.min, area.max));
+            shader.Set("clipRadius", std::min({cornerRadius, area.Width() * 0.5f, area.Height() * 0.5f}));
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
     }
     _vertices.clear();
