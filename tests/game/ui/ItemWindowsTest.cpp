@@ -117,7 +117,7 @@ TEST_F(ItemWindowsTest, ScrapListsThePieceAsItWillBeAndThenTheRefund)
     SetHeld(ItemId::DraftHat, 10);
     const auto hat = GivePiece(ItemId::AdventureHat);
     const auto recycle = Make<RecycleWindowViewModel>(ContextOf(hat));
-    EXPECT_THAT(recycle->CreateRefundItems(), IsEmpty());
+    EXPECT_THAT(recycle->RefundItems(), IsEmpty());
 
     for (int level = 1; level < 4; ++level) {
         Make<EquipmentWindowViewModel>(ContextOf(hat))->HandleUpgradeButtonClick();
@@ -125,12 +125,11 @@ TEST_F(ItemWindowsTest, ScrapListsThePieceAsItWillBeAndThenTheRefund)
     const int coinsPaid = 5000 - Held(ItemId::Coins);
     const int draftsPaid = 10 - Held(ItemId::DraftHat);
     ASSERT_EQ(hat->Level(), 4);
-    EXPECT_THAT(
-        IdsOf(recycle->CreateRefundItems()), ElementsAre(ItemId::AdventureHat, ItemId::Coins, ItemId::DraftHat));
-    recycle->HandleTabClick(DowngradeTab::Downgrade);
-    EXPECT_THAT(recycle->CreateRefundItems(), IsEmpty());
+    EXPECT_THAT(IdsOf(recycle->RefundItems()), ElementsAre(ItemId::AdventureHat, ItemId::Coins, ItemId::DraftHat));
+    recycle->HandleDowngradeTabClick();
+    EXPECT_THAT(recycle->RefundItems(), IsEmpty());
 
-    recycle->HandleTabClick(DowngradeTab::LevelDown);
+    recycle->HandleLevelDownTabClick();
     recycle->HandleActionButtonClick();
     EXPECT_EQ(hat->Level(), 1);
     EXPECT_EQ(Held(ItemId::Coins), 5000);

@@ -43,8 +43,8 @@ void RecycleWindow::OnCreate()
     UIEntity::OnCreate();
     _backgroundButton->OnClick.Subscribe(this, [this] { _viewModel->HandleCloseButtonClick(); });
     _closeButton->OnClick.Subscribe(this, [this] { _viewModel->HandleCloseButtonClick(); });
-    _levelDownToggle->OnClick.Subscribe(this, [this] { _viewModel->HandleTabClick(DowngradeTab::LevelDown); });
-    _downgradeToggle->OnClick.Subscribe(this, [this] { _viewModel->HandleTabClick(DowngradeTab::Downgrade); });
+    _levelDownToggle->OnClick.Subscribe(this, [this] { _viewModel->HandleLevelDownTabClick(); });
+    _downgradeToggle->OnClick.Subscribe(this, [this] { _viewModel->HandleDowngradeTabClick(); });
     _actionButton->OnClick.Subscribe(this, [this] { _viewModel->HandleActionButtonClick(); });
 }
 
@@ -67,7 +67,7 @@ void RecycleWindow::ShowTab(DowngradeTab tab)
 
 void RecycleWindow::ShowRefund()
 {
-    const ItemCellList items = _viewModel->CreateRefundItems();
+    const ItemCellList items = _viewModel->RefundItems();
     _notAvailableText->Host().SetActive(items.empty());
     _actionButton->Host().SetActive(!items.empty());
     _refundCells.Show(items, *_refundPrototype, *_refundContainer,

@@ -18,7 +18,7 @@ Ref<EquipmentItemViewModel> RecycleWindowViewModel::CreateItem() const
     return Make<EquipmentItemViewModel>(_context.piece, _context.inventory, _context.settings, false, nullptr, true);
 }
 
-ItemCellList RecycleWindowViewModel::CreateRefundItems() const
+ItemCellList RecycleWindowViewModel::RefundItems() const
 {
     const IEquipment& piece = *_context.piece;
     const RarityGrade current = piece.GetRarityGrade();

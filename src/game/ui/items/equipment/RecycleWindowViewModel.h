@@ -16,9 +16,10 @@ public:
     [[nodiscard]] const IReactiveProperty<DowngradeTab>& TabId() const { return _tabId; }
     [[nodiscard]] Ref<EquipmentItemViewModel> CreateItem() const;
     /// The piece as it will be, and then the refund; empty when the tab has nothing to undo.
-    [[nodiscard]] ItemCellList CreateRefundItems() const;
+    [[nodiscard]] ItemCellList RefundItems() const;
 
-    void HandleTabClick(DowngradeTab tab) { _tabId.SetValue(tab); }
+    void HandleLevelDownTabClick() { _tabId.SetValue(DowngradeTab::LevelDown); }
+    void HandleDowngradeTabClick() { _tabId.SetValue(DowngradeTab::Downgrade); }
     void HandleActionButtonClick();
     void HandleCloseButtonClick();
 

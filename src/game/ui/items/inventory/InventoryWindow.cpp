@@ -34,10 +34,8 @@ void InventoryWindow::OnCreate()
     _backButton->OnClick.Subscribe(this, [this] { _viewModel->HandleBackButtonClick(); });
     _mergeButton->OnClick.Subscribe(this, [this] { _viewModel->HandleMergeButtonClick(); });
     _perksButton->OnClick.Subscribe(this, [this] { _viewModel->HandlePerksButtonClick(); });
-    _equipmentToggle->OnClick.Subscribe(
-        this, [this] { _viewModel->HandleTabButtonClick(InventoryTabType::Equipment); });
-    _resourcesToggle->OnClick.Subscribe(
-        this, [this] { _viewModel->HandleTabButtonClick(InventoryTabType::Resources); });
+    _equipmentToggle->OnClick.Subscribe(this, [this] { _viewModel->HandleEquipmentTabButtonClick(); });
+    _resourcesToggle->OnClick.Subscribe(this, [this] { _viewModel->HandleResourcesTabButtonClick(); });
 }
 
 void InventoryWindow::Init(Ref<InventoryWindowViewModel> viewModel)

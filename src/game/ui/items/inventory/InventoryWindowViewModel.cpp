@@ -90,7 +90,7 @@ ToolViewModel InventoryWindowViewModel::CreateTool() const
     return {tool->Icon(), fmt::format("LVL {}", tool->Level())};
 }
 
-void InventoryWindowViewModel::HandleTabButtonClick(InventoryTabType tab)
+void InventoryWindowViewModel::SelectTab(InventoryTabType tab)
 {
     if (tab != _selectedTab.Value()) {
         _selectedTab.SetValue(tab);

@@ -33,7 +33,8 @@ public:
     [[nodiscard]] Ref<CharacterViewModel> CreateCharacter() const;
     [[nodiscard]] ToolViewModel CreateTool() const;
 
-    void HandleTabButtonClick(InventoryTabType tab);
+    void HandleEquipmentTabButtonClick() { SelectTab(InventoryTabType::Equipment); }
+    void HandleResourcesTabButtonClick() { SelectTab(InventoryTabType::Resources); }
     void HandleBackButtonClick();
     void HandleMergeButtonClick();
     void HandlePerksButtonClick();
@@ -42,6 +43,7 @@ public:
 
 private:
     [[nodiscard]] InventoryItemViewModel::ClickAction OpenOnClick();
+    void SelectTab(InventoryTabType tab);
     void RefreshMergeBadge();
     void RefreshPerksButton();
     void RefreshPerksBadge();

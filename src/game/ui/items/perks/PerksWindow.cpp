@@ -10,8 +10,6 @@ namespace Dustreach::UI {
 namespace {
 
 constexpr Vec3 FixedContentOffset{0.0f, 80.0f, 0.0f};
-constexpr Color AffordableColor{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color TooDearColor{1.0f, 0.0f, 0.0f, 1.0f};
 
 }
 
@@ -46,19 +44,18 @@ void PerkInfoView::OnCreate()
 void PerkInfoView::Init(Ref<PerkInfoViewModel> viewModel, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    observer.Subscribe(_viewModel->IsAffordable(), this, [this](bool isAffordable) {
-        _priceView->PriceLabel().SetColor(isAffordable ? AffordableColor : TooDearColor);
-    });
+    observer.Subscribe(
+        _viewModel->PriceColor(), this, [this](const Color& color) { _priceView->PriceLabel().SetColor(color); });
     _viewModel->Unlocked.Subscribe(this, &PerkInfoView::Close);
-    _nameLabel->SetText(_viewModel->GetPerk().Name());
-    _descriptionLabel->SetText(_viewModel->GetPerk().Description());
+    _nameLabel->SetText(_viewModel->PerkName());
+    _descriptionLabel->SetText(_viewModel->PerkDescription());
     _valueLabel->SetText(_viewModel->StatValue());
 
-    const Ref<PriceViewModel>& price = _viewModel->Price();
-    _glow->SetActive(static_cast<bool>(price));
-    _priceView->Host().SetActive(static_cast<bool>(price));
-    if (price) {
-        _priceView->Init(price);
+    const bool offersUnlock = _viewModel->IsUnlockStateVisible();
+    _glow->SetActive(offersUnlock);
+    _priceView->Host().SetActive(offersUnlock);
+    if (offersUnlock) {
+        _priceView->Init(_viewModel->Price());
     }
 
     if (_row) {

@@ -13,6 +13,11 @@
 
 namespace Dustreach::UI {
 
+namespace {
+constexpr Color AffordableColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color TooDearColor{1.0f, 0.0f, 0.0f, 1.0f};
+}
+
 PerkInfoViewModel::PerkInfoViewModel(IModelsHolder& models, Ref<Perk> perk, RectTransform& icon)
     : _models(models)
     , _perk(std::move(perk))
@@ -28,18 +33,19 @@ PerkInfoViewModel::PerkInfoViewModel(IModelsHolder& models, Ref<Perk> perk, Rect
 
 void PerkInfoViewModel::RefreshAffordable()
 {
-    _isAffordable.SetValue(_models.Get<InventoryModel>().HasEnough(_perk->Price().id, _perk->Price().amount));
+    _isAffordable = _models.Get<InventoryModel>().HasEnough(_perk->Price().id, _perk->Price().amount);
+    _priceColor.SetValue(_isAffordable ? AffordableColor : TooDearColor);
 }
 
 void PerkInfoViewModel::TryUnlock()
 {
-    if (!_isAffordable.Value() && _perk->Price().id == ItemId::Crystal) {
+    if (!_isAffordable && _perk->Price().id == ItemId::Crystal) {
         _models.Get<UIModel>().ShowWindow<NotEnoughCrystalsWindow>(
             this, ShowInHierarchyStrategy::OnTop, [this](NotEnoughCrystalsWindow& window) {
                 window.Init(
                     Make<NotEnoughCrystalsWindowViewModel>(_models.Get<UIFacadeModel>(), _models.Get<UIModel>()));
             });
-    } else if (!_isAffordable.Value()) {
+    } else if (!_isAffordable) {
         std::string name = _models.Get<InventoryModel>().Get(_perk->Price().id)->NamePlural();
         std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
         ShowFloatingText(_models.Get<UIModel>(), fmt::format("Not enough {}!", name));

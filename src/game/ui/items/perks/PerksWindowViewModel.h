@@ -14,11 +14,15 @@ public:
     Event<> Unlocked;
 
     [[nodiscard]] const Perk& GetPerk() const { return *_perk; }
+    [[nodiscard]] const std::string& PerkName() const { return _perk->Name(); }
+    [[nodiscard]] const std::string& PerkDescription() const { return _perk->Description(); }
     [[nodiscard]] std::string StatValue() const { return fmt::format("+{:g}%", _perk->StatValueDelta() * 100.0f); }
     [[nodiscard]] const Handle<RectTransform>& ParentPerk() const { return _parentPerk; }
     /// Empty unless this is the perk's turn.
     [[nodiscard]] const Ref<PriceViewModel>& Price() const { return _price; }
-    [[nodiscard]] const IReactiveProperty<bool>& IsAffordable() const { return _isAffordable; }
+    [[nodiscard]] bool IsUnlockStateVisible() const { return static_cast<bool>(_price); }
+    /// White while the price is owned, red while it is not.
+    [[nodiscard]] const IReactiveProperty<Color>& PriceColor() const { return _priceColor; }
 
 private:
     void RefreshAffordable();
@@ -28,7 +32,8 @@ private:
     Ref<Perk> _perk;
     Handle<RectTransform> _parentPerk;
     Ref<PriceViewModel> _price;
-    ReactiveProperty<bool> _isAffordable;
+    bool _isAffordable = false;
+    ReactiveProperty<Color> _priceColor;
 };
 
 class PerksWindowViewModel final : public ViewModel {
