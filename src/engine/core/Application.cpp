@@ -53,14 +53,13 @@ Application::~Application()
 {
     ShuttingDown.RaiseGuarded();
     do {
-        _keptUntilEndOfFrame.clear();
         Graveyard::FreeAll();
         // Assets go as soon as their last user has, while the devices that hold their data still stand.
         Assets::FreeUnused();
         if (!_states.IsEmpty()) {
             _states.DestroyNewest();
         }
-    } while (!_states.IsEmpty() || !_buried.empty() || !_keptUntilEndOfFrame.empty());
+    } while (!_states.IsEmpty() || !_buried.empty());
     current = nullptr;
     isMainThread = false;
 }
@@ -94,7 +93,6 @@ void Application::RunFrame(float seconds)
     for (const Event<>& phase : _phases) {
         phase.RaiseGuarded();
     }
-    std::exchange(_keptUntilEndOfFrame, {}).clear();
     Graveyard::FreeAll();
 }
 
@@ -122,11 +120,6 @@ void Application::Quit()
 Event<>& Frame::On(Phase phase)
 {
     return Application::Current()._phases[static_cast<std::size_t>(phase)];
-}
-
-void Frame::KeepUntilEnd(Ref<Object> object)
-{
-    Application::Current()._keptUntilEndOfFrame.push_back(std::move(object));
 }
 
 void ReportCurrentException() noexcept

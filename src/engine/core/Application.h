@@ -68,7 +68,6 @@ private:
     RunOptions _options;
     RunStates _states;
     std::array<Event<>, PhaseCount> _phases;
-    std::vector<Ref<Object>> _keptUntilEndOfFrame;
     std::vector<Object*> _buried;
     int _exceptionCount = 0;
     bool _isReportingException = false;

@@ -29,8 +29,6 @@ enum class Phase {
 class Frame {
 public:
     [[nodiscard]] static Event<>& On(Phase phase);
-    /// Keeps the object from being destroyed before the end of this frame.
-    static void KeepUntilEnd(Ref<Object> object);
 };
 
 }

@@ -155,12 +155,6 @@ void RectTransform::PlaceInGroup(LayoutAxis axis, float start, float size)
     SetAnchoredPosition(position);
 }
 
-void RectTransform::LeaveGroup()
-{
-    _sizeInGroup.reset();
-    Refresh();
-}
-
 void RectTransform::OnEnable()
 {
     _lastParent = Parent();

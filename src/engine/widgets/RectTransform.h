@@ -55,8 +55,6 @@ public:
     void MarkLayoutDirty();
     /// For layout groups: takes a span that starts this far from the parent's left or top edge.
     void PlaceInGroup(LayoutAxis axis, float start, float size);
-    /// Returns to its own anchors and size.
-    void LeaveGroup();
 
 private:
     friend class LayoutPass;
