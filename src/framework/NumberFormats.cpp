@@ -1,7 +1,6 @@
 #include "framework/NumberFormats.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fmt/format.h>
 
 namespace Orvo {
@@ -19,11 +18,6 @@ std::string ToKiloString(std::int64_t number)
 std::string ToPercentsString(float value)
 {
     return fmt::format("{}%", static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 100.0f));
-}
-
-bool IsAlmostEqual(float value, float valueToCompareWith, float tolerance)
-{
-    return std::abs(value - valueToCompareWith) <= tolerance;
 }
 
 }
