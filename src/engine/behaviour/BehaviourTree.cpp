@@ -129,11 +129,6 @@ Variable& BehaviourTree::VariableNamed(std::string_view name)
     return *variable;
 }
 
-bool BehaviourTree::HasVariable(std::string_view name)
-{
-    return FindVariable(name) != nullptr;
-}
-
 void BehaviourTree::SetVariable(std::string_view name, Variable::Value value)
 {
     VariableNamed(name).Set(std::move(value));

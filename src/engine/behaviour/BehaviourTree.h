@@ -24,7 +24,6 @@ public:
     /// Subscriptions stay.
     void Restart();
 
-    [[nodiscard]] bool HasVariable(std::string_view name);
     /// Throws for a variable that the tree does not declare, or declares with another type.
     void SetVariable(std::string_view name, Behaviour::Variable::Value value);
     /// False, and nothing more, when the tree does not declare it.

@@ -21,13 +21,6 @@ Vector NormalizedOrZero(Vector vector)
     return length > ShortestDirection ? vector / length : Vector(0.0f);
 }
 
-template <class Vector>
-Vector Shortened(Vector vector, float maxLength)
-{
-    const float length = glm::length(vector);
-    return length > maxLength && length > 0.0f ? vector * (maxLength / length) : vector;
-}
-
 }
 
 int RoundToInt(float value)
@@ -76,14 +69,6 @@ Vec2 Normalized(Vec2 vector)
 Vec3 Normalized(Vec3 vector)
 {
     return NormalizedOrZero(vector);
-}
-Vec2 ClampLength(Vec2 vector, float maxLength)
-{
-    return Shortened(vector, maxLength);
-}
-Vec3 ClampLength(Vec3 vector, float maxLength)
-{
-    return Shortened(vector, maxLength);
 }
 
 float AngleBetween(Vec3 a, Vec3 b)

@@ -69,8 +69,6 @@ template <class T>
 /// Zero for a vector too short to have a direction.
 [[nodiscard]] Vec2 Normalized(Vec2 vector);
 [[nodiscard]] Vec3 Normalized(Vec3 vector);
-[[nodiscard]] Vec2 ClampLength(Vec2 vector, float maxLength);
-[[nodiscard]] Vec3 ClampLength(Vec3 vector, float maxLength);
 [[nodiscard]] float AngleBetween(Vec3 a, Vec3 b);
 [[nodiscard]] float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 

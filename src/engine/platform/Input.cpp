@@ -11,7 +11,6 @@ struct Snapshot {
     std::set<Key> heldKeys;
 
     std::vector<PointerInput> pointerEvents;
-    std::set<Key> pressedKeys;
     Vec2 wheel;
 };
 
@@ -88,11 +87,6 @@ bool IsKeyHeld(Key key)
     return Current().heldKeys.contains(key);
 }
 
-bool WasKeyPressed(Key key)
-{
-    return Current().pressedKeys.contains(key);
-}
-
 Vec2 Axes()
 {
     return {AxisOf(Key::D, Key::Right, Key::A, Key::Left), AxisOf(Key::W, Key::Up, Key::S, Key::Down)};
@@ -115,10 +109,10 @@ void SendWheel(Vec2 notches)
 
 void SendKey(Key key, bool isDown)
 {
-    if (!isDown) {
+    if (isDown) {
+        Next().heldKeys.insert(key);
+    } else {
         Next().heldKeys.erase(key);
-    } else if (Next().heldKeys.insert(key).second) {
-        Next().pressedKeys.insert(key);
     }
 }
 

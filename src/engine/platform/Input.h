@@ -29,7 +29,6 @@ namespace Input {
 [[nodiscard]] Vec2 Wheel();
 
 [[nodiscard]] bool IsKeyHeld(Key key);
-[[nodiscard]] bool WasKeyPressed(Key key);
 /// WASD and the arrows: x is positive to the right, y upward, and each is -1, 0 or 1.
 [[nodiscard]] Vec2 Axes();
 
