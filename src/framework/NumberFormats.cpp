@@ -1,6 +1,7 @@
 #include "framework/NumberFormats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace Orvo {
@@ -18,6 +19,11 @@ std::string ToKiloString(std::int64_t number)
 std::string ToPercentsString(float value)
 {
     return fmt::format("{}%", static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 100.0f));
+}
+
+bool IsAlmostEqual(float value, float valueToCompareWith, float tolerance)
+{
+    return std::abs(value - valueToCompareWith) <= tolerance;
 }
 
 }

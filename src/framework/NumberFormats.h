@@ -9,5 +9,6 @@ namespace Orvo {
 [[nodiscard]] std::string ToKiloString(std::int64_t number);
 /// A fraction from 0 to 1 in whole percents, rounded down: 0.555 is "55%".
 [[nodiscard]] std::string ToPercentsString(float value);
+[[nodiscard]] bool IsAlmostEqual(float value, float valueToCompareWith, float tolerance);
 
 }

@@ -1,10 +1,14 @@
 #include "game/models/TimeModel.h"
 
+#include "framework/NumberFormats.h"
+
 namespace Dustreach {
 
 using namespace std::chrono;
 
 namespace {
+
+constexpr float TimeScaleTolerance = 0.0001f;
 
 TimeSpan TimeUntil(DateTime moment)
 {
@@ -36,6 +40,13 @@ TimeSpan TimeModel::GetTimeUntilReset(int daysToAdd) const
 TimeSpan TimeModel::GetRemainingTime(std::int64_t requiredMinutes, DateTime startTime) const
 {
     return TimeUntil(startTime + minutes(requiredMinutes));
+}
+
+void TimeModel::SetTimeScale(float timeScale)
+{
+    if (!IsAlmostEqual(timeScale, Time::Scale(), TimeScaleTolerance)) {
+        Time::SetScale(timeScale);
+    }
 }
 
 void TimeModel::Update()

@@ -30,6 +30,7 @@ public:
     /// Never negative.
     [[nodiscard]] TimeSpan GetRemainingTime(std::int64_t requiredMinutes, DateTime startTime) const;
 
+    void SetTimeScale(float timeScale);
     void Update() override;
 
 private:

@@ -122,6 +122,11 @@ void UIModel::HideOverlayingPanel(UIEntity& panel)
     _layers->panels.Hide(*_layers->overlaying, panel);
 }
 
+void UIModel::HideUnderlyingPanel(UIEntity& panel)
+{
+    _layers->panels.Hide(*_layers->underlying, panel);
+}
+
 void UIModel::HideAllPanels()
 {
     _layers->panels.HideAll(*_layers->underlying);
@@ -203,6 +208,11 @@ void UIModel::SwitchToOverlayMode(Camera* mainGameplayCamera)
 {
     _uiCamera->Host().SetActive(false);
     InjectCameraForWorldObjectsUI(mainGameplayCamera);
+}
+
+Camera* UIModel::UICamera() const
+{
+    return _uiCamera->Host().IsActive() ? _uiCamera.Get() : nullptr;
 }
 
 }

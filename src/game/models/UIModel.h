@@ -101,6 +101,7 @@ public:
         HidePanels(Panels::Underlying, TypeFilter::Of<T>());
     }
     void HideOverlayingPanel(UIEntity& panel);
+    void HideUnderlyingPanel(UIEntity& panel);
     void HideAllPanels();
     template <class T>
     [[nodiscard]] bool HasOverlayingPanel() const
@@ -160,6 +161,8 @@ public:
     /// For windows that draw figures or particles between their canvases.
     void SwitchToCameraMode();
     void SwitchToOverlayMode(Camera* mainGameplayCamera);
+    /// Null in overlay mode.
+    [[nodiscard]] Camera* UICamera() const;
     [[nodiscard]] std::vector<Camera*> GetOverlayCameras() const { return {_uiCamera.Get()}; }
 
 private:

@@ -22,6 +22,12 @@ void UITogglesGroup::SetActiveToggle(const UIToggle& toggle)
     SetActiveToggle(static_cast<int>(found - _toggles.begin()));
 }
 
+void UITogglesGroup::UnregisterAllToggles()
+{
+    OnDisable();
+    _toggles.clear();
+}
+
 void UITogglesGroup::OnEnable()
 {
     for (int index = 0; index < std::ssize(_toggles); ++index) {

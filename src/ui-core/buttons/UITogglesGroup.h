@@ -18,6 +18,7 @@ public:
     void SetActiveToggle(const UIToggle& toggle);
     /// Its clicks are heard from the next time the group is enabled.
     void RegisterToggle(UIToggle& toggle) { _toggles.emplace_back(toggle); }
+    void UnregisterAllToggles();
 
 private:
     void OnEnable() override;

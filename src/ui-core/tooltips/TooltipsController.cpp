@@ -90,6 +90,12 @@ void TooltipsController::HideAllOfType(TypeFilter type, ITooltipsOwner* owner)
     }
 }
 
+bool TooltipsController::HasTooltip(TypeFilter type, ITooltipsOwner* owner) const
+{
+    const FlatLayer* layer = FindLayer(owner);
+    return layer && layer->HasEntity(type);
+}
+
 void TooltipsController::ReleaseAll()
 {
     for (const OwnedLayer& owned : std::exchange(_layers, {})) {

@@ -17,6 +17,7 @@ public:
     Tooltip* Show(const TooltipParams& params, TypeFilter type, const OnCreated<UIEntity>& onCreated);
     void Hide(UIEntity& tooltip, ITooltipsOwner* owner);
     void HideAllOfType(TypeFilter type, ITooltipsOwner* owner);
+    [[nodiscard]] bool HasTooltip(TypeFilter type, ITooltipsOwner* owner) const;
     void ReleaseAll();
     void UpdateAdBannerStatus(bool isActive) { _isAdBannerActive = isActive; }
     void Update();

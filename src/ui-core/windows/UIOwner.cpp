@@ -39,4 +39,9 @@ bool UIOwner::IsVisible() const
         || std::ranges::any_of(_renderers, [](const auto& renderer) { return renderer && renderer->IsVisible(); });
 }
 
+void UIOwner::AddRenderer(Renderer& renderer)
+{
+    _renderers.emplace_back(renderer);
+}
+
 }

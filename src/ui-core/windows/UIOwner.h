@@ -17,6 +17,7 @@ public:
     /// In canvas units.
     [[nodiscard]] Engine::Vec2 UIOffset() const { return _uiOffset; }
     void SetOffSet(Engine::Vec2 offset) { _uiOffset = offset; }
+    void AddRenderer(Engine::Renderer& renderer);
     void ClearRenderers() { _renderers.clear(); }
 
 private:

@@ -49,4 +49,11 @@ RarityGrade EquipmentBalanceSettings::GetNextRarity(RarityGrade rarityGrade) con
     return (row && row != last ? row + 1 : last)->rarityGrade;
 }
 
+RarityGrade EquipmentBalanceSettings::GetPreviousRarity(RarityGrade rarityGrade) const
+{
+    const RarityBalance* row = GetBalance(rarityGrade);
+    const RarityBalance* first = &_rarityBalance.front();
+    return (row && row != first ? row - 1 : first)->rarityGrade;
+}
+
 }

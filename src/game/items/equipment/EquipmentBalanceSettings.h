@@ -30,8 +30,10 @@ public:
 
     /// Null for one that has no row.
     [[nodiscard]] const RarityBalance* GetBalance(RarityGrade rarityGrade) const;
-    /// The next in merge order. The last row is its own next, and also the answer for one without a row.
+    /// The neighbours in merge order. Both stop at their end of the table, which is also their answer for one without a
+    /// row.
     [[nodiscard]] RarityGrade GetNextRarity(RarityGrade rarityGrade) const;
+    [[nodiscard]] RarityGrade GetPreviousRarity(RarityGrade rarityGrade) const;
     /// In merge order.
     [[nodiscard]] const std::vector<RarityBalance>& Rows() const { return _rarityBalance; }
     [[nodiscard]] const EquipmentUpgradeSettings& Upgrades() const { return _upgrades; }

@@ -46,4 +46,9 @@ void CombatStatView::SetValue(const std::string& text)
     _valueText->SetText(text);
 }
 
+void CombatStatView::SetValueColor(Color color)
+{
+    _valueText->SetColor(color);
+}
+
 }

@@ -40,6 +40,7 @@ public:
 
     void Init(Ref<CombatStatViewModel> viewModel, IReactivePropertyObserver& observer);
     void SetValue(const std::string& text);
+    void SetValueColor(Color color);
 
 private:
     Handle<Text> _valueText;

@@ -9,9 +9,24 @@ Animator& EnemyAnimation::GetAnimator() const
     return Host().Get<Animator>();
 }
 
+void EnemyAnimation::TriggerAttackAnimation()
+{
+    GetAnimator().SetTrigger("Attack");
+}
+
 void EnemyAnimation::ToggleSpawnAnimation(bool isSpawning)
 {
     GetAnimator().SetBool("Spawn", isSpawning);
+}
+
+void EnemyAnimation::TriggerExplodeAnimation()
+{
+    GetAnimator().SetTrigger("AlienBugInitiateExplosion");
+}
+
+void EnemyAnimation::ToggleRunAnimation(bool isRunning)
+{
+    GetAnimator().SetBool("AlienBugRun", isRunning);
 }
 
 void EnemyAnimation::OnCreate()

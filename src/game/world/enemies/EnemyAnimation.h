@@ -17,7 +17,11 @@ public:
 
     [[nodiscard]] Animator& GetAnimator() const;
 
+    // For an animator with a state machine.
+    void TriggerAttackAnimation();
     void ToggleSpawnAnimation(bool isSpawning);
+    void TriggerExplodeAnimation();
+    void ToggleRunAnimation(bool isRunning);
 
 private:
     void OnCreate() override;
