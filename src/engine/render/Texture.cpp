@@ -18,6 +18,12 @@ Bitmap Premultiplied(Bitmap pixels)
     return pixels;
 }
 
+Bitmap DecodeFile(const std::string& file)
+{
+    const std::string bytes = Content::ReadFile(file);
+    return Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+}
+
 }
 
 Texture::Texture(Bitmap pixels, TextureOptions options)
@@ -37,9 +43,7 @@ Ref<Texture> Texture::Decode(std::span<const std::uint8_t> encoded, TextureOptio
 
 Ref<Texture> Texture::Load(std::string file, TextureOptions options)
 {
-    const std::string bytes = Content::ReadFile(file);
-    Ref<Texture> texture =
-        Make<Texture>(Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}), options);
+    Ref<Texture> texture = Make<Texture>(DecodeFile(file), options);
     texture->_file = std::move(file);
     return texture;
 }
@@ -61,8 +65,7 @@ void Texture::DecodeIfLetGo()
     if (!_encoded.empty()) {
         _pixels = Bitmap::Decode(_encoded);
     } else if (!_file.empty()) {
-        const std::string bytes = Content::ReadFile(_file);
-        _pixels = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        _pixels = DecodeFile(_file);
     }
 }
 
