@@ -37,7 +37,7 @@ private:
 ObjectUpgradeProgressViewModel::ObjectUpgradeProgressViewModel(
     IModelsHolder& models, const UpgradableObjectData& object)
     : IProgressViewModel(models.Get<TimeModel>(), Make<ObjectUpgradeCompletionTimeProvider>(object),
-        object.UpgradingDuration(), Make<CraftItemViewModel>(object.Icon()))
+        object.UpgradingDuration(), {.objectIcon = object.Icon()})
 {
 }
 
@@ -67,8 +67,8 @@ SkipObjectUpgradeTimeWindowViewModel::SkipObjectUpgradeTimeWindowViewModel(IMode
     : ISkipTimeWindowViewModel(models)
 {
     if (const auto* object = models.Get<UpgradableObjectsModel>().GetUpgradableObject(id)) {
-        _progress = Make<ObjectUpgradeProgressViewModel>(models, *object);
-        _skipTime = Make<SkipObjectUpgradeTimeViewModel>(models, *object);
+        Follow(Make<ObjectUpgradeCompletionTimeProvider>(*object), object->UpgradingDuration(),
+            Make<SkipObjectUpgradeTimeViewModel>(models, *object));
     }
 }
 

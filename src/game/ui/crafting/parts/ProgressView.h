@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/widgets/Sprite.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "framework/reactive/ViewModel.h"
 #include "game/items/crafting/CraftingItem.h"
-#include "game/ui/crafting/parts/CraftItemView.h"
 
 namespace Dustreach {
 class IModelsHolder;
+class SettingsModel;
 class TimeModel;
 }
 
@@ -18,13 +19,28 @@ class Text;
 
 namespace Dustreach::UI {
 
-/// How far a timed job has come, refreshed every frame.
+/// A batch's whole time, in seconds: its recipe's time for one, times its count.
+[[nodiscard]] float DurationOf(const ICraftingItem& batch, const SettingsModel& settings);
+/// Writes how far a job of `duration` seconds has come with `secondsLeft` to go, and the time left as it is shown.
+void ShowTimeLeft(
+    float secondsLeft, float duration, ReactiveProperty<float>& progress, ReactiveProperty<std::string>& timeLeft);
+
+/// How far a timed job has come, refreshed every frame, and what it makes.
 class IProgressViewModel : public ViewModel {
 public:
-    IProgressViewModel(
-        TimeModel& time, Ref<ICompletionTimeProvider> completion, float duration, Ref<CraftItemViewModel> result);
+    struct Look {
+        Asset<Sprite> objectIcon;
+        Asset<Sprite> tierSprite;
+        bool showTierIcon = false;
+        std::string countText;
+    };
 
-    [[nodiscard]] const Ref<CraftItemViewModel>& Result() const { return _result; }
+    IProgressViewModel(TimeModel& time, Ref<ICompletionTimeProvider> completion, float duration, Look look);
+
+    [[nodiscard]] const Asset<Sprite>& ObjectIcon() const { return _look.objectIcon; }
+    [[nodiscard]] const Asset<Sprite>& TierSprite() const { return _look.tierSprite; }
+    [[nodiscard]] bool ShowTierIcon() const { return _look.showTierIcon; }
+    [[nodiscard]] const std::string& CountText() const { return _look.countText; }
     [[nodiscard]] const IReactiveProperty<float>& Progress() const { return _progress; }
     [[nodiscard]] const IReactiveProperty<std::string>& TimeLeft() const { return _timeLeft; }
     [[nodiscard]] float SecondsLeft() const;
@@ -38,7 +54,7 @@ private:
     const TimeModel& _time;
     Ref<ICompletionTimeProvider> _completion;
     float _duration;
-    Ref<CraftItemViewModel> _result;
+    Look _look;
     ReactiveProperty<float> _progress;
     ReactiveProperty<std::string> _timeLeft;
     bool _isVisible = true;
@@ -57,9 +73,11 @@ public:
     void Init(Ref<IProgressViewModel> viewModel, IReactivePropertyObserver& observer);
 
 private:
-    Handle<CraftItemView> _resultView;
+    Handle<Image> _objectIcon;
+    Handle<Image> _tierIcon;
     Handle<Image> _progressImage;
     Handle<Text> _timeLeftLabel;
+    Handle<Text> _countLabel;
     Ref<IProgressViewModel> _viewModel;
 };
 
