@@ -26,9 +26,9 @@ namespace Dustreach::UI {
 void RegisterCraftingUITypes()
 {
     Types::Register<CraftingItemsView, CraftingItemView, CraftStatusView, CurrentToolView, CrafterGoWindow,
-        CrafterWindow, CrafterWindowItemView, CraftAmountView, CraftAvailableView, CraftItemView,
-        CraftWorldObjectWindow, ItemsForAdView, ProgressView, SkipTimeView, SkipTimeWindow, ToolUpgradeAvailableView,
-        ToolUpgradedPanel, ToolUpgradeWorldObjectWindow>();
+        CrafterWindow, CrafterWindowItemLockedView, CrafterWindowItemView, CraftAmountView, CraftAvailableView,
+        CraftItemView, CraftWorldObjectWindow, ItemsForAdView, ProgressView, SkipTimeView, SkipTimeWindow,
+        ToolUpgradeAvailableView, ToolUpgradedPanel, ToolUpgradeWorldObjectWindow>();
     Types::Register<MailmanCraftingItemView, MailmanLocationView, MailmanNpcView, MailmanWindow, NpcCardView>();
 }
 

@@ -32,7 +32,7 @@ UpgradeObjectGoWindowViewModel::UpgradeObjectGoWindowViewModel(
     _skipTime.SetValue(Make<SkipObjectUpgradeTimeViewModel>(models, data));
     _upgradables.UpgradableObjectStateChanged.Subscribe(this, [this](UpgradableObjectId id, UpgradableObjectState) {
         if (id == _data.Id()) {
-            Refresh();
+            UpdateElementsVisibility();
         }
     });
     Open();
@@ -59,9 +59,9 @@ void UpgradeObjectGoWindowViewModel::UpdateViews()
     const Stage stage = CurrentStage();
     Replace(_applyItems, stage == Stage::Preparing ? Make<ApplyItemsViewModel>(_models, _data) : nullptr);
     if (stage == Stage::Running) {
-        _progress.SetValue(Make<ObjectUpgradeProgressViewModel>(_models, _data));
+        _craftProgressViewModel.SetValue(Make<ObjectUpgradeProgressViewModel>(_models, _data));
     } else if (stage == Stage::Completed) {
-        _complete.SetValue(Make<ICompleteViewModel>(_data.Icon()));
+        _craftCompletedViewModel.SetValue(Make<ICompleteViewModel>(_data.Icon()));
     }
     ShowStage(stage, _data.AreAllRequiredItemsApplied());
     OfferForVideo(stage == Stage::Preparing ? SelectItemGivenForAd() : ItemId::Undefined,

@@ -6,7 +6,6 @@
 
 namespace Dustreach::UI {
 class CraftAmountView;
-class ProgressView;
 }
 
 namespace Engine {
@@ -20,6 +19,18 @@ class UIButton;
 
 namespace Dustreach::UI {
 
+/// The cover over a row that the story has not opened yet: what opens it, and what the row will make.
+class CrafterWindowItemLockedView final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init(const CrafterWindowItemLockedViewModel& viewModel);
+
+private:
+    Handle<Text> _lockReasonLabel;
+    Handle<Image> _itemImage;
+};
+
 /// ui/crafting/crafter-row.
 class CrafterWindowItemView final : public Component {
 public:
@@ -32,16 +43,17 @@ private:
 
     Handle<Text> _productNameLabel;
     Handle<CraftAmountView> _amountView;
-    Handle<ProgressView> _progressView;
+    Handle<SceneObject> _notEnoughResourcesState;
+    Handle<SceneObject> _progressBarRoot;
+    Handle<Image> _progressImage;
+    Handle<Text> _progressLabel;
     Handle<CompleteView> _completedPanel;
     Handle<UIButton> _craftButton;
     Handle<SceneObject> _craftUnavailableButton;
     Handle<UIButton> _skipButton;
     Handle<UIButton> _stopButton;
     Handle<UIButton> _claimButton;
-    Handle<SceneObject> _lockedPanel;
-    Handle<Text> _lockReasonLabel;
-    Handle<Image> _lockedItemImage;
+    Handle<CrafterWindowItemLockedView> _lockedPanelView;
     Ref<CrafterWindowItemViewModel> _viewModel;
 };
 

@@ -13,6 +13,7 @@
 #include "game/models/TimeModel.h"
 #include "game/ui/PartBinder.h"
 #include "game/ui/crafting/WorkshopAccess.h"
+#include "game/ui/crafting/parts/ProgressView.h"
 #include "game/ui/crafting/skip/SkipTimeWindow.h"
 
 namespace Dustreach::UI {
@@ -21,17 +22,17 @@ using namespace Gameplay;
 
 CrafterWindowItemViewModel::CrafterWindowItemViewModel(
     IModelsHolder& models, const IWorkshopInfo& workshop, const ItemSettings& product, const ItemCraftSettings& recipe)
-    : _models(models)
+    : CraftAmountViewModel(models, recipe)
+    , _models(models)
     , _settings(models.Get<SettingsModel>())
     , _craft(models.Get<CraftModel>())
     , _workshop(workshop.GetWorkshopId())
     , _product(product)
     , _productName(product.namePlural)
-    , _amount(Make<CraftAmountViewModel>(models, recipe))
 {
     UpdateState();
     SubscribeToBatch(_craft, _workshop, this, [this] { UpdateState(); });
-    models.Get<TimeModel>().FrameTick.Subscribe(this, &CrafterWindowItemViewModel::UpdateSkipButtons);
+    models.Get<TimeModel>().FrameTick.Subscribe(this, &CrafterWindowItemViewModel::UpdateProgress);
     if (const BigObjectiveTaskConfig* requirement = workshop.TasksProgressRequirement()) {
         WatchLock(*requirement);
     }
@@ -39,7 +40,7 @@ CrafterWindowItemViewModel::CrafterWindowItemViewModel(
 
 void CrafterWindowItemViewModel::HandleCraftButtonClick()
 {
-    if (const int count = _amount->SelectedItemCount(); count > 0) {
+    if (const int count = SelectedItemCount(); count > 0) {
         _craft.StartCraft(_workshop, _product.id, count);
     }
 }
@@ -66,27 +67,33 @@ void CrafterWindowItemViewModel::UpdateState()
     const bool isCompleted = batch && batch->IsCrafted();
     const bool isRunning = batch && !isCompleted;
     if (batch) {
-        _amount->ShowBatch(batch->Count());
+        ShowBatch(batch->Count());
     } else {
-        _amount->Reset();
+        Reset();
     }
-    Replace(_progress, isRunning ? Make<CraftProgressViewModel>(_models, batch) : nullptr);
+    _craftingItem = isRunning ? batch : nullptr;
+    _totalDuration = isRunning ? DurationOf(*batch, _settings) : 0.0f;
     _complete.SetValue(isCompleted ? Make<CraftCompletedViewModel>(_settings, *batch) : nullptr);
 
-    const bool canPay = _amount->SelectedItemCount() > 0;
+    const bool canPay = SelectedItemCount() > 0;
+    _isNotEnoughResourcesPanelVisible.SetValue(!batch && MaxCraftable() <= 0);
     _areRequirementsVisible.SetValue(!isCompleted);
     _isRunning.SetValue(isRunning);
     _isCompleted.SetValue(isCompleted);
     _canCraft.SetValue(!batch && canPay);
     _isCraftUnavailable.SetValue(!batch && !canPay);
-    UpdateSkipButtons();
+    UpdateProgress();
 }
 
-void CrafterWindowItemViewModel::UpdateSkipButtons()
+void CrafterWindowItemViewModel::UpdateProgress()
 {
-    const auto& progress = _progress.Value();
-    const bool canSkip =
-        progress && progress->SecondsLeft() > _settings.Remote().GetAdSettings().MinTimeLeftToShowSkipButtons();
+    bool canSkip = false;
+    if (_craftingItem) {
+        const float secondsLeft =
+            std::max(_models.Get<TimeModel>().GetSecondsLeft(_craftingItem->CraftDoneTime()), 0.0f);
+        ShowTimeLeft(secondsLeft, _totalDuration, _progress, _timeLeft);
+        canSkip = secondsLeft > _settings.Remote().GetAdSettings().MinTimeLeftToShowSkipButtons();
+    }
     _canSkip.SetValue(canSkip);
     _isNameVisible.SetValue(!canSkip);
 }

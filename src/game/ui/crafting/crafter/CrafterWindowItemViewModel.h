@@ -2,11 +2,10 @@
 
 #include "engine/widgets/Sprite.h"
 #include "framework/reactive/ReactiveProperty.h"
-#include "framework/reactive/ViewModel.h"
+#include "game/items/crafting/CraftingItem.h"
 #include "game/items/crafting/WorkshopId.h"
 #include "game/ui/crafting/parts/CraftAmountView.h"
 #include "game/ui/crafting/parts/CraftItemView.h"
-#include "game/ui/crafting/parts/ProgressView.h"
 
 namespace Dustreach {
 class CraftModel;
@@ -24,19 +23,24 @@ struct BigObjectiveTaskConfig;
 namespace Dustreach::UI {
 
 /// The cover of a row while its product waits for a stretch of the story.
-struct CrafterWindowItemLockedViewModel final : Object {
-    CrafterWindowItemLockedViewModel(std::string reason, Asset<Sprite> picture)
-        : lockReasonText(std::move(reason))
-        , itemSprite(std::move(picture))
+class CrafterWindowItemLockedViewModel final : public Object {
+public:
+    CrafterWindowItemLockedViewModel(std::string lockReasonText, Asset<Sprite> itemSprite)
+        : _lockReasonText(std::move(lockReasonText))
+        , _itemSprite(std::move(itemSprite))
     {
     }
 
-    std::string lockReasonText;
-    Asset<Sprite> itemSprite;
+    [[nodiscard]] const std::string& LockReasonText() const { return _lockReasonText; }
+    [[nodiscard]] const Asset<Sprite>& ItemSprite() const { return _itemSprite; }
+
+private:
+    std::string _lockReasonText;
+    Asset<Sprite> _itemSprite;
 };
 
 /// One product of a crafter. Its buttons work from anywhere, and it doesn't follow the inventory.
-class CrafterWindowItemViewModel final : public ViewModel {
+class CrafterWindowItemViewModel final : public CraftAmountViewModel {
 public:
     CrafterWindowItemViewModel(IModelsHolder& models, const IWorkshopInfo& workshop, const ItemSettings& product,
         const ItemCraftSettings& recipe);
@@ -44,11 +48,14 @@ public:
     [[nodiscard]] const std::string& ProductName() const { return _productName; }
     /// Empty for a row that the story never locks here.
     [[nodiscard]] const Ref<CrafterWindowItemLockedViewModel>& LockedPanelViewModel() const { return _locked; }
-    [[nodiscard]] const Ref<CraftAmountViewModel>& Amount() const { return _amount; }
-    [[nodiscard]] const IReactiveProperty<Ref<IProgressViewModel>>& Progress() const { return _progress; }
     [[nodiscard]] const IReactiveProperty<Ref<ICompleteViewModel>>& CompletedPanelViewModel() const
     {
         return _complete;
+    }
+    /// Before a batch is started, when not even one can be paid for.
+    [[nodiscard]] const IReactiveProperty<bool>& IsNotEnoughResourcesPanelVisible() const
+    {
+        return _isNotEnoughResourcesPanelVisible;
     }
     [[nodiscard]] const IReactiveProperty<bool>& AreRequirementsVisible() const { return _areRequirementsVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsProgressBarVisible() const { return _isRunning; }
@@ -61,6 +68,9 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& IsCraftButtonVisible() const { return _canCraft; }
     [[nodiscard]] const IReactiveProperty<bool>& IsCraftUnavailableButtonVisible() const { return _isCraftUnavailable; }
     [[nodiscard]] const IReactiveProperty<bool>& IsLockedPanelVisible() const { return _isLocked; }
+    /// Of the running batch, from 0 to 1.
+    [[nodiscard]] const IReactiveProperty<float>& Progress() const { return _progress; }
+    [[nodiscard]] const IReactiveProperty<std::string>& TimeLeft() const { return _timeLeft; }
 
     void HandleCraftButtonClick();
     void HandleSkipButtonClick();
@@ -69,7 +79,7 @@ public:
 
 private:
     void UpdateState();
-    void UpdateSkipButtons();
+    void UpdateProgress();
     void WatchLock(const Gameplay::BigObjectiveTaskConfig& requirement);
 
     IModelsHolder& _models;
@@ -79,9 +89,11 @@ private:
     const ItemSettings& _product;
     std::string _productName;
     Ref<CrafterWindowItemLockedViewModel> _locked;
-    Ref<CraftAmountViewModel> _amount;
-    ReactiveProperty<Ref<IProgressViewModel>> _progress;
+    /// The running batch, and its whole time in seconds.
+    Ref<ICraftingItem> _craftingItem;
+    float _totalDuration = 0.0f;
     ReactiveProperty<Ref<ICompleteViewModel>> _complete;
+    ReactiveProperty<bool> _isNotEnoughResourcesPanelVisible;
     ReactiveProperty<bool> _areRequirementsVisible;
     ReactiveProperty<bool> _isRunning;
     ReactiveProperty<bool> _isCompleted;
@@ -90,6 +102,8 @@ private:
     ReactiveProperty<bool> _canCraft;
     ReactiveProperty<bool> _isCraftUnavailable;
     ReactiveProperty<bool> _isLocked;
+    ReactiveProperty<float> _progress;
+    ReactiveProperty<std::string> _timeLeft;
 };
 
 }

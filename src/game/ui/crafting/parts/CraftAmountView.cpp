@@ -72,7 +72,6 @@ void CraftAmountView::Describe(Fields& fields)
     fields.Add("requiredItemView", _requiredItemView);
     fields.Add("resultingItemView", _resultingItemView);
     fields.Add("slider", _slider);
-    fields.Add("notEnoughResourcesState", _notEnoughResourcesState);
     fields.Optional("sliderAdjust", _sliderAdjust);
 }
 
@@ -93,8 +92,6 @@ void CraftAmountView::Init(Ref<CraftAmountViewModel> viewModel, IReactivePropert
     bind.SubView(_viewModel->RequiredItemViewModel(), *_requiredItemView);
     bind.SubView(_viewModel->ResultingItemViewModel(), *_resultingItemView);
     bind.Active(_viewModel->IsSliderVisible(), _slider->Host());
-    observer.Subscribe(_viewModel->DoesHaveEnoughResources(), this,
-        [this](bool hasEnough) { _notEnoughResourcesState->SetActive(!hasEnough); });
     observer.Subscribe(_viewModel->MaxSliderValue(), this, [this](int) { PlaceSlider(); });
     observer.Subscribe(_viewModel->SliderValue(), this, [this](int) { PlaceSlider(); });
 }

@@ -21,8 +21,9 @@ class Slider;
 
 namespace Dustreach::UI {
 
-/// How many of a product to make: a slider between the cost and the yield.
-class CraftAmountViewModel final : public ViewModel {
+/// How many of a product to make: a slider between the cost and the yield. The workshop window's idle view and the
+/// crafter's rows are such a choice.
+class CraftAmountViewModel : public ViewModel {
 public:
     CraftAmountViewModel(IModelsHolder& models, const ItemCraftSettings& recipe);
 
@@ -47,12 +48,14 @@ public:
     [[nodiscard]] int SelectedItemCount() const { return std::min(std::max(_count.Value(), 1), MaxCraftable()); }
 
     void HandleSliderValueChanged(float value);
+
+protected:
     void Reset() { Select(InitialCount(MaxCraftable())); }
     /// Shows a batch that is paid for.
     void ShowBatch(int count);
+    [[nodiscard]] int MaxCraftable() const;
 
 private:
-    [[nodiscard]] int MaxCraftable() const;
     void Select(int count);
     /// Sufficiency is asked before a batch is started, and not of one that is paid for.
     void ShowCells(int count, int maximum, bool checkSufficiency);
@@ -85,7 +88,6 @@ private:
     Handle<CraftItemView> _requiredItemView;
     Handle<CraftItemView> _resultingItemView;
     Handle<Slider> _slider;
-    Handle<SceneObject> _notEnoughResourcesState;
     Asset<SoundEffect> _sliderAdjust;
     bool _isPlacingSlider = false;
     Ref<CraftAmountViewModel> _viewModel;

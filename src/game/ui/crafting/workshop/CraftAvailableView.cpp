@@ -31,10 +31,10 @@ std::string LowerCasePlural(const SettingsModel& settings, ItemId id)
 
 CraftAvailableViewModel::CraftAvailableViewModel(
     IModelsHolder& models, const Workshop& workshop, const ItemCraftSettings& recipe)
-    : _flyingResources(models.Get<FlyingResourcesFacadeModel>())
+    : CraftAmountViewModel(models, recipe)
+    , _flyingResources(models.Get<FlyingResourcesFacadeModel>())
     , _workshop(workshop.GetWorkshopId())
     , _title(workshop.Name())
-    , _amount(Make<CraftAmountViewModel>(models, recipe))
 {
     const auto& settings = models.Get<SettingsModel>();
     auto& craft = models.Get<CraftModel>();
@@ -45,9 +45,9 @@ CraftAvailableViewModel::CraftAvailableViewModel(
     const int limit =
         settings.Remote().CraftingLimits().GetForScene(models.Get<ScenesModel>().CurrentScene()).GetLimit(recipe.id);
     const int needed = std::max(limit - craft.GetTotalAmountOfCraftedItems(recipe.id), 0);
-    const auto updateWarning = [this, needed] { _isTooMuch.SetValue(_amount->SliderValue().Value() > needed); };
+    const auto updateWarning = [this, needed] { _isTooMuch.SetValue(SliderValue().Value() > needed); };
     updateWarning();
-    _amount->SliderValue().Changed.Subscribe(this, updateWarning);
+    SliderValue().Changed.Subscribe(this, updateWarning);
     craft.CraftStopped.Subscribe(this, &CraftAvailableViewModel::FlyStoppedBatch);
 }
 
@@ -78,6 +78,7 @@ void CraftAvailableView::Describe(Fields& fields)
 {
     fields.Add("titleLabel", _titleLabel);
     fields.Add("amountView", _amountView);
+    fields.Add("notEnoughResourcesState", _notEnoughResourcesState);
     fields.Add("tooMuchItemsLabel", _tooMuchItemsLabel);
     fields.Add("itemsAreNotNeededLabel", _itemsAreNotNeededLabel);
 }
@@ -85,8 +86,10 @@ void CraftAvailableView::Describe(Fields& fields)
 void CraftAvailableView::Init(Ref<CraftAvailableViewModel> viewModel, IReactivePropertyObserver& observer)
 {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    _amountView->Init(_viewModel->Amount(), observer);
+    _amountView->Init(_viewModel, observer);
     const PartBinder bind(observer, *this);
+    observer.Subscribe(_viewModel->DoesHaveEnoughResources(), this,
+        [this](bool hasEnough) { _notEnoughResourcesState->SetActive(!hasEnough); });
     bind.Active(_viewModel->IsTooMuchItemsObjectVisible(), _tooMuchItemsLabel->Host());
     bind.Active(_viewModel->IsItemsAreNotNeededObjectVisible(), _itemsAreNotNeededLabel->Host());
     _titleLabel->SetText(_viewModel->ViewTitle());

@@ -2,7 +2,6 @@
 
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "framework/reactive/ReactiveProperty.h"
-#include "framework/reactive/ViewModel.h"
 #include "game/items/ItemId.h"
 #include "game/items/ItemTypeAmountPair.h"
 #include "game/items/crafting/WorkshopId.h"
@@ -27,7 +26,7 @@ class Text;
 namespace Dustreach::UI {
 
 /// An idle workshop: the choice of a count, and a warning when the location has no use for that many.
-class CraftAvailableViewModel final : public ViewModel {
+class CraftAvailableViewModel final : public CraftAmountViewModel {
 public:
     CraftAvailableViewModel(IModelsHolder& models, const Workshop& workshop, const ItemCraftSettings& recipe);
 
@@ -37,7 +36,6 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& IsTooMuchItemsObjectVisible() const { return _isTooMuch; }
     /// Nothing tells the window that a location has no use for the product at all, so this stays hidden.
     [[nodiscard]] const IReactiveProperty<bool>& IsItemsAreNotNeededObjectVisible() const { return _isNotNeeded; }
-    [[nodiscard]] const Ref<CraftAmountViewModel>& Amount() const { return _amount; }
 
     /// Where the refund and the finished share of a stopped batch fly from.
     void RegisterItemPosition(RectTransform& requiredItem, RectTransform& resultingItem);
@@ -50,7 +48,6 @@ private:
     std::string _title;
     std::string _tooMuchItemsText;
     std::string _itemsAreNotNeededText;
-    Ref<CraftAmountViewModel> _amount;
     ReactiveProperty<bool> _isTooMuch;
     ReactiveProperty<bool> _isNotNeeded;
     Handle<RectTransform> _requiredItemPosition;
@@ -66,6 +63,7 @@ public:
 private:
     Handle<Text> _titleLabel;
     Handle<CraftAmountView> _amountView;
+    Handle<SceneObject> _notEnoughResourcesState;
     Handle<Text> _tooMuchItemsLabel;
     Handle<Text> _itemsAreNotNeededLabel;
     Ref<CraftAvailableViewModel> _viewModel;

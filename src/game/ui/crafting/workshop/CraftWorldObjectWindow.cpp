@@ -19,8 +19,8 @@ CraftWorldObjectWindowViewModel::CraftWorldObjectWindowViewModel(IModelsHolder& 
 
 void CraftWorldObjectWindowViewModel::HandleCraftButtonClick()
 {
-    const auto& available = _craftAvailable.Value();
-    if (const int count = available ? available->Amount()->SelectedItemCount() : 0; count > 0) {
+    const auto& available = _craftAvailableViewModel.Value();
+    if (const int count = available ? available->SelectedItemCount() : 0; count > 0) {
         _craft.StartCraft(_workshopId, _product->Id(), count);
     }
 }
@@ -32,8 +32,8 @@ void CraftWorldObjectWindowViewModel::HandleStopCraftButtonClick()
 
 void CraftWorldObjectWindowViewModel::ShowRecipe(const ItemCraftSettings* recipe)
 {
-    Replace(
-        _craftAvailable, recipe && _workshop ? Make<CraftAvailableViewModel>(_models, *_workshop, *recipe) : nullptr);
+    Replace(_craftAvailableViewModel,
+        recipe && _workshop ? Make<CraftAvailableViewModel>(_models, *_workshop, *recipe) : nullptr);
 }
 
 void CraftWorldObjectWindowViewModel::HideWindow()
@@ -60,7 +60,7 @@ void CraftWorldObjectWindow::Init(Ref<CraftWorldObjectWindowViewModel> viewModel
     Bind(viewModel);
     _viewModel = viewModel.Get();
     const PartBinder bind(*this, *this);
-    bind.SubView(viewModel->CraftAvailable(), *_craftAvailableView);
+    bind.SubView(viewModel->GetCraftAvailableViewModel(), *_craftAvailableView);
     bind.Popping(viewModel->IsCraftUnavailableButtonVisible(), *_craftUnavailableButton);
     bind.Popping(viewModel->IsStopCraftButtonVisible(), _stopCraftButton->Host());
 }

@@ -26,13 +26,10 @@ class CraftWorldObjectWindowViewModel final : public CraftWorldObjectWindowViewM
 public:
     CraftWorldObjectWindowViewModel(IModelsHolder& models, Workshop& workshop);
 
-    [[nodiscard]] const IReactiveProperty<Ref<CraftAvailableViewModel>>& CraftAvailable() const
+    [[nodiscard]] const IReactiveProperty<Ref<CraftAvailableViewModel>>& GetCraftAvailableViewModel() const
     {
-        return _craftAvailable;
+        return _craftAvailableViewModel;
     }
-
-    /// A running batch can be stopped exactly while it can be hurried: with the player at the workshop.
-    [[nodiscard]] const IReactiveProperty<bool>& IsStopCraftButtonVisible() const { return IsSkipButtonVisible(); }
 
     void HandleCraftButtonClick() override;
     void HandleStopCraftButtonClick() override;
@@ -46,7 +43,7 @@ private:
     void ShowRecipe(const ItemCraftSettings* recipe) override;
     void HideWindow() override;
 
-    ReactiveProperty<Ref<CraftAvailableViewModel>> _craftAvailable;
+    ReactiveProperty<Ref<CraftAvailableViewModel>> _craftAvailableViewModel;
 };
 
 /// The window over a workshop that makes batches of a resource.

@@ -37,13 +37,13 @@ void ICraftWorldObjectWindowViewModel::Open()
     auto& interaction = _models.Get<CharacterInteractionModel>();
     _isPlayerNearby = std::ranges::count(interaction.ObjectsUnderInteraction(), _place) > 0;
     if (_isPlayerNearby || IsBusy()) {
-        Refresh();
+        UpdateElementsVisibility();
     }
     interaction.InteractionStarted.Subscribe(this, [this](IInteractable& other) { HandleInteraction(other, true); });
     interaction.InteractionEnded.Subscribe(this, [this](IInteractable& other) { HandleInteraction(other, false); });
     _inventory.ItemChanged.Subscribe(this, [this] {
         if (_isPlayerNearby) {
-            Refresh();
+            UpdateElementsVisibility();
         }
     });
 }
@@ -55,7 +55,7 @@ void ICraftWorldObjectWindowViewModel::HandleInteraction(const IInteractable& ot
     }
     _isPlayerNearby = hasStarted;
     if (hasStarted || IsBusy()) {
-        Refresh();
+        UpdateElementsVisibility();
     } else {
         HideWindow();
     }
@@ -64,18 +64,18 @@ void ICraftWorldObjectWindowViewModel::HandleInteraction(const IInteractable& ot
 void ICraftWorldObjectWindowViewModel::HandleVisibilityChanged(bool isVisible)
 {
     const bool wasVisible = std::exchange(_isVisible, isVisible);
-    if (_progress.Value()) {
-        _progress.Value()->SetVisibility(isVisible);
+    if (_craftProgressViewModel.Value()) {
+        _craftProgressViewModel.Value()->SetVisibility(isVisible);
     }
     if (!wasVisible) {
-        Refresh();
+        UpdateElementsVisibility();
     }
 }
 
-void ICraftWorldObjectWindowViewModel::Refresh()
+void ICraftWorldObjectWindowViewModel::UpdateElementsVisibility()
 {
     if (_isVisible) {
-        Replace(_progress, nullptr);
+        Replace(_craftProgressViewModel, nullptr);
         UpdateViews();
     }
 }
@@ -86,6 +86,8 @@ void ICraftWorldObjectWindowViewModel::ShowStage(Stage stage, bool canStart)
     _isCraftProgressViewVisible.SetValue(stage == Stage::Running);
     _isCraftCompletedViewVisible.SetValue(stage == Stage::Completed);
     _isCraftButtonVisible.SetValue(stage == Stage::Preparing && canStart);
+    _isCraftUnavailableButtonVisible.SetValue(stage == Stage::Preparing && !canStart);
+    _isStopCraftButtonVisible.SetValue(stage == Stage::Running && _isPlayerNearby);
     _isSkipButtonVisible.SetValue(stage == Stage::Running && _isPlayerNearby);
     _isClaimButtonVisible.SetValue(stage == Stage::Completed && _isPlayerNearby);
 }
@@ -128,8 +130,8 @@ void CraftWorldObjectWindowBase::Bind(Ref<ICraftWorldObjectWindowViewModel> view
     bind.Popping(_viewModel->IsSkipButtonVisible(), _skipTimeView->Host());
     bind.Popping(_viewModel->IsClaimButtonVisible(), _claimButton->Host());
     bind.Popping(_viewModel->IsGetResourcesButtonVisible(), _itemsForAdView->Host());
-    bind.SubView(_viewModel->Progress(), *_progressView);
-    bind.SubView(_viewModel->Complete(), *_completeView);
+    bind.SubView(_viewModel->GetCraftProgressViewModel(), *_progressView);
+    bind.SubView(_viewModel->GetCraftCompletedViewModel(), *_completeView);
     bind.SubView(_viewModel->SkipTimeViewModel(), *_skipTimeView);
     bind.SubView(_viewModel->ItemsForAd(), *_itemsForAdView);
 }

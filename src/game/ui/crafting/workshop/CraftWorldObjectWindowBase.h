@@ -51,14 +51,27 @@ public:
         return _isCraftCompletedViewVisible;
     }
     [[nodiscard]] const IReactiveProperty<bool>& IsCraftButtonVisible() const { return _isCraftButtonVisible; }
+    /// Whether the job can't be started for want of something.
+    [[nodiscard]] const IReactiveProperty<bool>& IsCraftUnavailableButtonVisible() const
+    {
+        return _isCraftUnavailableButtonVisible;
+    }
+    /// The job can be stopped and hurried while the player stands by it.
+    [[nodiscard]] const IReactiveProperty<bool>& IsStopCraftButtonVisible() const { return _isStopCraftButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsSkipButtonVisible() const { return _isSkipButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsClaimButtonVisible() const { return _isClaimButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsGetResourcesButtonVisible() const
     {
         return _isGetResourcesButtonVisible;
     }
-    [[nodiscard]] const IReactiveProperty<Ref<IProgressViewModel>>& Progress() const { return _progress; }
-    [[nodiscard]] const IReactiveProperty<Ref<ICompleteViewModel>>& Complete() const { return _complete; }
+    [[nodiscard]] const IReactiveProperty<Ref<IProgressViewModel>>& GetCraftProgressViewModel() const
+    {
+        return _craftProgressViewModel;
+    }
+    [[nodiscard]] const IReactiveProperty<Ref<ICompleteViewModel>>& GetCraftCompletedViewModel() const
+    {
+        return _craftCompletedViewModel;
+    }
     [[nodiscard]] const IReactiveProperty<Ref<ISkipTimeViewModel>>& SkipTimeViewModel() const { return _skipTime; }
     [[nodiscard]] const IReactiveProperty<Ref<ItemsForAdViewModel>>& ItemsForAd() const { return _itemsForAd; }
 
@@ -71,8 +84,8 @@ protected:
 
     /// The last step of a subclass's construction.
     void Open();
-    /// Waits while the window is off the screen.
-    void Refresh();
+    /// Shows the job as it stands now; waits while the window is off the screen.
+    void UpdateElementsVisibility();
     void ShowStage(Stage stage, bool canStart);
     /// `Undefined` offers nothing.
     void OfferForVideo(ItemId item, AdPlacement placement, const char* source);
@@ -86,8 +99,8 @@ protected:
     const SettingsModel& _settings;
     InventoryModel& _inventory;
     UIModel& _ui;
-    ReactiveProperty<Ref<IProgressViewModel>> _progress;
-    ReactiveProperty<Ref<ICompleteViewModel>> _complete;
+    ReactiveProperty<Ref<IProgressViewModel>> _craftProgressViewModel;
+    ReactiveProperty<Ref<ICompleteViewModel>> _craftCompletedViewModel;
     ReactiveProperty<Ref<ISkipTimeViewModel>> _skipTime;
 
 private:
@@ -99,6 +112,8 @@ private:
     ReactiveProperty<bool> _isCraftProgressViewVisible;
     ReactiveProperty<bool> _isCraftCompletedViewVisible;
     ReactiveProperty<bool> _isCraftButtonVisible;
+    ReactiveProperty<bool> _isCraftUnavailableButtonVisible;
+    ReactiveProperty<bool> _isStopCraftButtonVisible;
     ReactiveProperty<bool> _isSkipButtonVisible;
     ReactiveProperty<bool> _isClaimButtonVisible;
     ReactiveProperty<bool> _isGetResourcesButtonVisible;

@@ -28,7 +28,7 @@ CraftWorldObjectWindowViewModelBase::CraftWorldObjectWindowViewModelBase(
     , _workshopId(workshop.GetWorkshopId())
     , _product(std::move(product))
 {
-    SubscribeToBatch(_craft, _workshopId, this, [this] { Refresh(); });
+    SubscribeToBatch(_craft, _workshopId, this, [this] { UpdateElementsVisibility(); });
 }
 
 void CraftWorldObjectWindowViewModelBase::HandleClaimButtonClick()
@@ -67,7 +67,6 @@ void CraftWorldObjectWindowViewModelBase::ShowIdle()
         [this](const ItemCraftRequirement& input) { return _inventory.HasEnough(input.id, input.amount); });
     ShowRecipe(recipe);
     ShowStage(Stage::Preparing, canPay);
-    _isCraftUnavailable.SetValue(!canPay);
     OfferForVideo(
         SelectResourceGivenForAd(*recipe), GetAdditionalItemsAdPlacement(), ResourceMovementSource::RewardedAd);
 }
@@ -76,15 +75,14 @@ void CraftWorldObjectWindowViewModelBase::ShowBatch(const Ref<ICraftingItem>& ba
 {
     ShowRecipe(nullptr);
     if (batch->IsCrafted()) {
-        _complete.SetValue(Make<CraftCompletedViewModel>(_settings, *batch));
+        _craftCompletedViewModel.SetValue(Make<CraftCompletedViewModel>(_settings, *batch));
     } else {
-        _progress.SetValue(Make<CraftProgressViewModel>(_models, batch));
+        _craftProgressViewModel.SetValue(Make<CraftProgressViewModel>(_models, batch));
     }
     if (std::exchange(_craftingItem, batch) != batch) {
         Replace(_skipTime, Make<SkipCraftTimeViewModel>(_models, _workshopId));
     }
     ShowStage(batch->IsCrafted() ? Stage::Completed : Stage::Running, false);
-    _isCraftUnavailable.SetValue(false);
     OfferForVideo(ItemId::Undefined, GetAdditionalItemsAdPlacement(), ResourceMovementSource::RewardedAd);
 }
 

@@ -20,8 +20,6 @@ namespace Dustreach::UI {
 /// The window over a workshop, whatever that makes.
 class CraftWorldObjectWindowViewModelBase : public ICraftWorldObjectWindowViewModel {
 public:
-    [[nodiscard]] const IReactiveProperty<bool>& IsCraftUnavailableButtonVisible() const { return _isCraftUnavailable; }
-
     void HandleClaimButtonClick() final;
     virtual void HandleStopCraftButtonClick() = 0;
 
@@ -46,7 +44,6 @@ private:
     void ShowBatch(const Ref<ICraftingItem>& batch);
     [[nodiscard]] ItemId SelectResourceGivenForAd(const ItemCraftSettings& recipe) const;
 
-    ReactiveProperty<bool> _isCraftUnavailable;
     /// The batch that the skip buttons are for.
     Ref<ICraftingItem> _craftingItem;
 };
