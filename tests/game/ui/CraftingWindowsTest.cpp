@@ -191,6 +191,12 @@ TEST_F(CraftingWindowsTest, ACraftersRowMakesOnlyWhatIsLeftToPayFor)
     EXPECT_EQ(BatchAt(WorkshopId::CrafterFox2), 3);
     EXPECT_EQ(BatchAt(WorkshopId::CrafterFox1), 4);
     EXPECT_EQ(Held(ItemId::Iron), 0);
+
+    // Each running row counts down its own batch, of three minutes and of four, give or take the taps between them.
+    MoveClock(119.0);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("1m 0s") || Shows("59s"));
+    EXPECT_TRUE(Shows("2m 1s") || Shows("2m 2s"));
 }
 
 TEST_F(CraftingWindowsTest, ACraftersClaimedItemsFlyFromHisShownWindow)
