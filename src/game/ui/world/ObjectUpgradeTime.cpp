@@ -43,17 +43,16 @@ ObjectUpgradeProgressViewModel::ObjectUpgradeProgressViewModel(
 
 SkipObjectUpgradeTimeViewModel::SkipObjectUpgradeTimeViewModel(
     IModelsHolder& models, const UpgradableObjectData& object)
-    : SkipTimeViewModelBase(models, Make<ObjectUpgradeCompletionTimeProvider>(object),
-        TermsOf(models.Get<SettingsModel>().Remote().GetAdSettings()))
+    : SkipTimeViewModelBase(models, Make<ObjectUpgradeCompletionTimeProvider>(object))
     , _upgradables(models.Get<UpgradableObjectsModel>())
     , _id(object.Id())
+    , _timeToSkipForAd(
+          static_cast<int>(models.Get<SettingsModel>().Remote().GetAdSettings().ObjectUpgradingSkipTimeForAd()))
+    , _timeToSkipForTickets(
+          static_cast<int>(models.Get<SettingsModel>().Remote().GetAdSettings().ObjectUpgradingSkipTimeForTicket()))
 {
-}
-
-SkipTimeViewModelBase::Terms SkipObjectUpgradeTimeViewModel::TermsOf(const AdSettings& ads)
-{
-    return {AdPlacement::rew_SkipObjectUpgradeTime, ads.ObjectUpgradingSkipTimeForAd(),
-        ads.ObjectUpgradingSkipTimeForTicket()};
+    UpdateDescriptionText();
+    SetupLoadingVisibility();
 }
 
 void SkipObjectUpgradeTimeViewModel::SkipTime(std::int64_t secondsToSkip)

@@ -6,7 +6,6 @@
 #include "game/world/upgradables/UpgradableObjectId.h"
 
 namespace Dustreach {
-class AdSettings;
 class IModelsHolder;
 }
 
@@ -27,11 +26,15 @@ public:
     SkipObjectUpgradeTimeViewModel(IModelsHolder& models, const Gameplay::UpgradableObjectData& object);
 
 private:
-    [[nodiscard]] static Terms TermsOf(const AdSettings& ads);
+    [[nodiscard]] AdPlacement GetAdPlacement() const override { return AdPlacement::rew_SkipObjectUpgradeTime; }
+    [[nodiscard]] int TimeToSkipForAd() const override { return _timeToSkipForAd; }
+    [[nodiscard]] int TimeToSkipForTickets() const override { return _timeToSkipForTickets; }
     void SkipTime(std::int64_t secondsToSkip) override;
 
     Handle<Gameplay::UpgradableObjectsModel> _upgradables;
     Gameplay::UpgradableObjectId _id;
+    int _timeToSkipForAd;
+    int _timeToSkipForTickets;
 };
 
 class SkipObjectUpgradeTimeWindowViewModel final : public ISkipTimeWindowViewModel {

@@ -17,68 +17,95 @@ namespace {
 /// The variant in which the ticket doesn't take the video's place.
 constexpr int BothButtons = 0;
 
-constexpr const char* SkipDescription = "SKIP <color=#0FEB7D>{:g}m</color>";
-constexpr const char* SkipDescriptionWithNoTime = "SKIP NOW";
-
-/// A button skips its whole stretch only while that much is left.
-std::string DescribeSkip(int seconds, float secondsLeft)
+std::string Describe(int seconds)
 {
-    return secondsLeft >= static_cast<float>(seconds) ? fmt::format(SkipDescription, seconds / 60.0)
-                                                      : SkipDescriptionWithNoTime;
+    return fmt::format(fmt::runtime(SkipTimeViewModelBase::SkipDescription), seconds / 60.0);
 }
 
 }
 
-SkipTimeViewModelBase::SkipTimeViewModelBase(
-    IModelsHolder& models, Ref<ICompletionTimeProvider> completion, Terms terms)
-    : _ads(models.Get<SettingsModel>().Remote().GetAdSettings())
-    , _inventory(models.Get<InventoryModel>())
-    , _time(models.Get<TimeModel>())
-    , _completion(std::move(completion))
-    , _video(models.Get<PlexoraModel>(), terms.placement)
-    , _timeToSkipForAd(static_cast<int>(terms.timeToSkipForAd))
-    , _timeToSkipForTickets(static_cast<int>(terms.timeToSkipForTickets))
-    , _price(Make<PriceViewModel>(models.Get<SettingsModel>(), TicketsSpentPerClick, ItemId::SkipTimeTicket,
-          [self = Handle<SkipTimeViewModelBase>(this)] {
+SkipTimeViewModelBase::SkipTimeViewModelBase(IModelsHolder& models, Ref<ICompletionTimeProvider> completionTimeProvider)
+    : _plexoraModel(models.Get<PlexoraModel>())
+    , _ads(models.Get<SettingsModel>().Remote().GetAdSettings())
+    , _inventoryModel(models.Get<InventoryModel>())
+    , _timeModel(models.Get<TimeModel>())
+    , _completionTimeProvider(std::move(completionTimeProvider))
+    , _skipForTicketsPriceViewModel(Make<PriceViewModel>(models.Get<SettingsModel>(), TicketsSpentPerClick,
+          ItemId::SkipTimeTicket, [self = Handle<SkipTimeViewModelBase>(this)] {
               if (self) {
                   self->PayTicket();
               }
           }))
 {
-    HandleVisibilityUpdate();
+    UpdateVisibility();
     UpdateButtons();
-    _time.SecondsTick.Subscribe(this, &SkipTimeViewModelBase::HandleVisibilityUpdate);
-    _inventory.ItemChanged.Subscribe(this, &SkipTimeViewModelBase::UpdateButtons);
+    _plexoraModel.RewardedAdHasBecameAvailable.Subscribe(this, [this](AdPlacement placement, bool isAvailable) {
+        if (placement == GetAdPlacement()) {
+            _isAdLoadingVisible.SetValue(!isAvailable);
+        }
+    });
+    _timeModel.SecondsTick.Subscribe(this, &SkipTimeViewModelBase::HandleVisibilityUpdate);
+    _inventoryModel.ItemChanged.Subscribe(this, [this](ItemId item, int, const std::string&) {
+        if (item == ItemId::SkipTimeTicket) {
+            UpdateButtons();
+        }
+    });
 }
 
 void SkipTimeViewModelBase::HandleWatchAdButtonClick()
 {
-    _video.Show(this, [this] { Skip(_timeToSkipForAd); });
+    const AdPlacement placement = GetAdPlacement();
+    if (!_plexoraModel.IsRewardedVideoAvailable(placement)) {
+        return;
+    }
+    // Paid also when the window has closed meanwhile: the publisher keeps this alive until it answers.
+    _plexoraModel.ShowRewardedVideo(placement, this, [this](bool wasWatched) {
+        if (wasWatched) {
+            SkipTime(TimeToSkipForAd());
+            UpdateDescriptionText();
+        }
+    });
 }
 
 void SkipTimeViewModelBase::HandleVisibilityUpdate()
 {
-    const float left = SecondsLeft();
-    _isVisible.SetValue(left > _ads.MinTimeLeftToShowSkipButtons());
-    _skipForAdText.SetValue(DescribeSkip(_timeToSkipForAd, left));
-    _skipForTicketsText.SetValue(DescribeSkip(_timeToSkipForTickets, left));
+    UpdateVisibility();
+    UpdateDescriptionText();
 }
 
-void SkipTimeViewModelBase::Dispose()
+void SkipTimeViewModelBase::UpdateDescriptionText()
 {
-    ViewModel::Dispose();
-    _video.Dispose();
+    if (_skipForAdDescription.empty()) {
+        _skipForAdDescription = Describe(TimeToSkipForAd());
+        _skipForTicketsDescription = Describe(TimeToSkipForTickets());
+    }
+    // A button skips its whole stretch only while that much is left.
+    const float left = SecondsLeft();
+    _skipForAdText.SetValue(
+        left >= static_cast<float>(TimeToSkipForAd()) ? _skipForAdDescription : SkipDescriptionWithNoTime);
+    _skipForTicketsText.SetValue(
+        left >= static_cast<float>(TimeToSkipForTickets()) ? _skipForTicketsDescription : SkipDescriptionWithNoTime);
+}
+
+void SkipTimeViewModelBase::SetupLoadingVisibility()
+{
+    _isAdLoadingVisible.SetValue(!_plexoraModel.IsRewardedVideoAvailable(GetAdPlacement()));
 }
 
 float SkipTimeViewModelBase::SecondsLeft() const
 {
-    return _time.GetSecondsLeft(_completion->GetCompletionTimeStamp());
+    return _timeModel.GetSecondsLeft(_completionTimeProvider->GetCompletionTimeStamp());
+}
+
+void SkipTimeViewModelBase::UpdateVisibility()
+{
+    _isVisible.SetValue(SecondsLeft() > _ads.MinTimeLeftToShowSkipButtons());
 }
 
 void SkipTimeViewModelBase::UpdateButtons()
 {
     const bool showsBoth = _ads.SkipTimeButtonsVariant() == BothButtons;
-    const bool hasTicket = _inventory.Has(ItemId::SkipTimeTicket);
+    const bool hasTicket = _inventoryModel.Has(ItemId::SkipTimeTicket);
     _isSkipForTicketsVisible.SetValue(showsBoth || hasTicket);
     _isSkipForAdVisible.SetValue(showsBoth || !hasTicket);
 }
@@ -86,40 +113,37 @@ void SkipTimeViewModelBase::UpdateButtons()
 void SkipTimeViewModelBase::PayTicket()
 {
     // A second tap, while the window closes, would buy nothing.
-    if (SecondsLeft() > 0.0f && _inventory.HasEnough(ItemId::SkipTimeTicket, TicketsSpentPerClick)) {
-        _inventory.Remove(ItemId::SkipTimeTicket, TicketsSpentPerClick, ResourceMovementSource::SkipCraftTime);
-        Skip(_timeToSkipForTickets);
+    if (SecondsLeft() > 0.0f && _inventoryModel.HasEnough(ItemId::SkipTimeTicket, TicketsSpentPerClick)) {
+        _inventoryModel.Remove(ItemId::SkipTimeTicket, TicketsSpentPerClick, ResourceMovementSource::SkipCraftTime);
+        SkipTime(TimeToSkipForTickets());
+        UpdateDescriptionText();
     }
-}
-
-void SkipTimeViewModelBase::Skip(int seconds)
-{
-    SkipTime(seconds);
-    HandleVisibilityUpdate();
 }
 
 SkipCraftTimeViewModel::SkipCraftTimeViewModel(IModelsHolder& models, WorkshopId workshop)
-    : SkipTimeViewModelBase(models,
-        Make<CraftCompletionTimeProvider>(models.Get<CraftModel>().GetCraftingItem(workshop)),
-        TermsOf(workshop, models.Get<SettingsModel>().Remote().GetAdSettings()))
-    , _craft(models.Get<CraftModel>())
-    , _workshop(workshop)
+    : SkipTimeViewModelBase(
+        models, Make<CraftCompletionTimeProvider>(models.Get<CraftModel>().GetCraftingItem(workshop)))
+    , _craftModel(models.Get<CraftModel>())
+    , _workshopId(workshop)
 {
+    const AdSettings& ads = models.Get<SettingsModel>().Remote().GetAdSettings();
+    const bool isTool = workshop == WorkshopId::Chimney;
+    _timeToSkipForAd = static_cast<int>(isTool ? ads.GatheringToolUpgradeSkipTimeForAd() : ads.CraftSkipTimeForAd());
+    _timeToSkipForTickets =
+        static_cast<int>(isTool ? ads.GatheringToolUpgradeSkipTimeForTicket() : ads.CraftSkipTimeForTicket());
+    UpdateDescriptionText();
+    SetupLoadingVisibility();
 }
 
-SkipTimeViewModelBase::Terms SkipCraftTimeViewModel::TermsOf(WorkshopId workshop, const AdSettings& ads)
+AdPlacement SkipCraftTimeViewModel::GetAdPlacement() const
 {
-    if (workshop == WorkshopId::Chimney) {
-        return {AdPlacement::rew_SkipToolUpgradeTime, ads.GatheringToolUpgradeSkipTimeForAd(),
-            ads.GatheringToolUpgradeSkipTimeForTicket()};
-    }
-    return {AdPlacement::rew_SkipCraftTime, ads.CraftSkipTimeForAd(), ads.CraftSkipTimeForTicket()};
+    return _workshopId == WorkshopId::Chimney ? AdPlacement::rew_SkipToolUpgradeTime : AdPlacement::rew_SkipCraftTime;
 }
 
 void SkipCraftTimeViewModel::SkipTime(std::int64_t secondsToSkip)
 {
-    if (_craft) {
-        _craft->SkipTime(_workshop, secondsToSkip);
+    if (_craftModel) {
+        _craftModel->SkipTime(_workshopId, secondsToSkip);
     }
 }
 

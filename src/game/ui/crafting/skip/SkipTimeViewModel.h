@@ -6,7 +6,6 @@
 #include "game/items/crafting/CraftingItem.h"
 #include "game/items/crafting/WorkshopId.h"
 #include "game/ui/common/PriceView.h"
-#include "game/ui/crafting/parts/RewardedVideo.h"
 #include "game/ui/crafting/skip/ISkipTimeViewModel.h"
 
 namespace Dustreach {
@@ -14,65 +13,76 @@ class AdSettings;
 class CraftModel;
 class IModelsHolder;
 class InventoryModel;
+class PlexoraModel;
 class TimeModel;
 }
 
 namespace Dustreach::UI {
 
-/// Shortens a timed job for a video or a ticket.
+/// Shortens a timed job for a video or a ticket. A subclass says which video, how far each way skips, and what a skip
+/// does; it calls `UpdateDescriptionText` and `SetupLoadingVisibility` at the end of its construction.
 class SkipTimeViewModelBase : public ISkipTimeViewModel {
 public:
+    static constexpr int TicketsSpentPerClick = 1;
+    static constexpr const char* SkipDescription = "SKIP <color=#0FEB7D>{0:g}m</color>";
+    static constexpr const char* SkipDescriptionWithNoTime = "SKIP NOW";
+
     [[nodiscard]] const IReactiveProperty<bool>& IsVisible() const override { return _isVisible; }
     [[nodiscard]] const IReactiveProperty<std::string>& SkipForAdText() const override { return _skipForAdText; }
     [[nodiscard]] const IReactiveProperty<std::string>& SkipForTicketsText() const override
     {
         return _skipForTicketsText;
     }
-    [[nodiscard]] const IReactiveProperty<bool>& IsAdLoadingVisible() const override { return _video.IsLoading(); }
+    [[nodiscard]] const IReactiveProperty<bool>& IsAdLoadingVisible() const override { return _isAdLoadingVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsSkipForTicketsVisible() const override
     {
         return _isSkipForTicketsVisible;
     }
     [[nodiscard]] const IReactiveProperty<bool>& IsSkipForAdVisible() const override { return _isSkipForAdVisible; }
-    [[nodiscard]] const Ref<PriceViewModel>& SkipForTicketsPriceViewModel() const override { return _price; }
+    [[nodiscard]] const Ref<PriceViewModel>& SkipForTicketsPriceViewModel() const override
+    {
+        return _skipForTicketsPriceViewModel;
+    }
 
     void HandleWatchAdButtonClick() override;
     void HandleVisibilityUpdate() override;
-    void Dispose() override;
 
 protected:
-    /// In seconds, of which fractions are dropped.
-    struct Terms {
-        AdPlacement placement;
-        float timeToSkipForAd;
-        float timeToSkipForTickets;
-    };
+    SkipTimeViewModelBase(IModelsHolder& models, Ref<ICompletionTimeProvider> completionTimeProvider);
 
-    SkipTimeViewModelBase(IModelsHolder& models, Ref<ICompletionTimeProvider> completion, Terms terms);
-
+    /// The video of the video button.
+    [[nodiscard]] virtual AdPlacement GetAdPlacement() const = 0;
+    /// Seconds that one video skips.
+    [[nodiscard]] virtual int TimeToSkipForAd() const = 0;
+    /// Seconds that one ticket skips.
+    [[nodiscard]] virtual int TimeToSkipForTickets() const = 0;
     virtual void SkipTime(std::int64_t secondsToSkip) = 0;
 
-private:
-    static constexpr int TicketsSpentPerClick = 1;
+    /// Writes both buttons' texts for the time left.
+    void UpdateDescriptionText();
+    /// Shows the video button as loading while its video is not ready.
+    void SetupLoadingVisibility();
 
+private:
     [[nodiscard]] float SecondsLeft() const;
+    void UpdateVisibility();
     void UpdateButtons();
     void PayTicket();
-    void Skip(int seconds);
 
+    PlexoraModel& _plexoraModel;
     const AdSettings& _ads;
-    InventoryModel& _inventory;
-    TimeModel& _time;
-    Ref<ICompletionTimeProvider> _completion;
-    RewardedVideo _video;
-    int _timeToSkipForAd;
-    int _timeToSkipForTickets;
-    Ref<PriceViewModel> _price;
-    ReactiveProperty<bool> _isVisible;
+    InventoryModel& _inventoryModel;
+    TimeModel& _timeModel;
+    Ref<ICompletionTimeProvider> _completionTimeProvider;
     ReactiveProperty<std::string> _skipForAdText;
     ReactiveProperty<std::string> _skipForTicketsText;
+    ReactiveProperty<bool> _isAdLoadingVisible;
+    ReactiveProperty<bool> _isVisible;
     ReactiveProperty<bool> _isSkipForTicketsVisible;
     ReactiveProperty<bool> _isSkipForAdVisible;
+    Ref<PriceViewModel> _skipForTicketsPriceViewModel;
+    std::string _skipForAdDescription;
+    std::string _skipForTicketsDescription;
 };
 
 class SkipCraftTimeViewModel final : public SkipTimeViewModelBase {
@@ -81,11 +91,15 @@ public:
     SkipCraftTimeViewModel(IModelsHolder& models, WorkshopId workshop);
 
 private:
-    [[nodiscard]] static Terms TermsOf(WorkshopId workshop, const AdSettings& ads);
+    [[nodiscard]] AdPlacement GetAdPlacement() const override;
+    [[nodiscard]] int TimeToSkipForAd() const override { return _timeToSkipForAd; }
+    [[nodiscard]] int TimeToSkipForTickets() const override { return _timeToSkipForTickets; }
     void SkipTime(std::int64_t secondsToSkip) override;
 
-    Handle<CraftModel> _craft;
-    WorkshopId _workshop;
+    Handle<CraftModel> _craftModel;
+    WorkshopId _workshopId;
+    int _timeToSkipForAd;
+    int _timeToSkipForTickets;
 };
 
 }
