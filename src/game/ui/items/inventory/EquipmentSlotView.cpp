@@ -4,15 +4,16 @@
 #include "game/items/InventoryModel.h"
 #include "game/items/catalogue/ItemBackgroundSettings.h"
 #include "game/models/SettingsModel.h"
+#include "game/ui/items/equipment/EquipmentWindow.h"
 
 namespace Dustreach::UI {
 
-EquipmentSlotViewModel::EquipmentSlotViewModel(EquipmentSlot slot, InventoryModel& inventory,
-    const SettingsModel& settings, InventoryItemViewModel::ClickAction onClick)
+EquipmentSlotViewModel::EquipmentSlotViewModel(
+    EquipmentSlot slot, InventoryModel& inventory, const SettingsModel& settings, UIModel& ui)
     : _slot(slot)
     , _inventory(inventory)
     , _settings(settings)
-    , _onClick(std::move(onClick))
+    , _ui(ui)
 {
     ShowWornPiece();
     inventory.GetEquipmentManager().EquipmentListChanged.Subscribe(this, &EquipmentSlotViewModel::ShowWornPiece);
@@ -28,8 +29,19 @@ void EquipmentSlotViewModel::ShowWornPiece()
     const Ref<IEquipment> worn = _inventory.GetEquipmentManager().GetEquipped(_slot);
     if (std::exchange(_piece, worn) != worn) {
         _equipmentView.SetValue(
-            worn ? Make<EquipmentItemViewModel>(worn, _inventory, _settings, true, _onClick, true) : nullptr);
+            worn ? Make<EquipmentItemViewModel>(worn, _inventory, _settings, true, OpenOnClick(), true) : nullptr);
     }
+}
+
+InventoryItemViewModel::ClickAction EquipmentSlotViewModel::OpenOnClick() const
+{
+    // The cell may outlive this view model by a frame, so the click holds only the models.
+    return [&ui = _ui, &inventory = _inventory, &settings = _settings](const Ref<IItem>& item) {
+        if (const auto piece = item.As<IEquipment>()) {
+            inventory.SetSeen(*piece);
+            ShowEquipmentWindow({piece, ui, inventory, settings});
+        }
+    };
 }
 
 void EquipmentSlotView::Describe(Fields& fields)

@@ -4,12 +4,15 @@
 #include "game/ui/common/cells/InventoryItemView.h"
 #include "game/ui/common/cells/InventoryItemViewModel.h"
 
+namespace Dustreach {
+class UIModel;
+}
+
 namespace Dustreach::UI {
 
 class EquipmentSlotViewModel final : public ViewModel {
 public:
-    EquipmentSlotViewModel(EquipmentSlot slot, InventoryModel& inventory, const SettingsModel& settings,
-        InventoryItemViewModel::ClickAction onClick);
+    EquipmentSlotViewModel(EquipmentSlot slot, InventoryModel& inventory, const SettingsModel& settings, UIModel& ui);
 
     /// Empty while nothing is worn there.
     [[nodiscard]] const IReactiveProperty<Ref<EquipmentItemViewModel>>& EquipmentView() const { return _equipmentView; }
@@ -17,13 +20,27 @@ public:
 
 private:
     void ShowWornPiece();
+    /// Opens the worn piece's card.
+    [[nodiscard]] InventoryItemViewModel::ClickAction OpenOnClick() const;
 
     EquipmentSlot _slot;
     InventoryModel& _inventory;
     const SettingsModel& _settings;
-    InventoryItemViewModel::ClickAction _onClick;
+    UIModel& _ui;
     Ref<IEquipment> _piece;
     ReactiveProperty<Ref<EquipmentItemViewModel>> _equipmentView;
+};
+
+/// The slot and its cell, as the inventory window's template pairs them.
+struct EquipmentSlotPair {
+    EquipmentSlot slot = EquipmentSlot::Unset;
+    Handle<class EquipmentSlotView> view;
+
+    void Describe(Fields& fields)
+    {
+        fields.Add("slot", slot);
+        fields.Add("view", view);
+    }
 };
 
 /// The piece that is worn in a slot, or the slot's outline.

@@ -24,7 +24,9 @@ void InventoryWindow::Describe(Fields& fields)
     fields.Add("resourcesPanel", _resourcesPanel);
     fields.Add("toolView", _toolView);
     fields.Add("characterView", _characterView);
-    fields.Add("stats", _stats);
+    fields.Add("cpStat", _cpStat);
+    fields.Add("hpStat", _hpStat);
+    fields.Add("atkStat", _atkStat);
     fields.Add("slots", _slots);
 }
 
@@ -48,16 +50,22 @@ void InventoryWindow::Init(Ref<InventoryWindowViewModel> viewModel)
     bind.Active(_viewModel->IsMergeBadgeVisible(), *_mergeBadge);
     bind.Active(_viewModel->IsPerksButtonVisible(), _perksButton->Host());
     bind.Active(_viewModel->IsPerksBadgeVisible(), *_perksBadge);
-    _itemList->Init(_viewModel->ItemList(), *this, *_scrollView);
-    _resourcesPanel->Init(_viewModel->CreateResourcesPanel(), *this);
-    for (const auto& [stat, view] : _stats) {
-        view->Init(_viewModel->CreateStat(stat), *this);
+    _itemList->Init(_viewModel->ItemListViewModel(), *this, *_scrollView);
+    _resourcesPanel->Init(_viewModel->ResourcesPanelViewModel(), *this);
+    _cpStat->Init(_viewModel->CpViewModel(), *this);
+    _hpStat->Init(_viewModel->HpViewModel(), *this);
+    _atkStat->Init(_viewModel->AtkViewModel(), *this);
+    _toolView->Init(_viewModel->ToolViewModel());
+    const auto& slotViewModels = _viewModel->SlotViewsModels();
+    for (const EquipmentSlotPair& pair : _slots) {
+        if (const auto found = slotViewModels.find(pair.slot); found != slotViewModels.end()) {
+            pair.view->Init(found->second, *this);
+        }
     }
-    _toolView->Init(_viewModel->CreateTool());
-    for (const auto& [slot, view] : _slots) {
-        view->Init(_viewModel->CreateSlot(slot), *this);
+    // From here on the window only shows and hides the figure.
+    if (_viewModel->CharacterEnabled().Value()) {
+        _characterView->Init(_viewModel->CharacterViewModel(), *this);
     }
-    _characterView->Init(_viewModel->CreateCharacter(), *this);
 }
 
 void InventoryWindow::OnShowingStarted()

@@ -36,8 +36,10 @@ private:
     Handle<ResourcesPanelView> _resourcesPanel;
     Handle<ToolView> _toolView;
     Handle<CharacterView> _characterView;
-    std::map<CombatStat, Handle<CombatStatView>> _stats;
-    std::map<EquipmentSlot, Handle<EquipmentSlotView>> _slots;
+    Handle<CombatStatView> _cpStat;
+    Handle<CombatStatView> _hpStat;
+    Handle<CombatStatView> _atkStat;
+    std::vector<EquipmentSlotPair> _slots;
     Ref<InventoryWindowViewModel> _viewModel;
 };
 

@@ -4,6 +4,8 @@
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/items/InventoryModel.h"
+#include "game/items/catalogue/ItemBackgroundSettings.h"
+#include "game/items/equipment/EquipmentMerger.h"
 #include "game/items/perks/PerksSettingsRemote.h"
 #include "game/items/tools/GatheringTool.h"
 #include "game/models/IModelsHolder.h"
@@ -31,19 +33,48 @@ InventoryWindowViewModel::InventoryWindowViewModel(IModelsHolder& models)
     , _ui(models.Get<UIModel>())
     , _inventory(models.Get<InventoryModel>())
     , _settings(models.Get<SettingsModel>())
-    , _itemList(Make<ItemListViewModel>(_inventory, _settings, _selectedTab.Value(), OpenOnClick()))
+    , _itemList(Make<UI::ItemListViewModel>(_inventory, _settings, _selectedTab.Value(), OpenOnClick()))
+    , _resourcesPanel(Make<UI::ResourcesPanelViewModel>(
+          _models, ResourcesPanelOptions{.categories = {ItemCategory::Currency}, .itemsToExclude = {ItemId::Crystal}}))
+    , _cp(Make<CombatStatViewModel>(CombatStat::CombatPower, _inventory, _settings, true))
+    , _atk(Make<CombatStatViewModel>(CombatStat::Attack, _inventory, _settings, true))
+    , _hp(Make<CombatStatViewModel>(CombatStat::Hp, _inventory, _settings, true))
+    , _character(Make<UI::CharacterViewModel>(_settings, _inventory))
+    , _tool(models.Get<Gameplay::CharacterGatheringModel>())
+    , _merger(Make<EquipmentMerger>(_inventory, _settings))
 {
+    for (const EquipmentSlot slot : EnumValues<EquipmentSlot>()) {
+        if (_settings.Local().ItemBackground().GetSlotSprite(slot)) {
+            _slotViewsModels.emplace(slot, Make<EquipmentSlotViewModel>(slot, _inventory, _settings, _ui));
+        }
+    }
+    _characterEnabled.SetValue(true);
+    RefreshPerksBadge();
+    RefreshPerksButton();
+    RefreshMergeBadge();
+
     _ui.Events().UIEntityShowingStarted.Subscribe(
         this, [this](UIEntity& entity) { _characterEnabled.SetValue(IsInventory(&entity)); });
     _ui.Events().UIEntityHidingCompleted.Subscribe(
         this, [this] { _characterEnabled.SetValue(IsInventory(_ui.GetWindowOnTop())); });
     _inventory.GetEquipmentManager().EquipmentListChanged.Subscribe(this, &InventoryWindowViewModel::RefreshMergeBadge);
-    RefreshMergeBadge();
     // Only an unlock refreshes it: crystals that come in while the window is open do not.
     models.Get<PerksModel>().PerkUnlocked.Subscribe(this, [this] { RefreshPerksBadge(); });
-    RefreshPerksBadge();
     models.Get<Gameplay::GameplaySessionModel>().CurrentTaskChanged.Subscribe(this, [this] { RefreshPerksButton(); });
-    RefreshPerksButton();
+}
+
+void InventoryWindowViewModel::Dispose()
+{
+    _itemList->Dispose();
+    _resourcesPanel->Dispose();
+    for (const auto& stat : {_cp, _atk, _hp}) {
+        stat->Dispose();
+    }
+    _character->Dispose();
+    for (const auto& [slot, viewModel] : _slotViewsModels) {
+        viewModel->Dispose();
+    }
+    ViewModel::Dispose();
 }
 
 void InventoryWindowViewModel::RefreshPerksButton()
@@ -60,34 +91,7 @@ void InventoryWindowViewModel::RefreshPerksBadge()
 
 void InventoryWindowViewModel::RefreshMergeBadge()
 {
-    _isMergeBadgeVisible.SetValue(Make<EquipmentMerger>(_inventory, _settings)->IsAnyMergeAvailable());
-}
-
-Ref<ResourcesPanelViewModel> InventoryWindowViewModel::CreateResourcesPanel() const
-{
-    return Make<ResourcesPanelViewModel>(
-        _models, ResourcesPanelOptions{.categories = {ItemCategory::Currency}, .itemsToExclude = {ItemId::Crystal}});
-}
-
-Ref<CombatStatViewModel> InventoryWindowViewModel::CreateStat(CombatStat stat) const
-{
-    return Make<CombatStatViewModel>(stat, _inventory, _settings, true);
-}
-
-Ref<EquipmentSlotViewModel> InventoryWindowViewModel::CreateSlot(EquipmentSlot slot)
-{
-    return Make<EquipmentSlotViewModel>(slot, _inventory, _settings, OpenOnClick());
-}
-
-Ref<CharacterViewModel> InventoryWindowViewModel::CreateCharacter() const
-{
-    return Make<CharacterViewModel>(_settings, _inventory);
-}
-
-ToolViewModel InventoryWindowViewModel::CreateTool() const
-{
-    const auto tool = _models.Get<Gameplay::CharacterGatheringModel>().GetMainTool();
-    return {tool->Icon(), fmt::format("LVL {}", tool->Level())};
+    _isMergeBadgeVisible.SetValue(_merger->IsAnyMergeAvailable());
 }
 
 void InventoryWindowViewModel::SelectTab(InventoryTabType tab)

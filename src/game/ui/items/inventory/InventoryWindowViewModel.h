@@ -8,6 +8,7 @@
 #include "game/ui/items/inventory/ToolView.h"
 
 namespace Dustreach {
+class EquipmentMerger;
 class UIModel;
 }
 
@@ -25,13 +26,19 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& IsPerksButtonVisible() const { return _isPerksButtonVisible; }
     /// The next primary perk can be bought now.
     [[nodiscard]] const IReactiveProperty<bool>& IsPerksBadgeVisible() const { return _isPerksBadgeVisible; }
-    [[nodiscard]] const Ref<ItemListViewModel>& ItemList() const { return _itemList; }
-
-    [[nodiscard]] Ref<ResourcesPanelViewModel> CreateResourcesPanel() const;
-    [[nodiscard]] Ref<CombatStatViewModel> CreateStat(CombatStat stat) const;
-    [[nodiscard]] Ref<EquipmentSlotViewModel> CreateSlot(EquipmentSlot slot);
-    [[nodiscard]] Ref<CharacterViewModel> CreateCharacter() const;
-    [[nodiscard]] ToolViewModel CreateTool() const;
+    [[nodiscard]] const Ref<UI::ItemListViewModel>& ItemListViewModel() const { return _itemList; }
+    /// The currencies, without crystals.
+    [[nodiscard]] const Ref<UI::ResourcesPanelViewModel>& ResourcesPanelViewModel() const { return _resourcesPanel; }
+    /// One for each slot that has an outline to show while it is empty.
+    [[nodiscard]] const std::map<EquipmentSlot, Ref<EquipmentSlotViewModel>>& SlotViewsModels() const
+    {
+        return _slotViewsModels;
+    }
+    [[nodiscard]] const UI::ToolViewModel& ToolViewModel() const { return _tool; }
+    [[nodiscard]] const Ref<CombatStatViewModel>& CpViewModel() const { return _cp; }
+    [[nodiscard]] const Ref<CombatStatViewModel>& AtkViewModel() const { return _atk; }
+    [[nodiscard]] const Ref<CombatStatViewModel>& HpViewModel() const { return _hp; }
+    [[nodiscard]] const Ref<UI::CharacterViewModel>& CharacterViewModel() const { return _character; }
 
     void HandleEquipmentTabButtonClick() { SelectTab(InventoryTabType::Equipment); }
     void HandleResourcesTabButtonClick() { SelectTab(InventoryTabType::Resources); }
@@ -40,6 +47,8 @@ public:
     void HandlePerksButtonClick();
     void HandleShow();
     void HandleHide();
+    /// Lets go of the sub-view models too, also of any that no view shows.
+    void Dispose() override;
 
 private:
     [[nodiscard]] InventoryItemViewModel::ClickAction OpenOnClick();
@@ -53,11 +62,20 @@ private:
     InventoryModel& _inventory;
     const SettingsModel& _settings;
     ReactiveProperty<InventoryTabType> _selectedTab;
-    ReactiveProperty<bool> _characterEnabled{true};
+    ReactiveProperty<bool> _characterEnabled;
     ReactiveProperty<bool> _isMergeBadgeVisible;
     ReactiveProperty<bool> _isPerksButtonVisible;
     ReactiveProperty<bool> _isPerksBadgeVisible;
-    Ref<ItemListViewModel> _itemList;
+    Ref<UI::ItemListViewModel> _itemList;
+    Ref<UI::ResourcesPanelViewModel> _resourcesPanel;
+    Ref<CombatStatViewModel> _cp;
+    Ref<CombatStatViewModel> _atk;
+    Ref<CombatStatViewModel> _hp;
+    Ref<UI::CharacterViewModel> _character;
+    std::map<EquipmentSlot, Ref<EquipmentSlotViewModel>> _slotViewsModels;
+    UI::ToolViewModel _tool;
+    /// Asked only whether any merge can be made; nothing else may use it.
+    Ref<EquipmentMerger> _merger;
 };
 
 }

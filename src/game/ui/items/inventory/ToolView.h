@@ -4,12 +4,23 @@
 #include "engine/widgets/Text.h"
 #include "game/Prelude.h"
 
+namespace Dustreach::Gameplay {
+class CharacterGatheringModel;
+}
+
 namespace Dustreach::UI {
 
-/// The main tool as it was when the inventory opened.
-struct ToolViewModel {
-    Asset<Sprite> toolIcon;
-    std::string toolLevelText;
+/// The main tool as it was when the inventory opened: the window is built anew on every opening.
+class ToolViewModel {
+public:
+    explicit ToolViewModel(const Gameplay::CharacterGatheringModel& gathering);
+
+    [[nodiscard]] const Asset<Sprite>& ToolIcon() const { return _toolIcon; }
+    [[nodiscard]] const std::string& ToolLevelText() const { return _toolLevelText; }
+
+private:
+    Asset<Sprite> _toolIcon;
+    std::string _toolLevelText;
 };
 
 class ToolView final : public Component {
@@ -20,10 +31,10 @@ public:
         fields.Add("levelLabel", _levelLabel);
     }
 
-    void Init(const ToolViewModel& viewModel)
+    void Init(const ToolViewModel& toolViewModel)
     {
-        _icon->SetSprite(viewModel.toolIcon);
-        _levelLabel->SetText(viewModel.toolLevelText);
+        _icon->SetSprite(toolViewModel.ToolIcon());
+        _levelLabel->SetText(toolViewModel.ToolLevelText());
     }
 
 private:
