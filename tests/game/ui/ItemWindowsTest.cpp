@@ -51,7 +51,11 @@ TEST_F(ItemWindowsTest, AStackThatComesOrGoesRebuildsItsSectionAndNoEmptyCellSta
     SetHeld(ItemId::Nail, 2);
     const auto list = Make<ItemListViewModel>(Inventory(), Settings(), InventoryTabType::Resources, nullptr);
     int rebuilds = 0;
-    list->CategoryUpdated.Subscribe(&_owner, [&](ItemCategory) { ++rebuilds; });
+    list->CategoryUpdate().Changed.Subscribe(&_owner, [&] {
+        if (list->CategoryUpdate().Value() == ItemCategory::Resource) {
+            ++rebuilds;
+        }
+    });
 
     const struct {
         ItemId id;

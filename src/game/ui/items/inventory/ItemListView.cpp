@@ -5,20 +5,38 @@
 
 namespace Dustreach::UI {
 
+namespace {
+
+/// The categories that a list draws; any other, `Undefined` included, draws nothing.
+constexpr std::array DrawnCategories{ItemCategory::Resource, ItemCategory::UniqueResource, ItemCategory::Equipment,
+    ItemCategory::Draft, ItemCategory::Material, ItemCategory::StoryItem};
+
+}
+
+void InventoryListView::InitCell(InventoryItemViewComponent& cell, Ref<IInventoryItemViewModel> viewModel) const
+{
+    cell.Init(std::move(viewModel), *_observer, true, _scrollView.Get());
+}
+
+void InventoryListView::Bind(IReactivePropertyObserver& observer, ScrollView& scrollView)
+{
+    _observer = &observer;
+    _scrollView = scrollView;
+}
+
 void ItemSectionView::Describe(Fields& fields)
 {
     fields.Add("header", _header);
     fields.Add("grid", _grid);
 }
 
-void ItemSectionView::Show(std::string_view title, const ItemCellList& items, const Template& cell,
-    IReactivePropertyObserver& observer, ScrollView& scrollView)
+void ItemSectionView::Show(
+    std::string_view title, const ItemCellList& items, const Template& cell, const InventoryListView& list)
 {
     Host().SetActive(!items.empty());
     _header->SetText(title);
     _header->Host().SetActive(!title.empty());
-    _cells.Show(
-        items, cell, *_grid, [&](auto& view, const auto& item) { view.Init(item, observer, true, &scrollView); });
+    _cells.Show(items, cell, *_grid, [&list](auto& view, const auto& item) { list.InitCell(view, item); });
 }
 
 void ItemListView::Describe(Fields& fields)
@@ -32,11 +50,10 @@ void ItemListView::Describe(Fields& fields)
 
 void ItemListView::Init(Ref<ItemListViewModel> viewModel, IReactivePropertyObserver& observer, ScrollView& scrollView)
 {
-    _observer = &observer;
-    _scrollView = scrollView;
+    Bind(observer, scrollView);
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     observer.Subscribe(_viewModel->ActiveCategories(), this, &ItemListView::ShowCategories);
-    _viewModel->CategoryUpdated.Subscribe(this, &ItemListView::Redraw);
+    observer.Subscribe(_viewModel->CategoryUpdate(), this, &ItemListView::Redraw);
 }
 
 void ItemListView::ShowCategories(const ItemListViewModel::Categories& categories)
@@ -48,11 +65,14 @@ void ItemListView::ShowCategories(const ItemListViewModel::Categories& categorie
     for (const ItemCategory category : categories) {
         Redraw(category);
     }
-    _scrollView->ScrollToTop();
+    Scroll().ScrollToTop();
 }
 
 void ItemListView::Redraw(ItemCategory category)
 {
+    if (std::ranges::count(DrawnCategories, category) == 0) {
+        return;
+    }
     const ItemCellList& items = _viewModel->ItemsOf(category);
     const bool isEquipment = category == ItemCategory::Equipment;
     if (isEquipment) {
@@ -62,8 +82,10 @@ void ItemListView::Redraw(ItemCategory category)
     if (!section) {
         section = _sectionPrototype->Instantiate<ItemSectionView>(_content.Get());
     }
-    section->Show(ItemListViewModel::CategoryName(category), items,
-        isEquipment ? *_equipmentPrototype : *_itemPrototype, *_observer, *_scrollView);
+    const auto& names = _viewModel->CategoryNames();
+    const auto name = names.find(category);
+    section->Show(name != names.end() ? std::string_view(name->second) : std::string_view(), items,
+        isEquipment ? *_equipmentPrototype : *_itemPrototype, *this);
 }
 
 }

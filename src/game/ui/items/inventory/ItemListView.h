@@ -7,12 +7,31 @@
 
 namespace Dustreach::UI {
 
+/// A list of the inventory window: its cells bind to the window and scroll the window's list when dragged.
+class InventoryListView : public Component {
+public:
+    void Describe(Fields& fields) override = 0;
+
+    /// Interactable, in the list's scroll view.
+    void InitCell(InventoryItemViewComponent& cell, Ref<IInventoryItemViewModel> viewModel) const;
+
+protected:
+    void Bind(IReactivePropertyObserver& observer, ScrollView& scrollView);
+    [[nodiscard]] IReactivePropertyObserver& Observer() const { return *_observer; }
+    [[nodiscard]] ScrollView& Scroll() const { return *_scrollView; }
+
+private:
+    /// The window around this view.
+    IReactivePropertyObserver* _observer = nullptr;
+    Handle<ScrollView> _scrollView;
+};
+
 /// A title over a grid of cells.
 class ItemSectionView final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Show(std::string_view title, const ItemCellList& items, const Template& cell,
-        IReactivePropertyObserver& observer, ScrollView& scrollView);
+    /// An empty title hides the header.
+    void Show(std::string_view title, const ItemCellList& items, const Template& cell, const InventoryListView& list);
 
 private:
     Handle<Text> _header;
@@ -20,7 +39,7 @@ private:
     ViewList<InventoryItemViewComponent> _cells;
 };
 
-class ItemListView final : public Component {
+class ItemListView final : public InventoryListView {
 public:
     void Describe(Fields& fields) override;
     void Init(Ref<ItemListViewModel> viewModel, IReactivePropertyObserver& observer, ScrollView& scrollView);
@@ -36,9 +55,6 @@ private:
     Asset<Template> _equipmentPrototype;
 
     std::map<ItemCategory, Handle<ItemSectionView>> _sections;
-    /// The window around this view.
-    IReactivePropertyObserver* _observer = nullptr;
-    Handle<ScrollView> _scrollView;
     Ref<ItemListViewModel> _viewModel;
 };
 

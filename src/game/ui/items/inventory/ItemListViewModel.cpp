@@ -9,22 +9,13 @@ ItemListViewModel::ItemListViewModel(InventoryModel& inventory, const SettingsMo
     : _inventory(inventory)
     , _settings(settings)
     , _onItemClick(std::move(onItemClick))
+    , _categoryNames{{ItemCategory::UniqueResource, "UNIQUE ITEMS"}, {ItemCategory::Draft, "DRAFTS"},
+          {ItemCategory::Material, "MATERIALS"}, {ItemCategory::StoryItem, "STORY ITEMS"}}
 {
     UpdateTab(initialTab);
     inventory.ItemChanged.Subscribe(this, [this](ItemId id, int, const std::string&) { HandleItemChanged(id); });
     inventory.GetEquipmentManager().EquipmentListChanged.Subscribe(
         this, [this] { UpdateIfActive(ItemCategory::Equipment); });
-}
-
-std::string_view ItemListViewModel::CategoryName(ItemCategory category)
-{
-    switch (category) {
-    case ItemCategory::UniqueResource: return "UNIQUE ITEMS";
-    case ItemCategory::Draft: return "DRAFTS";
-    case ItemCategory::Material: return "MATERIALS";
-    case ItemCategory::StoryItem: return "STORY ITEMS";
-    default: return {};
-    }
 }
 
 void ItemListViewModel::UpdateTab(InventoryTabType tab)
@@ -55,9 +46,20 @@ void ItemListViewModel::HandleItemChanged(ItemId id)
 void ItemListViewModel::UpdateIfActive(ItemCategory category)
 {
     if (std::ranges::count(_activeCategories.Value(), category) > 0) {
+        _categoryUpdate.SetValue(ItemCategory::Undefined);
         Rebuild(category);
-        CategoryUpdated.Raise(category);
+        _categoryUpdate.SetValue(category);
     }
+}
+
+void ItemListViewModel::Dispose()
+{
+    for (const auto& [category, cells] : _itemLists) {
+        for (const auto& cell : cells) {
+            cell->Dispose();
+        }
+    }
+    ViewModel::Dispose();
 }
 
 void ItemListViewModel::Rebuild(ItemCategory category)

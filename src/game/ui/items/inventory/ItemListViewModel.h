@@ -15,15 +15,19 @@ public:
     ItemListViewModel(InventoryModel& inventory, const SettingsModel& settings, InventoryTabType initialTab,
         InventoryItemViewModel::ClickAction onItemClick);
 
-    /// A shown category has new cells.
-    Event<ItemCategory> CategoryUpdated;
-
+    /// The cells of each category that was built.
+    [[nodiscard]] const std::map<ItemCategory, ItemCellList>& ItemLists() const { return _itemLists; }
+    /// The titles of the sections that have one: the first section of a tab needs none.
+    [[nodiscard]] const std::map<ItemCategory, std::string>& CategoryNames() const { return _categoryNames; }
+    /// The shown category whose cells were rebuilt. It passes through `Undefined` first, so that a second rebuild
+    /// of the same category is news too.
+    [[nodiscard]] const IReactiveProperty<ItemCategory>& CategoryUpdate() const { return _categoryUpdate; }
     [[nodiscard]] const IReactiveProperty<Categories>& ActiveCategories() const { return _activeCategories; }
     [[nodiscard]] const ItemCellList& ItemsOf(ItemCategory category) const { return _itemLists.at(category); }
-    /// Empty for the first section of a tab, which needs no title.
-    [[nodiscard]] static std::string_view CategoryName(ItemCategory category);
 
     void UpdateTab(InventoryTabType tab);
+    /// Lets go of every cell too, also of those that no view shows.
+    void Dispose() override;
 
 private:
     void HandleItemChanged(ItemId id);
@@ -36,6 +40,8 @@ private:
     const SettingsModel& _settings;
     InventoryItemViewModel::ClickAction _onItemClick;
     std::map<ItemCategory, ItemCellList> _itemLists;
+    std::map<ItemCategory, std::string> _categoryNames;
+    ReactiveProperty<ItemCategory> _categoryUpdate{ItemCategory::Undefined};
     ReactiveProperty<Categories> _activeCategories;
 };
 
