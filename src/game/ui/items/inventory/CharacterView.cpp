@@ -5,6 +5,7 @@
 #include "game/gameplay/character/CharacterVisual.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/equipment/EquipmentManager.h"
+#include "game/items/equipment/Gun.h"
 #include "game/models/SettingsModel.h"
 
 namespace Dustreach::UI {
@@ -13,33 +14,34 @@ CharacterViewModel::CharacterViewModel(const SettingsModel& settings, InventoryM
     : _settings(settings)
     , _inventory(inventory)
 {
+    UpdateGun();
+    for (const EquipmentSlot slot : EquipmentSlotHelper::GetOutfitSlots()) {
+        UpdateOutfit(slot);
+    }
     inventory.GetEquipmentManager().EquippedItemsChanged.Subscribe(
         this, [this](const Ref<IEquipment>& piece, ResourceMovementType, const std::string&) {
-            SlotChanged.Raise(piece->Slot());
+            const EquipmentSlot slot = piece->Slot();
+            if (slot == EquipmentSlot::Gun) {
+                UpdateGun();
+                return;
+            }
+            UpdateOutfit(slot);
+            _outfitSlotToRedraw.SetValue(slot);
+            _outfitSlotToRedraw.SetValue(EquipmentSlot::Unset);
         });
 }
 
-bool CharacterViewModel::IsGunVisible() const
+void CharacterViewModel::UpdateGun()
 {
-    return static_cast<bool>(_inventory.GetEquipmentManager().GetEquipped(EquipmentSlot::Gun));
+    const auto gun = _inventory.GetEquipmentManager().GetEquipped<Gun>(EquipmentSlot::Gun);
+    _equippedGun.SetValue(gun ? gun->View() : nullptr);
+    _isGunVisible.SetValue(static_cast<bool>(gun));
 }
 
-void CharacterViewModel::Dress(Gameplay::CharacterVisual& figure) const
+void CharacterViewModel::UpdateOutfit(EquipmentSlot slot)
 {
-    Dress(figure, EquipmentSlot::Gun);
-    for (const EquipmentSlot slot : EquipmentSlotHelper::GetOutfitSlots()) {
-        Dress(figure, slot);
-    }
-}
-
-void CharacterViewModel::Dress(Gameplay::CharacterVisual& figure, EquipmentSlot slot) const
-{
-    // With nothing to put on, and no default either, the figure keeps what it showed.
-    const bool isBare = !_inventory.GetEquipmentManager().GetEquipped(slot);
-    if (EquipmentSlotHelper::IsOutfitSlot(slot) && isBare && !_settings.Local().Character().GetDefaultOutfit(slot)) {
-        return;
-    }
-    figure.WearEquipped(slot, _inventory, _settings.Local().Character(), false);
+    const auto outfit = _inventory.GetEquipmentManager().GetEquipped<Outfit>(slot);
+    _equippedOutfit[slot] = outfit ? &outfit->Assets() : _settings.Local().Character().GetDefaultOutfit(slot);
 }
 
 void CharacterView::Describe(Fields& fields)
@@ -50,18 +52,25 @@ void CharacterView::Describe(Fields& fields)
 
 void CharacterView::Init(Ref<CharacterViewModel> viewModel, IReactivePropertyObserver& observer)
 {
-    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    _viewModel->SlotChanged.Subscribe(this, &CharacterView::Redress);
     _visual->ShowTool(false, false);
-    _viewModel->Dress(*_visual);
-    Pose(true);
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    observer.Subscribe(_viewModel->EquippedGun(), this, &CharacterView::ShowGun);
+    observer.Subscribe(
+        _viewModel->IsGunVisible(), this, [this](bool isShown) { _visual->ShowGun(isShown, true, true, false); });
+    observer.SubscribeWithoutImmediateCall(
+        _viewModel->IsGunVisible(), this, [this](bool isArmed) { _animation->UpdateCombatState(isArmed); });
+    observer.Subscribe(_viewModel->OutfitSlotToRedraw(), this, &CharacterView::Redraw);
+    for (const auto& [slot, assets] : _viewModel->EquippedOutfit()) {
+        Redraw(slot);
+    }
+    Pose();
 }
 
 void CharacterView::OnEnable()
 {
     // The gun is changed from a window that hides the figure, so it comes back already posed.
     if (_viewModel) {
-        Pose(true);
+        Pose();
     }
 }
 
@@ -70,13 +79,25 @@ void CharacterView::OnDisable()
     _refresh.Stop();
 }
 
-void CharacterView::Redress(EquipmentSlot slot)
+void CharacterView::ShowGun(const Asset<Template>& gun)
 {
-    _viewModel->Dress(*_visual, slot);
-    if (slot == EquipmentSlot::Gun) {
-        Pose(false);
-        _refresh.Stop();
-        _refresh = StartRoutine(this, RefreshAnimations(Handle<CharacterView>(this)));
+    _visual->UpdateGun(gun, false);
+    if (_viewModel->IsGunVisible().Value()) {
+        _visual->ShowGun(true, true, true, false);
+    }
+    _refresh.Stop();
+    _refresh = StartRoutine(this, RefreshAnimations(Handle<CharacterView>(this)));
+}
+
+void CharacterView::Redraw(EquipmentSlot slot)
+{
+    if (slot == EquipmentSlot::Unset) {
+        return;
+    }
+    const auto& outfit = _viewModel->EquippedOutfit();
+    // With nothing to put on, and no default either, the figure keeps what it showed.
+    if (const auto found = outfit.find(slot); found != outfit.end() && found->second) {
+        _visual->UpdateOutfit(slot, found->second);
     }
 }
 
@@ -85,7 +106,7 @@ Routine CharacterView::RefreshAnimations(Handle<CharacterView> view)
     co_await Frames(RefreshAnimationsDelayFrames);
     // A gun that came or went mid-clip can leave the figure half in another state.
     Gameplay::CharacterAnimation& animation = *view->_animation;
-    animation.UpdateCombatState(view->_viewModel->IsGunVisible());
+    animation.UpdateCombatState(view->_viewModel->IsGunVisible().Value());
     animation.UpdateMovementState(false);
     animation.UpdateGatheringState(false, GatheringToolType::Undefined);
     animation.UpdateGatheringFailureState(false, GatheringToolType::Undefined);
@@ -93,11 +114,11 @@ Routine CharacterView::RefreshAnimations(Handle<CharacterView> view)
     animation.UpdateShootingCooldownState(false);
 }
 
-void CharacterView::Pose(bool skipTransition)
+void CharacterView::Pose() const
 {
-    const bool isArmed = _viewModel->IsGunVisible();
+    const bool isArmed = _viewModel->IsGunVisible().Value();
     _visual->ShowGun(isArmed, true, true, false);
-    _animation->UpdateCombatState(isArmed, skipTransition);
+    _animation->UpdateCombatState(isArmed, true);
 }
 
 }

@@ -8,6 +8,7 @@
 namespace Dustreach {
 class InventoryModel;
 class SettingsModel;
+struct CharacterOutfitAssets;
 }
 
 namespace Dustreach::Gameplay {
@@ -17,20 +18,32 @@ class CharacterVisual;
 
 namespace Dustreach::UI {
 
+/// What the figure wears: the gun, and a look for each outfit slot.
 class CharacterViewModel final : public ViewModel {
 public:
     CharacterViewModel(const SettingsModel& settings, InventoryModel& inventory);
 
-    /// Something was put on or taken off.
-    Event<EquipmentSlot> SlotChanged;
-
-    [[nodiscard]] bool IsGunVisible() const;
-    void Dress(Gameplay::CharacterVisual& figure) const;
-    void Dress(Gameplay::CharacterVisual& figure, EquipmentSlot slot) const;
+    [[nodiscard]] const IReactiveProperty<bool>& IsGunVisible() const { return _isGunVisible; }
+    /// The equipped gun's look; empty while none is equipped.
+    [[nodiscard]] const IReactiveProperty<Asset<Template>>& EquippedGun() const { return _equippedGun; }
+    /// The slot whose look has just changed: it goes back to `Unset` at once, so that the same slot twice is news.
+    [[nodiscard]] const IReactiveProperty<EquipmentSlot>& OutfitSlotToRedraw() const { return _outfitSlotToRedraw; }
+    /// The equipped piece's look, or else the default; null where there is neither, and that slot keeps its look.
+    [[nodiscard]] const std::map<EquipmentSlot, const CharacterOutfitAssets*>& EquippedOutfit() const
+    {
+        return _equippedOutfit;
+    }
 
 private:
+    void UpdateGun();
+    void UpdateOutfit(EquipmentSlot slot);
+
     const SettingsModel& _settings;
     const InventoryModel& _inventory;
+    ReactiveProperty<bool> _isGunVisible;
+    ReactiveProperty<Asset<Template>> _equippedGun;
+    ReactiveProperty<EquipmentSlot> _outfitSlotToRedraw{EquipmentSlot::Unset};
+    std::map<EquipmentSlot, const CharacterOutfitAssets*> _equippedOutfit;
 };
 
 /// A figure of the hero in what is equipped, which takes the combat pose while it has a gun.
@@ -45,8 +58,9 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Redress(EquipmentSlot slot);
-    void Pose(bool skipTransition);
+    void ShowGun(const Asset<Template>& gun);
+    void Redraw(EquipmentSlot slot);
+    void Pose() const;
     static Routine RefreshAnimations(Handle<CharacterView> view);
 
     Handle<Gameplay::CharacterVisual> _visual;
