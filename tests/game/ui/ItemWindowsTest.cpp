@@ -1,4 +1,5 @@
 #include "engine/render/Model.h"
+#include "game/items/equipment/EquipmentBalanceSettings.h"
 #include "game/items/perks/PerksModel.h"
 #include "game/models/UIModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
@@ -35,6 +36,14 @@ protected:
         }
     }
 
+    /// Counts the times that a flag turns true.
+    int& CountRises(const IReactiveProperty<bool>& flag)
+    {
+        int& rises = _rises.emplace_back(0);
+        flag.Changed.Subscribe(&_owner, [&flag, &rises] { rises += flag.Value() ? 1 : 0; });
+        return rises;
+    }
+
     static std::vector<ItemId> IdsOf(const ItemCellList& cells)
     {
         std::vector<ItemId> ids;
@@ -43,6 +52,9 @@ protected:
         }
         return ids;
     }
+
+private:
+    std::deque<int> _rises;
 };
 
 TEST_F(ItemWindowsTest, AStackThatComesOrGoesRebuildsItsSectionAndNoEmptyCellStays)
@@ -80,10 +92,8 @@ TEST_F(ItemWindowsTest, TheCardShowsTheNextLevelsPriceAndARefusedUpgradeSpendsNo
     SetHeld(ItemId::Coins, 30);
     SetHeld(ItemId::DraftWeapon, 1500);
     const auto card = Make<EquipmentWindowViewModel>(ContextOf(worn));
-    int coinPulses = 0;
-    int draftPulses = 0;
-    card->CoinsMissing.Subscribe(&_owner, [&] { ++coinPulses; });
-    card->DraftsMissing.Subscribe(&_owner, [&] { ++draftPulses; });
+    const int& coinPulses = CountRises(card->CoinsMissing());
+    const int& draftPulses = CountRises(card->DraftsMissing());
 
     EXPECT_EQ(card->Level().Value(), "1/10");
     EXPECT_FLOAT_EQ(card->LevelFill().Value(), 0.1f);
@@ -112,6 +122,38 @@ TEST_F(ItemWindowsTest, TheCardShowsTheNextLevelsPriceAndARefusedUpgradeSpendsNo
     const auto spareCard = Make<EquipmentWindowViewModel>(ContextOf(spare));
     EXPECT_EQ(spareCard->EquipButtonText(), "EQUIP");
     EXPECT_FALSE(spareCard->ShowUpgradeNotification().Value());
+}
+
+TEST_F(ItemWindowsTest, MaxUpBuysTheLevelsThatThePurseAffordsAndStopsAtTheFirstRefusal)
+{
+    StartGame();
+    const auto gun = GivePiece(ItemId::Revolver, {}, 7);
+    const auto& upgrades = Settings().Local().EquipmentBalance().Upgrades();
+    const EquipmentUpgrade toEight = upgrades.GetRequirementForUpgrade(6);
+    const EquipmentUpgrade toNine = upgrades.GetRequirementForUpgrade(7);
+    SetHeld(ItemId::Coins, toEight.coins + toNine.coins);
+    SetHeld(ItemId::DraftWeapon, 100);
+    const auto card = Make<EquipmentWindowViewModel>(ContextOf(gun));
+    const int& coinPulses = CountRises(card->CoinsMissing());
+    const int& draftPulses = CountRises(card->DraftsMissing());
+    EXPECT_TRUE(card->CanUpgrade().Value());
+
+    card->HandleMaxUpButtonClick();
+    EXPECT_EQ(gun->Level(), 9);
+    EXPECT_EQ(Held(ItemId::Coins), 0);
+    EXPECT_EQ(Held(ItemId::DraftWeapon), 100 - toEight.drafts - toNine.drafts);
+    EXPECT_EQ(coinPulses, 1);
+    EXPECT_EQ(draftPulses, 0);
+
+    // At the last level there is nothing left to buy, and nothing to refuse.
+    SetHeld(ItemId::Coins, 100000);
+    card->HandleMaxUpButtonClick();
+    EXPECT_EQ(gun->Level(), 10);
+    card->HandleMaxUpButtonClick();
+    EXPECT_EQ(gun->Level(), 10);
+    EXPECT_EQ(coinPulses, 1);
+    EXPECT_FALSE(card->CanUpgrade().Value());
+    EXPECT_EQ(card->StatGainValue().Value(), "MAXED");
 }
 
 TEST_F(ItemWindowsTest, ScrapListsThePieceAsItWillBeAndThenTheRefund)

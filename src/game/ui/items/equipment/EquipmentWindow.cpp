@@ -36,6 +36,7 @@ void EquipmentWindow::Describe(Fields& fields)
     fields.Add("closeButton", _closeButton);
     fields.Add("equipButton", _equipButton);
     fields.Add("upgradeButton", _upgradeButton);
+    fields.Add("maxUpButton", _maxUpButton);
     fields.Add("scrapButton", _scrapButton);
     fields.Add("headerBackground", _headerBackground);
     fields.Add("statIcon", _statIcon);
@@ -66,15 +67,18 @@ void EquipmentWindow::OnCreate()
     _closeButton->OnClick.Subscribe(this, [this] { _viewModel->HandleCloseButtonClick(); });
     _equipButton->OnClick.Subscribe(this, [this] { _viewModel->HandleEquipButtonClick(); });
     _upgradeButton->OnClick.Subscribe(this, [this] { _viewModel->HandleUpgradeButtonClick(); });
+    _maxUpButton->OnClick.Subscribe(this, [this] { _viewModel->HandleMaxUpButtonClick(); });
     _scrapButton->OnClick.Subscribe(this, [this] { _viewModel->HandleScrapButtonClick(); });
 }
 
 void EquipmentWindow::Init(Ref<EquipmentWindowViewModel> viewModel)
 {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    // The card never offers max-up, whatever the view model says.
+    _maxUpButton->Host().SetActive(false);
     BindLevel();
     ShowPiece();
-    _perkRows.Show(_viewModel->CreatePerks(), *_perkPrototype, *_perksContainer,
+    _perkRows.Show(_viewModel->Perks(), *_perkPrototype, *_perksContainer,
         [this](PerkView& row, const Ref<PerkViewModel>& perk) { row.Init(perk, *this); });
 }
 
@@ -85,10 +89,10 @@ void EquipmentWindow::BindLevel()
     bind.Label(_viewModel->StatGainValue(), *_statValue);
     bind.Label(_viewModel->CoinCost(), *_coinCost);
     bind.Label(_viewModel->DraftCost(), *_draftCost);
+    bind.Active(_viewModel->CanUpgrade(), _upgradeButton->Host());
     Subscribe(_viewModel->IsMaxed(), this, [this](bool isMaxed) {
         _maxLevelReached->SetActive(isMaxed);
         _cost->SetActive(!isMaxed);
-        _upgradeButton->Host().SetActive(!isMaxed);
     });
     bind.Fill(_viewModel->LevelFill(), *_levelProgress);
     bind.Active(_viewModel->ShowUpgradeNotification(), *_readyToUpgradeBadge);
@@ -96,20 +100,28 @@ void EquipmentWindow::BindLevel()
     // The last use may have ended in the middle of a pulse.
     _coinPrice->SetLocalScale(Vec3(1.0f));
     _draftPrice->SetLocalScale(Vec3(1.0f));
-    _viewModel->CoinsMissing.Subscribe(this, [this] { Pulse(*_coinPrice); });
-    _viewModel->DraftsMissing.Subscribe(this, [this] { Pulse(*_draftPrice); });
+    Subscribe(_viewModel->CoinsMissing(), this, [this](bool isMissing) {
+        if (isMissing) {
+            Pulse(*_coinPrice);
+        }
+    });
+    Subscribe(_viewModel->DraftsMissing(), this, [this](bool isMissing) {
+        if (isMissing) {
+            Pulse(*_draftPrice);
+        }
+    });
 }
 
 void EquipmentWindow::ShowPiece()
 {
-    _itemView->Init(_viewModel->CreateItem(), *this, false);
+    _itemView->Init(_viewModel->ItemViewModel(), *this, false);
     _itemName->SetText(_viewModel->ItemName());
     _headerText->SetText(_viewModel->HeaderText());
     _equipButtonText->SetText(_viewModel->EquipButtonText());
     _headerBackground->SetSprite(_viewModel->HeaderBg());
-    _statIcon->SetSprite(_viewModel->Stat().icon.Get());
+    _statIcon->SetSprite(_viewModel->StatIcon());
     _draftIcon->SetSprite(_viewModel->DraftIcon());
-    _statName->SetText(_viewModel->Stat().label);
+    _statName->SetText(_viewModel->StatName());
 }
 
 void EquipmentWindow::Pulse(SceneObject& price)

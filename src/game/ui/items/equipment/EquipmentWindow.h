@@ -23,6 +23,7 @@ private:
     Handle<UIButton> _closeButton;
     Handle<UIButton> _equipButton;
     Handle<UIButton> _upgradeButton;
+    Handle<UIButton> _maxUpButton;
     Handle<UIButton> _scrapButton;
     Handle<Image> _headerBackground;
     Handle<Image> _statIcon;

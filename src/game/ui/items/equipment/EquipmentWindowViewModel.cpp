@@ -33,8 +33,11 @@ EquipmentWindowViewModel::EquipmentWindowViewModel(PieceContext context)
     : _context(std::move(context))
     , _equipment(_context.inventory.GetEquipmentManager())
     , _draft(ItemIdHelper::GetDraftIdForSlot(_context.piece->Slot(), _context.settings.Local().Items().Drafts()))
+    , _itemViewModel(
+          Make<EquipmentItemViewModel>(_context.piece, _context.inventory, _context.settings, false, nullptr, true))
 {
     UpdateData();
+    _perks = CreatePerks();
     _equipment.EquipmentModified.Subscribe(this, &EquipmentWindowViewModel::UpdateData);
     _context.inventory.ItemChanged.Subscribe(this, &EquipmentWindowViewModel::UpdateData);
 }
@@ -42,6 +45,16 @@ EquipmentWindowViewModel::EquipmentWindowViewModel(PieceContext context)
 Asset<Sprite> EquipmentWindowViewModel::HeaderBg() const
 {
     return _context.settings.Local().ItemBackground().GetRarityHeaderSprite(_context.piece->GetRarityGrade().rarity);
+}
+
+Asset<Sprite> EquipmentWindowViewModel::StatIcon() const
+{
+    return Stat().icon.Get();
+}
+
+const std::string& EquipmentWindowViewModel::StatName() const
+{
+    return Stat().label;
 }
 
 Asset<Sprite> EquipmentWindowViewModel::DraftIcon() const
@@ -58,11 +71,6 @@ const CombatStatSettings& EquipmentWindowViewModel::Stat() const
 std::string_view EquipmentWindowViewModel::EquipButtonText() const
 {
     return _equipment.IsEquipped(*_context.piece) ? "UNEQUIP" : "EQUIP";
-}
-
-Ref<EquipmentItemViewModel> EquipmentWindowViewModel::CreateItem() const
-{
-    return Make<EquipmentItemViewModel>(_context.piece, _context.inventory, _context.settings, false, nullptr, true);
 }
 
 std::vector<Ref<PerkViewModel>> EquipmentWindowViewModel::CreatePerks() const
@@ -98,25 +106,39 @@ void EquipmentWindowViewModel::HandleEquipButtonClick()
 
 void EquipmentWindowViewModel::HandleUpgradeButtonClick()
 {
-    if (_isMaxed.Value()) {
-        return;
+    if (!_isMaxed.Value()) {
+        TryUpgrade();
     }
+}
+
+void EquipmentWindowViewModel::HandleMaxUpButtonClick()
+{
+    const RarityBalance* balance =
+        _context.settings.Local().EquipmentBalance().GetBalance(_context.piece->GetRarityGrade());
+    const int maxLevel = balance ? balance->maxLevel : _context.piece->Level();
+    int level = _context.piece->Level();
+    while (level < maxLevel && TryUpgrade()) {
+        ++level;
+    }
+}
+
+bool EquipmentWindowViewModel::TryUpgrade()
+{
     const EquipmentUpgrade owned = Owned();
     const EquipmentUpgrade price = Price();
+    _coinsMissing.SetValue(false);
+    _draftsMissing.SetValue(false);
     if (_equipment.CanUpgradeItem(*_context.piece, owned.coins, owned.drafts)) {
         _context.inventory.RemoveAll(
             {{ItemId::Coins, price.coins}, {_draft, price.drafts}}, ResourceMovementSource::EquipmentUpgrade);
         _equipment.UpgradeItem(*_context.piece);
         Sounds::Play(&Sounds::equipmentUpgradeSuccess);
-        return;
+        return true;
     }
-    if (owned.coins < price.coins) {
-        CoinsMissing.Raise();
-    }
-    if (owned.drafts < price.drafts) {
-        DraftsMissing.Raise();
-    }
+    _coinsMissing.SetValue(owned.coins < price.coins);
+    _draftsMissing.SetValue(owned.drafts < price.drafts);
     Sounds::Play(&Sounds::equipmentUpgradeFail);
+    return false;
 }
 
 void EquipmentWindowViewModel::HandleScrapButtonClick()
@@ -126,11 +148,22 @@ void EquipmentWindowViewModel::HandleScrapButtonClick()
         [this](RecycleWindow& window) { window.Init(Make<RecycleWindowViewModel>(_context)); });
 }
 
+void EquipmentWindowViewModel::Dispose()
+{
+    _itemViewModel->Dispose();
+    for (const auto& perk : _perks) {
+        perk->Dispose();
+    }
+    ViewModel::Dispose();
+}
+
 void EquipmentWindowViewModel::UpdateData()
 {
     const IEquipment& piece = *_context.piece;
     const EquipmentUpgrade owned = Owned();
     _isMaxed.SetValue(_equipment.IsMaxed(piece));
+    _canUpgrade.SetValue(!_isMaxed.Value());
+    _canMaxUp.SetValue(_canUpgrade.Value());
     UpdateLevel();
     if (!_isMaxed.Value()) {
         _coinCost.SetValue(CostText(owned.coins, Price().coins));

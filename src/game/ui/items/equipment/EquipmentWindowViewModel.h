@@ -16,18 +16,17 @@ class EquipmentWindowViewModel final : public ViewModel {
 public:
     explicit EquipmentWindowViewModel(PieceContext context);
 
-    /// An upgrade was refused for want of these.
-    Event<> CoinsMissing;
-    Event<> DraftsMissing;
-
     [[nodiscard]] const std::string& ItemName() const { return _context.piece->NameSingular(); }
+    [[nodiscard]] const Ref<EquipmentItemViewModel>& ItemViewModel() const { return _itemViewModel; }
     [[nodiscard]] std::string HeaderText() const { return EnumName(_context.piece->GetRarityGrade().rarity); }
     [[nodiscard]] Asset<Sprite> HeaderBg() const;
+    /// Attack for a piece that adds to it, else health.
+    [[nodiscard]] Asset<Sprite> StatIcon() const;
     [[nodiscard]] Asset<Sprite> DraftIcon() const;
-    [[nodiscard]] const CombatStatSettings& Stat() const;
+    [[nodiscard]] const std::string& StatName() const;
+    /// One row for each perk that has a rarity to unlock it.
+    [[nodiscard]] const std::vector<Ref<PerkViewModel>>& Perks() const { return _perks; }
     [[nodiscard]] std::string_view EquipButtonText() const;
-    [[nodiscard]] Ref<EquipmentItemViewModel> CreateItem() const;
-    [[nodiscard]] std::vector<Ref<PerkViewModel>> CreatePerks() const;
 
     [[nodiscard]] const IReactiveProperty<std::string>& StatGainValue() const { return _statGainValue; }
     [[nodiscard]] const IReactiveProperty<std::string>& Level() const { return _level; }
@@ -35,14 +34,27 @@ public:
     [[nodiscard]] const IReactiveProperty<std::string>& DraftCost() const { return _draftCost; }
     [[nodiscard]] const IReactiveProperty<float>& LevelFill() const { return _levelFill; }
     [[nodiscard]] const IReactiveProperty<bool>& IsMaxed() const { return _isMaxed; }
+    [[nodiscard]] const IReactiveProperty<bool>& CanUpgrade() const { return _canUpgrade; }
+    [[nodiscard]] const IReactiveProperty<bool>& CanMaxUp() const { return _canMaxUp; }
     [[nodiscard]] const IReactiveProperty<bool>& ShowUpgradeNotification() const { return _showUpgradeNotification; }
+    /// Set again by every refused upgrade that lacked them, so each refusal is news.
+    [[nodiscard]] const IReactiveProperty<bool>& CoinsMissing() const { return _coinsMissing; }
+    [[nodiscard]] const IReactiveProperty<bool>& DraftsMissing() const { return _draftsMissing; }
 
     void HandleCloseButtonClick();
     void HandleEquipButtonClick();
     void HandleUpgradeButtonClick();
+    /// Upgrades until the piece is at its last level or an upgrade is refused.
+    void HandleMaxUpButtonClick();
     void HandleScrapButtonClick();
+    /// Lets go of the piece's cell and the perk rows too, also of those that no view shows.
+    void Dispose() override;
 
 private:
+    [[nodiscard]] std::vector<Ref<PerkViewModel>> CreatePerks() const;
+    [[nodiscard]] const CombatStatSettings& Stat() const;
+    /// Pays and raises the level, or says what is missing; false when refused.
+    bool TryUpgrade();
     void UpdateData();
     void UpdateLevel();
     [[nodiscard]] EquipmentUpgrade Price() const;
@@ -51,13 +63,19 @@ private:
     PieceContext _context;
     EquipmentManager& _equipment;
     ItemId _draft;
+    Ref<EquipmentItemViewModel> _itemViewModel;
+    std::vector<Ref<PerkViewModel>> _perks;
     ReactiveProperty<std::string> _statGainValue;
     ReactiveProperty<std::string> _level;
     ReactiveProperty<std::string> _coinCost;
     ReactiveProperty<std::string> _draftCost;
     ReactiveProperty<float> _levelFill;
     ReactiveProperty<bool> _isMaxed;
+    ReactiveProperty<bool> _canUpgrade;
+    ReactiveProperty<bool> _canMaxUp;
     ReactiveProperty<bool> _showUpgradeNotification;
+    ReactiveProperty<bool> _coinsMissing;
+    ReactiveProperty<bool> _draftsMissing;
 };
 
 }
