@@ -163,7 +163,7 @@ TEST_F(ItemWindowsTest, ScrapListsThePieceAsItWillBeAndThenTheRefund)
     SetHeld(ItemId::DraftHat, 10);
     const auto hat = GivePiece(ItemId::AdventureHat);
     const auto recycle = Make<RecycleWindowViewModel>(ContextOf(hat));
-    EXPECT_THAT(recycle->RefundItems(), IsEmpty());
+    EXPECT_THAT(recycle->RefundItems().Value(), IsEmpty());
 
     for (int level = 1; level < 4; ++level) {
         Make<EquipmentWindowViewModel>(ContextOf(hat))->HandleUpgradeButtonClick();
@@ -171,11 +171,12 @@ TEST_F(ItemWindowsTest, ScrapListsThePieceAsItWillBeAndThenTheRefund)
     const int coinsPaid = 5000 - Held(ItemId::Coins);
     const int draftsPaid = 10 - Held(ItemId::DraftHat);
     ASSERT_EQ(hat->Level(), 4);
-    EXPECT_THAT(IdsOf(recycle->RefundItems()), ElementsAre(ItemId::AdventureHat, ItemId::Coins, ItemId::DraftHat));
     recycle->HandleDowngradeTabClick();
-    EXPECT_THAT(recycle->RefundItems(), IsEmpty());
-
+    EXPECT_THAT(recycle->RefundItems().Value(), IsEmpty());
     recycle->HandleLevelDownTabClick();
+    EXPECT_THAT(
+        IdsOf(recycle->RefundItems().Value()), ElementsAre(ItemId::AdventureHat, ItemId::Coins, ItemId::DraftHat));
+
     recycle->HandleActionButtonClick();
     EXPECT_EQ(hat->Level(), 1);
     EXPECT_EQ(Held(ItemId::Coins), 5000);

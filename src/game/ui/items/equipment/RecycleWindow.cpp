@@ -51,8 +51,9 @@ void RecycleWindow::OnCreate()
 void RecycleWindow::Init(Ref<RecycleWindowViewModel> viewModel)
 {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    Subscribe(_viewModel->RefundItems(), this, &RecycleWindow::ShowRefund);
     Subscribe(_viewModel->TabId(), this, &RecycleWindow::ShowTab);
-    _itemView->Init(_viewModel->CreateItem(), *this, false);
+    _itemView->Init(_viewModel->ItemViewModel(), *this, false);
 }
 
 void RecycleWindow::ShowTab(DowngradeTab tab)
@@ -62,12 +63,10 @@ void RecycleWindow::ShowTab(DowngradeTab tab)
     _actionText->SetText(texts.action);
     _explanationText->SetText(texts.explanation);
     _notAvailableText->SetText(texts.notAvailable);
-    ShowRefund();
 }
 
-void RecycleWindow::ShowRefund()
+void RecycleWindow::ShowRefund(const ItemCellList& items)
 {
-    const ItemCellList items = _viewModel->RefundItems();
     _notAvailableText->Host().SetActive(items.empty());
     _actionButton->Host().SetActive(!items.empty());
     _refundCells.Show(items, *_refundPrototype, *_refundContainer,

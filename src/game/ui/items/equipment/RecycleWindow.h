@@ -20,7 +20,7 @@ public:
 private:
     void OnCreate() override;
     void ShowTab(DowngradeTab tab);
-    void ShowRefund();
+    void ShowRefund(const ItemCellList& items);
 
     Handle<UIButton> _backgroundButton;
     Handle<UIButton> _closeButton;

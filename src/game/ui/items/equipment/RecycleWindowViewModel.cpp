@@ -10,19 +10,44 @@ namespace Dustreach::UI {
 RecycleWindowViewModel::RecycleWindowViewModel(PieceContext context)
     : _context(std::move(context))
     , _refund(_context.piece, _context.settings, _context.inventory)
+    , _itemViewModel(
+          Make<EquipmentItemViewModel>(_context.piece, _context.inventory, _context.settings, false, nullptr, true))
 {
+    UpdateRefundItems();
 }
 
-Ref<EquipmentItemViewModel> RecycleWindowViewModel::CreateItem() const
+void RecycleWindowViewModel::SelectTab(DowngradeTab tab)
 {
-    return Make<EquipmentItemViewModel>(_context.piece, _context.inventory, _context.settings, false, nullptr, true);
+    if (tab != _tab) {
+        _tab = tab;
+        _tabId.SetValue(tab);
+        UpdateRefundItems();
+    }
 }
 
-ItemCellList RecycleWindowViewModel::RefundItems() const
+void RecycleWindowViewModel::UpdateRefundItems()
+{
+    const ItemCellList previous = _refundItems.Value();
+    _refundItems.SetValue(CreateRefundItems());
+    for (const auto& cell : previous) {
+        cell->Dispose();
+    }
+}
+
+void RecycleWindowViewModel::Dispose()
+{
+    _itemViewModel->Dispose();
+    for (const auto& cell : _refundItems.Value()) {
+        cell->Dispose();
+    }
+    ViewModel::Dispose();
+}
+
+ItemCellList RecycleWindowViewModel::CreateRefundItems() const
 {
     const IEquipment& piece = *_context.piece;
     const RarityGrade current = piece.GetRarityGrade();
-    const bool isDowngrade = _tabId.Value() == DowngradeTab::Downgrade;
+    const bool isDowngrade = _tab == DowngradeTab::Downgrade;
     if (isDowngrade ? current.grade == Grade::GradeI : piece.Level() == 1) {
         return {};
     }
@@ -37,7 +62,7 @@ ItemCellList RecycleWindowViewModel::RefundItems() const
 
 void RecycleWindowViewModel::HandleActionButtonClick()
 {
-    if (_tabId.Value() == DowngradeTab::Downgrade) {
+    if (_tab == DowngradeTab::Downgrade) {
         _refund.Downgrade();
     } else {
         _refund.LevelDown();

@@ -13,20 +13,29 @@ class RecycleWindowViewModel final : public ViewModel {
 public:
     explicit RecycleWindowViewModel(PieceContext context);
 
-    [[nodiscard]] const IReactiveProperty<DowngradeTab>& TabId() const { return _tabId; }
-    [[nodiscard]] Ref<EquipmentItemViewModel> CreateItem() const;
+    [[nodiscard]] const Ref<EquipmentItemViewModel>& ItemViewModel() const { return _itemViewModel; }
     /// The piece as it will be, and then the refund; empty when the tab has nothing to undo.
-    [[nodiscard]] ItemCellList RefundItems() const;
+    [[nodiscard]] const IReactiveProperty<ItemCellList>& RefundItems() const { return _refundItems; }
+    [[nodiscard]] const IReactiveProperty<DowngradeTab>& TabId() const { return _tabId; }
 
-    void HandleLevelDownTabClick() { _tabId.SetValue(DowngradeTab::LevelDown); }
-    void HandleDowngradeTabClick() { _tabId.SetValue(DowngradeTab::Downgrade); }
     void HandleActionButtonClick();
     void HandleCloseButtonClick();
+    void HandleLevelDownTabClick() { SelectTab(DowngradeTab::LevelDown); }
+    void HandleDowngradeTabClick() { SelectTab(DowngradeTab::Downgrade); }
+    /// Lets go of the piece's cell and of the refund's too.
+    void Dispose() override;
 
 private:
+    void SelectTab(DowngradeTab tab);
+    void UpdateRefundItems();
+    [[nodiscard]] ItemCellList CreateRefundItems() const;
+
     PieceContext _context;
     EquipmentRefund _refund;
-    ReactiveProperty<DowngradeTab> _tabId;
+    DowngradeTab _tab = DowngradeTab::LevelDown;
+    ReactiveProperty<DowngradeTab> _tabId{DowngradeTab::LevelDown};
+    ReactiveProperty<ItemCellList> _refundItems;
+    Ref<EquipmentItemViewModel> _itemViewModel;
 };
 
 }
