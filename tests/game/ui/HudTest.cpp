@@ -26,6 +26,15 @@ using testing::ElementsAre;
 class HudTest : public YardTest {
 protected:
     static bool Shows(std::string_view text) { return std::ranges::count(WidgetQuery::VisibleTexts(), text) > 0; }
+    static Rect Bounds(std::string_view name)
+    {
+        const auto widget = WidgetQuery::FindByName(name);
+        if (!widget) {
+            ADD_FAILURE() << name << " is not on the screen";
+            return {};
+        }
+        return widget->object->Get<RectTransform>().WorldBounds();
+    }
 
     static std::vector<int> Missing(const TaskViewModel& task)
     {
@@ -89,9 +98,15 @@ TEST_F(HudTest, CountersAndTheTaskWaitForIconsToLandAndTheNextTaskFollows)
     EXPECT_TRUE(Shows("5") && Shows("2"));
 
     Give(ItemId::Wood, 2);
-    RunSeconds(0.3f);
+    RunFrames(2);
     EXPECT_FALSE(Shows("Get wood")) << "the finished task shows through its completed state";
-    RunSeconds(0.7f);
+    // At its fullest the completed panel still keeps off the settings button and the counters of a tall screen.
+    RunSeconds(0.5f);
+    const Rect panel = Bounds("Task/Goal");
+    for (const std::string_view neighbour : {"Settings", "Resources"}) {
+        EXPECT_TRUE(panel.Intersection(Bounds(neighbour)).IsEmpty()) << neighbour;
+    }
+    RunSeconds(0.5f);
     EXPECT_TRUE(Shows("Task complete!"));
     EXPECT_FALSE(Shows("Stay"));
     RunSeconds(2.5f);

@@ -40,14 +40,14 @@ void TaskViewAnimations::Describe(Fields& fields)
 {
     fields.Add("panel", _panel);
     fields.Add("completedState", _completedState);
-    fields.Optional("fadedOnCompletion", _fadedOnCompletion);
+    fields.Optional("hiddenOnCompletion", _hiddenOnCompletion);
 }
 
 void TaskViewAnimations::PlayNewTask()
 {
     _sequence.Kill();
     _completedState->Host().SetActive(false);
-    for (const Handle<CanvasGroup>& face : _fadedOnCompletion) {
+    for (const Handle<CanvasGroup>& face : _hiddenOnCompletion) {
         face->SetOpacity(1.0f);
     }
     _panel->Host().SetLocalScale(1.0f);
@@ -61,14 +61,14 @@ void TaskViewAnimations::PlayCompletedTask()
     _sequence.Kill();
     _completedState->Host().SetActive(true);
     _completedState->SetOpacity(0.0f);
+    // The old task's face goes at once: fading out under the completed state, its text showed through it.
+    for (const Handle<CanvasGroup>& face : _hiddenOnCompletion) {
+        face->SetOpacity(0.0f);
+    }
     SceneObject& panel = _panel->Host();
     _sequence = Tweens::Sequence(this)
                     .Append(Tweens::Scale(this, panel, SwollenScale, StepSeconds).Eased(Ease::OutCubic))
                     .Join(Tweens::Fade(this, _completedState, 1.0f, StepSeconds).Eased(Ease::OutCubic));
-    for (const Handle<CanvasGroup>& face : _fadedOnCompletion) {
-        // Gone before the completed state is opaque, so that the old text never shows through it.
-        _sequence.Join(Tweens::Fade(this, face, 0.0f, StepSeconds / 2.0f).Eased(Ease::OutCubic));
-    }
     // An announcement that pauses the game at this moment must not freeze the two faces over each other.
     _sequence.Append(Tweens::Scale(this, panel, 1.0f, StepSeconds).Eased(Ease::OutCubic))
         .AppendInterval(StepSeconds)

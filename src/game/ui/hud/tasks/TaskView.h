@@ -40,8 +40,8 @@ public:
 private:
     Handle<RectTransform> _panel;
     Handle<CanvasGroup> _completedState;
-    /// The old task's face, which goes as the completed state comes, so that neither shows through the other.
-    std::vector<Handle<CanvasGroup>> _fadedOnCompletion;
+    /// The old task's face, hidden while the completed state shows, so that neither shows through the other.
+    std::vector<Handle<CanvasGroup>> _hiddenOnCompletion;
     Tween _sequence;
 };
 
