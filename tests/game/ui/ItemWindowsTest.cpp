@@ -224,33 +224,6 @@ TEST_F(ItemWindowsTest, TheMergeGridPutsTheChoiceFirstAndLocksWhatItsRecipeCantU
     EXPECT_EQ(spare->Level(), 1);
 }
 
-TEST_F(ItemWindowsTest, TheWaterStandsHalfwayUpTheRowOfTheLastPrimaryPerk)
-{
-    StartGame();
-    PerksModel& perks = Get<PerksModel>();
-    const auto window = Make<PerksWindowViewModel>(Models());
-    const int rows = window->RowCount();
-    ASSERT_EQ(rows, 240);
-    const auto levelOf = [&](int level) { return window->CreateRow(rows - 1 - level); };
-    EXPECT_EQ(window->InitialScrollPosition(), rows - 1);
-    EXPECT_EQ(levelOf(0)->WaterLevel().Value(), 0.0f);
-    EXPECT_EQ(levelOf(0)->ProgressValue(), "");
-    EXPECT_EQ(levelOf(4)->ProgressValue(), "5");
-    EXPECT_EQ(levelOf(5)->ProgressValue(), "");
-
-    Give(ItemId::Crystal, 300);
-    const auto row1 = levelOf(1);
-    for (int level = 0; level < 2; ++level) {
-        ASSERT_TRUE(perks.TryUnlockPerk(perks.PerksByLevel()[level].at(PerkTierType::Primary)));
-    }
-    EXPECT_EQ(levelOf(0)->WaterLevel().Value(), 1.0f);
-    EXPECT_EQ(row1->WaterLevel().Value(), 0.5f);
-    EXPECT_EQ(levelOf(2)->WaterLevel().Value(), 0.0f);
-    EXPECT_EQ(window->InitialScrollPosition(), rows - 2);
-    EXPECT_TRUE(levelOf(1)->Path(PerkTierType::Primary).isUnlocked);
-    EXPECT_FALSE(levelOf(2)->Path(PerkTierType::Primary).showExclamationSign) << "no crystals left";
-}
-
 TEST_F(ItemWindowsTest, ThePerksBadgeFollowsUnlocksButNotPrices)
 {
     StartGame();

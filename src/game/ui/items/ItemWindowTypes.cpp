@@ -15,7 +15,7 @@ void RegisterItemWindowTypes()
 {
     Types::Register<InventoryWindow, ItemListView, ItemSectionView, EquipmentSlotView, ToolView, CharacterView>();
     Types::Register<EquipmentWindow, PerkView, RecycleWindow>();
-    Types::Register<PerksWindow, PerksRowView, PerksRowPathView, PerkInfoView, NotEnoughCrystalsWindow>();
+    Types::Register<PerksWindow, PerksRowView, PerksRowPathView, PerkItemView, PerkInfoView, NotEnoughCrystalsWindow>();
     Types::Register<MergeWindow, MergeGridItemView, ValueIncreaseView, MergeAnimationView, AutoMergeAnimationView,
         AutoMergeResultWindow>();
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "ui-core/buttons/UIButton.h"
@@ -13,28 +14,97 @@ namespace {
 
 constexpr float StepSeconds = 0.15f;
 
+/// First parts that have yet to reach the top of their row. A mark row waits for one only while there is one: with
+/// the row below out of sight, it pours at once.
+int firstPartsUnderWay = 0;
+
 }
 
-void PerksRowPathView::Describe(Fields& fields)
+Event<RectTransform&>& PerkItemView::BecameInvisible()
 {
-    fields.Add("button", _button);
-    fields.Add("progress", _progress);
-    fields.Add("progressBackground", _progressBackground);
+    static Event<RectTransform&> event;
+    return event;
+}
+
+void PerkItemView::Describe(Fields& fields)
+{
+    fields.Add("root", _root);
+    fields.Add("perkInfoButton", _perkInfoButton);
     fields.Add("perkImage", _perkImage);
-    fields.Add("unlockedBackground", _unlockedBackground);
+    fields.Add("backgroundImage", _backgroundImage);
+    fields.Add("activeBackgroundSprite", _activeBackgroundSprite);
+    fields.Add("inactiveBackgroundSprite", _inactiveBackgroundSprite);
     fields.Add("checkmark", _checkmark);
     fields.Add("exclamationSign", _exclamationSign);
 }
 
-void PerksRowPathView::Show(const PerksRowPathViewModel& path)
+void PerkItemView::Init(
+    Ref<PerkItemViewModel> viewModel, const Handle<ScrollView>& scrollRect, IReactivePropertyObserver& observer)
 {
-    _progress->SetFillAmount(path.progress);
-    _progressBackground->SetFillAmount(path.progressBackground);
-    _button->Host().SetActive(static_cast<bool>(path.perk));
-    _perkImage->SetSprite(path.sprite);
-    _unlockedBackground->SetActive(path.isUnlocked);
-    _checkmark->SetActive(path.isUnlocked);
-    _exclamationSign->SetActive(path.showExclamationSign);
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    observer.Subscribe(
+        _viewModel->PerkSprite(), this, [this](const Asset<Sprite>& sprite) { _perkImage->SetSprite(sprite); });
+    observer.Subscribe(_viewModel->IsUnlocked(), this, [this](bool isUnlocked) {
+        _checkmark->SetActive(isUnlocked);
+        _backgroundImage->SetSprite(isUnlocked ? _activeBackgroundSprite : _inactiveBackgroundSprite);
+    });
+    observer.Subscribe(
+        _viewModel->ShowExclamationSign(), this, [this](bool isShown) { _exclamationSign->SetActive(isShown); });
+    _perkInfoButton->SetParentScrollRect(scrollRect);
+}
+
+void PerkItemView::OnEnable()
+{
+    _perkInfoButton->OnClick.Subscribe(this, [this] {
+        if (_viewModel) {
+            _viewModel->HandlePerkInfoButtonClick(*_root);
+        }
+    });
+}
+
+void PerkItemView::OnDisable()
+{
+    _perkInfoButton->OnClick.Unsubscribe(this);
+}
+
+void PerksRowPathView::Describe(Fields& fields)
+{
+    fields.Add("perkView", _perkView);
+    fields.Add("progressImage", _progressImage);
+    fields.Add("progressBackgroundImage", _progressBackgroundImage);
+}
+
+void PerksRowPathView::Init(
+    Ref<PerksRowPathViewModel> viewModel, const Handle<ScrollView>& scrollRect, IReactivePropertyObserver& observer)
+{
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    observer.Subscribe(
+        _viewModel->Progress(), this, [this](float progress) { _progressImage->SetFillAmount(progress); });
+    const Ref<PerkItemViewModel>& perk = _viewModel->PerkViewModel();
+    _perkView->Host().SetActive(static_cast<bool>(perk));
+    _progressBackgroundImage->SetFillAmount(_viewModel->ProgressBackground());
+    if (perk) {
+        _perkView->Init(perk, scrollRect, observer);
+    }
+}
+
+void PerksRowPathView::NotifyInvisible()
+{
+    if (_perkView->Host().IsActive()) {
+        _perkView->NotifyInvisible();
+    }
+}
+
+void PerksRowView::PathTierPair::Describe(Fields& fields)
+{
+    fields.Add("tier", Tier);
+    fields.Add("perkView", PerkView);
+}
+
+Event<>& PerksRowView::FirstPartOfWaterAnimationEnded()
+{
+    static Event<> event;
+    return event;
 }
 
 void PerksRowView::Describe(Fields& fields)
@@ -43,96 +113,172 @@ void PerksRowView::Describe(Fields& fields)
     fields.Add("water", _water);
     fields.Add("mark", _mark);
     fields.Add("progressRoot", _progressRoot);
-    fields.Add("progressValue", _progressValue);
-    fields.Optional("bottomDecoration", _bottomDecoration);
     fields.Optional("topDecoration", _topDecoration);
+    fields.Optional("bottomDecoration", _bottomDecoration);
     fields.Optional("sideDecorations", _sideDecorations);
+    fields.Add("progressValue", _progressValue);
 }
 
-void PerksRowView::OnCreate()
+void PerksRowView::Init(
+    Ref<PerksRowViewModel> viewModel, const Handle<ScrollView>& scrollRect, IReactivePropertyObserver& observer)
 {
-    for (const auto& [tier, path] : _paths) {
-        UIButton& button = path->Button();
-        button.OnClick.Subscribe(this, [this, clicked = tier, &button] {
-            _viewModel->HandlePerkClick(clicked, button.Host().Get<RectTransform>());
-        });
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    // A row bound anew shows its level at once, whatever the last one was pouring.
+    KillWaterAnimation();
+    observer.Subscribe(_viewModel->WaterLevel(), this, &PerksRowView::RedrawWaterLevel);
+
+    _progressRoot->SetActive(_viewModel->IsProgressVisible());
+    if (_topDecoration) {
+        _topDecoration->SetActive(_viewModel->ShowTopDecoration());
     }
+    if (_bottomDecoration) {
+        _bottomDecoration->SetActive(_viewModel->ShowBottomDecoration());
+    }
+    _progressValue->SetText(_viewModel->ProgressValue());
+
+    for (const PathTierPair& path : _paths) {
+        path.PerkView->Host().SetActive(false);
+    }
+    for (const Ref<PerksRowPathViewModel>& pathViewModel : _viewModel->PathViewModels()) {
+        if (PerksRowPathView* path = GetPathViewByTier(pathViewModel->PerkTier())) {
+            path->Init(pathViewModel, scrollRect, observer);
+            path->Host().SetActive(true);
+        }
+    }
+}
+
+PerksRowPathView* PerksRowView::GetPathViewByTier(PerkTierType tier) const
+{
+    const auto found = std::ranges::find(_paths, tier, &PathTierPair::Tier);
+    if (found == _paths.end()) {
+        Log::Error("PerksRowView.GetPerkViewByTier(): perk view of tier {0} not found.", EnumName(tier));
+        return nullptr;
+    }
+    return found->PerkView.Get();
 }
 
 void PerksRowView::OnDisable()
 {
+    HandleBecameInvisible();
+    FirstPartOfWaterAnimationEnded().Unsubscribe(this);
+    KillWaterAnimation();
+}
+
+void PerksRowView::HandleBecameInvisible()
+{
+    if (_viewModel && _waterAnimation.IsActive() && _waterAnimation.IsPlaying()) {
+        KillWaterAnimation();
+        SetupWaterInstantly(_viewModel->WaterLevel().Value());
+    }
+    for (const PathTierPair& path : _paths) {
+        path.PerkView->NotifyInvisible();
+    }
+}
+
+void PerksRowView::KillWaterAnimation()
+{
     _waterAnimation.Kill();
-    BecameInvisible.Raise();
-}
-
-void PerksRowView::Init(Ref<PerksRowViewModel> viewModel, IReactivePropertyObserver& observer)
-{
-    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    observer.SubscribeWithoutImmediateCall(_viewModel->WaterLevel(), this, &PerksRowView::AnimateWater);
-    _viewModel->PathsChanged.Subscribe(this, &PerksRowView::ShowPaths);
-    _progressValue->SetText(_viewModel->ProgressValue());
-    _progressRoot->SetActive(!_progressValue->GetText().empty());
-    if (_bottomDecoration) {
-        _bottomDecoration->SetActive(_viewModel->IsBottom());
-    }
-    if (_topDecoration) {
-        _topDecoration->SetActive(_viewModel->IsTop());
-    }
-    // A row bound anew shows its level at once, whatever the last one was pouring.
-    _waterAnimation.Kill();
-    SetWater(_viewModel->WaterLevel().Value());
-    ShowPaths();
-}
-
-void PerksRowView::ShowPaths()
-{
-    for (const auto& [tier, path] : _paths) {
-        path->Show(_viewModel->Path(tier));
+    if (std::exchange(_isFirstPartUnderWay, false)) {
+        --firstPartsUnderWay;
     }
 }
 
-void PerksRowView::SetWater(float level)
+void PerksRowView::RedrawWaterLevel(float level)
 {
-    const bool isMark = level == PerksRowViewModel::MarkLevel;
     _water->Host().SetActive(level > 0.0f);
-    _water->SetSize(AxisY, level * Height);
-    _mark->SetOpacity(isMark ? 1.0f : 0.0f);
+    if (level <= 0.0f) {
+        return;
+    }
+    if (_viewModel->AnimateWaterLevel()) {
+        StartWaterAnimation(level);
+    } else {
+        SetupWaterInstantly(level);
+    }
+}
+
+bool PerksRowView::IsWaterMark() const
+{
+    return _viewModel && _viewModel->WaterLevel().Value() == PerksRowViewModel::MarkLevel;
+}
+
+Vec2 PerksRowView::GetWaterSizeDelta(float level) const
+{
+    return {_water->Size().x, level * Height};
+}
+
+void PerksRowView::SetupWaterInstantly(float level)
+{
+    const bool isMark = IsWaterMark();
+    _mark->SetOpacity(1.0f);
+    _mark->Host().SetActive(isMark);
     _mark->Host().SetLocalScale(1.0f);
     if (_sideDecorations) {
         _sideDecorations->SetOpacity(1.0f);
         _sideDecorations->Host().SetActive(!isMark);
     }
+    _water->SetSize(AxisY, GetWaterSizeDelta(level).y);
 }
 
-void PerksRowView::AnimateWater(float level)
+void PerksRowView::StartWaterAnimation(float level)
 {
-    _waterAnimation.CompleteAndKill();
-    _water->Host().SetActive(level > 0.0f);
-    if (level <= 0.0f) {
+    if (!IsWaterMark()) {
+        PlayFirstPartOfWaterAnimation(level);
+    } else if (_viewModel->ShowBottomDecoration() || firstPartsUnderWay == 0) {
+        PlaySecondPartOfWaterAnimation();
+    } else {
+        FirstPartOfWaterAnimationEnded().Unsubscribe(this);
+        FirstPartOfWaterAnimationEnded().Subscribe(this, &PerksRowView::PlaySecondPartOfWaterAnimation);
+        // This row fills after the row below it.
+        _water->SetSize(AxisY, 0.0f);
+    }
+}
+
+void PerksRowView::PlayFirstPartOfWaterAnimation(float level)
+{
+    KillWaterAnimation();
+    _isFirstPartUnderWay = true;
+    ++firstPartsUnderWay;
+    _mark->Host().SetActive(true);
+    _waterAnimation = Tweens::Sequence(this).Insert(0.0f, Tweens::Fade(this, _mark, 0.0f, StepSeconds));
+    if (_sideDecorations) {
+        _waterAnimation.Insert(0.0f, Tweens::Fade(this, _sideDecorations, 0.0f, StepSeconds));
+    }
+    _waterAnimation.InsertCallback(StepSeconds, [this] { _mark->Host().SetActive(false); })
+        .Insert(StepSeconds,
+            Tweens::To(this, Tweens::SizeOf(_water).Y(), GetWaterSizeDelta(level).y, StepSeconds).Eased(Ease::Linear))
+        .InsertCallback(2.0f * StepSeconds, [this] {
+            if (_sideDecorations) {
+                _sideDecorations->Host().SetActive(true);
+            }
+            if (std::exchange(_isFirstPartUnderWay, false)) {
+                --firstPartsUnderWay;
+            }
+            FirstPartOfWaterAnimationEnded().Raise();
+        });
+    if (_sideDecorations) {
+        _waterAnimation.Insert(2.0f * StepSeconds, Tweens::Fade(this, _sideDecorations, 1.0f, StepSeconds));
+    }
+}
+
+void PerksRowView::PlaySecondPartOfWaterAnimation()
+{
+    FirstPartOfWaterAnimationEnded().Unsubscribe(this);
+    if (!_viewModel || !_water || !_mark) {
         return;
     }
-    const Tween rise = Tweens::To(this, Tweens::SizeOf(_water).Y(), level * Height, StepSeconds).Eased(Ease::Linear);
-    _waterAnimation = Tweens::Sequence(this);
-    if (level != PerksRowViewModel::MarkLevel) {
-        _waterAnimation.Append(Tweens::Fade(this, _mark, 0.0f, StepSeconds));
-        if (_sideDecorations) {
-            _waterAnimation.Join(Tweens::Fade(this, _sideDecorations, 0.0f, StepSeconds));
-        }
-        _waterAnimation.Append(rise);
-        if (_sideDecorations) {
-            _waterAnimation.AppendCallback([this] { _sideDecorations->Host().SetActive(true); })
-                .Append(Tweens::Fade(this, _sideDecorations, 1.0f, StepSeconds));
-        }
-        return;
-    }
+    KillWaterAnimation();
+    _mark->Host().SetActive(true);
     if (_sideDecorations) {
         _sideDecorations->Host().SetActive(false);
     }
-    // The row below takes those two steps first.
-    _waterAnimation.AppendInterval(_viewModel->IsBottom() ? 0.0f : 2.0f * StepSeconds)
-        .Append(rise)
-        .Append(Tweens::Fade(this, _mark, 1.0f, StepSeconds))
-        .Join(Tweens::Punch(this, Tweens::ScaleOf(_mark->Host()), 0.5f, StepSeconds, 1, 0.1f));
+    _water->SetSize(AxisY, 0.0f);
+    _mark->SetOpacity(0.0f);
+    _waterAnimation = Tweens::Sequence(this)
+                          .Append(Tweens::To(this, Tweens::SizeOf(_water).Y(),
+                              GetWaterSizeDelta(_viewModel->WaterLevel().Value()).y, StepSeconds)
+                                      .Eased(Ease::Linear))
+                          .Append(Tweens::Fade(this, _mark, 1.0f, StepSeconds))
+                          .Join(Tweens::Punch(this, Tweens::ScaleOf(_mark->Host()), 0.5f, StepSeconds, 1, 0.1f));
 }
 
 }

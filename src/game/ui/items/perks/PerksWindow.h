@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/items/perks/PerkInfoView.h"
 #include "game/ui/items/perks/PerksRowView.h"
 #include "game/ui/items/perks/PerksWindowViewModel.h"
 #include "ui-core/windows/UIEntity.h"
@@ -12,39 +13,6 @@ namespace Dustreach::UI {
 
 class ResourcesPanelView;
 
-/// The popup that stays over a perk's icon, until it is dismissed or that row scrolls out of sight.
-class PerkInfoView final : public Component {
-public:
-    void Describe(Fields& fields) override;
-    void Init(Ref<PerkInfoViewModel> viewModel, IReactivePropertyObserver& observer);
-
-private:
-    void OnCreate() override;
-    void LateUpdate() override { FollowIcon(); }
-    void FollowIcon();
-    /// Below the icon the body is the mirror image of its place above, tail and all.
-    void PlaceBody(bool isBelowIcon);
-    void Close() { Host().SetActive(false); }
-
-    Handle<Text> _nameLabel;
-    Handle<Text> _descriptionLabel;
-    Handle<Text> _valueLabel;
-    Handle<SceneObject> _content;
-    Handle<SceneObject> _glow;
-    Handle<PriceView> _priceView;
-    Handle<UIButton> _closeButton;
-    /// The popup's body goes below its icon where above it would leave the bounds.
-    Handle<RectTransform> _body;
-    Handle<RectTransform> _tail;
-    Handle<RectTransform> _bounds;
-    Vec2 _bodyPivot{};
-    Vec2 _bodyPosition{};
-    Vec2 _tailAnchor{};
-    Vec2 _tailPosition{};
-    Handle<PerksRowView> _row;
-    Ref<PerkInfoViewModel> _viewModel;
-};
-
 /// The perk tree, as a well that fills from the bottom up.
 class PerksWindow final : public UIEntity {
 public:
@@ -52,14 +20,19 @@ public:
     void Init(Ref<PerksWindowViewModel> viewModel);
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnShowingCompleted() override;
+    /// Cells count from the top of the list, so the top one shows the highest level.
+    void RedrawRow(int index, SceneObject& cell);
+    void HidePerkInfo() { _perkInfoView->Host().SetActive(false); }
 
     Handle<UIButton> _backButton;
-    Handle<ResourcesPanelView> _resourcesPanel;
-    Handle<VirtualList> _list;
+    Handle<ResourcesPanelView> _resourcesPanelView;
+    Handle<ScrollView> _scrollRect;
     Handle<PerkInfoView> _perkInfoView;
-    Asset<Template> _rowPrototype;
+    Asset<Template> _perksRowView;
+    Handle<VirtualList> _list;
     Ref<PerksWindowViewModel> _viewModel;
 };
 

@@ -1,57 +1,38 @@
 #pragma once
 
-#include "game/ui/common/PriceView.h"
 #include "game/ui/hud/resources/ResourcesPanelViewModel.h"
+#include "game/ui/items/perks/PerkInfoViewModel.h"
 #include "game/ui/items/perks/PerksRowViewModel.h"
 
 namespace Dustreach::UI {
 
-/// The popup over one perk's icon.
-class PerkInfoViewModel final : public ViewModel {
-public:
-    PerkInfoViewModel(IModelsHolder& models, Ref<Perk> perk, RectTransform& icon);
-
-    Event<> Unlocked;
-
-    [[nodiscard]] const Perk& GetPerk() const { return *_perk; }
-    [[nodiscard]] const std::string& PerkName() const { return _perk->Name(); }
-    [[nodiscard]] const std::string& PerkDescription() const { return _perk->Description(); }
-    [[nodiscard]] std::string StatValue() const { return fmt::format("+{:g}%", _perk->StatValueDelta() * 100.0f); }
-    [[nodiscard]] const Handle<RectTransform>& ParentPerk() const { return _parentPerk; }
-    /// Empty unless this is the perk's turn.
-    [[nodiscard]] const Ref<PriceViewModel>& Price() const { return _price; }
-    [[nodiscard]] bool IsUnlockStateVisible() const { return static_cast<bool>(_price); }
-    /// White while the price is owned, red while it is not.
-    [[nodiscard]] const IReactiveProperty<Color>& PriceColor() const { return _priceColor; }
-
-private:
-    void RefreshAffordable();
-    void TryUnlock();
-
-    IModelsHolder& _models;
-    Ref<Perk> _perk;
-    Handle<RectTransform> _parentPerk;
-    Ref<PriceViewModel> _price;
-    bool _isAffordable = false;
-    ReactiveProperty<Color> _priceColor;
-};
-
+/// The whole tree, built at once: a row for every level, indexed by level.
 class PerksWindowViewModel final : public ViewModel {
 public:
     explicit PerksWindowViewModel(IModelsHolder& models);
 
-    [[nodiscard]] const IReactiveProperty<Ref<PerkInfoViewModel>>& PerkInfo() const { return _perkInfo; }
-    [[nodiscard]] int RowCount() const { return static_cast<int>(_perks.PerksByLevel().size()); }
-    /// Rows are counted from the top, and levels from the bottom.
-    [[nodiscard]] Ref<PerksRowViewModel> CreateRow(int index) const;
-    [[nodiscard]] int InitialScrollPosition() const;
-    [[nodiscard]] Ref<ResourcesPanelViewModel> CreateResourcesPanel() const;
+    /// The open popup, or null.
+    [[nodiscard]] const IReactiveProperty<Ref<UI::PerkInfoViewModel>>& PerkInfoViewModel() const
+    {
+        return _perkInfoViewModel;
+    }
+    [[nodiscard]] const std::vector<Ref<PerksRowViewModel>>& RowsViewModels() const { return _rowsViewModels; }
+    [[nodiscard]] const Ref<ResourcesPanelViewModel>& ResourcePanelViewModel() const
+    {
+        return _resourcesPanelViewModel;
+    }
+    /// Counted from the top row: the row of the last unlocked primary perk, or the foot of the tree.
+    [[nodiscard]] int InitialScrollPosition() const { return _initialScrollPosition; }
     void HandleBackButtonClick();
+    void Dispose() override;
 
 private:
     IModelsHolder& _models;
-    PerksModel& _perks;
-    ReactiveProperty<Ref<PerkInfoViewModel>> _perkInfo;
+    PerksModel& _perksModel;
+    Ref<ResourcesPanelViewModel> _resourcesPanelViewModel;
+    int _initialScrollPosition = 0;
+    std::vector<Ref<PerksRowViewModel>> _rowsViewModels;
+    ReactiveProperty<Ref<UI::PerkInfoViewModel>> _perkInfoViewModel;
 };
 
 }
