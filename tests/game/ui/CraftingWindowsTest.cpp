@@ -1,5 +1,6 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/WidgetQuery.h"
+#include "game/items/InventoryModel.h"
 #include "game/items/crafting/CraftModel.h"
 #include "game/items/crafting/CraftSettings.h"
 #include "game/models/SettingsModel.h"
@@ -9,6 +10,7 @@
 #include "game/ui/crafting/hud/CurrentToolView.h"
 #include "game/ui/crafting/parts/CraftAmountView.h"
 #include "game/ui/crafting/skip/SkipTimeWindow.h"
+#include "game/ui/crafting/workshop/ToolUpgradeAvailableView.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 #include "support/YardTest.h"
 
@@ -409,6 +411,32 @@ TEST_F(CraftingWindowsTest, TheToolWidgetShowsTheForgesUpgradeRunningThenDoneAnd
     EXPECT_FALSE(tool->IsSkipTimeVisible().Value());
     EXPECT_TRUE(tool->UpgradeRequirementsViewModels().Value().empty());
     tool->Dispose();
+}
+
+TEST_F(CraftingWindowsTest, AnUpgradesPriceTurnsGreenOnceThatMuchIsOwnedAndLeavesOutWhatTheClaimTakes)
+{
+    WriteContent("settings/craft.json", R"({"items": [], "toolUpgrades": [{"from": 1, "to": 1, "duration": 60,
+        "requirements": [{"id": "Iron", "count": 2}, {"id": "Wood", "count": 3, "spendOnClaim": true}]}]})");
+    StartYard();
+    const auto available =
+        Make<ToolUpgradeAvailableViewModel>(Get<InventoryModel>(), Get<SettingsModel>(), ItemId::GatheringToolT1L1);
+    EXPECT_EQ(available->Title(), "UPGRADE TO <color=#0FEB7D>LVL 1</color>");
+    ASSERT_EQ(available->RequirementsViewModels().size(), 1u);
+    const auto& iron = *available->RequirementsViewModels().front();
+    const struct {
+        int held;
+        Color color;
+    } cases[] = {{0, ToolUpgradeRequirementViewModel::NotEnoughColor},
+        {1, ToolUpgradeRequirementViewModel::NotEnoughColor}, {2, ToolUpgradeRequirementViewModel::EnoughColor},
+        {1, ToolUpgradeRequirementViewModel::NotEnoughColor}};
+    for (const auto& [held, color] : cases) {
+        Give(ItemId::Iron, held - Held(ItemId::Iron));
+        EXPECT_EQ(iron.Count().Value(), "2") << held;
+        EXPECT_EQ(iron.CountColor().Value(), color) << held;
+    }
+    available->Dispose();
+    Give(ItemId::Iron, 1);
+    EXPECT_EQ(iron.CountColor().Value(), ToolUpgradeRequirementViewModel::NotEnoughColor);
 }
 
 }

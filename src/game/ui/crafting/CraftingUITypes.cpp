@@ -15,6 +15,7 @@
 #include "game/ui/crafting/workshop/CraftAvailableView.h"
 #include "game/ui/crafting/workshop/CraftWorldObjectWindow.h"
 #include "game/ui/crafting/workshop/ToolUpgradeAvailableView.h"
+#include "game/ui/crafting/workshop/ToolUpgradeRequirementView.h"
 #include "game/ui/crafting/workshop/ToolUpgradeWorldObjectWindow.h"
 #include "game/ui/crafting/workshop/ToolUpgradedPanel.h"
 #include "game/ui/mailman/MailmanLocationView.h"
@@ -28,7 +29,7 @@ void RegisterCraftingUITypes()
     Types::Register<CraftingItemsView, CraftingItemView, CraftStatusView, CurrentToolView, CrafterGoWindow,
         CrafterWindow, CrafterWindowItemLockedView, CrafterWindowItemView, CraftAmountView, CraftAvailableView,
         CraftItemView, CraftWorldObjectWindow, ItemsForAdView, ProgressView, SkipTimeView, SkipTimeWindow,
-        ToolUpgradeAvailableView, ToolUpgradedPanel, ToolUpgradeWorldObjectWindow>();
+        ToolUpgradeAvailableView, ToolUpgradedPanel, ToolUpgradeRequirementView, ToolUpgradeWorldObjectWindow>();
     Types::Register<MailmanCraftingItemView, MailmanLocationView, MailmanNpcView, MailmanWindow, NpcCardView>();
 }
 

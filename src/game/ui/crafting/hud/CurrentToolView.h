@@ -6,7 +6,7 @@
 #include "framework/reactive/ViewModel.h"
 #include "game/items/tools/GatheringTool.h"
 #include "game/ui/crafting/hud/CraftStatusView.h"
-#include "game/ui/crafting/parts/CraftItemView.h"
+#include "game/ui/crafting/workshop/ToolUpgradeRequirementView.h"
 
 namespace Dustreach {
 class IModelsHolder;

@@ -44,13 +44,6 @@ CraftCompletedViewModel::CraftCompletedViewModel(const SettingsModel& settings, 
 {
 }
 
-ToolUpgradeRequirementViewModel::ToolUpgradeRequirementViewModel(
-    const SettingsModel& settings, const InventoryModel& inventory, const ItemCraftRequirement& requirement)
-    : CraftItemViewModel(settings, requirement.id, requirement.amount,
-        inventory.HasEnough(requirement.id, requirement.amount) ? CountColors::Enough : CountColors::NotEnough)
-{
-}
-
 void CraftItemView::Describe(Fields& fields)
 {
     fields.Add("icon", _icon);

@@ -59,12 +59,6 @@ struct CraftCompletedViewModel final : CraftItemViewModel {
     CraftCompletedViewModel(const SettingsModel& settings, const ICraftingItem& craftingItem);
 };
 
-/// One price of a tool upgrade: the count alone, green once it is owned.
-struct ToolUpgradeRequirementViewModel final : CraftItemViewModel {
-    ToolUpgradeRequirementViewModel(
-        const SettingsModel& settings, const InventoryModel& inventory, const ItemCraftRequirement& requirement);
-};
-
 /// ui/crafting/cell: an input, a product, or a building that is being worked on.
 class CraftItemView final : public Component {
 public:

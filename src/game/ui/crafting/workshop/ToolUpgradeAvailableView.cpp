@@ -10,15 +10,28 @@
 namespace Dustreach::UI {
 
 ToolUpgradeAvailableViewModel::ToolUpgradeAvailableViewModel(
-    const InventoryModel& inventory, const SettingsModel& settings, const ItemCraftSettings& recipe)
+    InventoryModel& inventory, const SettingsModel& settings, ItemId toolToCraft)
 {
-    if (const auto* tool = settings.Local().Items().Find<GatheringToolItemSettings>(recipe.id)) {
-        title = fmt::format("UPGRADE TO <color=#0FEB7D>LVL {}</color>", tool->level);
-        toolIcon = tool->icon.Get();
+    if (const auto* tool = settings.Local().Items().Find<GatheringToolItemSettings>(toolToCraft)) {
+        _title = fmt::format("UPGRADE TO <color=#0FEB7D>LVL {}</color>", tool->level);
+        _toolIcon = tool->icon.Get();
     }
-    for (const auto& [id, amount] : recipe.requirements.InstantlyRequiredItems()) {
-        requirements.push_back(Make<ToolUpgradeRequirementViewModel>(
-            settings, inventory, ItemCraftRequirement{.id = id, .amount = amount}));
+    const ItemCraftSettings* recipe = settings.Local().Craft().Get(toolToCraft);
+    if (!recipe) {
+        return;
+    }
+    for (const ItemCraftRequirement& requirement : recipe->requirements.AllItems()) {
+        if (!requirement.spendOnClaim) {
+            _requirementsViewModels.push_back(Make<ToolUpgradeRequirementViewModel>(settings, inventory, requirement));
+        }
+    }
+}
+
+void ToolUpgradeAvailableViewModel::Dispose()
+{
+    ViewModel::Dispose();
+    for (const auto& requirement : _requirementsViewModels) {
+        requirement->Dispose();
     }
 }
 
@@ -26,15 +39,15 @@ void ToolUpgradeAvailableView::Describe(Fields& fields)
 {
     fields.Add("titleLabel", _titleLabel);
     fields.Add("toolIcon", _toolIcon);
-    fields.Add("requirements", _requirements);
+    fields.Add("requirements", _requirementViews);
 }
 
 void ToolUpgradeAvailableView::Init(
     const Ref<ToolUpgradeAvailableViewModel>& viewModel, IReactivePropertyObserver& observer)
 {
-    _titleLabel->SetText(viewModel->title);
-    _toolIcon->SetSprite(viewModel->toolIcon);
-    _requirements.Redraw(viewModel->requirements, observer);
+    _titleLabel->SetText(viewModel->Title());
+    _toolIcon->SetSprite(viewModel->ToolIcon());
+    _requirementViews.Redraw(viewModel->RequirementsViewModels(), observer);
 }
 
 }

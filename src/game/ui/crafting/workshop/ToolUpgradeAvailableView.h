@@ -2,13 +2,14 @@
 
 #include "engine/widgets/Sprite.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
+#include "framework/reactive/ViewModel.h"
+#include "game/items/ItemId.h"
 #include "game/ui/PartBinder.h"
-#include "game/ui/crafting/parts/CraftItemView.h"
+#include "game/ui/crafting/workshop/ToolUpgradeRequirementView.h"
 
 namespace Dustreach {
 class InventoryModel;
 class SettingsModel;
-struct ItemCraftSettings;
 }
 
 namespace Engine {
@@ -18,14 +19,24 @@ class Text;
 
 namespace Dustreach::UI {
 
-/// The next tool and its price. The window makes a new one at every change of the inventory.
-struct ToolUpgradeAvailableViewModel final : Object {
-    ToolUpgradeAvailableViewModel(
-        const InventoryModel& inventory, const SettingsModel& settings, const ItemCraftSettings& recipe);
+/// The next tool and what it costs when the upgrade starts; what the claim takes is not shown.
+class ToolUpgradeAvailableViewModel final : public ViewModel {
+public:
+    ToolUpgradeAvailableViewModel(InventoryModel& inventory, const SettingsModel& settings, ItemId toolToCraft);
 
-    std::string title;
-    Asset<Sprite> toolIcon;
-    std::vector<Ref<CraftItemViewModel>> requirements;
+    [[nodiscard]] const std::string& Title() const { return _title; }
+    [[nodiscard]] const Asset<Sprite>& ToolIcon() const { return _toolIcon; }
+    [[nodiscard]] const std::vector<Ref<ToolUpgradeRequirementViewModel>>& RequirementsViewModels() const
+    {
+        return _requirementsViewModels;
+    }
+
+    void Dispose() override;
+
+private:
+    std::string _title;
+    Asset<Sprite> _toolIcon;
+    std::vector<Ref<ToolUpgradeRequirementViewModel>> _requirementsViewModels;
 };
 
 class ToolUpgradeAvailableView final : public Component {
@@ -37,7 +48,7 @@ public:
 private:
     Handle<Text> _titleLabel;
     Handle<Image> _toolIcon;
-    ViewRows<CraftItemView> _requirements;
+    ViewRows<ToolUpgradeRequirementView> _requirementViews;
 };
 
 }

@@ -33,7 +33,14 @@ void ToolUpgradeWorldObjectWindowViewModel::HandleStopCraftButtonClick()
 
 void ToolUpgradeWorldObjectWindowViewModel::ShowRecipe(const ItemCraftSettings* recipe)
 {
-    _available.SetValue(recipe ? Make<ToolUpgradeAvailableViewModel>(_inventory, _settings, *recipe) : nullptr);
+    Replace(_toolUpgradeAvailableViewModel,
+        recipe ? Make<ToolUpgradeAvailableViewModel>(_inventory, _settings, recipe->id) : nullptr);
+}
+
+void ToolUpgradeWorldObjectWindowViewModel::Dispose()
+{
+    CraftWorldObjectWindowViewModelBase::Dispose();
+    Replace(_toolUpgradeAvailableViewModel, nullptr);
 }
 
 void ToolUpgradeWorldObjectWindowViewModel::HideWindow()
@@ -50,7 +57,7 @@ void ToolUpgradeWorldObjectWindowViewModel::OnClaimButtonClicked()
 void ToolUpgradeWorldObjectWindow::Describe(Fields& fields)
 {
     CraftWorldObjectWindowBase::Describe(fields);
-    fields.Add("toolUpgradeAvailableView", _toolUpgradeAvailableView);
+    fields.Optional("toolUpgradeAvailableView", _toolUpgradeAvailableView);
     fields.Add("craftUnavailableButton", _craftUnavailableButton);
 }
 
@@ -58,7 +65,9 @@ void ToolUpgradeWorldObjectWindow::Init(const Ref<ToolUpgradeWorldObjectWindowVi
 {
     Bind(viewModel);
     const PartBinder bind(*this, *this);
-    bind.SubView(viewModel->ToolUpgradeAvailable(), *_toolUpgradeAvailableView);
+    if (_toolUpgradeAvailableView) {
+        bind.SubView(viewModel->GetToolUpgradeAvailableViewModel(), *_toolUpgradeAvailableView);
+    }
     bind.Popping(viewModel->IsCraftUnavailableButtonVisible(), *_craftUnavailableButton);
 }
 

@@ -22,14 +22,16 @@ class ToolUpgradeWorldObjectWindowViewModel final : public CraftWorldObjectWindo
 public:
     ToolUpgradeWorldObjectWindowViewModel(IModelsHolder& models, Workshop& workshop);
 
-    [[nodiscard]] const IReactiveProperty<Ref<ToolUpgradeAvailableViewModel>>& ToolUpgradeAvailable() const
+    /// None while the forge is busy.
+    [[nodiscard]] const IReactiveProperty<Ref<ToolUpgradeAvailableViewModel>>& GetToolUpgradeAvailableViewModel() const
     {
-        return _available;
+        return _toolUpgradeAvailableViewModel;
     }
 
     void HandleCraftButtonClick() override;
     /// The window shows no stop button; a call is a fault of the caller.
     void HandleStopCraftButtonClick() override;
+    void Dispose() override;
 
 private:
     [[nodiscard]] AdPlacement GetAdditionalItemsAdPlacement() const override
@@ -41,7 +43,7 @@ private:
     void HideWindow() override;
     void OnClaimButtonClicked() override;
 
-    ReactiveProperty<Ref<ToolUpgradeAvailableViewModel>> _available;
+    ReactiveProperty<Ref<ToolUpgradeAvailableViewModel>> _toolUpgradeAvailableViewModel;
 };
 
 /// The window over the forge. An upgrade can't be stopped.
@@ -52,6 +54,7 @@ public:
     void Init(const Ref<ToolUpgradeWorldObjectWindowViewModel>& viewModel);
 
 private:
+    /// Without it the window shows only what every workshop window shows.
     Handle<ToolUpgradeAvailableView> _toolUpgradeAvailableView;
     Handle<SceneObject> _craftUnavailableButton;
 };
