@@ -350,19 +350,30 @@ TEST_F(CraftingWindowsTest, TheHudListShowsOtherWorkshopsBatchesAndFoldsAtTheJoy
     RunSeconds(1.5f);
     EXPECT_EQ(shows(), std::tuple(true, true, true));
 
+    // Folded, the rows are made all the same, out of sight.
+    EXPECT_FALSE(list->IsContentVisible().Value());
+    ASSERT_EQ(list->ItemsViewModels().Value().size(), 2u);
     list->HandleShowAllButtonClick();
     ASSERT_EQ(list->ItemsViewModels().Value().size(), 2u);
     const auto rows = list->ItemsViewModels().Value();
-    // Half of three minutes, give or take the fraction of a second at which the batch was started.
+    const auto& nails = *rows.front();
+    // Half of three minutes, give or take the fraction of a second at which the batch was started. A row looks at
+    // the clock once a second.
+    const std::string before = nails.TimeLeft().Value();
     MoveClock(88.5);
-    RunFrames(2);
+    for (int frame = 0; frame < 90 && nails.TimeLeft().Value() == before; ++frame) {
+        RunFrames(1);
+    }
     // The forge's upgrade has finished meanwhile, and left the rows as they were.
     ASSERT_TRUE(craft.GetCraftingItem(WorkshopId::Chimney)->IsCrafted());
     EXPECT_EQ(list->ItemsViewModels().Value(), rows);
-    const auto& nails = list->ItemsViewModels().Value().front()->Status()->Progress().Value();
-    ASSERT_TRUE(nails);
-    EXPECT_NEAR(nails->Progress().Value(), 0.5f, 0.006f);
-    EXPECT_THAT(nails->TimeLeft().Value(), testing::AnyOf("1m 30s", "1m 29s"));
+    EXPECT_TRUE(nails.IsCraftingStateVisible().Value());
+    EXPECT_EQ(nails.ItemsCountText().Value(), "3");
+    EXPECT_NEAR(nails.UpgradeProgress().Value(), 0.5f, 0.006f);
+    EXPECT_THAT(nails.TimeLeft().Value(), testing::AnyOf("1m 30s", "1m 29s"));
+    EXPECT_TRUE(nails.IsSkipTimeVisible().Value());
+    EXPECT_TRUE(rows.back()->IsCraftingCompleteStateVisible().Value());
+    EXPECT_FALSE(rows.back()->IsSkipTimeVisible().Value());
 
     list->HandleJoystickInput();
     EXPECT_FALSE(list->IsContentVisible().Value());
@@ -370,18 +381,23 @@ TEST_F(CraftingWindowsTest, TheHudListShowsOtherWorkshopsBatchesAndFoldsAtTheJoy
     MoveClock(90.0);
     RunSeconds(1.0f);
     EXPECT_EQ(shows(), std::tuple(true, false, true));
+    list->HandleShowAllButtonClick();
+    list->HandleShowAllButtonClick();
+    EXPECT_FALSE(list->IsContentVisible().Value());
+    EXPECT_TRUE(list->ItemsViewModels().Value().empty());
 
     // Its rows stop with it, whether or not a view showed them.
     Give(ItemId::Wood, 1);
     craft.ClaimCraftResult(WorkshopId::WoodSaw);
     craft.StartCraft(WorkshopId::WoodSaw, ItemId::Plank, 1);
-    list->HandleShowAllButtonClick();
-    const Ref<IProgressViewModel> planks = list->ItemsViewModels().Value().back()->Status()->Progress().Value();
-    ASSERT_TRUE(planks);
-    const float progress = planks->Progress().Value();
+    ASSERT_EQ(list->ItemsViewModels().Value().size(), 2u);
+    const Ref<CraftingItemViewModel> planks = list->ItemsViewModels().Value().back();
+    RunSeconds(0.2f);
+    const std::string timeLeft = planks->TimeLeft().Value();
     list->Dispose();
-    RunSeconds(0.5f);
-    EXPECT_EQ(planks->Progress().Value(), progress);
+    MoveClock(30.0);
+    RunSeconds(1.5f);
+    EXPECT_EQ(planks->TimeLeft().Value(), timeLeft);
 }
 
 TEST_F(CraftingWindowsTest, TheToolWidgetShowsTheForgesUpgradeRunningThenDoneAndNeverItsPrices)
@@ -399,6 +415,11 @@ TEST_F(CraftingWindowsTest, TheToolWidgetShowsTheForgesUpgradeRunningThenDoneAnd
     craft.StartCraft(WorkshopId::Chimney, ItemId::GatheringToolT1L1, 1);
     RunFrames(2);
     EXPECT_EQ(states(), std::tuple(true, false, false, false));
+    MoveClock(15.0);
+    RunFrames(1);
+    EXPECT_NEAR(tool->UpgradeProgress().Value(), 0.25f, 0.02f);
+    EXPECT_THAT(tool->TimeLeft().Value(), testing::AnyOf("45s", "44s"));
+    EXPECT_TRUE(tool->IsSkipTimeVisible().Value());
     // A batch at another workshop changes nothing.
     Give(ItemId::Wood, 1);
     craft.StartCraft(WorkshopId::WoodSaw, ItemId::Plank, 1);

@@ -26,10 +26,10 @@ namespace Dustreach::UI {
 
 void RegisterCraftingUITypes()
 {
-    Types::Register<CraftingItemsView, CraftingItemView, CraftStatusView, CurrentToolView, CrafterGoWindow,
-        CrafterWindow, CrafterWindowItemLockedView, CrafterWindowItemView, CraftAmountView, CraftAvailableView,
-        CraftItemView, CraftWorldObjectWindow, ItemsForAdView, ProgressView, SkipTimeView, SkipTimeWindow,
-        ToolUpgradeAvailableView, ToolUpgradedPanel, ToolUpgradeRequirementView, ToolUpgradeWorldObjectWindow>();
+    Types::Register<CraftingItemsView, CraftingItemView, CurrentToolView, CrafterGoWindow, CrafterWindow,
+        CrafterWindowItemLockedView, CrafterWindowItemView, CraftAmountView, CraftAvailableView, CraftItemView,
+        CraftWorldObjectWindow, ItemsForAdView, ProgressView, SkipTimeView, SkipTimeWindow, ToolUpgradeAvailableView,
+        ToolUpgradedPanel, ToolUpgradeRequirementView, ToolUpgradeWorldObjectWindow>();
     Types::Register<MailmanCraftingItemView, MailmanLocationView, MailmanNpcView, MailmanWindow, NpcCardView>();
 }
 

@@ -2,23 +2,19 @@
 
 #include "engine/widgets/Sprite.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
+#include "framework/reactive/ReactiveProperty.h"
 #include "framework/reactive/ViewModel.h"
 #include "game/items/crafting/IWorkshop.h"
 #include "game/items/crafting/WorkshopId.h"
-#include "game/ui/crafting/hud/CraftStatusView.h"
-#include "game/ui/crafting/parts/CraftItemView.h"
 
 namespace Dustreach {
 class ICraftingItem;
 class IModelsHolder;
 }
 
-namespace Dustreach::UI {
-class CraftStatusView;
-}
-
 namespace Engine {
 class Image;
+class Text;
 }
 
 namespace Orvo::UI {
@@ -27,40 +23,45 @@ class UIButton;
 
 namespace Dustreach::UI {
 
+/// One batch in the HUD's list: what is made, and how long it still takes or that it is done.
 class CraftingItemViewModel final : public ViewModel {
 public:
-    CraftingItemViewModel(IModelsHolder& models, WorkshopId workshop, const ICraftingItem& batch);
+    CraftingItemViewModel(IModelsHolder& models, WorkshopId workshopId);
 
-    [[nodiscard]] const Ref<CraftItemViewModel>& Product() const { return _product; }
-    [[nodiscard]] const Ref<CraftStatusViewModel>& Status() const { return _status; }
-    [[nodiscard]] const IReactiveProperty<bool>& IsCraftingStateVisible() const
-    {
-        return _status->IsCraftingStateVisible();
-    }
+    /// None for a workshop that is out of reach.
+    [[nodiscard]] const Asset<Sprite>& WorkshopSprite() const { return _workshopSprite; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsCraftingStateVisible() const { return _isCraftingStateVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsCraftingCompleteStateVisible() const
     {
-        return _status->IsCraftingCompleteStateVisible();
+        return _isCraftingCompleteStateVisible;
     }
-    [[nodiscard]] const IReactiveProperty<bool>& IsSkipTimeVisible() const { return _status->IsSkipTimeVisible(); }
-    /// Empty for a workshop that is out of reach.
-    [[nodiscard]] Asset<Sprite> WorkshopSprite() const;
+    [[nodiscard]] const IReactiveProperty<bool>& IsSkipTimeVisible() const { return _isSkipTimeVisible; }
+    [[nodiscard]] const IReactiveProperty<std::string>& TimeLeft() const { return _timeLeft; }
+    [[nodiscard]] const IReactiveProperty<Asset<Sprite>>& ItemIcon() const { return _itemIcon; }
+    [[nodiscard]] const IReactiveProperty<std::string>& ItemsCountText() const { return _itemsCountText; }
+    [[nodiscard]] const IReactiveProperty<float>& UpgradeProgress() const { return _upgradeProgress; }
 
+    void HandleSkipTimeClick();
     void HandleShowWorkshopButtonClick();
-    void HandleSkipTimeClick() { _status->HandleSkipTimeClick(); }
-    void Dispose() override
-    {
-        ViewModel::Dispose();
-        _status->Dispose();
-    }
 
 private:
+    void UpdateCraftingState();
+    void UpdateProgress();
+
     IModelsHolder& _models;
+    WorkshopId _workshopId;
     Ref<IWorkshop> _workshop;
-    Ref<CraftItemViewModel> _product;
-    Ref<CraftStatusViewModel> _status;
+    Ref<ICraftingItem> _craftingItem;
+    Asset<Sprite> _workshopSprite;
+    ReactiveProperty<bool> _isCraftingStateVisible;
+    ReactiveProperty<bool> _isCraftingCompleteStateVisible;
+    ReactiveProperty<bool> _isSkipTimeVisible;
+    ReactiveProperty<std::string> _timeLeft;
+    ReactiveProperty<Asset<Sprite>> _itemIcon;
+    ReactiveProperty<std::string> _itemsCountText;
+    ReactiveProperty<float> _upgradeProgress;
 };
 
-/// One batch in the HUD's list.
 class CraftingItemView final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -70,10 +71,16 @@ public:
 private:
     void OnCreate() override;
 
-    Handle<CraftItemView> _productView;
-    Handle<CraftStatusView> _statusView;
+    Handle<UIButton> _skipButton;
     Handle<UIButton> _showWorkshopButton;
-    Handle<Image> _workshopImage;
+    Handle<SceneObject> _craftingState;
+    Handle<SceneObject> _craftingCompleteState;
+    Handle<Image> _craftingItemIcon;
+    Handle<Text> _craftingItemsCountLabel;
+    Handle<Text> _timeLeftLabel;
+    Handle<Image> _timeLeftProgressImage;
+    Handle<Image> _workShopImage;
+    Handle<SceneObject> _skipTimeDescription;
     Ref<CraftingItemViewModel> _viewModel;
 };
 

@@ -1,8 +1,10 @@
 #include "game/ui/crafting/hud/CraftingItemsView.h"
 
+#include "game/items/catalogue/ItemsSettings.h"
 #include "game/items/crafting/CraftModel.h"
 #include "game/items/crafting/WorkshopId.h"
 #include "game/models/IModelsHolder.h"
+#include "game/models/SettingsModel.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
@@ -23,16 +25,26 @@ CraftingItemsViewModel::CraftingItemsViewModel(IModelsHolder& models)
     craft.CraftedItemsClaimed.Subscribe(this, refreshUnlessForge);
 }
 
+void CraftingItemsViewModel::HandleShowAllButtonClick()
+{
+    _isContentVisible.SetValue(!_isContentVisible.Value());
+    if (_isContentVisible.Value()) {
+        UpdateItems();
+    } else {
+        EmptyItems();
+    }
+}
+
+void CraftingItemsViewModel::HandleJoystickInput()
+{
+    _isContentVisible.SetValue(false);
+    EmptyItems();
+}
+
 void CraftingItemsViewModel::Dispose()
 {
     ViewModel::Dispose();
     DisposeItems();
-}
-
-void CraftingItemsViewModel::Unfold(bool isUnfolded)
-{
-    _isContentVisible.SetValue(isUnfolded);
-    UpdateItems();
 }
 
 void CraftingItemsViewModel::Refresh()
@@ -65,22 +77,27 @@ void CraftingItemsViewModel::UpdateState(const CraftingInfo& info)
 void CraftingItemsViewModel::UpdateItems()
 {
     DisposeItems();
+    const ItemsSettings& catalogue = _models.Get<SettingsModel>().Local().Items();
     Items items;
-    if (_isContentVisible.Value()) {
-        for (const auto& [workshop, batch] : _models.Get<CraftModel>().GetAllCraftingItems()) {
-            if (workshop != WorkshopId::Chimney) {
-                items.push_back(Make<CraftingItemViewModel>(_models, workshop, *batch));
-            }
+    for (const auto& [workshop, batch] : _models.Get<CraftModel>().GetAllCraftingItems()) {
+        if (catalogue.CategoryOf(batch->GetItemId()) != ItemCategory::GatheringTool) {
+            items.push_back(Make<CraftingItemViewModel>(_models, workshop));
         }
     }
-    _items.SetValue(std::move(items));
+    _itemsViewModels.SetValue(std::move(items));
 }
 
 void CraftingItemsViewModel::DisposeItems() const
 {
-    for (const auto& item : _items.Value()) {
+    for (const auto& item : _itemsViewModels.Value()) {
         item->Dispose();
     }
+}
+
+void CraftingItemsViewModel::EmptyItems()
+{
+    DisposeItems();
+    _itemsViewModels.SetValue({});
 }
 
 void CraftingItemsView::Describe(Fields& fields)
@@ -89,7 +106,7 @@ void CraftingItemsView::Describe(Fields& fields)
     fields.Add("showAllButton", _showAllButton);
     fields.Add("notificationBubble", _notificationBubble);
     fields.Add("cogsIcon", _cogsIcon);
-    fields.Add("items", _items);
+    fields.Add("items", _instantiatedItems);
 }
 
 void CraftingItemsView::OnCreate()
@@ -105,8 +122,15 @@ void CraftingItemsView::Init(Ref<CraftingItemsViewModel> viewModel, IReactivePro
     bind.Active(_viewModel->IsCogsIconVisible(), *_cogsIcon);
     bind.Active(_viewModel->IsContentVisible(), *_contentRoot);
     bind.Active(_viewModel->IsBubbleVisible(), *_notificationBubble);
-    observer.Subscribe(
-        _viewModel->ItemsViewModels(), this, [this, &observer](const auto& items) { _items.Redraw(items, observer); });
+    observer.Subscribe(_viewModel->ItemsViewModels(), this,
+        [this, &observer](const CraftingItemsViewModel::Items& items) { TryRedrawItems(items, observer); });
+}
+
+void CraftingItemsView::TryRedrawItems(const CraftingItemsViewModel::Items& items, IReactivePropertyObserver& observer)
+{
+    if (_contentRoot->IsActive()) {
+        _instantiatedItems.Redraw(items, observer);
+    }
 }
 
 void CraftingItemsView::OnJoystickInput()

@@ -27,11 +27,11 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& IsCogsIconVisible() const { return _isCogsIconVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsContentVisible() const { return _isContentVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsBubbleVisible() const { return _isBubbleVisible; }
-    /// Empty while the list is folded.
-    [[nodiscard]] const IReactiveProperty<Items>& ItemsViewModels() const { return _items; }
+    /// Rebuilt at every batch's start, end and claim, folded or not; emptied when the list folds.
+    [[nodiscard]] const IReactiveProperty<Items>& ItemsViewModels() const { return _itemsViewModels; }
 
-    void HandleShowAllButtonClick() { Unfold(!_isContentVisible.Value()); }
-    void HandleJoystickInput() { Unfold(false); }
+    void HandleShowAllButtonClick();
+    void HandleJoystickInput();
     void Dispose() override;
 
 private:
@@ -42,19 +42,20 @@ private:
         bool AreAllItemsCrafted = true;
     };
 
-    void Unfold(bool isUnfolded);
     void Refresh();
     [[nodiscard]] CraftingInfo CollectCraftingInfo() const;
     void UpdateState(const CraftingInfo& info);
     void UpdateItems();
     void DisposeItems() const;
+    /// The folded list's rows keep their disposed view models: nothing redraws them out of sight.
+    void EmptyItems();
 
     IModelsHolder& _models;
     ReactiveProperty<bool> _isVisible;
     ReactiveProperty<bool> _isCogsIconVisible;
     ReactiveProperty<bool> _isContentVisible;
     ReactiveProperty<bool> _isBubbleVisible;
-    ReactiveProperty<Items> _items;
+    ReactiveProperty<Items> _itemsViewModels;
 };
 
 /// The HUD's button that unfolds into the list of batches.
@@ -67,12 +68,14 @@ public:
 
 private:
     void OnCreate() override;
+    /// Only while the rows can be seen: a folded list is redrawn when it unfolds.
+    void TryRedrawItems(const CraftingItemsViewModel::Items& items, IReactivePropertyObserver& observer);
 
     Handle<SceneObject> _contentRoot;
     Handle<UIButton> _showAllButton;
     Handle<SceneObject> _notificationBubble;
     Handle<SceneObject> _cogsIcon;
-    ViewRows<CraftingItemView> _items;
+    ViewRows<CraftingItemView> _instantiatedItems;
     Ref<CraftingItemsViewModel> _viewModel;
 };
 
