@@ -195,30 +195,31 @@ TEST_F(ItemWindowsTest, TheMergeGridPutsTheChoiceFirstAndLocksWhatItsRecipeCantU
     GivePiece(ItemId::AdventureHat);
     const auto window = Make<MergeWindowViewModel>(Models());
     const auto grid = [&] { return window->ItemList().Values(); };
+    const auto click = [&](int index) { grid()[index]->ItemViewModel()->HandleClick(); };
     // What is worn comes first, and a hat before a gun.
     ASSERT_EQ(grid().size(), 4U);
-    EXPECT_EQ(grid()[0].item->PreviewItemId(), ItemId::AdventureHat);
-    EXPECT_TRUE(grid()[0].isEquipped && !grid()[0].isMergeable);
-    EXPECT_TRUE(grid()[1].isEquipped && grid()[1].isMergeable);
-    EXPECT_FALSE(grid()[2].isEquipped);
+    EXPECT_EQ(grid()[0]->ItemViewModel()->PreviewItemId(), ItemId::AdventureHat);
+    EXPECT_TRUE(grid()[0]->IsEquipped().Value() && !grid()[0]->IsMergeable().Value());
+    EXPECT_TRUE(grid()[1]->IsEquipped().Value() && grid()[1]->IsMergeable().Value());
+    EXPECT_FALSE(grid()[2]->IsEquipped().Value());
 
-    grid()[1].onClick();
+    click(1);
     ASSERT_EQ(grid().size(), 4U) << "the three revolvers, then the steel";
-    EXPECT_EQ(window->Recipe().itemName, "Revolver");
-    EXPECT_TRUE(grid()[0].isSelected);
-    EXPECT_FALSE(grid()[1].isLocked || grid()[2].isLocked);
-    EXPECT_EQ(grid()[3].item->PreviewItemId(), ItemId::MaterialEpicWeapon);
-    EXPECT_TRUE(grid()[3].isLocked);
+    EXPECT_EQ(window->ItemName().Value(), "Revolver");
+    EXPECT_TRUE(grid()[0]->IsSelected().Value());
+    EXPECT_FALSE(grid()[1]->IsLocked().Value() || grid()[2]->IsLocked().Value());
+    EXPECT_EQ(grid()[3]->ItemViewModel()->PreviewItemId(), ItemId::MaterialEpicWeapon);
+    EXPECT_TRUE(grid()[3]->IsLocked().Value());
     EXPECT_FALSE(window->CanMerge().Value());
 
-    grid()[1].onClick();
-    grid()[2].onClick();
+    click(1);
+    click(2);
     EXPECT_TRUE(window->CanMerge().Value());
-    EXPECT_TRUE(grid()[1].isSelected && grid()[2].isSelected);
+    EXPECT_TRUE(grid()[1]->IsSelected().Value() && grid()[2]->IsSelected().Value());
 
     // Close lets go of the choice first, and only then of the window.
     window->HandleCloseButtonClick();
-    EXPECT_EQ(window->Recipe().itemName, "");
+    EXPECT_EQ(window->ItemName().Value(), "");
     EXPECT_EQ(grid().size(), 4U);
     EXPECT_TRUE(Gear().IsEquipped(*worn));
     EXPECT_EQ(spare->Level(), 1);

@@ -4,6 +4,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "framework/ListExtensions.h"
+#include "game/ui/common/cells/InventoryItemView.h"
 
 namespace Dustreach::UI {
 
@@ -12,7 +13,7 @@ namespace {
 constexpr float SecondsUntilResults = 1.5f;
 constexpr float ShakeSeconds = 1.0f;
 constexpr float ShakeStrength = 10.0f;
-/// How far a point strays from its grid line, as a share of the lines' distance.
+/// How far a point strays from its grid crossing, as a share of the lines' distance.
 constexpr float Jitter = 0.1f;
 
 }
@@ -34,41 +35,66 @@ void AutoMergeAnimationView::OnDisable()
     _timeline.Kill();
 }
 
-void AutoMergeAnimationView::Play(MergeWindowViewModel& viewModel, IReactivePropertyObserver& observer)
+void AutoMergeAnimationView::Init(Ref<AutoMergeAnimationViewModel> viewModel, IReactivePropertyObserver& observer)
 {
-    const ItemCellList& items = viewModel.ItemsUsedInMerge();
-    const std::vector<Vec2> points = FlyPoints();
-    _timeline = Tweens::Sequence(this);
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    const ItemCellList& items = _viewModel->ItemsUsedInMerge();
     for (std::size_t index = 0; index < _previews.size(); ++index) {
-        const bool isUsed = index < items.size() && index < points.size();
         _puffs.at(index).Hide();
-        _previews[index]->Host().SetActive(isUsed);
-        if (isUsed) {
-            _previews[index]->Init(items[index], observer, false);
-            _timeline.Insert(0.0f, Fly(index, points[index]));
-            VarnekAudio::Play(_shakeSound);
+        EquipmentItemView& preview = *_previews[index];
+        preview.Host().SetActive(index < items.size());
+        if (index < items.size()) {
+            preview.Init(items[index], observer, false);
+            RectTransform& rect = preview.GetRectTransform();
+            const Vec2 start = _startPositions.try_emplace(index, rect.AnchoredPosition()).first->second;
+            rect.SetAnchoredPosition(start);
         }
     }
-    _timeline.AppendInterval(SecondsUntilResults).AppendCallback([&viewModel] { viewModel.HandleShowResults(); });
+    StartAnimation();
 }
 
-std::vector<Vec2> AutoMergeAnimationView::FlyPoints() const
+void AutoMergeAnimationView::StartAnimation()
 {
-    const Vec2 lines = glm::roundEven(Host().Get<RectTransform>().Size() / _minDistance);
-    std::vector<Vec2> points;
-    for (float column = 1.0f; column < lines.x; ++column) {
-        for (float row = 1.0f; row < lines.y; ++row) {
-            points.push_back(
-                Vec2{column + Random::Range(-Jitter, Jitter), row + Random::Range(-Jitter, Jitter)} * _minDistance);
+    _timeline.Kill();
+    _timeline = Tweens::Sequence(this);
+    const auto flying =
+        std::ranges::count_if(_previews, [](const auto& preview) { return preview->Host().IsActive(); });
+    const std::vector<Vec2> points = FlyPoints(static_cast<std::size_t>(flying));
+    for (std::size_t index = 0; index < static_cast<std::size_t>(flying) && index < points.size(); ++index) {
+        _timeline.Insert(0.0f, Fly(index, points[index]));
+        VarnekAudio::Play(_shakeSound);
+    }
+    _timeline.AppendInterval(SecondsUntilResults).AppendCallback([this] {
+        if (_viewModel) {
+            _viewModel->HandleShowResults();
+        }
+    });
+}
+
+std::vector<Vec2> AutoMergeAnimationView::FlyPoints(std::size_t count)
+{
+    if (!_isGridBuilt) {
+        _isGridBuilt = true;
+        const Vec2 lines = glm::roundEven(Host().Get<RectTransform>().Size() / _minDistance);
+        for (int column = 1; column < static_cast<int>(lines.x); ++column) {
+            for (int row = 1; row < static_cast<int>(lines.y); ++row) {
+                _grid.emplace_back(column, row);
+            }
         }
     }
-    return Shuffle(points);
+    Shuffle(_grid);
+    std::vector<Vec2> points;
+    for (const auto& [column, row] : std::span(_grid).first(std::min(count, _grid.size()))) {
+        const float x = static_cast<float>(column) * _minDistance + Random::Range(-Jitter, Jitter) * _minDistance;
+        const float y = static_cast<float>(row) * _minDistance + Random::Range(-Jitter, Jitter) * _minDistance;
+        points.emplace_back(x, y);
+    }
+    return points;
 }
 
 Tween AutoMergeAnimationView::Fly(std::size_t index, Vec2 point)
 {
     RectTransform& rect = _previews[index]->GetRectTransform();
-    rect.SetAnchoredPosition(Host().Get<RectTransform>().Size() / 2.0f);
     const float delay = Random::Range(0.0f, 0.1f);
     const float seconds = Random::Range(0.7f, 1.0f) * _flyTime;
     const Vec3 tilt{0.0f, 0.0f, static_cast<float>(Random::Range(-20, 20))};
@@ -86,9 +112,9 @@ void AutoMergeAnimationView::ShakeAndPuff(std::size_t index)
     Tweens::Shake(this, Tweens::LocalPositionOf(preview), Vec2(ShakeStrength), ShakeSeconds)
         .Eased(Ease::OutQuad)
         .OnComplete([this, index, &preview] {
+            _puffs[index].PlayAt(preview);
             preview.SetActive(false);
             VarnekAudio::StopAll(_shakeSound);
-            _puffs[index].PlayAt(preview);
         });
 }
 

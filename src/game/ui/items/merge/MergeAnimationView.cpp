@@ -2,8 +2,10 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "game/ui/common/cells/InventoryItemView.h"
+#include "game/ui/items/merge/MergeIngredientSlotView.h"
+#include "game/ui/items/merge/MergeResultView.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
@@ -14,46 +16,33 @@ constexpr float IngredientStagger = 0.15f;
 constexpr float RevealSeconds = 0.25f;
 constexpr float WindUpDistance = 50.0f;
 
+/// Puts a copy where the window's own cell stands.
+void PlaceOver(SceneObject& copy, const SceneObject& original)
+{
+    copy.SetPosition(original.Position());
+    copy.SetRotation(original.Rotation());
+    copy.SetLocalScale(1.0f);
+    copy.SetActive(true);
 }
 
-void MergeAnimationView::Copy::Describe(Fields& fields)
-{
-    fields.Add("view", view);
-    fields.Add("original", original);
-}
-
-void MergeAnimationView::Copy::Show(const MergeGridItemViewModel& cell, IReactivePropertyObserver& observer) const
-{
-    SceneObject& object = view->Host();
-    object.SetActive(static_cast<bool>(cell.item));
-    if (cell.item) {
-        view->Init(cell.item, observer, false);
-        object.SetPosition(original->Position());
-        object.SetRotation(original->Rotation());
-        object.SetLocalScale(1.0f);
-    }
 }
 
 void MergeAnimationView::Describe(Fields& fields)
 {
-    fields.Add("selected", _selected);
-    fields.Add("result", _result);
-    fields.Add("ingredients", _ingredients);
+    fields.Add("selectedCopy", _selectedCopy);
+    fields.Add("resultCopy", _resultCopy);
+    fields.Add("ingredientCopies", _ingredientCopies);
     fields.Add("shakes", _shakes);
     fields.Add("hit", _hit);
     fields.Add("spark", _spark);
-    fields.Add("paper", _paper);
-    fields.Add("resultPanel", _resultPanel);
-    fields.Add("resultCell", _resultCell);
-    fields.Add("resultName", _resultName);
-    fields.Add("levelRow", _levelRow);
-    fields.Add("statRow", _statRow);
+    fields.Add("reveal", _reveal);
     fields.Add("claimButton", _claimButton);
+    fields.Add("resultPanel", _resultPanel);
 }
 
 void MergeAnimationView::OnCreate()
 {
-    _claimButton->OnClick.Subscribe(this, [this] { _viewModel->HandleClaimButtonClick(); });
+    _claimButton->OnClick.Subscribe(this, &MergeAnimationView::HandleClaimClick);
 }
 
 void MergeAnimationView::OnDisable()
@@ -61,38 +50,59 @@ void MergeAnimationView::OnDisable()
     _timeline.Kill();
 }
 
-void MergeAnimationView::Play(MergeWindowViewModel& viewModel, IReactivePropertyObserver& observer)
+void MergeAnimationView::Init(Ref<MergeAnimationViewModel> viewModel, IReactivePropertyObserver& observer,
+    const EquipmentItemView& selectedView, const EquipmentItemView& resultView,
+    std::span<const Handle<MergeIngredientSlotView>> ingredientSlotViews, SceneObject& paperBlock,
+    CanvasGroup& paperCanvasGroup)
 {
-    _viewModel = viewModel;
-    const MergeRecipeViewModel& recipe = viewModel.Recipe();
-    _resultName->SetText(recipe.itemName);
-    _levelRow->Init(recipe.levelIncrease);
-    _statRow->Init(recipe.statIncrease);
-    _resultPanel->SetOpacity(0.0f);
-    _claimButton->Host().SetActive(false);
-    _hit.Hide();
-    _spark.Hide();
-    _selected.Show(recipe.item, observer);
-    _result.Show(recipe.result, observer);
-    _result.original->SetActive(false);
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    _paperBlock = paperBlock;
+    _paperCanvasGroup = paperCanvasGroup;
+    _resultPanel->Init(_viewModel->ResultViewModel(), observer);
 
+    const auto& ingredients = _viewModel->Ingredients();
+    for (std::size_t index = 0; index < _ingredientCopies.size(); ++index) {
+        SceneObject& copy = _ingredientCopies[index]->Host();
+        copy.SetActive(false);
+        if (index < ingredients.size() && index < ingredientSlotViews.size()) {
+            PlaceOver(copy, ingredientSlotViews[index]->Host());
+            _ingredientCopies[index]->Init(ingredients[index], observer, true, true, false);
+        }
+    }
+    PlaceOver(_selectedCopy->Host(), selectedView.Host());
+    _selectedCopy->Init(_viewModel->Selected(), observer, false);
+    PlaceOver(_resultCopy->Host(), resultView.Host());
+    _resultCopy->Init(_viewModel->Result(), observer, false);
+
+    _spark.Hide();
+    _reveal.Hide();
+    _hit.Hide();
+    for (const MergeEffect& shake : _shakes) {
+        shake.Hide();
+    }
+    StartAnimation();
+}
+
+void MergeAnimationView::StartAnimation()
+{
+    _claimButton->Host().SetActive(false);
+    // Hidden, but in place, so that the piece can fly to its cell.
+    _resultPanel->GetCanvasGroup().SetOpacity(0.0f);
+    _timeline.Kill();
     _timeline = Tweens::Sequence(this);
-    for (std::size_t index = 0; index < _ingredients.size(); ++index) {
-        const bool isUsed = index < recipe.ingredients.size();
-        _shakes.at(index).Hide();
-        _ingredients[index].Show(isUsed ? recipe.ingredients[index] : MergeGridItemViewModel{}, observer);
-        if (isUsed) {
+    for (std::size_t index = 0; index < _ingredientCopies.size() && index < _shakes.size(); ++index) {
+        if (_ingredientCopies[index]->Host().IsActive()) {
             _timeline.Insert(static_cast<float>(index) * IngredientStagger, FeedIngredient(index));
         }
     }
     AppendTransformation();
-    _timeline.AppendCallback([this, &observer] { Reveal(observer); });
+    _timeline.AppendCallback([this] { Reveal(); });
 }
 
 Tween MergeAnimationView::FeedIngredient(std::size_t index)
 {
-    SceneObject& copy = _ingredients[index].view->Host();
-    SceneObject& target = _selected.view->Host();
+    SceneObject& copy = _ingredientCopies[index]->Host();
+    SceneObject& target = _selectedCopy->Host();
     const Vec3 tilt{0.0f, 0.0f, -static_cast<float>(Random::Range(15, 30))};
     return Tweens::Sequence(this)
         .AppendCallback([this, index, &copy] { _shakes[index].PlayAt(copy); })
@@ -110,18 +120,24 @@ Tween MergeAnimationView::FeedIngredient(std::size_t index)
 
 void MergeAnimationView::AppendTransformation()
 {
-    SceneObject& selected = _selected.view->Host();
-    SceneObject& result = _result.view->Host();
+    SceneObject& selected = _selectedCopy->Host();
+    SceneObject& result = _resultCopy->Host();
     _timeline
         .Append(Tweens::MoveLocal(this, selected, {0.0f, -WindUpDistance, 0.0f}, 0.2f).Relative().Eased(Ease::OutSine))
         .AppendInterval(0.1f)
         .Append(Tweens::Move(this, selected, result.Position(), 0.15f).Eased(Ease::InExpo))
         .AppendCallback([&selected] { selected.SetActive(false); })
         .Append(Swell(result, 0.05f))
-        .Append(Tweens::Move(this, result, _resultCell->Host().Position(), 0.35f).Eased(Ease::InOutSine))
-        .Join(Tweens::Fade(this, _paper, 0.0f, 0.15f))
+        .Append(Tweens::Move(this, result, _resultPanel->ResultCell().Host().Position(), 0.35f).Eased(Ease::InOutSine))
+        .Join(Tweens::Fade(this, _paperCanvasGroup, 0.0f, 0.15f))
         .Append(Tweens::Scale(this, result, 1.2f, 0.15f))
-        .AppendCallback([this, &result] { _spark.PlayAt(result); })
+        .AppendCallback([this, &result] {
+            _spark.PlayAt(result);
+            _reveal.PlayAt(result);
+            for (const MergeEffect& shake : _shakes) {
+                VarnekAudio::StopAll(shake.sound);
+            }
+        })
         .Append(Tweens::Scale(this, result, 1.0f, 0.15f))
         .AppendInterval(0.2f);
 }
@@ -133,13 +149,26 @@ Tween MergeAnimationView::Swell(SceneObject& cell, float seconds)
         .Append(Tweens::Scale(this, cell, 1.0f, seconds));
 }
 
-void MergeAnimationView::Reveal(IReactivePropertyObserver& observer)
+void MergeAnimationView::Reveal()
 {
-    _result.view->Host().SetActive(false);
-    _resultCell->Init(_viewModel->HandleFinalizeMerge(), observer, false);
+    if (!_paperCanvasGroup || !_resultCopy || !_paperBlock || !_claimButton || !_resultPanel || !_viewModel) {
+        return;
+    }
+    _paperCanvasGroup->SetOpacity(1.0f);
+    _resultCopy->Host().SetActive(false);
+    _paperBlock->SetActive(false);
+    _viewModel->HandleFinalizeMerge();
     _claimButton->Host().SetActive(true);
     Tweens::Scale(this, _claimButton->Host(), 1.0f, RevealSeconds).From(0.0f).Eased(Ease::OutBack);
-    Tweens::Fade(this, _resultPanel, 1.0f, RevealSeconds);
+    Tweens::Fade(this, _resultPanel->GetCanvasGroup(), 1.0f, RevealSeconds);
+}
+
+void MergeAnimationView::HandleClaimClick()
+{
+    _resultPanel->GetCanvasGroup().SetOpacity(0.0f);
+    if (const Ref<MergeAnimationViewModel> viewModel = _viewModel) {
+        viewModel->HandleClaimButtonClick();
+    }
 }
 
 }

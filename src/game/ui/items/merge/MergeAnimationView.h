@@ -1,53 +1,57 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
+#include "framework/reactive/IReactivePropertyObserver.h"
+#include "game/ui/items/merge/MergeAnimationViewModel.h"
 #include "game/ui/items/merge/MergeEffect.h"
-#include "game/ui/items/merge/MergeWindowViewModel.h"
 
 namespace Engine {
 class CanvasGroup;
 }
 
+namespace Orvo::UI {
+class UIButton;
+}
+
 namespace Dustreach::UI {
 
+class EquipmentItemView;
+class MergeIngredientSlotView;
+class MergeResultView;
+
 /// The ingredients fly into the piece and the piece into its result. Only then is the merge applied, so a window that
-/// goes away earlier changes nothing. None of its cells takes input.
+/// goes away earlier changes nothing. None of the flying copies takes input.
 class MergeAnimationView final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Play(MergeWindowViewModel& viewModel, IReactivePropertyObserver& observer);
+    /// Copies the window's cells and slots where they stand, and starts.
+    void Init(Ref<MergeAnimationViewModel> viewModel, IReactivePropertyObserver& observer,
+        const EquipmentItemView& selectedView, const EquipmentItemView& resultView,
+        std::span<const Handle<MergeIngredientSlotView>> ingredientSlotViews, SceneObject& paperBlock,
+        CanvasGroup& paperCanvasGroup);
 
 private:
-    /// Stands in for one of the window's cells, and starts from its place.
-    struct Copy {
-        Handle<EquipmentItemView> view;
-        Handle<SceneObject> original;
-
-        void Describe(Fields& fields);
-        void Show(const MergeGridItemViewModel& cell, IReactivePropertyObserver& observer) const;
-    };
-
     void OnCreate() override;
     void OnDisable() override;
+    void StartAnimation();
     [[nodiscard]] Tween FeedIngredient(std::size_t index);
     void AppendTransformation();
     [[nodiscard]] Tween Swell(SceneObject& cell, float seconds);
-    void Reveal(IReactivePropertyObserver& observer);
+    void Reveal();
+    void HandleClaimClick();
 
-    Copy _selected;
-    Copy _result;
-    std::vector<Copy> _ingredients;
+    Handle<EquipmentItemView> _selectedCopy;
+    Handle<EquipmentItemView> _resultCopy;
+    std::vector<Handle<MergeIngredientSlotView>> _ingredientCopies;
     std::vector<MergeEffect> _shakes;
     MergeEffect _hit;
     MergeEffect _spark;
-    Handle<CanvasGroup> _paper;
-    Handle<CanvasGroup> _resultPanel;
-    Handle<EquipmentItemView> _resultCell;
-    Handle<Text> _resultName;
-    Handle<ValueIncreaseView> _levelRow;
-    Handle<ValueIncreaseView> _statRow;
+    MergeEffect _reveal;
     Handle<UIButton> _claimButton;
-    Handle<MergeWindowViewModel> _viewModel;
+    Handle<MergeResultView> _resultPanel;
+    Handle<SceneObject> _paperBlock;
+    Handle<CanvasGroup> _paperCanvasGroup;
+    Ref<MergeAnimationViewModel> _viewModel;
     Tween _timeline;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/common/cells/InventoryItemView.h"
+#include "game/ui/items/merge/MergeGridItemViewModel.h"
 
 namespace VarnekAudio {
 class SoundEffect;
@@ -8,30 +9,22 @@ class SoundEffect;
 
 namespace Dustreach::UI {
 
-/// A cell of the merge window as it stands; every change of the merge makes new ones.
-struct MergeGridItemViewModel {
-    /// Empty for a cell that is not shown.
-    Ref<IInventoryItemViewModel> item;
-    std::function<void()> onClick{};
-    bool isSelected = false;
-    bool isLocked = false;
-    bool isEquipped = false;
-    bool isMergeable = false;
-    /// Only shows what an ingredient slot asks for.
-    bool isWanted = false;
-};
-
-/// ui/merge/cell: a piece or a material in the grid, in the recipe or in flight.
+/// ui/merge/cell: a piece or a material of the merge grid, with its marks.
 class MergeGridItemView final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Init(const MergeGridItemViewModel& viewModel, IReactivePropertyObserver& observer);
+    void Init(Ref<MergeGridItemViewModel> viewModel, IReactivePropertyObserver& observer, ScrollView* scrollRect);
 
 private:
     void OnCreate() override;
     void HandleClick();
+    void ShowLocked(bool isLocked);
+    void ShowSelected(bool isSelected);
+    void ShowEquipped(bool isEquipped);
+    void ShowOverlay();
 
-    Handle<EquipmentItemView> _itemView;
+    Handle<EquipmentItemView> _equipmentItemView;
+    Handle<InventoryItemView> _inventoryItemView;
     Handle<UIButton> _button;
     Handle<SceneObject> _selectedMark;
     Handle<SceneObject> _lockedMark;
@@ -39,7 +32,11 @@ private:
     Handle<SceneObject> _mergeBadge;
     Handle<SceneObject> _overlay;
     Asset<SoundEffect> _selectSound;
-    std::function<void()> _onClick;
+    // What the cell shows now; a pooled view compares a new cell with the last one.
+    bool _isSelected = false;
+    bool _isEquipped = false;
+    bool _isLocked = false;
+    Ref<MergeGridItemViewModel> _viewModel;
 };
 
 }

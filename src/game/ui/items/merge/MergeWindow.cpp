@@ -5,7 +5,11 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "game/ui/PartBinder.h"
+#include "game/ui/common/cells/InventoryItemView.h"
 #include "game/ui/hud/resources/ResourcesPanelView.h"
+#include "game/ui/items/merge/MergeGridItemView.h"
+#include "game/ui/items/merge/MergeIngredientSlotView.h"
+#include "game/ui/items/merge/ValueIncreaseView.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
@@ -24,10 +28,12 @@ void MergeWindow::Describe(Fields& fields)
     fields.Add("mergeButton", _mergeButton);
     fields.Add("autoMergeBadge", _autoMergeBadge);
     fields.Add("controls", _controls);
-    fields.Add("paper", _paper);
+    fields.Add("paperBlock", _paperBlock);
+    fields.Add("paperCanvasGroup", _paperCanvasGroup);
     fields.Add("hint", _hint);
     fields.Add("itemName", _itemName);
-    fields.Add("requirement", _requirement);
+    fields.Add("recipeBlock", _recipeBlock);
+    fields.Add("materialRequirement", _materialRequirement);
     fields.Add("levelRow", _levelRow);
     fields.Add("statRow", _statRow);
     fields.Add("selectedView", _selectedView);
@@ -53,15 +59,21 @@ void MergeWindow::OnCreate()
 void MergeWindow::Init(Ref<MergeWindowViewModel> viewModel)
 {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    Subscribe(_viewModel->Phase(), this, &MergeWindow::ShowPhase);
-    Subscribe(_viewModel->ItemList(), this, [this](const auto&) {
-        ShowRecipe();
-        ShowGrid();
-    });
+    Subscribe(_viewModel->Ingredients(), this, [this](const auto&) { ShowIngredients(); });
+    Subscribe(_viewModel->Item(), this, &MergeWindow::ShowItem);
+    Subscribe(_viewModel->Result(), this, &MergeWindow::ShowResult);
+    Subscribe(_viewModel->ItemList(), this, [this](const auto&) { ShowGrid(); });
     Subscribe(_viewModel->CanMerge(), this, &MergeWindow::ShowMergeButton);
     const PartBinder bind(*this, *this);
+    bind.Label(_viewModel->ItemName(), *_itemName);
     bind.Active(_viewModel->IsAutoMergeBadgeVisible(), *_autoMergeBadge);
-    _resourcesPanel->Init(_viewModel->CreateResourcesPanel(), *this);
+    bind.Label(_viewModel->MaterialRequirement(), *_materialRequirement);
+    SubscribeWithoutImmediateCall(_viewModel->GetMergeAnimationViewModel(), this, &MergeWindow::ShowMergeAnimation);
+    SubscribeWithoutImmediateCall(
+        _viewModel->GetAutoMergeAnimationViewModel(), this, &MergeWindow::ShowAutoMergeAnimation);
+    _levelRow->Init(_viewModel->MergeLevelIncreaseViewModel(), *this);
+    _statRow->Init(_viewModel->MergeStatIncreaseViewModel(), *this);
+    _resourcesPanel->Init(_viewModel->GetResourcesPanelViewModel(), *this);
 }
 
 void MergeWindow::OnShowingStarted()
@@ -76,29 +88,24 @@ void MergeWindow::OnHidingCompleted()
     _viewModel->HandleHide();
 }
 
-void MergeWindow::ShowRecipe()
+void MergeWindow::ShowItem(const Ref<IInventoryItemViewModel>& item)
 {
-    const MergeRecipeViewModel& recipe = _viewModel->Recipe();
-    _hint->SetActive(!recipe.item.item);
-    _autoMergeButton->Host().SetActive(!recipe.item.item);
-    _itemName->SetText(recipe.itemName);
-    _requirement->SetText(recipe.materialRequirement);
-    _levelRow->Init(recipe.levelIncrease);
-    _statRow->Init(recipe.statIncrease);
-    _selectedView->Init(recipe.item, *this);
-    _resultView->Init(recipe.result, *this);
-    for (std::size_t index = 0; index < _slotViews.size(); ++index) {
-        const bool isUsed = index < recipe.ingredients.size();
-        _slotViews[index]->Init(isUsed ? recipe.ingredients[index] : MergeGridItemViewModel{}, *this);
+    if (item) {
+        _selectedView->Init(item, *this, true);
     }
+    _selectedView->Host().SetActive(static_cast<bool>(item));
+    _recipeBlock->SetActive(static_cast<bool>(item));
+    _hint->SetActive(!item);
+    ShowAutoMergeButton();
+    _scrollView->ScrollToTop();
 }
 
-void MergeWindow::ShowGrid()
+void MergeWindow::ShowResult(const Ref<IInventoryItemViewModel>& result)
 {
-    const auto& cells = _viewModel->ItemList().Values();
-    _noItems->SetActive(cells.empty());
-    _cells.Show(cells, *_cellPrototype, *_grid, [this](auto& view, const auto& cell) { view.Init(cell, *this); });
-    _scrollView->ScrollToTop();
+    if (result) {
+        _resultView->Init(result, *this, true);
+    }
+    _resultView->Host().SetActive(static_cast<bool>(result));
 }
 
 void MergeWindow::ShowMergeButton(bool canMerge)
@@ -111,16 +118,55 @@ void MergeWindow::ShowMergeButton(bool canMerge)
     }
 }
 
-void MergeWindow::ShowPhase(MergePhase phase)
+void MergeWindow::ShowGrid()
 {
-    _paper->SetOpacity(phase == MergePhase::AutoMerging ? 0.0f : 1.0f);
-    _controls->SetActive(phase == MergePhase::Choosing);
-    _mergeAnimation->Host().SetActive(phase == MergePhase::Merging);
-    _autoMergeAnimation->Host().SetActive(phase == MergePhase::AutoMerging);
-    if (phase == MergePhase::Merging) {
-        _mergeAnimation->Play(*_viewModel, *this);
-    } else if (phase == MergePhase::AutoMerging) {
-        _autoMergeAnimation->Play(*_viewModel, *this);
+    const auto& cells = _viewModel->ItemList().Values();
+    _noItems->SetActive(cells.empty());
+    _cells.Show(cells, *_cellPrototype, *_grid,
+        [this](MergeGridItemView& view, const auto& cell) { view.Init(cell, *this, _scrollView.Get()); });
+}
+
+void MergeWindow::ShowIngredients()
+{
+    // The template has a slot for each ingredient of the longest recipe.
+    const auto& slots = _viewModel->Ingredients().Values();
+    for (std::size_t index = 0; index < _slotViews.size(); ++index) {
+        MergeIngredientSlotView& view = *_slotViews[index];
+        view.Host().SetActive(index < slots.size());
+        if (index < slots.size()) {
+            view.Init(slots[index], *this, false, false);
+        }
+    }
+}
+
+void MergeWindow::ShowAutoMergeButton()
+{
+    _autoMergeButton->Host().SetActive(!_viewModel->Item().Value() && !_mergeAnimation->Host().IsActive());
+}
+
+void MergeWindow::ShowMergeAnimation(const Ref<MergeAnimationViewModel>& animation)
+{
+    _paperBlock->SetActive(true);
+    _controls->SetActive(!animation);
+    _mergeAnimation->Host().SetActive(static_cast<bool>(animation));
+    if (animation) {
+        _recipeBlock->SetActive(false);
+        _resultView->Host().SetActive(false);
+        _scrollView->ScrollToTop();
+        _mergeAnimation->Init(
+            animation, *this, *_selectedView, *_resultView, _slotViews, *_paperBlock, *_paperCanvasGroup);
+    } else {
+        ShowAutoMergeButton();
+    }
+}
+
+void MergeWindow::ShowAutoMergeAnimation(const Ref<AutoMergeAnimationViewModel>& animation)
+{
+    _controls->SetActive(!animation);
+    _paperCanvasGroup->SetOpacity(animation ? 0.0f : 1.0f);
+    _autoMergeAnimation->Host().SetActive(static_cast<bool>(animation));
+    if (animation) {
+        _autoMergeAnimation->Init(animation, *this);
     }
 }
 

@@ -3,11 +3,21 @@
 #include "game/ui/items/ViewList.h"
 #include "game/ui/items/merge/AutoMergeAnimationView.h"
 #include "game/ui/items/merge/MergeAnimationView.h"
+#include "game/ui/items/merge/MergeWindowViewModel.h"
 #include "ui-core/windows/UIEntity.h"
+
+namespace Engine {
+class ScrollView;
+class Text;
+}
 
 namespace Dustreach::UI {
 
+class EquipmentItemView;
+class MergeGridItemView;
+class MergeIngredientSlotView;
 class ResourcesPanelView;
+class ValueIncreaseView;
 
 /// Raises the rarity of a piece by consuming others: one by hand, or all the low ones at once.
 class MergeWindow final : public UIEntity {
@@ -19,10 +29,14 @@ private:
     void OnCreate() override;
     void OnShowingStarted() override;
     void OnHidingCompleted() override;
-    void ShowRecipe();
-    void ShowGrid();
+    void ShowItem(const Ref<IInventoryItemViewModel>& item);
+    void ShowResult(const Ref<IInventoryItemViewModel>& result);
     void ShowMergeButton(bool canMerge);
-    void ShowPhase(MergePhase phase);
+    void ShowGrid();
+    void ShowIngredients();
+    void ShowMergeAnimation(const Ref<MergeAnimationViewModel>& animation);
+    void ShowAutoMergeAnimation(const Ref<AutoMergeAnimationViewModel>& animation);
+    void ShowAutoMergeButton();
 
     Handle<UIButton> _closeButton;
     Handle<UIButton> _autoMergeButton;
@@ -30,15 +44,17 @@ private:
     Handle<SceneObject> _autoMergeBadge;
     /// All that takes input, which the animations hide.
     Handle<SceneObject> _controls;
-    Handle<CanvasGroup> _paper;
+    Handle<SceneObject> _paperBlock;
+    Handle<CanvasGroup> _paperCanvasGroup;
     Handle<SceneObject> _hint;
     Handle<Text> _itemName;
-    Handle<Text> _requirement;
+    Handle<SceneObject> _recipeBlock;
+    Handle<Text> _materialRequirement;
     Handle<ValueIncreaseView> _levelRow;
     Handle<ValueIncreaseView> _statRow;
-    Handle<MergeGridItemView> _selectedView;
-    Handle<MergeGridItemView> _resultView;
-    std::vector<Handle<MergeGridItemView>> _slotViews;
+    Handle<EquipmentItemView> _selectedView;
+    Handle<EquipmentItemView> _resultView;
+    std::vector<Handle<MergeIngredientSlotView>> _slotViews;
     Handle<ScrollView> _scrollView;
     Handle<SceneObject> _grid;
     Handle<SceneObject> _noItems;

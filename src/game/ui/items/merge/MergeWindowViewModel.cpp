@@ -1,6 +1,5 @@
 #include "game/ui/items/merge/MergeWindowViewModel.h"
 
-#include "framework/ListExtensions.h"
 #include "framework/StringExtensions.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/catalogue/ItemBackgroundSettings.h"
@@ -9,8 +8,7 @@
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
-#include "game/ui/common/cells/InventoryItemViewModel.h"
-#include "game/ui/common/cells/ItemPreviewViewModel.h"
+#include "game/ui/PartBinder.h"
 #include "game/ui/items/CameraMode.h"
 #include "game/ui/items/merge/AutoMerge.h"
 #include "game/ui/items/merge/AutoMergeResultWindow.h"
@@ -20,12 +18,20 @@ namespace Dustreach::UI {
 
 namespace {
 
-constexpr std::string_view MaterialsRequiredString = "<color=#FF4C2C>Materials Required</color>:";
-constexpr Color ItemNameColor{1.0f, 0.75f, 0.09f, 1.0f};
-constexpr std::size_t MaxAnimationItems = 5;
 /// Sorts materials before every piece.
 constexpr int MaterialLevel = 999;
-constexpr int NoAmount = -1;
+/// What a slot shows while nothing is chosen.
+constexpr int PlaceholderSlots = 2;
+
+template <class Model>
+void ReplaceAll(ReactiveListProperty<Ref<Model>>& list, std::vector<Ref<Model>> next)
+{
+    const std::vector<Ref<Model>> old = list.Values();
+    list.UpdateContent(std::move(next));
+    for (const Ref<Model>& viewModel : old) {
+        viewModel->Dispose();
+    }
+}
 
 }
 
@@ -35,26 +41,40 @@ MergeWindowViewModel::MergeWindowViewModel(IModelsHolder& models)
     , _inventory(models.Get<InventoryModel>())
     , _settings(models.Get<SettingsModel>())
     , _merger(Make<EquipmentMerger>(_inventory, _settings))
-    , _tester(Make<EquipmentMerger>(_inventory, _settings))
+    , _badgeChecker(Make<EquipmentMerger>(_inventory, _settings))
+    , _levelIncrease(Make<MergeValueIncreaseModel>(_merger, _settings, true, ValueIncreaseKind::Level))
+    , _statIncrease(Make<MergeValueIncreaseModel>(_merger, _settings, true, ValueIncreaseKind::Stat))
+    , _resourcesPanel(Make<UI::ResourcesPanelViewModel>(
+          models, ResourcesPanelOptions{.categories = {ItemCategory::Currency}, .itemsToExclude = {ItemId::Crystal}}))
 {
-    Refresh();
+    RefreshRecipe();
     RefreshBadge();
-    _merger->MergeStatusChanged.Subscribe(this, &MergeWindowViewModel::Refresh);
     _inventory.GetEquipmentManager().EquipmentListChanged.Subscribe(this, [this] {
-        Refresh();
+        RebuildGrid();
         RefreshBadge();
     });
+    _merger->MergeStatusChanged.Subscribe(this, &MergeWindowViewModel::RefreshRecipe);
     _ui.Events().UIEntityHidingCompleted.Subscribe(this, [this](UIEntity& entity) {
         if (dynamic_cast<AutoMergeResultWindow*>(&entity)) {
-            _phase.SetValue(MergePhase::Choosing);
+            Replace(_autoMergeAnimationViewModel, nullptr);
         }
     });
 }
 
-Ref<ResourcesPanelViewModel> MergeWindowViewModel::CreateResourcesPanel() const
+void MergeWindowViewModel::Dispose()
 {
-    return Make<ResourcesPanelViewModel>(
-        _models, ResourcesPanelOptions{.categories = {ItemCategory::Currency}, .itemsToExclude = {ItemId::Crystal}});
+    ReplaceAll(_itemList, {});
+    ReplaceAll(_ingredients, {});
+    ViewModel::Dispose();
+}
+
+void MergeWindowViewModel::HandleAutoMergeButtonClick()
+{
+    auto [history, results] = AutoMerge(_inventory, _settings);
+    if (!results.empty()) {
+        Replace(_autoMergeAnimationViewModel,
+            Make<UI::AutoMergeAnimationViewModel>(std::move(history), std::move(results), _settings, _inventory, _ui));
+    }
 }
 
 void MergeWindowViewModel::HandleCloseButtonClick()
@@ -68,38 +88,23 @@ void MergeWindowViewModel::HandleCloseButtonClick()
 
 void MergeWindowViewModel::HandleMergeButtonClick()
 {
-    if (_merger->IsReadyForMerge()) {
-        _phase.SetValue(MergePhase::Merging);
-    }
-}
-
-Ref<IInventoryItemViewModel> MergeWindowViewModel::HandleFinalizeMerge()
-{
-    const Ref<IEquipment> piece = _merger->SelectedItem();
-    _merger->FinalizeMerge(true);
-    return CellOf(piece);
-}
-
-void MergeWindowViewModel::HandleAutoMergeButtonClick()
-{
-    auto [history, results] = AutoMerge(_inventory, _settings);
-    if (results.empty()) {
+    if (!_merger->IsReadyForMerge()) {
         return;
     }
-    _autoMergeResults = std::move(results);
-    _itemsUsedInMerge.clear();
-    Shuffle(history);
-    for (const auto& [id, rarityGrade] : std::span(history).first(std::min(history.size(), MaxAnimationItems))) {
-        _itemsUsedInMerge.push_back(Make<ItemPreviewViewModel>(id, rarityGrade, _settings, false));
-    }
-    _phase.SetValue(MergePhase::AutoMerging);
+    Replace(_mergeAnimationViewModel,
+        Make<UI::MergeAnimationViewModel>(
+            _item.Value(), _result.Value(), _ingredients.Values(), _merger->SelectedItem(), _inventory, _settings,
+            [this] { HandleClaimCallback(); }, [this] { HandleFinalizeMergeCallback(); }));
 }
 
-void MergeWindowViewModel::HandleShowResults()
+void MergeWindowViewModel::HandleFinalizeMergeCallback()
 {
-    _ui.ShowWindow<AutoMergeResultWindow>(this, ShowInHierarchyStrategy::OnTop, [this](AutoMergeResultWindow& window) {
-        window.Init(Make<AutoMergeResultWindowViewModel>(_autoMergeResults, _inventory, _settings, _ui));
-    });
+    _merger->FinalizeMerge(true);
+}
+
+void MergeWindowViewModel::HandleClaimCallback()
+{
+    Replace(_mergeAnimationViewModel, nullptr);
 }
 
 void MergeWindowViewModel::HandleShow()
@@ -112,72 +117,102 @@ void MergeWindowViewModel::HandleHide()
     LeaveCameraMode(_models);
 }
 
-void MergeWindowViewModel::HandleItemClick(const Ref<IEquipmentMaterial>& item)
+void MergeWindowViewModel::HandleItemClick(const Ref<IItem>& item)
 {
-    const Ref<IEquipment> piece = item.As<IEquipment>();
-    if (!_merger->SelectedItem()) {
-        _merger->SetSelectedItem(piece);
-    } else if (piece == _merger->SelectedItem()) {
-        _merger->Reset();
-    } else if (piece && TimesAdded(item) > 0) {
+    const Ref<IEquipmentMaterial> material = item.As<IEquipmentMaterial>();
+    if (!material) {
+        return;
+    }
+    if (const Ref<IEquipment>& selected = _merger->SelectedItem()) {
+        if (material == selected) {
+            _merger->Reset();
+        } else {
+            AddOrRemoveIngredient(material);
+        }
+        return;
+    }
+    if (material->Category() != ItemCategory::Equipment) {
+        return;
+    }
+    _merger->SetSelectedItem(material.As<IEquipment>());
+    if (!_merger->SelectedItem() || !_merger->Recipe()) {
+        OrvoLogger::LogError("Selected item is null!");
+        return;
+    }
+    _materialRequirement.SetValue(RequirementText(*_merger->SelectedItem(), *_merger->Recipe()));
+    SetIngredientSlots(_merger->Recipe()->ingredientCount);
+}
+
+void MergeWindowViewModel::SelectIngredient(const Ref<IItem>& item)
+{
+    const auto& ingredients = _merger->Ingredients();
+    const auto found = std::ranges::find_if(ingredients, [&](const auto& ingredient) { return ingredient == item; });
+    if (found != ingredients.end()) {
+        _merger->RemoveIngredient(*found);
+    }
+}
+
+void MergeWindowViewModel::AddOrRemoveIngredient(const Ref<IEquipmentMaterial>& item)
+{
+    if (!_merger->CanUseInMerge(*item)) {
+        return;
+    }
+    if (item->Category() == ItemCategory::Material) {
+        const auto added = std::ranges::count_if(
+            _merger->Ingredients(), [](const auto& ingredient) { return !ingredient.template As<IEquipment>(); });
+        if (item->Amount() - added > 0) {
+            _merger->AddIngredient(item);
+        }
+    } else if (std::ranges::count(_merger->Ingredients(), item) > 0) {
         _merger->RemoveIngredient(item);
-    } else if (_merger->CanUseInMerge(*item) && (piece || TimesAdded(item) < item->Amount())) {
+    } else {
         _merger->AddIngredient(item);
     }
 }
 
-void MergeWindowViewModel::Refresh()
+void MergeWindowViewModel::RefreshRecipe()
 {
-    const Ref<IEquipment> selected = _merger->SelectedItem();
-    _recipe = _merger->Recipe() ? DescribeRecipe(selected, *_merger->Recipe()) : MergeRecipeViewModel{};
-    _canMerge.SetValue(_merger->IsReadyForMerge());
-
-    std::vector<MergeGridItemViewModel> cells;
-    for (const Ref<IEquipmentMaterial>& item : selected ? ItemsToMergeWith(*selected) : ItemsToBrowse()) {
-        cells.push_back(DescribeGridCell(item));
+    const Ref<IEquipment>& selected = _merger->SelectedItem();
+    _itemName.SetValue(selected ? selected->NameSingular() : "");
+    if (selected) {
+        const RarityGrade next = _settings.Local().EquipmentBalance().GetNextRarity(selected->GetRarityGrade());
+        Replace(_item, CellOf(selected));
+        Replace(_result, Make<ItemPreviewViewModel>(selected->Id(), next, _settings, false));
+        _canMerge.SetValue(_merger->IsReadyForMerge());
+    } else {
+        SetIngredientSlots(PlaceholderSlots);
+        Replace(_item, nullptr);
+        Replace(_result, nullptr);
+        _canMerge.SetValue(false);
     }
-    _itemList.UpdateContent(std::move(cells));
+    RebuildGrid();
+}
+
+void MergeWindowViewModel::SetIngredientSlots(int count)
+{
+    std::vector<Ref<MergeIngredientSlotViewModel>> slots;
+    for (int index = 0; index < count; ++index) {
+        slots.push_back(Make<MergeIngredientSlotViewModel>(
+            _merger, _inventory, _settings, index, [this](const Ref<IItem>& item) { SelectIngredient(item); }));
+    }
+    ReplaceAll(_ingredients, std::move(slots));
+}
+
+void MergeWindowViewModel::RebuildGrid()
+{
+    const Ref<IEquipment>& selected = _merger->SelectedItem();
+    std::vector<Ref<MergeGridItemViewModel>> cells;
+    for (const Ref<IEquipmentMaterial>& item : selected ? ItemsToMergeWith(*selected) : ItemsToBrowse()) {
+        cells.push_back(Make<MergeGridItemViewModel>(
+            item, _merger, _settings, _inventory, [this](const Ref<IItem>& clicked) { HandleItemClick(clicked); }));
+    }
+    ReplaceAll(_itemList, std::move(cells));
 }
 
 void MergeWindowViewModel::RefreshBadge()
 {
-    _isAutoMergeBadgeVisible.SetValue(_tester->IsAutoMergeAvailable());
-}
-
-MergeRecipeViewModel MergeWindowViewModel::DescribeRecipe(const Ref<IEquipment>& piece, const MergeRecipe& recipe)
-{
-    const RarityGrade next = _settings.Local().EquipmentBalance().GetNextRarity(piece->GetRarityGrade());
-    std::vector<MergeGridItemViewModel> slots;
-    for (int index = 0; index < recipe.ingredientCount; ++index) {
-        slots.push_back(DescribeSlot(index, *piece, recipe));
-    }
-    return {
-        .item = {.item = CellOf(piece), .onClick = [this] { _merger->Reset(); }},
-        .result = {.item = Make<ItemPreviewViewModel>(piece->Id(), next, _settings, false)},
-        .ingredients = std::move(slots),
-        .itemName = piece->NameSingular(),
-        .materialRequirement = RequirementText(*piece, recipe),
-        .levelIncrease = ValueIncreaseViewModel::OfMaxLevel(*piece, _settings),
-        .statIncrease = ValueIncreaseViewModel::OfStat(*piece, _settings),
-    };
-}
-
-MergeGridItemViewModel MergeWindowViewModel::DescribeSlot(int index, const IEquipment& piece, const MergeRecipe& recipe)
-{
-    if (index >= std::ssize(_merger->Ingredients())) {
-        const auto wanted = recipe.hasToBeSameItem
-            ? Make<ItemPreviewViewModel>(piece.Id(), recipe.ingredientRarity, _settings, false)
-            : Make<ItemPreviewViewModel>(piece.Slot(), recipe.ingredientRarity, _settings);
-        return {.item = wanted, .isWanted = true};
-    }
-    const Ref<IEquipmentMaterial> ingredient = _merger->Ingredients()[index];
-    MergeGridItemViewModel slot{.item = {}, .onClick = [this, ingredient] { _merger->RemoveIngredient(ingredient); }};
-    if (const Ref<IEquipment> other = ingredient.As<IEquipment>()) {
-        slot.item = CellOf(other);
-    } else {
-        slot.item = Make<ItemPreviewViewModel>(ingredient->Id(), NoAmount, _settings);
-    }
-    return slot;
+    _isAutoMergeBadgeVisible.SetValue(_badgeChecker->IsAutoMergeAvailable());
+    _badgeChecker->Reset();
 }
 
 std::string MergeWindowViewModel::RequirementText(const IEquipment& piece, const MergeRecipe& recipe) const
@@ -189,25 +224,10 @@ std::string MergeWindowViewModel::RequirementText(const IEquipment& piece, const
         AddColor(fmt::format("{}", rarity), rarityColor), AddColor(wanted, ItemNameColor));
 }
 
-MergeGridItemViewModel MergeWindowViewModel::DescribeGridCell(const Ref<IEquipmentMaterial>& item)
+Ref<IInventoryItemViewModel> MergeWindowViewModel::CellOf(const Ref<IEquipment>& piece)
 {
-    const Ref<IEquipment>& selected = _merger->SelectedItem();
-    MergeGridItemViewModel cell{.item = {}, .onClick = [this, item] { HandleItemClick(item); }};
-    if (const Ref<IEquipment> piece = item.As<IEquipment>()) {
-        cell.item = CellOf(piece);
-        cell.isSelected = piece == selected || TimesAdded(item) > 0;
-        cell.isEquipped = _inventory.GetEquipmentManager().IsEquipped(*piece);
-        cell.isMergeable = !selected && CanBeMergedNow(piece);
-    } else {
-        cell.item = Make<ItemPreviewViewModel>(item->Id(), item->Amount() - TimesAdded(item), _settings);
-    }
-    cell.isLocked = selected && !cell.isSelected && !_merger->CanUseInMerge(*item);
-    return cell;
-}
-
-Ref<IInventoryItemViewModel> MergeWindowViewModel::CellOf(const Ref<IEquipment>& piece) const
-{
-    return Make<EquipmentItemViewModel>(piece, _inventory, _settings, false, nullptr, true);
+    return Make<EquipmentItemViewModel>(
+        piece, _inventory, _settings, false, [this](const Ref<IItem>& item) { HandleItemClick(item); }, true);
 }
 
 MergeWindowViewModel::Items MergeWindowViewModel::ItemsToBrowse() const
@@ -223,19 +243,40 @@ MergeWindowViewModel::Items MergeWindowViewModel::ItemsToBrowse() const
 MergeWindowViewModel::Items MergeWindowViewModel::ItemsToMergeWith(const IEquipment& selected) const
 {
     Items items;
-    for (const EquipmentMaterialSettings& material : _settings.Local().Items().Materials()) {
-        if (material.rarity >= selected.GetRarityGrade().rarity && _inventory.Has(material.id)) {
-            items.push_back(_inventory.Get<IEquipmentMaterial>(material.id));
+    const auto addHeld = [&](Rarity rarity) {
+        if (const Ref<IEquipmentMaterial> material = MaterialFor(selected.Slot(), rarity)) {
+            items.push_back(material);
+        }
+    };
+    if (selected.GetRarityGrade().rarity <= Rarity::Epic) {
+        addHeld(Rarity::Epic);
+    }
+    addHeld(Rarity::Legendary);
+    for (const Ref<IEquipment>& piece : MergeablePieces()) {
+        if (piece->Slot() == selected.Slot()) {
+            items.push_back(piece);
         }
     }
-    std::ranges::copy(MergeablePieces(), std::back_inserter(items));
-    std::erase_if(items, [&](const auto& item) { return item->Slot() != selected.Slot(); });
     std::ranges::stable_sort(items, std::greater(), [&](const Ref<IEquipmentMaterial>& item) {
         const Ref<IEquipment> piece = item.As<IEquipment>();
-        return std::tuple(piece.Get() == &selected, _merger->CanUseInMerge(*item),
-            piece ? piece->Level() : MaterialLevel, item->GetRarityGrade().rarity);
+        const int usefulness = piece.Get() == &selected ? 2 : (_merger->CanUseInMerge(*item) ? 1 : 0);
+        return std::tuple(usefulness, piece ? piece->Level() : MaterialLevel, item->GetRarityGrade().rarity);
     });
     return items;
+}
+
+Ref<IEquipmentMaterial> MergeWindowViewModel::MaterialFor(EquipmentSlot slot, Rarity rarity) const
+{
+    const auto& materials = _settings.Local().Items().Materials();
+    const auto found = std::ranges::find_if(
+        materials, [&](const auto& material) { return material.slot == slot && material.rarity == rarity; });
+    ItemId id = ItemId::MaterialEpicTop;
+    if (found != materials.end()) {
+        id = found->id;
+    } else {
+        OrvoLogger::LogError("Material id for slot could not be found");
+    }
+    return _inventory.Has(id) ? _inventory.Get<IEquipmentMaterial>(id) : nullptr;
 }
 
 EquipmentList MergeWindowViewModel::MergeablePieces() const
@@ -243,18 +284,6 @@ EquipmentList MergeWindowViewModel::MergeablePieces() const
     EquipmentList pieces = _inventory.GetEquipmentManager().GetAllEquipment();
     std::erase_if(pieces, [](const auto& piece) { return piece->GetRarityGrade().rarity == Rarity::Mythical; });
     return pieces;
-}
-
-bool MergeWindowViewModel::CanBeMergedNow(const Ref<IEquipment>& piece)
-{
-    _tester->Reset();
-    _tester->SetSelectedItem(piece);
-    return _tester->IsMergePossible(_inventory.GetEquipmentManager().GetAllEquipment());
-}
-
-int MergeWindowViewModel::TimesAdded(const Ref<IEquipmentMaterial>& item) const
-{
-    return static_cast<int>(std::ranges::count(_merger->Ingredients(), item));
 }
 
 }

@@ -1,53 +1,31 @@
 #include "game/ui/items/merge/ValueIncreaseView.h"
 
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
-#include "game/items/catalogue/CombatStatsSettings.h"
-#include "game/items/equipment/Equipment.h"
-#include "game/items/equipment/EquipmentBalanceSettings.h"
-#include "game/models/SettingsModel.h"
+#include "game/ui/PartBinder.h"
 
 namespace Dustreach::UI {
 
-namespace {
-
-ValueIncreaseViewModel Compare(
-    std::string name, int RarityBalance::*value, const IEquipment& piece, const SettingsModel& settings)
-{
-    const EquipmentBalanceSettings& balance = settings.Local().EquipmentBalance();
-    const auto valueAt = [&](RarityGrade rarityGrade) {
-        const RarityBalance* row = balance.GetBalance(rarityGrade);
-        return row ? row->*value : 0;
-    };
-    return {std::move(name), valueAt(piece.GetRarityGrade()), valueAt(balance.GetNextRarity(piece.GetRarityGrade()))};
-}
-
-}
-
-ValueIncreaseViewModel ValueIncreaseViewModel::OfMaxLevel(const IEquipment& piece, const SettingsModel& settings)
-{
-    return Compare("Max level", &RarityBalance::maxLevel, piece, settings);
-}
-
-ValueIncreaseViewModel ValueIncreaseViewModel::OfStat(const IEquipment& piece, const SettingsModel& settings)
-{
-    const bool isAttack = piece.IsAtkEquipment();
-    const auto* stat = settings.Local().CombatStats().GetCombatStat(isAttack ? CombatStat::Attack : CombatStat::Hp);
-    return Compare(stat ? stat->label : "", isAttack ? &RarityBalance::atk : &RarityBalance::hp, piece, settings);
-}
-
 void ValueIncreaseView::Describe(Fields& fields)
 {
+    fields.Add("canvasGroup", _canvasGroup);
     fields.Add("name", _name);
     fields.Add("before", _before);
     fields.Add("after", _after);
 }
 
-void ValueIncreaseView::Init(const ValueIncreaseViewModel& viewModel)
+void ValueIncreaseView::Init(Ref<ValueIncreaseViewModel> viewModel, IReactivePropertyObserver& observer)
 {
-    Host().SetActive(!viewModel.valueName.empty());
-    _name->SetText(viewModel.valueName);
-    _before->SetText(fmt::to_string(viewModel.before));
-    _after->SetText(fmt::to_string(viewModel.after));
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    observer.Subscribe(_viewModel->ValueName(), this, [this](const std::string& name) {
+        _canvasGroup->SetOpacity(name.empty() ? 0.0f : 1.0f);
+        if (!name.empty()) {
+            _name->SetText(name);
+        }
+    });
+    const PartBinder bind(observer, *this);
+    bind.Label(_viewModel->BeforeStr(), *_before);
+    bind.Label(_viewModel->AfterStr(), *_after);
 }
 
 }

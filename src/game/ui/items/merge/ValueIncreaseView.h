@@ -1,38 +1,27 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "framework/reactive/IReactivePropertyObserver.h"
+#include "game/ui/items/merge/ValueIncreaseViewModel.h"
 
 namespace Engine {
+class CanvasGroup;
 class Text;
-}
-
-namespace Dustreach {
-class IEquipment;
-class SettingsModel;
 }
 
 namespace Dustreach::UI {
 
-/// One number of a piece, now and at its next rarity or grade.
-struct ValueIncreaseViewModel {
-    std::string valueName;
-    int before = 0;
-    int after = 0;
-
-    [[nodiscard]] static ValueIncreaseViewModel OfMaxLevel(const IEquipment& piece, const SettingsModel& settings);
-    [[nodiscard]] static ValueIncreaseViewModel OfStat(const IEquipment& piece, const SettingsModel& settings);
-};
-
-/// ui/merge/increase
+/// ui/merge/increase: a name, the value now and the value after.
 class ValueIncreaseView final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Init(const ValueIncreaseViewModel& viewModel);
+    void Init(Ref<ValueIncreaseViewModel> viewModel, IReactivePropertyObserver& observer);
 
 private:
+    Handle<CanvasGroup> _canvasGroup;
     Handle<Text> _name;
     Handle<Text> _before;
     Handle<Text> _after;
+    Ref<ValueIncreaseViewModel> _viewModel;
 };
 
 }
