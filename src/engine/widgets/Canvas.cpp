@@ -82,6 +82,9 @@ void Canvas::OnDisable()
 {
     std::erase(PerRun<CanvasList>::Get().canvases, this);
     Graphics::RemoveCanvas(*this);
+    if (Painter* painter = PerRun<Painter>::Find()) {
+        painter->Forget(*this);
+    }
 }
 
 void Canvas::Draw(const CanvasView& view)

@@ -47,8 +47,29 @@ void Image::SetSprite(Asset<Sprite> sprite)
 {
     if (sprite != _sprite) {
         _sprite = std::move(sprite);
+        MarkShapesChanged();
         Transform().MarkLayoutDirty();
     }
+}
+
+void Image::SetFillAmount(float amount)
+{
+    if (Clamp01(amount) != _fillAmount) {
+        _fillAmount = Clamp01(amount);
+        MarkShapesChanged();
+    }
+}
+
+void Image::SetTileSpeed(Vec2 speed)
+{
+    _tileSpeed = speed;
+    MarkShapesChanged();
+}
+
+bool Image::KeepsShapes() const
+{
+    // A drifting tiled image moves with the time.
+    return _mode != ImageMode::Tile || _tileSpeed == Vec2(0.0f);
 }
 
 LayoutSize Image::Measure(LayoutAxis axis) const

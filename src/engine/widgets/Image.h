@@ -19,15 +19,15 @@ public:
     void SetSprite(Asset<Sprite> sprite);
     /// From 0 to 1.
     [[nodiscard]] float FillAmount() const { return _fillAmount; }
-    void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
-    /// Drains its colours, as for something that is out of reach.
+    void SetFillAmount(float amount);
     /// How fast a tiled image drifts, in tiles a second.
-    void SetTileSpeed(Vec2 speed) { _tileSpeed = speed; }
+    void SetTileSpeed(Vec2 speed);
 
     [[nodiscard]] LayoutSize Measure(LayoutAxis axis) const override;
     void Paint(Painter& painter, const Rect& rect) const override;
 
 private:
+    [[nodiscard]] bool KeepsShapes() const override;
     /// The part that a straight fill shows, in shares of the whole.
     [[nodiscard]] Rect FilledPart() const;
     void PaintSliced(Painter& painter, const Rect& rect) const;

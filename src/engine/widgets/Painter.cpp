@@ -72,8 +72,13 @@ void Painter::Paint(const Canvas& canvas, const CanvasView& view)
 {
     BeginDrawing(view);
     WalkWidgets(canvas, [this](RectTransform& rect, const WidgetState& state) { PaintWidget(rect, state); });
-    Flush();
+    Flush(canvas);
     glBindVertexArray(0);
+}
+
+void Painter::Forget(const Canvas& canvas)
+{
+    _buffers.erase(&canvas);
 }
 
 void Painter::BeginDrawing(const CanvasView& view)
@@ -87,20 +92,10 @@ void Painter::BeginDrawing(const CanvasView& view)
     }
     _vertices.clear();
     _runs.clear();
+    _paintings.clear();
     _viewProjection = view.viewProjection;
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    glBindVertexArray(_vertexArray.Get());
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Get());
-    const auto declare = [](GLuint location, GLint size, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
-    };
-    declare(0, 3, offsetof(Vertex, position));
-    declare(1, 2, offsetof(Vertex, source));
-    declare(2, 4, offsetof(Vertex, color));
-    declare(3, 1, offsetof(Vertex, setting));
 }
 
 void Painter::PaintWidget(const RectTransform& rect, const WidgetState& state)
@@ -120,20 +115,62 @@ void Painter::PaintWidget(const RectTransform& rect, const WidgetState& state)
             _clip = state.clip;
             _toWorld = rect.Host().WorldMatrix();
             _opacity = state.opacity;
-            graphic->Paint(*this, rect.LocalRect());
+            AddShapes(*graphic, rect.LocalRect());
         }
     }
 }
 
-void Painter::Use(Brush brush, Texture* texture, Color color, float setting)
+void Painter::AddShapes(const Graphic& graphic, const Rect& rect)
 {
-    if (const Batch batch{brush, texture, _clip}; _runs.empty() || batch != _runs.back().batch) {
+    static std::uint64_t paintings = 0;
+    Shapes& shapes = graphic._shapes;
+    if (graphic._haveShapesChanged || !graphic.KeepsShapes() || shapes.toWorld != _toWorld || shapes.rect != rect
+        || shapes.clip != _clip || shapes.opacity != _opacity) {
+        // The graphic paints into its own lists, which then stand for it until something changes.
+        shapes.vertices.clear();
+        shapes.runs.clear();
+        std::swap(shapes.vertices, _vertices);
+        std::swap(shapes.runs, _runs);
+        graphic.Paint(*this, rect);
+        std::swap(shapes.vertices, _vertices);
+        std::swap(shapes.runs, _runs);
+        shapes.toWorld = _toWorld;
+        shapes.rect = rect;
+        shapes.clip = _clip;
+        shapes.opacity = _opacity;
+        shapes.paintingNumber = ++paintings;
+        graphic._haveShapesChanged = false;
+    }
+    if (shapes.vertices.empty()) {
+        return;
+    }
+    _paintings.push_back(shapes.paintingNumber);
+    for (std::size_t index = 0; index < shapes.runs.size(); ++index) {
+        const std::size_t first = shapes.runs[index].firstVertex;
+        const std::size_t end =
+            index + 1 < shapes.runs.size() ? shapes.runs[index + 1].firstVertex : shapes.vertices.size();
+        if (end > first) {
+            StartRun(shapes.runs[index].batch);
+            _vertices.insert(_vertices.end(), shapes.vertices.begin() + std::ptrdiff_t(first),
+                shapes.vertices.begin() + std::ptrdiff_t(end));
+        }
+    }
+}
+
+void Painter::StartRun(const Batch& batch)
+{
+    if (_runs.empty() || batch != _runs.back().batch) {
         if (!_runs.empty() && _runs.back().firstVertex == _vertices.size()) {
             _runs.back().batch = batch;
         } else {
             _runs.push_back({batch, _vertices.size()});
         }
     }
+}
+
+void Painter::Use(Brush brush, Texture* texture, Color color, float setting)
+{
+    StartRun({brush, texture, _clip});
     _color = color.WithAlpha(Clamp01(color.a) * _opacity).Rgba();
     _setting = setting;
 }
@@ -183,12 +220,38 @@ Shader& Painter::ShaderFor(const Batch& batch)
     return _shaders.try_emplace(key, VertexSource, FragmentSource, defines).first->second;
 }
 
-void Painter::Flush()
+void Painter::Send(CanvasBuffer& buffer)
+{
+    const bool isNew = !buffer.vertexArray.Exists();
+    glBindVertexArray(buffer.vertexArray.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.vertexBuffer.Get());
+    if (isNew) {
+        const auto declare = [](GLuint location, GLint size, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        };
+        declare(0, 3, offsetof(Vertex, position));
+        declare(1, 2, offsetof(Vertex, source));
+        declare(2, 4, offsetof(Vertex, color));
+        declare(3, 1, offsetof(Vertex, setting));
+    } else if (buffer.paintings == _paintings) {
+        return;
+    }
+    // Sent whole: some drivers handle a part of a buffer badly.
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(_vertices) * sizeof(Vertex), _vertices.data(), GL_DYNAMIC_DRAW);
+    buffer.paintings = _paintings;
+}
+
+void Painter::Flush(const Canvas& canvas)
 {
     if (_vertices.empty()) {
         return;
     }
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(_vertices) * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
+    std::unique_ptr<CanvasBuffer>& buffer = _buffers[&canvas];
+    if (!buffer) {
+        buffer = std::make_unique<CanvasBuffer>();
+    }
+    Send(*buffer);
     // Only what differs from the batch before is set again.
     const Texture* boundTexture = nullptr;
     const Shader* current = nullptr;

@@ -10,22 +10,11 @@ class Texture;
 
 /// Draws canvases. It gathers what their graphics add, sends it to the GPU at once, and makes a draw call only where
 /// the texture or the mask changes.
+///
+/// A graphic's shapes are kept, in world units, until the graphic says that it changed or it moves, fades, or comes
+/// under another mask; and each canvas keeps its vertices on the GPU, sending them again only when one of them changed.
 class Painter {
 public:
-    void Paint(const Canvas& canvas, const CanvasView& view);
-
-    // For graphics: choose what to paint with, then add shapes in the rectangle's own units.
-
-    void UseColor(Color color);
-    void UseSprite(Texture& atlas, Color tint, bool isGrey);
-    /// `swell` fattens the letters, by a share of their distance field's reach.
-    void UseGlyphs(Texture& field, Color color, float swell);
-    void AddQuad(const Rect& shape, const Rect& source);
-    void AddTriangle(const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& source);
-
-private:
-    enum class Brush { Color, Sprite, Glyph };
-
     struct Vertex {
         Vec3 position;
         Vec2 source;
@@ -33,6 +22,8 @@ private:
         /// Greyness or swell.
         float setting;
     };
+
+    enum class Brush { Color, Sprite, Glyph };
 
     /// What the shapes of one draw call have in common.
     struct Batch {
@@ -49,18 +40,57 @@ private:
         std::size_t firstVertex = 0;
     };
 
+    /// What one graphic added when it was last painted, and where that was.
+    struct Shapes {
+        Mat4 toWorld{0.0f};
+        Rect rect;
+        Clip clip;
+        float opacity = -1.0f;
+        std::vector<Vertex> vertices;
+        /// From the first of its own vertices.
+        std::vector<Run> runs;
+        /// Different for every painting of every graphic, so that a canvas can tell which of its shapes are new.
+        std::uint64_t paintingNumber = 0;
+    };
+
+    void Paint(const Canvas& canvas, const CanvasView& view);
+    /// Lets go of what a canvas keeps on the GPU.
+    void Forget(const Canvas& canvas);
+
+    // For graphics: choose what to paint with, then add shapes in the rectangle's own units.
+
+    void UseColor(Color color);
+    void UseSprite(Texture& atlas, Color tint, bool isGrey);
+    /// `swell` fattens the letters, by a share of their distance field's reach.
+    void UseGlyphs(Texture& field, Color color, float swell);
+    void AddQuad(const Rect& shape, const Rect& source);
+    void AddTriangle(const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& source);
+
+private:
+    /// What a canvas has on the GPU: the paintings that its vertices came from, in order.
+    struct CanvasBuffer {
+        GlName vertexArray{GlName::Kind::VertexArray};
+        GlName vertexBuffer{GlName::Kind::Buffer};
+        std::vector<std::uint64_t> paintings;
+    };
+
     void PaintWidget(const RectTransform& rect, const WidgetState& state);
+    /// Adds a graphic's shapes, painting them again only when something that shaped them changed.
+    void AddShapes(const Graphic& graphic, const Rect& rect);
+    void StartRun(const Batch& batch);
     void Use(Brush brush, Texture* texture, Color color, float setting);
     void BeginDrawing(const CanvasView& view);
     [[nodiscard]] Shader& ShaderFor(const Batch& batch);
-    void Flush();
+    void Send(CanvasBuffer& buffer);
+    void Flush(const Canvas& canvas);
 
     /// By brush, and then unclipped or clipped.
     std::map<std::pair<Brush, bool>, Shader> _shaders;
-    GlName _vertexArray{GlName::Kind::VertexArray};
-    GlName _vertexBuffer{GlName::Kind::Buffer};
+    std::unordered_map<const Canvas*, std::unique_ptr<CanvasBuffer>> _buffers;
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
+    /// The paintings of the canvas being painted.
+    std::vector<std::uint64_t> _paintings;
     std::vector<Graphic*> _graphics;
     Mat4 _viewProjection;
     Clip _clip;

@@ -151,6 +151,7 @@ void Text::Invalidate()
 {
     _shrunk.reset();
     _characters.reset();
+    MarkShapesChanged();
     Transform().MarkLayoutDirty();
 }
 

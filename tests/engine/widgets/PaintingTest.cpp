@@ -1,4 +1,7 @@
 #include "engine/render/Graphics.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "support/WidgetTest.h"
 
 using namespace Engine;
@@ -11,6 +14,13 @@ protected:
     {
         Screen::SetSize(270, 480);
         Show(R"({"Image": {"color": "#0000FF"}})");
+    }
+
+    /// Looks at the next frame.
+    void LookAgain()
+    {
+        RunFrames();
+        _picture.reset();
     }
 
     /// The colour at an offset from the middle, in canvas units.
@@ -70,6 +80,49 @@ TEST_F(PaintingTest, ALetterHasItsTagsColourInsideItsOutline)
     EXPECT_EQ(At(0, 0), Vec3(0.0f, 1.0f, 0.0f));
     EXPECT_THAT(At(95, 0), IsNear(Color::Parse("#38200F")->Rgb(), 0.02f));
     EXPECT_EQ(At(260, 0), Background);
+}
+
+TEST_F(PaintingTest, WhatIsKeptFromTheFrameBeforeFollowsEveryChange)
+{
+    SceneObject& box = Show(R"({"Rect": "200x200", "CanvasGroup": 1, "Image": {"color": "#FF0000"}})");
+    Show(R"({"name": "Label", "Rect": "600x600 0,600", "Text": {"text": "<color=#00FF00>I</color>", "style": "button",
+        "size": 600}})");
+    Show(R"({"name": "List", "Rect": "400x200 0,-600", "Mask": {}, "children": [{"Rect": "400x200", "Image": {}}]})");
+    auto& image = box.Get<Image>();
+    const Vec3 red(1.0f, 0.0f, 0.0f);
+    const Vec3 green(0.0f, 1.0f, 0.0f);
+
+    // Each change in turn, on top of those before it; only the graphic's own word tells of the first few.
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        Vec2 point;
+        Vec3 seen;
+    };
+    const std::vector<Step> steps{
+        {"nothing", [] {}, {0, 0}, red},
+        {"the colour", [&] { image.SetColor(Color::Parse("#00FF00").value()); }, {0, 0}, green},
+        {"the text", [&] { Named<Text>("Label").SetText("<color=#FF0000>I</color>"); }, {0, 600}, red},
+        {"the fill", [&] { image.SetFillAmount(0.5f); }, {50, 0}, Background},
+        {"the place",
+            [&] {
+                box.Get<RectTransform>().SetAnchoredPosition({300, 0});
+            },
+            {250, 0}, green},
+        {"the group's opacity", [&] { box.Get<CanvasGroup>().SetOpacity(0.5f); }, {250, 0}, Vec3(0, 0.5f, 0.5f)},
+        {"the mask",
+            [&] {
+                Named<RectTransform>("List").SetSizeDelta({200, 200});
+            },
+            {150, -600}, Background},
+        {"the mask, not its row", [] {}, {50, -600}, White},
+        {"being enabled", [&] { image.SetEnabled(false); }, {250, 0}, Background},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        LookAgain();
+        EXPECT_THAT(At(step.point.x, step.point.y), IsNear(step.seen, 0.02f)) << "after a change of " << step.change;
+    }
 }
 
 }
