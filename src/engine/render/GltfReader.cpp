@@ -251,10 +251,15 @@ private:
         if (source.skin >= 0) {
             node.skin = ReadJoints(_file.skins.at(source.skin));
         }
+        std::vector<VertexWeights> weights;
         for (const tinygltf::Primitive& primitive : _file.meshes.at(source.mesh).primitives) {
             if (primitive.mode == TINYGLTF_MODE_TRIANGLES) {
-                ReadPrimitive(primitive, node);
+                ReadPrimitive(primitive, node, weights);
             }
+        }
+        if (node.skin) {
+            node.skin->jointBounds = JointBounds(*node.mesh, weights, node.skin->joints.size());
+            node.mesh->SetWeights(std::move(weights));
         }
         const Mat4 atRest = node.skin
             ? _asset.nodes[node.skin->joints.at(0)].restMatrix * node.skin->inverseBindMatrices[0]
@@ -280,7 +285,21 @@ private:
         return found == primitive.attributes.end() ? std::nullopt : std::optional(Elements(_file, found->second));
     }
 
-    void ReadPrimitive(const tinygltf::Primitive& primitive, ModelNode& node)
+    [[nodiscard]] static std::vector<Bounds> JointBounds(
+        const Mesh& mesh, std::span<const VertexWeights> weights, size_t jointCount)
+    {
+        std::vector<Bounds> bounds(jointCount);
+        for (size_t index = 0; index < weights.size(); ++index) {
+            for (int slot = 0; slot < 4; ++slot) {
+                if (weights[index].weights[slot] > 0.0f) {
+                    bounds[weights[index].joints[slot]].Include(mesh.Vertices()[index].position);
+                }
+            }
+        }
+        return bounds;
+    }
+
+    void ReadPrimitive(const tinygltf::Primitive& primitive, ModelNode& node, std::vector<VertexWeights>& weights)
     {
         const Shading shading = primitive.material < 0 ? Shading{} : ShadingOf(_file.materials.at(primitive.material));
         Mesh& mesh = *node.mesh;
@@ -301,7 +320,7 @@ private:
             mesh.RecalculateNormals();
         }
         if (node.skin) {
-            ReadWeights(primitive, count, *node.skin);
+            ReadWeights(primitive, count, *node.skin, weights);
         }
     }
 
@@ -344,13 +363,14 @@ private:
         return indices;
     }
 
-    void ReadWeights(const tinygltf::Primitive& primitive, uint32_t vertexCount, Skin& skin) const
+    void ReadWeights(const tinygltf::Primitive& primitive, uint32_t vertexCount, const Skin& skin,
+        std::vector<VertexWeights>& read) const
     {
         const auto joints = Attribute(primitive, "JOINTS_0");
         const auto weights = Attribute(primitive, "WEIGHTS_0");
         Require(joints && weights, "a skinned mesh has no weights");
         for (size_t index = 0; index < vertexCount; ++index) {
-            VertexWeights& vertex = skin.weights.emplace_back(VertexWeights{.weights = weights->Vector(index)});
+            VertexWeights& vertex = read.emplace_back(VertexWeights{.weights = weights->Vector(index)});
             for (int slot = 0; slot < 4; ++slot) {
                 vertex.joints[slot] = static_cast<uint16_t>(joints->Number(index, slot));
                 Require(vertex.joints[slot] < skin.joints.size(), "a vertex names a missing joint");

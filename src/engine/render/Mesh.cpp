@@ -14,10 +14,28 @@ uint8_t ToByte(float share)
     return static_cast<uint8_t>(Clamp01(share) * 255.0f + 0.5f);
 }
 
+constexpr GLuint JointsAttribute = 10;
+constexpr GLuint WeightsAttribute = 11;
+
 void DescribeAttribute(GLuint location, GLint size, GLenum type, size_t offset)
 {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+/// A weight's slots beyond the first are often empty, and a vertex that one joint moves alone needs no blend at all.
+JointPose Blend(std::span<const JointPose> joints, const VertexWeights& vertex)
+{
+    JointPose blend = joints[vertex.joints[0]];
+    if (vertex.weights[0] != 1.0f) {
+        blend *= vertex.weights[0];
+        for (int slot = 1; slot < 4; ++slot) {
+            if (const float weight = vertex.weights[slot]; weight > 0.0f) {
+                blend += joints[vertex.joints[slot]] * weight;
+            }
+        }
+    }
+    return blend;
 }
 
 }
@@ -46,13 +64,47 @@ const Bounds& Mesh::LocalBounds() const
     return *_bounds;
 }
 
+void Mesh::SetWeights(std::vector<VertexWeights> weights)
+{
+    if (!weights.empty() && weights.size() != _vertices.size()) {
+        throw std::invalid_argument("A mesh needs weights for each of its vertices, or none");
+    }
+    _weights = std::move(weights);
+    // Made anew at the next `Bind`, with the weights among its attributes or without them.
+    _vertexArray.Reset();
+}
+
 Ref<Mesh> Mesh::Copy() const
 {
     Ref<Mesh> copy = Make<Mesh>();
     copy->_vertices = _vertices;
     copy->_indices = _indices;
     copy->_parts = _parts;
+    copy->_weights = _weights;
     return copy;
+}
+
+Bounds Mesh::Pose(std::span<const JointPose> joints, std::span<Vertex> posed) const
+{
+    Bounds bounds;
+    for (size_t index = 0; index < _vertices.size(); ++index) {
+        const JointPose blend = Blend(joints, _weights[index]);
+        const Vec4 position(_vertices[index].position, 1.0f);
+        const Vec4 normal(_vertices[index].normal, 0.0f);
+        posed[index].position =
+            Vec3(glm::dot(blend[0], position), glm::dot(blend[1], position), glm::dot(blend[2], position));
+        posed[index].normal = Vec3(glm::dot(blend[0], normal), glm::dot(blend[1], normal), glm::dot(blend[2], normal));
+        bounds.Include(posed[index].position);
+    }
+    return bounds;
+}
+
+Ref<Mesh> Mesh::Posed(std::span<const JointPose> joints) const
+{
+    Ref<Mesh> posed = Copy();
+    posed->_weights.clear();
+    posed->SetLocalBounds(Pose(joints, posed->EditVertices()));
+    return posed;
 }
 
 void Mesh::Clear()
@@ -212,6 +264,17 @@ void Mesh::CreateVertexArray()
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, uv));
     DescribeAttribute(4, 2, GL_UNSIGNED_BYTE, offsetof(Vertex, sway));
+    if (_weights.empty()) {
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _weightBuffer.Get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Weights().size_bytes()), _weights.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(JointsAttribute);
+    glVertexAttribIPointer(JointsAttribute, 4, GL_UNSIGNED_SHORT, sizeof(VertexWeights),
+        reinterpret_cast<void*>(offsetof(VertexWeights, joints)));
+    glEnableVertexAttribArray(WeightsAttribute);
+    glVertexAttribPointer(WeightsAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(VertexWeights),
+        reinterpret_cast<void*>(offsetof(VertexWeights, weights)));
 }
 
 }

@@ -32,6 +32,16 @@ struct Vertex {
     uint8_t emission = 0;
 };
 
+/// Which joints of a skin move one vertex, and by how much.
+struct VertexWeights {
+    std::array<uint16_t, 4> joints{};
+    Vec4 weights{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+/// What takes a vertex from the rest pose to its place in a pose: the first three rows of a joint's matrix times its
+/// inverse bind matrix, one row to a column.
+using JointPose = glm::mat3x4;
+
 /// A run of a mesh's triangles that is drawn in one call.
 struct MeshPart {
     Surface surface = Surface::Opaque;
@@ -51,6 +61,9 @@ public:
     [[nodiscard]] std::span<const MeshPart> Parts() const { return _parts; }
     [[nodiscard]] bool IsEmpty() const { return _indices.empty(); }
     [[nodiscard]] const Bounds& LocalBounds() const;
+    /// One for each vertex of a mesh that a skin moves, and none for any other.
+    [[nodiscard]] std::span<const VertexWeights> Weights() const { return _weights; }
+    void SetWeights(std::vector<VertexWeights> weights);
 
     [[nodiscard]] Ref<Mesh> Copy() const;
     void Clear();
@@ -61,6 +74,10 @@ public:
     [[nodiscard]] std::span<Vertex> EditVertices();
     /// After `EditVertices`, from a caller that has the box around the changed vertices at hand.
     void SetLocalBounds(const Bounds& bounds) { _bounds = bounds; }
+    /// Moves each vertex with its joints into `posed`, which has as many, and returns the box around them.
+    Bounds Pose(std::span<const JointPose> joints, std::span<Vertex> posed) const;
+    /// A copy without weights, in that pose.
+    [[nodiscard]] Ref<Mesh> Posed(std::span<const JointPose> joints) const;
 
     /// Chooses how the triangles added from now on are drawn; until it is called they are opaque.
     void BeginPart(Surface surface);
@@ -85,12 +102,14 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<MeshPart> _parts;
+    std::vector<VertexWeights> _weights;
     mutable std::optional<Bounds> _bounds;
     bool _areVerticesStale = true;
     bool _areIndicesStale = true;
     GlName _vertexArray{GlName::Kind::VertexArray};
     GlName _vertexBuffer{GlName::Kind::Buffer};
     GlName _indexBuffer{GlName::Kind::Buffer};
+    GlName _weightBuffer{GlName::Kind::Buffer};
 };
 
 }

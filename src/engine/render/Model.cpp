@@ -7,30 +7,6 @@ namespace {
 /// How far a limb may reach out of the rest pose, as a share of the model's largest side.
 constexpr float PoseReach = 0.35f;
 
-/// Moves the rest pose's vertices with their joints, and returns the box around them. A vertex's joints are blended
-/// into one matrix before it is moved, and a joint's bottom row, which is always the same, is left out.
-Bounds PoseVertices(
-    std::span<const Vertex> rest, const Skin& skin, std::span<const glm::mat4x3> joints, std::span<Vertex> posed)
-{
-    Bounds bounds;
-    for (size_t index = 0; index < rest.size(); ++index) {
-        const VertexWeights& vertex = skin.weights[index];
-        glm::mat4x3 blend = joints[vertex.joints[0]];
-        if (vertex.weights[0] != 1.0f) {
-            blend *= vertex.weights[0];
-            for (int slot = 1; slot < 4; ++slot) {
-                if (const float weight = vertex.weights[slot]; weight > 0.0f) {
-                    blend += joints[vertex.joints[slot]] * weight;
-                }
-            }
-        }
-        posed[index].position = blend * Vec4(rest[index].position, 1.0f);
-        posed[index].normal = glm::mat3(blend) * rest[index].normal;
-        bounds.Include(posed[index].position);
-    }
-    return bounds;
-}
-
 }
 
 void Model::Describe(Fields& fields)
@@ -67,10 +43,11 @@ Bounds Model::WorldBounds() const
     for (int index = 0; index < std::ssize(_asset->nodes); ++index) {
         const ModelNode& node = _asset->nodes[index];
         if (node.skin) {
-            // It follows the first joint, which a clip or a timeline may carry far from the object.
+            // It follows the first joint, which a clip or a timeline may carry far from the object. Drawing finds a
+            // closer box from all the joints, but what the game asks of visibility stays with this one.
             const Bounds& atRest = node.mesh->LocalBounds();
             const Vec3 size = atRest.Size();
-            const Mat4 root = WorldMatrixOf(node.skin->joints[0]) * node.skin->inverseBindMatrices[0];
+            const Mat4 root = JointMatrixOf(*node.skin, 0);
             bounds.Include(atRest.Grown(PoseReach * std::max({size.x, size.y, size.z, 1.0f})).Transformed(root));
         } else if (node.mesh) {
             bounds.Include(node.mesh->LocalBounds().Transformed(WorldMatrixOf(index)));
@@ -83,8 +60,13 @@ void Model::Submit(IMeshSink& sink)
 {
     for (int index = 0; _asset && index < std::ssize(_asset->nodes); ++index) {
         const ModelNode& node = _asset->nodes[index];
-        if (node.mesh && IsShown(index)) {
-            sink.Add(node.skin ? PosedMesh(index) : *node.mesh, node.skin ? Mat4() : WorldMatrixOf(index));
+        if (!node.mesh || !IsShown(index)) {
+            continue;
+        }
+        if (node.skin) {
+            SubmitSkinned(index, sink);
+        } else {
+            sink.Add(*node.mesh, WorldMatrixOf(index));
         }
     }
 }
@@ -164,26 +146,37 @@ bool Model::IsShown(int node) const
     return !object || object->IsActiveInHierarchy();
 }
 
-// Skinning is done here, once, rather than in the vertex shader of each pass: the meshes are small, and a software
-// renderer is slow at looking up matrices.
-Mesh& Model::PosedMesh(int node)
+Mat4 Model::JointMatrixOf(const Skin& skin, size_t joint) const
+{
+    return WorldMatrixOf(skin.joints[joint]) * skin.inverseBindMatrices[joint];
+}
+
+// The vertex shader poses the figure in each pass, from the joints alone. Only a figure with more joints than it takes
+// is posed here, and then only when a joint has moved.
+void Model::SubmitSkinned(int node, IMeshSink& sink)
 {
     const ModelNode& source = _asset->nodes[node];
+    const Skin& skin = *source.skin;
     PosedNode& posed = _posedNodes[node];
+    posed.joints.resize(skin.joints.size());
+    Bounds bounds;
+    bool hasMoved = false;
+    for (size_t joint = 0; joint < skin.joints.size(); ++joint) {
+        const Mat4 matrix = JointMatrixOf(skin, joint);
+        const JointPose pose = glm::transpose(glm::mat4x3(matrix));
+        hasMoved |= pose != std::exchange(posed.joints[joint], pose);
+        bounds.Include(skin.jointBounds[joint].Transformed(matrix));
+    }
+    if (posed.joints.size() <= IMeshSink::MostJoints) {
+        sink.AddSkinned(*source.mesh, posed.joints, bounds);
+        return;
+    }
     if (!posed.mesh) {
-        posed.mesh = source.mesh->Copy();
+        posed.mesh = source.mesh->Posed(posed.joints);
+    } else if (hasMoved) {
+        posed.mesh->SetLocalBounds(source.mesh->Pose(posed.joints, posed.mesh->EditVertices()));
     }
-    _joints.clear();
-    for (size_t joint = 0; joint < source.skin->joints.size(); ++joint) {
-        _joints.emplace_back(WorldMatrixOf(source.skin->joints[joint]) * source.skin->inverseBindMatrices[joint]);
-    }
-    // A figure that stands still, or is drawn twice in a frame, keeps its vertices and sends none to the GPU.
-    if (_joints != posed.joints) {
-        posed.joints = _joints;
-        posed.mesh->SetLocalBounds(
-            PoseVertices(source.mesh->Vertices(), *source.skin, _joints, posed.mesh->EditVertices()));
-    }
-    return *posed.mesh;
+    sink.Add(*posed.mesh, Mat4());
 }
 
 bool ModelPiece::ShowsThroughObstacles() const

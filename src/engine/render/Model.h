@@ -36,20 +36,20 @@ private:
     [[nodiscard]] const std::vector<Handle<SceneObject>>& NodeObjects() const;
     [[nodiscard]] Mat4 WorldMatrixOf(int node) const;
     [[nodiscard]] bool IsShown(int node) const;
-    [[nodiscard]] Mesh& PosedMesh(int node);
+    [[nodiscard]] Mat4 JointMatrixOf(const Skin& skin, size_t joint) const;
+    void SubmitSkinned(int node, IMeshSink& sink);
 
     Asset<ModelAsset> _asset;
     Asset<ModelAsset> _assetOfNodeObjects;
     mutable std::vector<Handle<SceneObject>> _nodeObjects;
     struct PosedNode {
+        std::vector<JointPose> joints;
+        /// Posed here, for a mesh with more joints than a sink takes.
         Ref<Mesh> mesh;
-        /// Those that posed it.
-        std::vector<glm::mat4x3> joints;
     };
 
+    /// Kept from frame to frame, for the sink holds on to them until the frame is drawn.
     std::map<int, PosedNode> _posedNodes;
-    /// Reused from frame to frame.
-    std::vector<glm::mat4x3> _joints;
 };
 
 /// A piece of clothing. It has no bones of its own, and follows those of the nearest `Model` above it, by name.

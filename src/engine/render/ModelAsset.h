@@ -7,18 +7,13 @@ namespace Engine {
 
 class IMeshSink;
 
-/// Which joints move one vertex, and by how much.
-struct VertexWeights {
-    std::array<uint16_t, 4> joints{};
-    Vec4 weights{1.0f, 0.0f, 0.0f, 0.0f};
-};
-
 struct Skin {
     /// Indices of nodes.
     std::vector<int> joints;
     std::vector<Mat4> inverseBindMatrices;
-    /// One for each vertex of the mesh.
-    std::vector<VertexWeights> weights;
+    /// For each joint, the box around the vertices that it moves, in the rest pose. Moved with its joint, it still
+    /// holds them in any pose, and together they hold the figure.
+    std::vector<Bounds> jointBounds;
 };
 
 /// A bone, a socket or a part of a model.

@@ -2,21 +2,27 @@
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 namespace Engine {
 
 class ICanvasDrawer;
-class Mesh;
 
 /// Takes the meshes that a renderer shows.
 class IMeshSink {
 public:
+    /// The most joints that one mesh of `AddSkinned` may have.
+    static constexpr size_t MostJoints = 64;
+
     /// The pose of the eye, for what turns to face it.
     [[nodiscard]] virtual const Mat4& EyeMatrix() const = 0;
     /// False for a box in which nothing would be seen, so that what lies there need not be built.
     [[nodiscard]] virtual bool Wants(const Bounds& bounds) const = 0;
     /// The mesh must stay as it is until the frame is drawn.
     virtual void Add(Mesh& mesh, const Mat4& transform) = 0;
+    /// A mesh with weights, which its joints carry into the world, and which lies inside `bounds` there. The joints
+    /// must stay as they are until the frame is drawn.
+    virtual void AddSkinned(Mesh& mesh, std::span<const JointPose> joints, const Bounds& bounds) = 0;
 
 protected:
     ~IMeshSink() = default;

@@ -16,6 +16,10 @@ public:
     [[nodiscard]] const Mat4& EyeMatrix() const override { return _eye; }
     [[nodiscard]] bool Wants(const Bounds&) const override { return true; }
     void Add(Mesh& mesh, const Mat4& transform) override { _merged.Add(mesh, transform); }
+    void AddSkinned(Mesh& mesh, std::span<const JointPose> joints, const Bounds&) override
+    {
+        _merged.Add(*mesh.Posed(joints), Mat4());
+    }
 
 private:
     TiledMesh& _merged;

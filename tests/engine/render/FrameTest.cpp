@@ -147,6 +147,26 @@ TEST_F(FrameTest, ShowsAFigureThroughObstaclesWhileTheFeatureIsOn)
     EXPECT_FALSE(Graphics::SetFeatureActive("Unknown", true));
 }
 
+TEST_F(FrameTest, APosedFigureIsDrawnItsShadowThrownAndItsSilhouetteShownWhereItsJointsAre)
+{
+    AddSquare({}, 40, Grey);
+    const Color ground = PixelAt({0, 3, -3.5f});
+    SceneObject& hero =
+        Spawn(R"({"Model": {"model": "models/people/hero", "showsThroughObstacles": true}, "scale": 2.5})");
+    SceneObject& hips = *hero.Get<Model>().FindNode("Hips");
+    hips.SetPosition(hips.Position() + Vec3(0, 0, -3.5f));
+    const float sunlit = PixelAt({-5, 0, 5}).r;
+
+    EXPECT_NE(PixelAt({0, 3, -3.5f}), ground);
+    EXPECT_NEAR(PixelAt({0, 3, 0}).r, sunlit, 0.02f) << "nothing where it stood";
+    EXPECT_LT(PixelAt({2.5f, 0, -3.5f}).r, sunlit - 0.1f);
+    EXPECT_NEAR(PixelAt({2.5f, 0, 0}).r, sunlit, 0.02f) << "no shadow where it stood";
+
+    AddSquare({0, 6, -3.5f}, 4, Blue);
+    EXPECT_GT(PixelAt({0, 3, -3.5f}).g, 0.3f);
+    EXPECT_EQ(Hue(PixelAt({1.7f, 6, -1.8f})), 'b');
+}
+
 TEST_F(FrameTest, MergedDecorationCostsOneCallAndStillFollowsChanges)
 {
     SceneObject& area = Spawn(R"({"StillDecoration": {}, "children": [

@@ -21,16 +21,48 @@ constexpr std::string_view ForeignFile = R"({"asset": {"version": "2.0"}, "scene
         {"bufferView": 0, "byteOffset": 44, "componentType": 5126, "count": 2, "type": "VEC3"}]})";
 constexpr std::array<float, 17> ForeignNumbers{0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 2, 2, 0, 0, 4, 0, 0};
 
+std::string Glb(std::string json, std::string_view binary)
+{
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const auto word = [](size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const std::string chunks =
+        word(json.size()) + "JSON" + json + word(binary.size()) + std::string("BIN", 4) + std::string(binary);
+    return "glTF" + word(2) + word(chunks.size() + 12) + chunks;
+}
+
 std::string ForeignGlb(int corners)
 {
     std::string json(ForeignFile);
     json.replace(json.find("CORNERS"), 7, std::to_string(corners));
-    json.resize((json.size() + 3) / 4 * 4, ' ');
-    const auto word = [](size_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
-    const std::string numbers(reinterpret_cast<const char*>(ForeignNumbers.data()), sizeof ForeignNumbers);
-    const std::string chunks =
-        word(json.size()) + "JSON" + json + word(numbers.size()) + std::string("BIN", 4) + numbers;
-    return "glTF" + word(2) + word(chunks.size() + 12) + chunks;
+    return Glb(json, {reinterpret_cast<const char*>(ForeignNumbers.data()), sizeof ForeignNumbers});
+}
+
+/// A triangle 1 m tall that only the last of its joints moves, and more joints than a draw takes.
+std::string ManyJointedGlb()
+{
+    const size_t joints = IMeshSink::MostJoints + 1;
+    std::string nodes = R"({"name": "Body", "mesh": 0, "skin": 0})";
+    std::string sceneNodes = "0";
+    for (size_t joint = 1; joint <= joints; ++joint) {
+        nodes += fmt::format(R"(, {{"name": "Joint{}"}})", joint);
+        sceneNodes += fmt::format(", {}", joint);
+    }
+    const std::string json = fmt::format(R"({{"asset": {{"version": "2.0"}}, "scene": 0, "scenes": [{{"nodes": [{0}]}}],
+        "nodes": [{1}], "skins": [{{"joints": [{2}]}}],
+        "meshes": [{{"primitives": [{{"attributes": {{"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}}}}]}}],
+        "buffers": [{{"byteLength": 96}}], "bufferViews": [{{"buffer": 0, "byteLength": 96}}],
+        "accessors": [{{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}},
+            {{"bufferView": 0, "byteOffset": 36, "componentType": 5121, "count": 3, "type": "VEC4"}},
+            {{"bufferView": 0, "byteOffset": 48, "componentType": 5126, "count": 3, "type": "VEC4"}}]}})",
+        sceneNodes, nodes, sceneNodes.substr(3));
+    const std::array<float, 9> positions{0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const auto last = static_cast<uint8_t>(joints - 1);
+    const std::array<uint8_t, 12> jointsOfCorners{last, 0, 0, 0, last, 0, 0, 0, last, 0, 0, 0};
+    const std::array<float, 12> weights{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    std::string binary(reinterpret_cast<const char*>(positions.data()), sizeof positions);
+    binary.append(reinterpret_cast<const char*>(jointsOfCorners.data()), sizeof jointsOfCorners);
+    binary.append(reinterpret_cast<const char*>(weights.data()), sizeof weights);
+    return Glb(json, binary);
 }
 
 /// Where the vertices that a renderer would draw are.
@@ -47,6 +79,10 @@ private:
     const Mat4& EyeMatrix() const override { return _eye; }
     bool Wants(const Bounds&) const override { return true; }
     void Add(Mesh& mesh, const Mat4& transform) override { _bounds.Include(mesh.LocalBounds().Transformed(transform)); }
+    void AddSkinned(Mesh& mesh, std::span<const JointPose> joints, const Bounds&) override
+    {
+        _bounds.Include(mesh.Posed(joints)->LocalBounds());
+    }
 
     Mat4 _eye;
     Bounds _bounds;
@@ -116,6 +152,19 @@ TEST_F(ModelTest, ClothingFollowsItsWearersBonesAlsoAfterASwap)
     hat.SetAsset(Asset<ModelAsset>::Load("models/outfits/AdventureHat"));
     EXPECT_THAT(DrawnBounds::Of(hat).Center(), IsNear(atRest + Vec3(0, 0, 3), 0.3f));
     EXPECT_EQ(hat.Host().ChildCount(), 0);
+}
+
+TEST_F(ModelTest, AFigureWithMoreJointsThanADrawTakesIsStillPosedEachTimeItMoves)
+{
+    WriteContent("models/many.glb", ManyJointedGlb());
+    Model& model = Spawn(R"({"Model": "models/many"})").Get<Model>();
+    SceneObject& last = *model.FindNode(fmt::format("Joint{}", IMeshSink::MostJoints + 1));
+    for (const float height : {5.0f, 9.0f, 9.0f, 2.0f}) {
+        last.SetLocalPosition({0, height, 0});
+        const Bounds drawn = DrawnBounds::Of(model);
+        EXPECT_FLOAT_EQ(drawn.min.y, height);
+        EXPECT_FLOAT_EQ(drawn.max.y, height + 1.0f);
+    }
 }
 
 }

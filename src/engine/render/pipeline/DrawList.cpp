@@ -46,14 +46,24 @@ bool DrawList::Wants(const Bounds& bounds) const
 
 void DrawList::Add(Mesh& mesh, const Mat4& transform)
 {
-    const Bounds bounds = mesh.LocalBounds().Transformed(transform);
+    AddParts(mesh, transform, {}, mesh.LocalBounds().Transformed(transform));
+}
+
+void DrawList::AddSkinned(Mesh& mesh, std::span<const JointPose> joints, const Bounds& bounds)
+{
+    AddParts(mesh, Mat4(), joints, bounds);
+}
+
+void DrawList::AddParts(Mesh& mesh, const Mat4& transform, std::span<const JointPose> joints, const Bounds& bounds)
+{
     const bool isSeen = _view.Touches(bounds);
     const bool isCaster = ThrowsShadowIntoView(bounds);
     if (!isSeen && !isCaster) {
         return;
     }
     for (const MeshPart& part : mesh.Parts()) {
-        const DrawItem item = MakeItem(mesh, part, transform, bounds);
+        DrawItem item = MakeItem(mesh, part, transform, bounds);
+        item.joints = joints;
         if (isSeen) {
             ListFor(item).push_back(item);
             _seenBounds.Include(bounds);

@@ -19,6 +19,8 @@ struct DrawItem {
     /// The part's own, unless the material fades it.
     Surface surface;
     InstanceData instance;
+    /// For a mesh with weights: they move its vertices before the instance's transform does.
+    std::span<const JointPose> joints;
     bool isMirrored;
     int sortingOrder;
     /// Its place among the items of its surface and sorting order; lower is drawn earlier.
@@ -46,8 +48,10 @@ public:
     [[nodiscard]] const Mat4& EyeMatrix() const override { return _eye; }
     [[nodiscard]] bool Wants(const Bounds& bounds) const override;
     void Add(Mesh& mesh, const Mat4& transform) override;
+    void AddSkinned(Mesh& mesh, std::span<const JointPose> joints, const Bounds& bounds) override;
 
 private:
+    void AddParts(Mesh& mesh, const Mat4& transform, std::span<const JointPose> joints, const Bounds& bounds);
     [[nodiscard]] bool ThrowsShadowIntoView(const Bounds& bounds) const;
     [[nodiscard]] DrawItem MakeItem(Mesh& mesh, const MeshPart& part, const Mat4& transform, const Bounds& bounds);
     [[nodiscard]] std::vector<DrawItem>& ListFor(const DrawItem& item);

@@ -32,7 +32,8 @@ bool IsUnlit(Surface surface)
 
 bool CanShareCall(const DrawItem& a, const DrawItem& b)
 {
-    return a.part == b.part && a.surface == b.surface && a.isMirrored == b.isMirrored;
+    return a.part == b.part && a.surface == b.surface && a.isMirrored == b.isMirrored
+        && a.joints.data() == b.joints.data();
 }
 
 void SetSurfaceState(const DrawItem& item)
@@ -130,8 +131,11 @@ void MeshPainter::Draw(const DrawList& list, const PassSettings& settings, bool 
 void MeshPainter::PrepareInterfaceShaders()
 {
     const MeshPart part;
-    const DrawItem item{.mesh = nullptr, .part = &part, .surface = part.surface};
-    ShaderFor(item, Pass::Color, PassSettings{}).Use();
+    const JointPose joint(1.0f);
+    for (const std::span<const JointPose> joints : {std::span<const JointPose>(), std::span(&joint, 1)}) {
+        const DrawItem item{.mesh = nullptr, .part = &part, .surface = part.surface, .joints = joints};
+        ShaderFor(item, Pass::Color, PassSettings{}).Use();
+    }
 }
 
 // Before the figures themselves are in the depth buffer, so that an arm never counts as an obstacle to its body.
@@ -160,9 +164,13 @@ void MeshPainter::DrawItems(std::span<const DrawItem> items, Pass pass, const Pa
         for (count = 1; first + count < items.size() && CanShareCall(item, items[first + count]);) {
             ++count;
         }
-        if (Shader& shader = ShaderFor(item, pass, settings); &shader != std::exchange(current, &shader)) {
+        Shader& shader = ShaderFor(item, pass, settings);
+        if (&shader != std::exchange(current, &shader)) {
             shader.Use();
             SetUniforms(shader, settings);
+        }
+        if (!item.joints.empty()) {
+            shader.Set("uJoints", std::span(&item.joints[0][0], item.joints.size() * 3));
         }
         if (pass == Pass::Color) {
             SetSurfaceState(item);
@@ -214,12 +222,14 @@ Shader& MeshPainter::ShaderFor(const DrawItem& item, Pass pass, const PassSettin
     const bool isWater = isColor && item.surface == Surface::Water;
     const bool isDecal = isColor && item.surface == Surface::Decal;
     const bool isTextured = isColor && item.part->texture;
+    const bool isSkinned = !item.joints.empty();
     const std::uint32_t variant = static_cast<std::uint32_t>(pass) | (isUnlit << 2) | (isWater << 3) | (isDecal << 4)
-        | (isTextured << 5) | (static_cast<std::uint32_t>(shadowTaps) << 6);
+        | (isTextured << 5) | (isSkinned << 6) | (static_cast<std::uint32_t>(shadowTaps) << 7);
     if (const auto known = _shadersByVariant.find(variant); known != _shadersByVariant.end()) {
         return known->second;
     }
-    std::string defines = fmt::format("#define MOST_LAMPS {}\n", MostLamps);
+    std::string defines =
+        fmt::format("#define MOST_LAMPS {}\n#define MOST_JOINTS {}\n", MostLamps, IMeshSink::MostJoints);
     if (!isColor) {
         defines += pass == Pass::Depth ? "#define DEPTH_ONLY\n" : "#define SILHOUETTE\n";
     }
@@ -228,6 +238,7 @@ Shader& MeshPainter::ShaderFor(const DrawItem& item, Pass pass, const PassSettin
     defines += isWater ? "#define WATER\n" : "";
     defines += isDecal ? "#define DECAL\n" : "";
     defines += isTextured ? "#define TEXTURED\n" : "";
+    defines += isSkinned ? "#define SKINNED\n" : "";
     return _shadersByVariant.try_emplace(variant, ShaderSources::MeshVertex, ShaderSources::MeshFragment, defines)
         .first->second;
 }

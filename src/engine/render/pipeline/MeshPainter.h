@@ -32,7 +32,8 @@ public:
     /// Draws into the bound target, and leaves depth test, culling and blending off.
     void Draw(const DrawList& list, const PassSettings& settings, bool drawsSilhouettes);
 
-    /// Makes the programs that a figure on the interface is drawn with, before a window first needs them.
+    /// Makes the programs that a figure on the interface is drawn with, posed or still, before a window first needs
+    /// them.
     void PrepareInterfaceShaders();
 
     /// What `Draw` has cost since this was last asked.

@@ -36,15 +36,28 @@ uniform int uLampCount;
 uniform vec4 uLampPlaces[MOST_LAMPS];
 uniform vec4 uLampColors[MOST_LAMPS];
 
+#if defined(SKINNED)
+layout(location = 10) in uvec4 aJoints;
+layout(location = 11) in vec4 aWeights;
+// Three rows to a joint.
+uniform vec4 uJoints[MOST_JOINTS * 3];
+
+vec4 BlendedRow(int row)
+{
+    return uJoints[int(aJoints.x) * 3 + row] * aWeights.x + uJoints[int(aJoints.y) * 3 + row] * aWeights.y
+        + uJoints[int(aJoints.z) * 3 + row] * aWeights.z + uJoints[int(aJoints.w) * 3 + row] * aWeights.w;
+}
+#endif
+
 out vec4 vLit;
 out vec3 vShaded;
 out vec3 vShadowPlace;
 out vec2 vUv;
 out vec2 vGround;
 
-vec3 WorldPosition()
+vec3 WorldPosition(vec3 position)
 {
-    vec4 local = vec4(aPosition, 1.0);
+    vec4 local = vec4(position, 1.0);
     vec3 world = vec3(dot(aRowX, local), dot(aRowY, local), dot(aRowZ, local));
     float wave = abs(fract(uTime * 0.27 + world.x * 0.06 + world.z * 0.04) * 2.0 - 1.0);
     world.xz += vec2(1.0, 0.5) * (smoothstep(0.0, 1.0, wave) - 0.5) * aSwayAndEmission.x * uWind;
@@ -52,10 +65,10 @@ vec3 WorldPosition()
 }
 
 // By the cofactors, which keep a normal upright under an uneven scale.
-vec3 WorldNormal()
+vec3 WorldNormal(vec3 local)
 {
     vec3 x = aRowX.xyz, y = aRowY.xyz, z = aRowZ.xyz;
-    vec3 normal = vec3(dot(cross(y, z), aNormal), dot(cross(z, x), aNormal), dot(cross(x, y), aNormal));
+    vec3 normal = vec3(dot(cross(y, z), local), dot(cross(z, x), local), dot(cross(x, y), local));
     return normalize(normal) * sign(dot(x, cross(y, z)));
 }
 
@@ -83,7 +96,16 @@ vec3 Finish(vec3 linear, float haze)
 
 void main()
 {
-    vec3 world = WorldPosition();
+#if defined(SKINNED)
+    vec4 rowX = BlendedRow(0), rowY = BlendedRow(1), rowZ = BlendedRow(2);
+    vec4 rest = vec4(aPosition, 1.0), restNormal = vec4(aNormal, 0.0);
+    vec3 position = vec3(dot(rowX, rest), dot(rowY, rest), dot(rowZ, rest));
+    vec3 localNormal = vec3(dot(rowX, restNormal), dot(rowY, restNormal), dot(rowZ, restNormal));
+#else
+    vec3 position = aPosition;
+    vec3 localNormal = aNormal;
+#endif
+    vec3 world = WorldPosition(position);
 #if defined(SILHOUETTE)
     // Brought toward the eye, so that grass at its feet or a tool in its hand does not count as an obstacle.
     world += normalize(uEye - world) * 1.1;
@@ -92,7 +114,7 @@ void main()
     vLit = aColor * aBaseColor;
     vLit.rgb = mix(vLit.rgb, aBlend.rgb, aBlend.a);
 #elif !defined(DEPTH_ONLY)
-    vec3 normal = WorldNormal();
+    vec3 normal = WorldNormal(localNormal);
     vec4 color = aColor * aBaseColor;
     vec3 albedo = color.rgb * color.rgb;
     float emission = aSwayAndEmission.y;
