@@ -299,10 +299,10 @@ TEST_F(CraftingWindowsTest, TheCellsShowWhatABatchTakesAndWhatIsMissing)
         EXPECT_EQ(amount->SliderValue().Value(), count) << context;
         EXPECT_EQ(amount->IsSliderVisible().Value(), hasSlider) << context;
         EXPECT_EQ(amount->DoesHaveEnoughResources().Value(), maximum > 0) << context;
-        EXPECT_EQ(amount->RequiredItemViewModel().Value()->count, cost) << context;
-        EXPECT_EQ(amount->RequiredItemViewModel().Value()->countColor, costColor) << context;
-        EXPECT_EQ(amount->ResultingItemViewModel().Value()->count, fmt::to_string(count)) << context;
-        EXPECT_EQ(amount->ResultingItemViewModel().Value()->countColor, yieldColor) << context;
+        EXPECT_EQ(amount->RequiredItemViewModel().Value()->Count(), cost) << context;
+        EXPECT_EQ(amount->RequiredItemViewModel().Value()->CountColor(), costColor) << context;
+        EXPECT_EQ(amount->ResultingItemViewModel().Value()->Count(), fmt::to_string(count)) << context;
+        EXPECT_EQ(amount->ResultingItemViewModel().Value()->CountColor(), yieldColor) << context;
     }
 }
 

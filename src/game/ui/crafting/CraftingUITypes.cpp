@@ -6,6 +6,7 @@
 #include "game/ui/crafting/hud/CraftingItemView.h"
 #include "game/ui/crafting/hud/CraftingItemsView.h"
 #include "game/ui/crafting/hud/CurrentToolView.h"
+#include "game/ui/crafting/parts/CompleteView.h"
 #include "game/ui/crafting/parts/CraftAmountView.h"
 #include "game/ui/crafting/parts/CraftItemView.h"
 #include "game/ui/crafting/parts/ItemsForAdView.h"
@@ -27,9 +28,9 @@ namespace Dustreach::UI {
 void RegisterCraftingUITypes()
 {
     Types::Register<CraftingItemsView, CraftingItemView, CurrentToolView, CrafterGoWindow, CrafterWindow,
-        CrafterWindowItemLockedView, CrafterWindowItemView, CraftAmountView, CraftAvailableView, CraftItemView,
-        CraftWorldObjectWindow, ItemsForAdView, ProgressView, SkipTimeView, SkipTimeWindow, ToolUpgradeAvailableView,
-        ToolUpgradedPanel, ToolUpgradeRequirementView, ToolUpgradeWorldObjectWindow>();
+        CrafterWindowItemLockedView, CrafterWindowItemView, CompleteView, CraftAmountView, CraftAvailableView,
+        CraftItemView, CraftWorldObjectWindow, ItemsForAdView, ProgressView, SkipTimeView, SkipTimeWindow,
+        ToolUpgradeAvailableView, ToolUpgradedPanel, ToolUpgradeRequirementView, ToolUpgradeWorldObjectWindow>();
     Types::Register<MailmanCraftingItemView, MailmanLocationView, MailmanNpcView, MailmanWindow, NpcCardView>();
 }
 

@@ -6,7 +6,6 @@
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
-#include "game/ui/crafting/parts/CraftItemView.h"
 #include "game/world/upgradables/UpgradableObjectData.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 

@@ -10,7 +10,7 @@
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
 #include "game/ui/PartBinder.h"
-#include "game/ui/crafting/parts/CraftItemView.h"
+#include "game/ui/crafting/parts/CompleteView.h"
 #include "game/ui/world/ObjectUpgradeTime.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectData.h"
@@ -61,7 +61,7 @@ void UpgradeObjectGoWindowViewModel::UpdateViews()
     if (stage == Stage::Running) {
         _craftProgressViewModel.SetValue(Make<ObjectUpgradeProgressViewModel>(_models, _data));
     } else if (stage == Stage::Completed) {
-        _craftCompletedViewModel.SetValue(Make<ICompleteViewModel>(_data.Icon()));
+        _craftCompletedViewModel.SetValue(Make<ICompleteViewModel>(_data.Icon(), nullptr, false, ""));
     }
     ShowStage(stage, _data.AreAllRequiredItemsApplied());
     OfferForVideo(stage == Stage::Preparing ? SelectItemGivenForAd() : ItemId::Undefined,

@@ -2,7 +2,7 @@
 
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "game/ui/crafting/crafter/CrafterWindowItemViewModel.h"
-#include "game/ui/crafting/parts/CraftItemView.h"
+#include "game/ui/crafting/parts/CompleteView.h"
 
 namespace Dustreach::UI {
 class CraftAmountView;

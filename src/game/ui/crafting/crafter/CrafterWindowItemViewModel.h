@@ -4,8 +4,8 @@
 #include "framework/reactive/ReactiveProperty.h"
 #include "game/items/crafting/CraftingItem.h"
 #include "game/items/crafting/WorkshopId.h"
+#include "game/ui/crafting/parts/CompleteView.h"
 #include "game/ui/crafting/parts/CraftAmountView.h"
-#include "game/ui/crafting/parts/CraftItemView.h"
 
 namespace Dustreach {
 class CraftModel;

@@ -30,11 +30,11 @@ public:
     /// A little over half.
     [[nodiscard]] static int InitialCount(int maximum) { return std::min(maximum / 2 + 1, maximum); }
 
-    [[nodiscard]] const IReactiveProperty<Ref<CraftItemViewModel>>& RequiredItemViewModel() const
+    [[nodiscard]] const IReactiveProperty<Ref<ICraftItemViewModel>>& RequiredItemViewModel() const
     {
         return _requiredItem;
     }
-    [[nodiscard]] const IReactiveProperty<Ref<CraftItemViewModel>>& ResultingItemViewModel() const
+    [[nodiscard]] const IReactiveProperty<Ref<ICraftItemViewModel>>& ResultingItemViewModel() const
     {
         return _resultingItem;
     }
@@ -64,8 +64,8 @@ private:
     const InventoryModel& _inventory;
     HapticModel& _haptics;
     const ItemCraftSettings& _recipe;
-    ReactiveProperty<Ref<CraftItemViewModel>> _requiredItem;
-    ReactiveProperty<Ref<CraftItemViewModel>> _resultingItem;
+    ReactiveProperty<Ref<ICraftItemViewModel>> _requiredItem;
+    ReactiveProperty<Ref<ICraftItemViewModel>> _resultingItem;
     ReactiveProperty<int> _minimum;
     ReactiveProperty<int> _maximum;
     ReactiveProperty<int> _count;

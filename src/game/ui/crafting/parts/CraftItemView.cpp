@@ -6,41 +6,53 @@
 #include "game/items/catalogue/ItemBackgroundSettings.h"
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/items/crafting/CraftSettings.h"
-#include "game/items/crafting/CraftingItem.h"
 #include "game/items/equipment/RarityGrade.h"
 #include "game/models/SettingsModel.h"
 
 namespace Dustreach::UI {
 
-CraftItemViewModel::CraftItemViewModel(const SettingsModel& settings, ItemId item, int amount, Color color)
-    : icon(settings.Local().Items().IconOf(item))
-    , tierIcon(settings.Local().ItemBackground().GetBackgroundForCategory(
+namespace {
+
+/// What a batch costs, or, when one product can't be paid for and that is asked, what is owned.
+std::pair<int, Color> CostOf(
+    const InventoryModel& inventory, const ItemCraftRequirement& requirement, int selectedCount, bool checkSufficiency)
+{
+    if (checkSufficiency && !inventory.HasEnough(requirement.id, requirement.amount)) {
+        return {inventory.AmountOf(requirement.id), ItemRequiredForCraftViewModel::NotEnoughColor};
+    }
+    return {selectedCount * requirement.amount, ItemRequiredForCraftViewModel::EnoughColor};
+}
+
+}
+
+ICraftItemViewModel::ICraftItemViewModel(
+    const SettingsModel& settings, ItemId item, int amount, Color countColor, bool showOutline)
+    : _icon(settings.Local().Items().IconOf(item))
+    , _tierIcon(settings.Local().ItemBackground().GetBackgroundForCategory(
           item, settings.Local().Items().CategoryOf(item), Rarity{}))
-    , count(fmt::to_string(amount))
-    , countColor(color)
+    , _showOutline(showOutline)
+    , _count(fmt::to_string(amount))
+    , _countColor(countColor)
 {
 }
 
 CraftResultingItemViewModel::CraftResultingItemViewModel(
     const SettingsModel& settings, ItemId item, int maxItemsCanBeCrafted, int selectedCount, bool checkSufficiency)
-    : CraftItemViewModel(settings, item, selectedCount,
-        checkSufficiency && maxItemsCanBeCrafted <= 0 ? CountColors::Plain : CountColors::Enough)
+    : ICraftItemViewModel(settings, item, selectedCount,
+        checkSufficiency && maxItemsCanBeCrafted <= 0 ? NotEnoughColor : EnoughColor, true)
 {
-    showOutline = true;
 }
 
 ItemRequiredForCraftViewModel::ItemRequiredForCraftViewModel(const SettingsModel& settings,
     const InventoryModel& inventory, const ItemCraftRequirement& requirement, int selectedCount, bool checkSufficiency)
-    : CraftItemViewModel(settings, requirement.id, selectedCount * requirement.amount)
+    : ItemRequiredForCraftViewModel(
+        settings, requirement.id, CostOf(inventory, requirement, selectedCount, checkSufficiency))
 {
-    if (checkSufficiency && !inventory.HasEnough(requirement.id, requirement.amount)) {
-        count = fmt::to_string(inventory.AmountOf(requirement.id));
-        countColor = CountColors::NotEnough;
-    }
 }
 
-CraftCompletedViewModel::CraftCompletedViewModel(const SettingsModel& settings, const ICraftingItem& craftingItem)
-    : CraftItemViewModel(settings, craftingItem.GetItemId(), craftingItem.Count())
+ItemRequiredForCraftViewModel::ItemRequiredForCraftViewModel(
+    const SettingsModel& settings, ItemId item, std::pair<int, Color> cost)
+    : ICraftItemViewModel(settings, item, cost.first, cost.second)
 {
 }
 
@@ -52,14 +64,14 @@ void CraftItemView::Describe(Fields& fields)
     fields.Add("outline", _outline);
 }
 
-void CraftItemView::Init(const Ref<CraftItemViewModel>& viewModel, IReactivePropertyObserver&)
+void CraftItemView::Init(const Ref<ICraftItemViewModel>& viewModel, IReactivePropertyObserver&)
 {
-    _icon->SetSprite(viewModel->icon);
-    _tierIcon->Host().SetActive(static_cast<bool>(viewModel->tierIcon));
-    _tierIcon->SetSprite(viewModel->tierIcon);
-    _countLabel->SetText(viewModel->count);
-    _countLabel->SetColor(viewModel->countColor);
-    _outline->SetActive(viewModel->showOutline);
+    _icon->SetSprite(viewModel->Icon());
+    _tierIcon->Host().SetActive(static_cast<bool>(viewModel->TierIcon()));
+    _tierIcon->SetSprite(viewModel->TierIcon());
+    _countLabel->SetText(viewModel->Count());
+    _countLabel->SetColor(viewModel->CountColor());
+    _outline->SetActive(viewModel->ShowOutline());
 }
 
 }

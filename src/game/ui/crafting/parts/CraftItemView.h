@@ -6,7 +6,6 @@
 #include "game/items/ItemId.h"
 
 namespace Dustreach {
-class ICraftingItem;
 class InventoryModel;
 class SettingsModel;
 struct ItemCraftRequirement;
@@ -27,36 +26,47 @@ inline const Color Plain{1.0f, 1.0f, 1.0f, 1.0f};
 }
 
 /// What one cell shows. It never changes: its owner replaces it.
-struct CraftItemViewModel : Object {
-    explicit CraftItemViewModel(Asset<Sprite> picture)
-        : icon(std::move(picture))
-    {
-    }
-    CraftItemViewModel(const SettingsModel& settings, ItemId item, int amount, Color color = CountColors::Plain);
+class ICraftItemViewModel : public Object {
+public:
+    ICraftItemViewModel(const SettingsModel& settings, ItemId item, int amount, Color countColor = CountColors::Plain,
+        bool showOutline = false);
 
-    Asset<Sprite> icon;
-    /// The cell's background; none for what is no item.
-    Asset<Sprite> tierIcon;
-    std::string count;
-    Color countColor = CountColors::Plain;
-    bool showOutline = false;
+    [[nodiscard]] const Asset<Sprite>& Icon() const { return _icon; }
+    /// The cell's background for the item's category.
+    [[nodiscard]] const Asset<Sprite>& TierIcon() const { return _tierIcon; }
+    [[nodiscard]] bool ShowOutline() const { return _showOutline; }
+    [[nodiscard]] const std::string& Count() const { return _count; }
+    [[nodiscard]] const Color& CountColor() const { return _countColor; }
+
+private:
+    Asset<Sprite> _icon;
+    Asset<Sprite> _tierIcon;
+    bool _showOutline;
+    std::string _count;
+    Color _countColor;
 };
 
 /// The product of a batch, outlined. Its count is green, unless sufficiency is asked and none can be made.
-struct CraftResultingItemViewModel final : CraftItemViewModel {
+class CraftResultingItemViewModel final : public ICraftItemViewModel {
+public:
+    static inline const Color EnoughColor = CountColors::Enough;
+    static inline const Color NotEnoughColor = CountColors::Plain;
+
     CraftResultingItemViewModel(
         const SettingsModel& settings, ItemId item, int maxItemsCanBeCrafted, int selectedCount, bool checkSufficiency);
 };
 
 /// What a batch costs. When sufficiency is asked and one product can't be paid, it shows what is owned, in red.
-struct ItemRequiredForCraftViewModel final : CraftItemViewModel {
+class ItemRequiredForCraftViewModel final : public ICraftItemViewModel {
+public:
+    static inline const Color EnoughColor = CountColors::Plain;
+    static inline const Color NotEnoughColor = CountColors::NotEnough;
+
     ItemRequiredForCraftViewModel(const SettingsModel& settings, const InventoryModel& inventory,
         const ItemCraftRequirement& requirement, int selectedCount, bool checkSufficiency);
-};
 
-/// A finished batch, waiting to be claimed.
-struct CraftCompletedViewModel final : CraftItemViewModel {
-    CraftCompletedViewModel(const SettingsModel& settings, const ICraftingItem& craftingItem);
+private:
+    ItemRequiredForCraftViewModel(const SettingsModel& settings, ItemId item, std::pair<int, Color> cost);
 };
 
 /// ui/crafting/cell: an input, a product, or a building that is being worked on.
@@ -64,7 +74,7 @@ class CraftItemView final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Init(const Ref<CraftItemViewModel>& viewModel, IReactivePropertyObserver& observer);
+    void Init(const Ref<ICraftItemViewModel>& viewModel, IReactivePropertyObserver& observer);
 
 private:
     Handle<Image> _icon;
@@ -72,9 +82,5 @@ private:
     Handle<Text> _countLabel;
     Handle<SceneObject> _outline;
 };
-
-/// The result of a finished job, waiting to be claimed.
-using CompleteView = CraftItemView;
-using ICompleteViewModel = CraftItemViewModel;
 
 }

@@ -4,7 +4,7 @@
 #include "framework/reactive/ViewModel.h"
 #include "game/bridges/AdPlacement.h"
 #include "game/items/ItemId.h"
-#include "game/ui/crafting/parts/CraftItemView.h"
+#include "game/ui/crafting/parts/CompleteView.h"
 #include "game/ui/crafting/parts/ItemsForAdView.h"
 #include "game/ui/crafting/parts/ProgressView.h"
 #include "game/ui/crafting/skip/SkipTimeViewModel.h"

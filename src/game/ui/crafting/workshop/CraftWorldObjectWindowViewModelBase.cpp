@@ -13,7 +13,7 @@
 #include "game/models/SettingsModel.h"
 #include "game/ui/PartBinder.h"
 #include "game/ui/crafting/WorkshopAccess.h"
-#include "game/ui/crafting/parts/CraftItemView.h"
+#include "game/ui/crafting/parts/CompleteView.h"
 #include "game/ui/crafting/parts/ProgressView.h"
 #include "game/ui/crafting/skip/SkipTimeViewModel.h"
 #include "game/world/drops/ItemsDropModel.h"
