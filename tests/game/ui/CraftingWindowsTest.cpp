@@ -3,6 +3,7 @@
 #include "game/items/InventoryModel.h"
 #include "game/items/crafting/CraftModel.h"
 #include "game/items/crafting/CraftSettings.h"
+#include "game/items/crafting/Workshop.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
@@ -10,6 +11,7 @@
 #include "game/ui/crafting/hud/CurrentToolView.h"
 #include "game/ui/crafting/parts/CraftAmountView.h"
 #include "game/ui/crafting/skip/SkipTimeWindow.h"
+#include "game/ui/crafting/workshop/CraftWorldObjectWindow.h"
 #include "game/ui/crafting/workshop/ToolUpgradeAvailableView.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 #include "support/YardTest.h"
@@ -178,6 +180,21 @@ TEST_F(CraftingWindowsTest, TheSkipWindowClosesWhenThereIsNothingLeftToSkip)
     Settle();
     EXPECT_FALSE(Get<UIModel>().GetWindow<SkipTimeWindow>());
     EXPECT_TRUE(Shows("READY"));
+}
+
+TEST_F(CraftingWindowsTest, AWorkshopWindowLetGoOfStopsFollowingItsBatch)
+{
+    StartYard(NailPress);
+    Give(ItemId::Iron, 2);
+    Get<CraftModel>().StartCraft(WorkshopId::NailPress, ItemId::Nail, 2);
+    const auto window = Make<CraftWorldObjectWindowViewModel>(GetGame().GetState(), Named("Workshop").Get<Workshop>());
+    const Ref<IProgressViewModel> progress = window->GetCraftProgressViewModel().Value();
+    ASSERT_TRUE(progress);
+
+    window->Dispose();
+    const float shown = progress->Progress().Value();
+    RunSeconds(1.0f);
+    EXPECT_EQ(progress->Progress().Value(), shown);
 }
 
 TEST_F(CraftingWindowsTest, ACraftersRowMakesOnlyWhatIsLeftToPayFor)

@@ -30,6 +30,12 @@ void CraftWorldObjectWindowViewModel::HandleStopCraftButtonClick()
     _craft.StopCraft(_workshopId);
 }
 
+void CraftWorldObjectWindowViewModel::Dispose()
+{
+    CraftWorldObjectWindowViewModelBase::Dispose();
+    Replace(_craftAvailableViewModel, nullptr);
+}
+
 void CraftWorldObjectWindowViewModel::ShowRecipe(const ItemCraftSettings* recipe)
 {
     Replace(_craftAvailableViewModel,

@@ -33,6 +33,7 @@ public:
 
     void HandleCraftButtonClick() override;
     void HandleStopCraftButtonClick() override;
+    void Dispose() override;
 
 private:
     [[nodiscard]] AdPlacement GetAdditionalItemsAdPlacement() const override

@@ -72,6 +72,12 @@ void ICraftWorldObjectWindowViewModel::HandleVisibilityChanged(bool isVisible)
     }
 }
 
+void ICraftWorldObjectWindowViewModel::Dispose()
+{
+    ViewModel::Dispose();
+    Replace(_craftProgressViewModel, nullptr);
+}
+
 void ICraftWorldObjectWindowViewModel::UpdateElementsVisibility()
 {
     if (_isVisible) {

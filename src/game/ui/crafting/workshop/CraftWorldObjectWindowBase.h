@@ -78,6 +78,8 @@ public:
     virtual void HandleCraftButtonClick() = 0;
     virtual void HandleClaimButtonClick() = 0;
     void HandleVisibilityChanged(bool isVisible);
+    /// Also lets go of the sub-views' view models, which would otherwise go on following the job.
+    void Dispose() override;
 
 protected:
     ICraftWorldObjectWindowViewModel(IModelsHolder& models, const Gameplay::IInteractable& place);
