@@ -110,7 +110,7 @@ void UpgradeObjectGoWindow::Describe(Fields& fields)
 
 void UpgradeObjectGoWindow::Init(const Ref<UpgradeObjectGoWindowViewModel>& viewModel)
 {
-    Bind(viewModel);
+    CraftWorldObjectWindowBase::Init(viewModel);
     PartBinder(*this, *this).SubView(viewModel->ApplyItems(), *_applyItemsView);
 }
 

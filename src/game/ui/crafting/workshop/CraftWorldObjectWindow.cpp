@@ -63,7 +63,7 @@ void CraftWorldObjectWindow::OnCreate()
 
 void CraftWorldObjectWindow::Init(Ref<CraftWorldObjectWindowViewModel> viewModel)
 {
-    Bind(viewModel);
+    CraftWorldObjectWindowBase::Init(viewModel);
     _viewModel = viewModel.Get();
     const PartBinder bind(*this, *this);
     bind.SubView(viewModel->GetCraftAvailableViewModel(), *_craftAvailableView);

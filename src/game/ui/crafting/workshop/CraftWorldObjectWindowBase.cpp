@@ -125,7 +125,7 @@ void CraftWorldObjectWindowBase::OnCreate()
     _claimButton->OnClick.Subscribe(this, [this] { _viewModel->HandleClaimButtonClick(); });
 }
 
-void CraftWorldObjectWindowBase::Bind(Ref<ICraftWorldObjectWindowViewModel> viewModel)
+void CraftWorldObjectWindowBase::Init(Ref<ICraftWorldObjectWindowViewModel> viewModel)
 {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     const PartBinder bind(*this, *this);

@@ -131,7 +131,8 @@ public:
 
 protected:
     void OnCreate() override;
-    void Bind(Ref<ICraftWorldObjectWindowViewModel> viewModel);
+    /// Binds what every job window shows; a subclass's own `Init` calls it first.
+    void Init(Ref<ICraftWorldObjectWindowViewModel> viewModel);
 
 private:
     void OnBecomeVisible() override { ReportVisibility(true); }

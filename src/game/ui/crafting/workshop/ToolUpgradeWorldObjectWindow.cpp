@@ -63,7 +63,7 @@ void ToolUpgradeWorldObjectWindow::Describe(Fields& fields)
 
 void ToolUpgradeWorldObjectWindow::Init(const Ref<ToolUpgradeWorldObjectWindowViewModel>& viewModel)
 {
-    Bind(viewModel);
+    CraftWorldObjectWindowBase::Init(viewModel);
     const PartBinder bind(*this, *this);
     if (_toolUpgradeAvailableView) {
         bind.SubView(viewModel->GetToolUpgradeAvailableViewModel(), *_toolUpgradeAvailableView);
