@@ -36,10 +36,15 @@ inline constexpr int MaxFlyingIcons = 10;
 /// The offer of a missing item for a video.
 class ItemsForAdViewModel final : public ViewModel {
 public:
+    static constexpr const char* ItemsGivenForAdCountText = "<color=#0FEB7D>+{0}</color>";
+
     ItemsForAdViewModel(IModelsHolder& models, ItemId item, AdPlacement placement, std::string source);
 
     [[nodiscard]] const Asset<Sprite>& ItemsForAdSprite() const { return _sprite; }
-    [[nodiscard]] std::string ItemsForAdAmount() const { return fmt::format("<color=#0FEB7D>+{}</color>", _amount); }
+    [[nodiscard]] std::string ItemsForAdAmount() const
+    {
+        return fmt::format(fmt::runtime(ItemsGivenForAdCountText), _amount);
+    }
     [[nodiscard]] const IReactiveProperty<bool>& IsGetItemsAdLoadingVisible() const { return _video.IsLoading(); }
 
     void HandleGetResourcesButtonClick(Handle<RectTransform> origin);
