@@ -26,13 +26,14 @@ CrafterWindowItemViewModel::CrafterWindowItemViewModel(
     , _models(models)
     , _settings(models.Get<SettingsModel>())
     , _craft(models.Get<CraftModel>())
+    , _time(models.Get<TimeModel>())
     , _workshop(workshop.GetWorkshopId())
     , _product(product)
     , _productName(product.namePlural)
 {
     UpdateState();
     SubscribeToBatch(_craft, _workshop, this, [this] { UpdateState(); });
-    models.Get<TimeModel>().FrameTick.Subscribe(this, &CrafterWindowItemViewModel::UpdateProgress);
+    _time.FrameTick.Subscribe(this, &CrafterWindowItemViewModel::UpdateProgress);
     if (const BigObjectiveTaskConfig* requirement = workshop.TasksProgressRequirement()) {
         WatchLock(*requirement);
     }
@@ -89,8 +90,7 @@ void CrafterWindowItemViewModel::UpdateProgress()
 {
     bool canSkip = false;
     if (_craftingItem) {
-        const float secondsLeft =
-            std::max(_models.Get<TimeModel>().GetSecondsLeft(_craftingItem->CraftDoneTime()), 0.0f);
+        const float secondsLeft = std::max(_time.GetSecondsLeft(_craftingItem->CraftDoneTime()), 0.0f);
         ShowTimeLeft(secondsLeft, _totalDuration, _progress, _timeLeft);
         canSkip = secondsLeft > _settings.Remote().GetAdSettings().MinTimeLeftToShowSkipButtons();
     }

@@ -12,6 +12,7 @@ class CraftModel;
 class IModelsHolder;
 class IWorkshopInfo;
 class SettingsModel;
+class TimeModel;
 struct ItemCraftSettings;
 struct ItemSettings;
 }
@@ -85,6 +86,7 @@ private:
     IModelsHolder& _models;
     const SettingsModel& _settings;
     CraftModel& _craft;
+    TimeModel& _time;
     WorkshopId _workshop;
     const ItemSettings& _product;
     std::string _productName;
