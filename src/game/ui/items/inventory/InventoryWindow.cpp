@@ -50,12 +50,12 @@ void InventoryWindow::Init(Ref<InventoryWindowViewModel> viewModel)
     bind.Active(_viewModel->IsMergeBadgeVisible(), *_mergeBadge);
     bind.Active(_viewModel->IsPerksButtonVisible(), _perksButton->Host());
     bind.Active(_viewModel->IsPerksBadgeVisible(), *_perksBadge);
-    _itemList->Init(_viewModel->ItemListViewModel(), *this, *_scrollView);
-    _resourcesPanel->Init(_viewModel->ResourcesPanelViewModel(), *this);
+    _itemList->Init(_viewModel->GetItemListViewModel(), *this, *_scrollView);
+    _resourcesPanel->Init(_viewModel->GetResourcesPanelViewModel(), *this);
     _cpStat->Init(_viewModel->CpViewModel(), *this);
     _hpStat->Init(_viewModel->HpViewModel(), *this);
     _atkStat->Init(_viewModel->AtkViewModel(), *this);
-    _toolView->Init(_viewModel->ToolViewModel());
+    _toolView->Init(_viewModel->GetToolViewModel());
     const auto& slotViewModels = _viewModel->SlotViewsModels();
     for (const EquipmentSlotPair& pair : _slots) {
         if (const auto found = slotViewModels.find(pair.slot); found != slotViewModels.end()) {
@@ -64,7 +64,7 @@ void InventoryWindow::Init(Ref<InventoryWindowViewModel> viewModel)
     }
     // From here on the window only shows and hides the figure.
     if (_viewModel->CharacterEnabled().Value()) {
-        _characterView->Init(_viewModel->CharacterViewModel(), *this);
+        _characterView->Init(_viewModel->GetCharacterViewModel(), *this);
     }
 }
 

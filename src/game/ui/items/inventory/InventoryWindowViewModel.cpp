@@ -33,13 +33,13 @@ InventoryWindowViewModel::InventoryWindowViewModel(IModelsHolder& models)
     , _ui(models.Get<UIModel>())
     , _inventory(models.Get<InventoryModel>())
     , _settings(models.Get<SettingsModel>())
-    , _itemList(Make<UI::ItemListViewModel>(_inventory, _settings, _selectedTab.Value(), OpenOnClick()))
-    , _resourcesPanel(Make<UI::ResourcesPanelViewModel>(
+    , _itemList(Make<ItemListViewModel>(_inventory, _settings, _selectedTab.Value(), OpenOnClick()))
+    , _resourcesPanel(Make<ResourcesPanelViewModel>(
           _models, ResourcesPanelOptions{.categories = {ItemCategory::Currency}, .itemsToExclude = {ItemId::Crystal}}))
     , _cp(Make<CombatStatViewModel>(CombatStat::CombatPower, _inventory, _settings, true))
     , _atk(Make<CombatStatViewModel>(CombatStat::Attack, _inventory, _settings, true))
     , _hp(Make<CombatStatViewModel>(CombatStat::Hp, _inventory, _settings, true))
-    , _character(Make<UI::CharacterViewModel>(_settings, _inventory))
+    , _character(Make<CharacterViewModel>(_settings, _inventory))
     , _tool(models.Get<Gameplay::CharacterGatheringModel>())
     , _merger(Make<EquipmentMerger>(_inventory, _settings))
 {

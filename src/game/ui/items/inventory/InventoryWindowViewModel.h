@@ -26,19 +26,19 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& IsPerksButtonVisible() const { return _isPerksButtonVisible; }
     /// The next primary perk can be bought now.
     [[nodiscard]] const IReactiveProperty<bool>& IsPerksBadgeVisible() const { return _isPerksBadgeVisible; }
-    [[nodiscard]] const Ref<UI::ItemListViewModel>& ItemListViewModel() const { return _itemList; }
+    [[nodiscard]] const Ref<ItemListViewModel>& GetItemListViewModel() const { return _itemList; }
     /// The currencies, without crystals.
-    [[nodiscard]] const Ref<UI::ResourcesPanelViewModel>& ResourcesPanelViewModel() const { return _resourcesPanel; }
+    [[nodiscard]] const Ref<ResourcesPanelViewModel>& GetResourcesPanelViewModel() const { return _resourcesPanel; }
     /// One for each slot that has an outline to show while it is empty.
     [[nodiscard]] const std::map<EquipmentSlot, Ref<EquipmentSlotViewModel>>& SlotViewsModels() const
     {
         return _slotViewsModels;
     }
-    [[nodiscard]] const UI::ToolViewModel& ToolViewModel() const { return _tool; }
+    [[nodiscard]] const ToolViewModel& GetToolViewModel() const { return _tool; }
     [[nodiscard]] const Ref<CombatStatViewModel>& CpViewModel() const { return _cp; }
     [[nodiscard]] const Ref<CombatStatViewModel>& AtkViewModel() const { return _atk; }
     [[nodiscard]] const Ref<CombatStatViewModel>& HpViewModel() const { return _hp; }
-    [[nodiscard]] const Ref<UI::CharacterViewModel>& CharacterViewModel() const { return _character; }
+    [[nodiscard]] const Ref<CharacterViewModel>& GetCharacterViewModel() const { return _character; }
 
     void HandleEquipmentTabButtonClick() { SelectTab(InventoryTabType::Equipment); }
     void HandleResourcesTabButtonClick() { SelectTab(InventoryTabType::Resources); }
@@ -66,14 +66,14 @@ private:
     ReactiveProperty<bool> _isMergeBadgeVisible;
     ReactiveProperty<bool> _isPerksButtonVisible;
     ReactiveProperty<bool> _isPerksBadgeVisible;
-    Ref<UI::ItemListViewModel> _itemList;
-    Ref<UI::ResourcesPanelViewModel> _resourcesPanel;
+    Ref<ItemListViewModel> _itemList;
+    Ref<ResourcesPanelViewModel> _resourcesPanel;
     Ref<CombatStatViewModel> _cp;
     Ref<CombatStatViewModel> _atk;
     Ref<CombatStatViewModel> _hp;
-    Ref<UI::CharacterViewModel> _character;
+    Ref<CharacterViewModel> _character;
     std::map<EquipmentSlot, Ref<EquipmentSlotViewModel>> _slotViewsModels;
-    UI::ToolViewModel _tool;
+    ToolViewModel _tool;
     /// Asked only whether any merge can be made; nothing else may use it.
     Ref<EquipmentMerger> _merger;
 };
