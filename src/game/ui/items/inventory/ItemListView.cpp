@@ -34,7 +34,7 @@ void ItemSectionView::Show(
     std::string_view title, const ItemCellList& items, const Template& cell, const InventoryListView& list)
 {
     Host().SetActive(!items.empty());
-    _header->SetText(title);
+    _header->UpdateText(title);
     _header->Host().SetActive(!title.empty());
     _cells.Show(items, cell, *_grid, [&list](auto& view, const auto& item) { list.InitCell(view, item); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/reactive/IReactivePropertyObserver.h"
+#include "game/ui/common/TextView.h"
 #include "game/ui/common/cells/InventoryItemView.h"
 #include "game/ui/items/ViewList.h"
 #include "game/ui/items/inventory/ItemListViewModel.h"
@@ -34,7 +35,7 @@ public:
     void Show(std::string_view title, const ItemCellList& items, const Template& cell, const InventoryListView& list);
 
 private:
-    Handle<Text> _header;
+    Handle<TextView> _header;
     Handle<SceneObject> _grid;
     ViewList<InventoryItemViewComponent> _cells;
 };
