@@ -266,4 +266,37 @@ TEST_F(ItemWindowsTest, TheFigureTakesTheDefaultForWhatIsTakenOffAndKeepsItsLook
     EXPECT_EQ(look("WornTop"), "models/outfits/DefaultTop");
 }
 
+TEST_F(ItemWindowsTest, TheFigureHearsOfEveryOutfitChangeButNotOfTheSameGunLookAgain)
+{
+    StartGame();
+    const auto hat = GivePiece(ItemId::AdventureHat);
+    const auto gun = GivePiece(ItemId::Revolver);
+    const auto spareGun = GivePiece(ItemId::Revolver);
+    Gear().UnEquipItem(*gun);
+    const auto figure = Make<CharacterViewModel>(Settings(), Inventory());
+    EXPECT_FALSE(figure->IsGunVisible().Value());
+    EXPECT_FALSE(figure->EquippedGun().Value());
+    EXPECT_EQ(figure->EquippedOutfit().at(EquipmentSlot::Hat), &hat.As<Outfit>()->Assets());
+
+    int gunLooks = 0;
+    figure->EquippedGun().Changed.Subscribe(&_owner, [&] { ++gunLooks; });
+    std::vector<EquipmentSlot> redrawn;
+    figure->OutfitSlotToRedraw().Changed.Subscribe(&_owner, [&] {
+        if (figure->OutfitSlotToRedraw().Value() != EquipmentSlot::Unset) {
+            redrawn.push_back(figure->OutfitSlotToRedraw().Value());
+        }
+    });
+
+    Gear().EquipItem(*gun);
+    EXPECT_TRUE(figure->IsGunVisible().Value());
+    EXPECT_EQ(gunLooks, 1);
+    Gear().EquipItem(*spareGun);
+    EXPECT_EQ(gunLooks, 1) << "the same revolver's look";
+
+    Gear().UnEquipItem(*hat);
+    Gear().EquipItem(*hat);
+    EXPECT_THAT(redrawn, ElementsAre(EquipmentSlot::Hat, EquipmentSlot::Hat));
+    EXPECT_EQ(figure->OutfitSlotToRedraw().Value(), EquipmentSlot::Unset);
+}
+
 }
