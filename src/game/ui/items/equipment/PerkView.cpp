@@ -14,9 +14,6 @@ namespace Dustreach::UI {
 
 namespace {
 
-constexpr Color ActiveGreen{0.0627f, 0.921f, 0.49f, 1.0f};
-constexpr Color InactiveGrey{0.6f, 0.63f, 0.61f, 1.0f};
-constexpr Color InactiveIconColor{1.0f, 1.0f, 1.0f, 0.6f};
 constexpr Color Untinted{1.0f, 1.0f, 1.0f, 1.0f};
 
 }

@@ -15,6 +15,10 @@ namespace Dustreach::UI {
 /// A perk of a piece, which works once the piece has the perk's rarity.
 class PerkViewModel final : public ViewModel {
 public:
+    /// The bonus of a perk that works; one that doesn't is grey, its description too.
+    static constexpr Color ActiveGreen{0.0627f, 0.921f, 0.49f, 1.0f};
+    static constexpr Color InactiveGrey{0.6f, 0.63f, 0.61f, 1.0f};
+
     PerkViewModel(EquipmentPerk perk, Rarity rarity, PieceContext context);
 
     [[nodiscard]] Asset<Sprite> Background() const;
@@ -40,6 +44,9 @@ public:
     void Init(Ref<PerkViewModel> viewModel, IReactivePropertyObserver& observer);
 
 private:
+    /// A locked perk's icon shows faintly.
+    static constexpr Color InactiveIconColor{1.0f, 1.0f, 1.0f, 0.6f};
+
     void ShowActivity(bool isActive);
 
     Handle<Image> _background;
