@@ -156,6 +156,24 @@ TEST_F(ItemWindowsTest, MaxUpBuysTheLevelsThatThePurseAffordsAndStopsAtTheFirstR
     EXPECT_EQ(card->StatGainValue().Value(), "MAXED");
 }
 
+TEST_F(ItemWindowsTest, APerkRowTurnsFromGreyToGreenWhenThePieceReachesItsRarityWhileTheCardIsOpen)
+{
+    StartGame();
+    const auto gun = GivePiece(ItemId::Revolver);
+    const auto card = Make<EquipmentWindowViewModel>(ContextOf(gun));
+    ASSERT_EQ(card->Perks().size(), 4U);
+    const auto& uncommon = *card->Perks()[0];
+    EXPECT_FALSE(uncommon.Active().Value());
+    EXPECT_EQ(uncommon.PerkValueText().Value(), "<color=#99A19CFF>+3%</color>");
+    EXPECT_TRUE(uncommon.DescriptionText().Value().starts_with("<color=#99A19CFF>"));
+
+    Gear().SetRarity(*gun, {Rarity::Uncommon, Grade::GradeI});
+    EXPECT_TRUE(uncommon.Active().Value());
+    EXPECT_EQ(uncommon.PerkValueText().Value(), "<color=#10EB7DFF>+3%</color>");
+    EXPECT_FALSE(uncommon.DescriptionText().Value().starts_with("<color="));
+    EXPECT_FALSE(card->Perks()[1]->Active().Value()) << "the rare perk";
+}
+
 TEST_F(ItemWindowsTest, ScrapListsThePieceAsItWillBeAndThenTheRefund)
 {
     StartGame();
