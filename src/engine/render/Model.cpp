@@ -73,7 +73,8 @@ void Model::Submit(IMeshSink& sink)
 
 bool Model::CanBeMerged() const
 {
-    return _asset && _asset->clips.empty() && !FindMaterial() && CastsShadow() && !ShowsThroughObstacles();
+    return _asset && _asset->clips.empty() && !FindMaterial() && CastsShadow() && !ShowsThroughObstacles()
+        && !IsBulky();
 }
 
 void Model::BuildNodeObjects()

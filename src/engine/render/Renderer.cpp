@@ -24,6 +24,7 @@ void Renderer::Describe(Fields& fields)
     fields.Optional("sortingOrder", _sortingOrder);
     fields.Optional("castsShadow", _castsShadow);
     fields.Optional("showsThroughObstacles", _showsThroughObstacles);
+    fields.Optional("isBulky", _isBulky);
 }
 
 bool Renderer::IsVisible() const

@@ -52,6 +52,9 @@ public:
     [[nodiscard]] bool CastsShadow() const { return _castsShadow; }
     /// Whether its silhouette is drawn where something stands in front of it.
     [[nodiscard]] virtual bool ShowsThroughObstacles() const { return _showsThroughObstacles; }
+    /// Whether such a silhouette also shows through it when it stands right beside the figure, as a big body does in
+    /// a close fight. Other obstacles count only from a little way in front, so that grass at a figure's feet doesn't.
+    [[nodiscard]] bool IsBulky() const { return _isBulky; }
     [[nodiscard]] bool IsOnScreenCanvas() const;
 
     /// The enabled renderers, in the order in which they were enabled. Drawing enables and disables none.
@@ -80,6 +83,7 @@ private:
     std::uint64_t _registration = 0;
     bool _castsShadow = true;
     bool _showsThroughObstacles = false;
+    bool _isBulky = false;
     bool _isMerged = false;
 };
 

@@ -167,6 +167,24 @@ TEST_F(FrameTest, APosedFigureIsDrawnItsShadowThrownAndItsSilhouetteShownWhereIt
     EXPECT_EQ(Hue(PixelAt({1.7f, 6, -1.8f})), 'b');
 }
 
+TEST_F(FrameTest, AFigureShowsThroughABulkyBodyRightInFrontOfItAndNotThroughAnythingElseThere)
+{
+    // Half a metre above two figures: a body on the left, and something else on the right.
+    const Ref<Mesh> figure = AddSquare({0, -5, 0}, 2, Red).GetMesh();
+    const Ref<Mesh> cover = AddSquare({0, -5, 0}, 3, Blue).GetMesh();
+    for (const float x : {-3.0f, 3.0f}) {
+        Spawn(fmt::format(R"({{"position": [{}, 0, 0], "MeshRenderer": {{"showsThroughObstacles": true}}}})", x))
+            .Get<MeshRenderer>()
+            .SetMesh(figure);
+        Spawn(fmt::format(R"({{"position": [{}, 0.5, 0], "MeshRenderer": {{"isBulky": {}}}}})", x, x < 0.0f))
+            .Get<MeshRenderer>()
+            .SetMesh(cover);
+    }
+
+    EXPECT_GT(PixelAt({-3, 0, 0}).g, 0.3f);
+    EXPECT_EQ(Hue(PixelAt({3, 0, 0})), 'b');
+}
+
 TEST_F(FrameTest, MergedDecorationCostsOneCallAndStillFollowsChanges)
 {
     SceneObject& area = Spawn(R"({"StillDecoration": {}, "children": [

@@ -34,7 +34,7 @@ void DrawList::Sort()
     const auto order = [](const DrawItem& item) {
         return std::tuple(std::min(item.surface, Surface::Transparent), item.sortingOrder, item.rank);
     };
-    for (std::vector<DrawItem>* items : {&_scenery, &_figures, &_blended, &_casters}) {
+    for (std::vector<DrawItem>* items : {&_scenery, &_bodies, &_figures, &_blended, &_casters}) {
         std::ranges::stable_sort(*items, {}, order);
     }
 }
@@ -109,7 +109,13 @@ std::vector<DrawItem>& DrawList::ListFor(const DrawItem& item)
     if (item.surface > Surface::Decal) {
         return _blended;
     }
-    return item.surface == Surface::Opaque && _renderer->ShowsThroughObstacles() ? _figures : _scenery;
+    if (item.surface != Surface::Opaque) {
+        return _scenery;
+    }
+    if (_renderer->ShowsThroughObstacles()) {
+        return _figures;
+    }
+    return _renderer->IsBulky() ? _bodies : _scenery;
 }
 
 }

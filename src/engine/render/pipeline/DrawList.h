@@ -37,6 +37,8 @@ public:
     void Sort();
 
     [[nodiscard]] std::span<const DrawItem> Scenery() const { return _scenery; }
+    /// The opaque items of bulky renderers, which are obstacles to the figures even right beside them.
+    [[nodiscard]] std::span<const DrawItem> Bodies() const { return _bodies; }
     /// The opaque items that show through obstacles.
     [[nodiscard]] std::span<const DrawItem> Figures() const { return _figures; }
     /// What is drawn over the opaque items, back to front.
@@ -62,6 +64,7 @@ private:
     const Renderer* _renderer = nullptr;
     std::unordered_map<const MeshPart*, float> _partRanks;
     std::vector<DrawItem> _scenery;
+    std::vector<DrawItem> _bodies;
     std::vector<DrawItem> _figures;
     std::vector<DrawItem> _blended;
     std::vector<DrawItem> _casters;

@@ -244,7 +244,8 @@ void FramePainter::DrawOnInterface(
     if (list.SeenBounds().IsEmpty()) {
         return;
     }
-    if (frame.quality.antiAliasing == AntiAliasing::None || (list.Scenery().empty() && list.Figures().empty())) {
+    if (frame.quality.antiAliasing == AntiAliasing::None
+        || (list.Scenery().empty() && list.Bodies().empty() && list.Figures().empty())) {
         glClear(GL_DEPTH_BUFFER_BIT);
         _meshes.Draw(list, pass, false);
         return;

@@ -14,6 +14,11 @@ constexpr int TextureUnit = 0;
 constexpr int ShadowUnit = 1;
 /// A surface looks its shadow up this many texels above itself, or it would shadow itself in stripes.
 constexpr float ShadowOffsetInTexels = 1.3f;
+constexpr GLuint SilhouetteStencilBit = 1;
+constexpr GLuint BodyStencilBit = 2;
+constexpr GLuint AllStencilBits = 0xFF;
+/// How far toward the eye a silhouette is tested against a body: only enough that the two never fight for a pixel.
+constexpr float BodySilhouetteLead = 0.05f;
 
 Vec3 Linear(Color color)
 {
@@ -79,6 +84,7 @@ void SetUniforms(Shader& shader, const PassSettings& settings)
     shader.Set("uTint", Linear(settings.tint));
     shader.Set("uTime", Time::Now());
     shader.Set("uWind", settings.wind);
+    shader.Set("uSilhouetteLead", settings.silhouetteLead);
     shader.Set("uTexture", TextureUnit);
     shader.Set("uShadowMap", ShadowUnit);
     SetLampUniforms(shader, settings);
@@ -114,8 +120,9 @@ void MeshPainter::Draw(const DrawList& list, const PassSettings& settings, bool 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     DrawItems(list.Scenery(), Pass::Color, settings);
+    DrawBodies(list.Bodies(), settings);
     if (drawsSilhouettes) {
-        DrawSilhouettes(list.Figures(), settings);
+        DrawSilhouettes(list.Figures(), settings, !list.Bodies().empty());
     }
     DrawItems(list.Figures(), Pass::Color, settings);
     DrawItems(list.Blended(), Pass::Color, settings);
@@ -138,19 +145,44 @@ void MeshPainter::PrepareInterfaceShaders()
     }
 }
 
+// The stencil's first bit marks a pixel that already has its silhouette, and the second one where a body is seen.
+void MeshPainter::DrawBodies(std::span<const DrawItem> items, const PassSettings& settings)
+{
+    if (items.empty()) {
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(BodyStencilBit);
+    glStencilFunc(GL_ALWAYS, BodyStencilBit, BodyStencilBit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    DrawItems(items, Pass::Color, settings);
+    glStencilMask(AllStencilBits);
+    glDisable(GL_STENCIL_TEST);
+}
+
 // Before the figures themselves are in the depth buffer, so that an arm never counts as an obstacle to its body.
-void MeshPainter::DrawSilhouettes(std::span<const DrawItem> items, const PassSettings& settings)
+void MeshPainter::DrawSilhouettes(std::span<const DrawItem> items, const PassSettings& settings, bool hasBodies)
 {
     glEnable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_GREATER);
-    // The stencil lets each pixel be blended once.
+    // Each pixel is blended once: first behind whatever stands a little way in front of the figure, then behind a
+    // body however near it stands.
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilMask(SilhouetteStencilBit);
+    glStencilFunc(GL_NOTEQUAL, SilhouetteStencilBit, SilhouetteStencilBit);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     DrawItems(items, Pass::Silhouette, settings);
+    if (hasBodies) {
+        PassSettings upClose = settings;
+        upClose.silhouetteLead = BodySilhouetteLead;
+        glStencilFunc(GL_EQUAL, BodyStencilBit, AllStencilBits);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+        DrawItems(items, Pass::Silhouette, upClose);
+    }
+    glStencilMask(AllStencilBits);
     glDisable(GL_STENCIL_TEST);
     glDepthFunc(GL_LEQUAL);
 }

@@ -21,6 +21,9 @@ struct PassSettings {
     /// None: nothing is in shadow.
     ShadowMap* shadows = nullptr;
     int shadowTaps = 1;
+    /// How far toward the eye a figure's silhouette is tested, in metres, so that grass at its feet or a tool in its
+    /// hand does not count as an obstacle.
+    float silhouetteLead = 1.1f;
 };
 
 /// Turns draw items into draw calls, one for each run of copies of a mesh.
@@ -42,7 +45,8 @@ public:
 private:
     enum class Pass { Depth, Silhouette, Color };
 
-    void DrawSilhouettes(std::span<const DrawItem> items, const PassSettings& settings);
+    void DrawBodies(std::span<const DrawItem> items, const PassSettings& settings);
+    void DrawSilhouettes(std::span<const DrawItem> items, const PassSettings& settings, bool hasBodies);
     void DrawItems(std::span<const DrawItem> items, Pass pass, const PassSettings& settings);
     void UploadInstances(std::span<const DrawItem> items);
     void DrawRun(const DrawItem& item, size_t firstInstance, size_t count);

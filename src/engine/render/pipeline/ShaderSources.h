@@ -32,6 +32,7 @@ uniform float uTime;
 uniform float uWind;
 uniform float uSaturation;
 uniform float uShadowOffset;
+uniform float uSilhouetteLead;
 uniform int uLampCount;
 uniform vec4 uLampPlaces[MOST_LAMPS];
 uniform vec4 uLampColors[MOST_LAMPS];
@@ -107,8 +108,7 @@ void main()
 #endif
     vec3 world = WorldPosition(position);
 #if defined(SILHOUETTE)
-    // Brought toward the eye, so that grass at its feet or a tool in its hand does not count as an obstacle.
-    world += normalize(uEye - world) * 1.1;
+    world += normalize(uEye - world) * uSilhouetteLead;
     vLit = vec4(1.0, 0.94, 0.78, 0.6);
 #elif defined(UNLIT)
     vLit = aColor * aBaseColor;
