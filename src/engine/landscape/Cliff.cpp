@@ -104,7 +104,9 @@ void Cliff::AddPlateau(TiledMesh& tiles) const
             }
             const float top = HeightAt(place) + random.Range(0.0f, 0.3f);
             const float hiddenBelow = depth > PlateauStep * 2.0f ? top - StratumHeight * 2.5f : 0.0f;
-            AddPillar(tiles, place, std::min(PlateauStep * 0.95f, depth), std::max(hiddenBelow, 0.0f), top);
+            // Held in like the face, or a pillar near the edge stands out past the wall by a third of a metre.
+            const float radius = HeldIn(std::min(PlateauStep * 0.95f, depth), depth);
+            AddPillar(tiles, place, radius, std::max(hiddenBelow, 0.0f), top);
             AddGrowth(tiles, OnGround(place + random.InsideUnitCircle() * 0.6f, top), random);
         }
     }
