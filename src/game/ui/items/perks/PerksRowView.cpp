@@ -228,8 +228,12 @@ void PerksRowView::StartWaterAnimation(float level)
     } else {
         FirstPartOfWaterAnimationEnded().Unsubscribe(this);
         FirstPartOfWaterAnimationEnded().Subscribe(this, &PerksRowView::PlaySecondPartOfWaterAnimation);
-        // This row fills after the row below it.
+        // This row fills after the row below it; till then its mark and bubbles wait unseen at its foot.
         _water->SetSize(AxisY, 0.0f);
+        _mark->SetOpacity(0.0f);
+        if (_sideDecorations) {
+            _sideDecorations->Host().SetActive(false);
+        }
     }
 }
 
