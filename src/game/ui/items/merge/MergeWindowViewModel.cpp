@@ -135,8 +135,12 @@ void MergeWindowViewModel::HandleItemClick(const Ref<IItem>& item)
         return;
     }
     _merger->SetSelectedItem(material.As<IEquipment>());
-    if (!_merger->SelectedItem() || !_merger->Recipe()) {
+    if (!_merger->SelectedItem()) {
         OrvoLogger::LogError("Selected item is null!");
+        return;
+    }
+    if (!_merger->Recipe()) {
+        // The settings' checks report a rarity-grade without a recipe.
         return;
     }
     _materialRequirement.SetValue(RequirementText(*_merger->SelectedItem(), *_merger->Recipe()));
