@@ -63,8 +63,13 @@ MergeWindowViewModel::MergeWindowViewModel(IModelsHolder& models)
 
 void MergeWindowViewModel::Dispose()
 {
-    ReplaceAll(_itemList, {});
-    ReplaceAll(_ingredients, {});
+    // The views may still show them, so the lists stay as they are.
+    for (const Ref<MergeGridItemViewModel>& cell : _itemList) {
+        cell->Dispose();
+    }
+    for (const Ref<MergeIngredientSlotViewModel>& slot : _ingredients) {
+        slot->Dispose();
+    }
     ViewModel::Dispose();
 }
 
