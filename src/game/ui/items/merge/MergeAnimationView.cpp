@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "game/ui/common/cells/InventoryItemView.h"
 #include "game/ui/items/merge/MergeIngredientSlotView.h"
@@ -29,9 +30,7 @@ void PlaceOver(SceneObject& copy, const SceneObject& original)
 
 void MergeAnimationView::Describe(Fields& fields)
 {
-    fields.Add("selectedCopy", _selectedCopy);
-    fields.Add("resultCopy", _resultCopy);
-    fields.Add("ingredientCopies", _ingredientCopies);
+    fields.Add("copyHolder", _copyHolder);
     fields.Add("shakes", _shakes);
     fields.Add("hit", _hit);
     fields.Add("spark", _spark);
@@ -60,11 +59,20 @@ void MergeAnimationView::Init(Ref<MergeAnimationViewModel> viewModel, IReactiveP
     _paperCanvasGroup = paperCanvasGroup;
     _resultPanel->Init(_viewModel->ResultViewModel(), observer);
 
+    // The later a copy is made, the higher it is drawn: the ingredients fly over the piece.
+    if (!_resultCopy) {
+        _resultCopy = CopyOf(resultView);
+        _selectedCopy = CopyOf(selectedView);
+    }
     const auto& ingredients = _viewModel->Ingredients();
+    const std::size_t shown = std::min(ingredients.size(), ingredientSlotViews.size());
+    while (_ingredientCopies.size() < shown) {
+        _ingredientCopies.push_back(CopyOf(*ingredientSlotViews[_ingredientCopies.size()]));
+    }
     for (std::size_t index = 0; index < _ingredientCopies.size(); ++index) {
         SceneObject& copy = _ingredientCopies[index]->Host();
         copy.SetActive(false);
-        if (index < ingredients.size() && index < ingredientSlotViews.size()) {
+        if (index < shown) {
             PlaceOver(copy, ingredientSlotViews[index]->Host());
             _ingredientCopies[index]->Init(ingredients[index], observer, true, true, false);
         }
@@ -81,6 +89,19 @@ void MergeAnimationView::Init(Ref<MergeAnimationViewModel> viewModel, IReactiveP
         shake.Hide();
     }
     StartAnimation();
+}
+
+template <class View>
+Handle<View> MergeAnimationView::CopyOf(const View& original) const
+{
+    SceneObject& copy = original.Host().Clone(_copyHolder.Get());
+    // Anchored to nothing of its own, so that it stays wherever it is put.
+    auto& rect = copy.Get<RectTransform>();
+    const Vec2 size = original.Host().template Get<RectTransform>().Size();
+    rect.SetAnchors(Vec2(0.0f), Vec2(0.0f));
+    rect.SetPivot(Vec2(0.5f));
+    rect.SetSizeDelta(size);
+    return copy.Get<View>();
 }
 
 void MergeAnimationView::StartAnimation()

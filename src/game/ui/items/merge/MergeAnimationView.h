@@ -24,7 +24,7 @@ class MergeResultView;
 class MergeAnimationView final : public Component {
 public:
     void Describe(Fields& fields) override;
-    /// Copies the window's cells and slots where they stand, and starts.
+    /// Copies the window's cells and slots where they stand, and starts. The copies are made once, and kept.
     void Init(Ref<MergeAnimationViewModel> viewModel, IReactivePropertyObserver& observer,
         const EquipmentItemView& selectedView, const EquipmentItemView& resultView,
         std::span<const Handle<MergeIngredientSlotView>> ingredientSlotViews, SceneObject& paperBlock,
@@ -33,6 +33,8 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    template <class View>
+    [[nodiscard]] Handle<View> CopyOf(const View& original) const;
     void StartAnimation();
     [[nodiscard]] Tween FeedIngredient(std::size_t index);
     void AppendTransformation();
@@ -40,6 +42,7 @@ private:
     void Reveal();
     void HandleClaimClick();
 
+    Handle<SceneObject> _copyHolder;
     Handle<EquipmentItemView> _selectedCopy;
     Handle<EquipmentItemView> _resultCopy;
     std::vector<Handle<MergeIngredientSlotView>> _ingredientCopies;

@@ -38,7 +38,8 @@ void MergeWindow::Describe(Fields& fields)
     fields.Add("statRow", _statRow);
     fields.Add("selectedView", _selectedView);
     fields.Add("resultView", _resultView);
-    fields.Add("slotViews", _slotViews);
+    fields.Add("slotHolder", _slotHolder);
+    fields.Add("slotPrototype", _slotPrototype);
     fields.Add("scrollView", _scrollView);
     fields.Add("grid", _grid);
     fields.Add("noItems", _noItems);
@@ -128,15 +129,8 @@ void MergeWindow::ShowGrid()
 
 void MergeWindow::ShowIngredients()
 {
-    // The template has a slot for each ingredient of the longest recipe.
-    const auto& slots = _viewModel->Ingredients().Values();
-    for (std::size_t index = 0; index < _slotViews.size(); ++index) {
-        MergeIngredientSlotView& view = *_slotViews[index];
-        view.Host().SetActive(index < slots.size());
-        if (index < slots.size()) {
-            view.Init(slots[index], *this, false, false);
-        }
-    }
+    _slots.Show(_viewModel->Ingredients().Values(), *_slotPrototype, *_slotHolder,
+        [this](MergeIngredientSlotView& view, const auto& slot) { view.Init(slot, *this, false, false); });
 }
 
 void MergeWindow::ShowAutoMergeButton()
@@ -154,7 +148,7 @@ void MergeWindow::ShowMergeAnimation(const Ref<MergeAnimationViewModel>& animati
         _resultView->Host().SetActive(false);
         _scrollView->ScrollToTop();
         _mergeAnimation->Init(
-            animation, *this, *_selectedView, *_resultView, _slotViews, *_paperBlock, *_paperCanvasGroup);
+            animation, *this, *_selectedView, *_resultView, _slots.Views(), *_paperBlock, *_paperCanvasGroup);
     } else {
         ShowAutoMergeButton();
     }

@@ -54,7 +54,8 @@ private:
     Handle<ValueIncreaseView> _statRow;
     Handle<EquipmentItemView> _selectedView;
     Handle<EquipmentItemView> _resultView;
-    std::vector<Handle<MergeIngredientSlotView>> _slotViews;
+    Handle<SceneObject> _slotHolder;
+    Asset<Template> _slotPrototype;
     Handle<ScrollView> _scrollView;
     Handle<SceneObject> _grid;
     Handle<SceneObject> _noItems;
@@ -62,6 +63,7 @@ private:
     Handle<MergeAnimationView> _mergeAnimation;
     Handle<AutoMergeAnimationView> _autoMergeAnimation;
     Handle<ResourcesPanelView> _resourcesPanel;
+    ViewList<MergeIngredientSlotView> _slots;
     ViewList<MergeGridItemView> _cells;
     Ref<MergeWindowViewModel> _viewModel;
 };
