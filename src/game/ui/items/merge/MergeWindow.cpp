@@ -150,6 +150,8 @@ void MergeWindow::ShowMergeAnimation(const Ref<MergeAnimationViewModel>& animati
         _mergeAnimation->Init(
             animation, *this, *_selectedView, *_resultView, _slots.Views(), *_paperBlock, *_paperCanvasGroup);
     } else {
+        // An animation that was cut short leaves the paper faded.
+        _paperCanvasGroup->SetOpacity(1.0f);
         ShowAutoMergeButton();
     }
 }
