@@ -45,8 +45,8 @@ void PerkViewModel::Refresh()
     const std::string description = settings.CombatStats().GetPerkDescription(_perk);
     const bool isActive = _context.piece->GetRarityGrade().rarity >= _rarity;
     _active.SetValue(isActive);
-    _perkValueText.SetValue(AddColor(bonus, isActive ? ActiveGreen : InactiveGrey));
-    _descriptionText.SetValue(isActive ? description : AddColor(description, InactiveGrey));
+    _perkValueText.SetValue(AddColor(bonus, isActive ? activeGreen : inactiveGrey));
+    _descriptionText.SetValue(isActive ? description : AddColor(description, inactiveGrey));
 }
 
 void PerkView::Describe(Fields& fields)
@@ -72,7 +72,7 @@ void PerkView::Init(Ref<PerkViewModel> viewModel, IReactivePropertyObserver& obs
 void PerkView::ShowActivity(bool isActive)
 {
     _icon->SetSprite(isActive ? _viewModel->Icon() : _lockedSprite);
-    _icon->SetColor(isActive ? Untinted : InactiveIconColor);
+    _icon->SetColor(isActive ? Untinted : inactiveIconColor);
     _background->SetColor(isActive ? Untinted : _lockedColor);
 }
 

@@ -16,8 +16,8 @@ namespace Dustreach::UI {
 class PerkViewModel final : public ViewModel {
 public:
     /// The bonus of a perk that works; one that doesn't is grey, its description too.
-    static constexpr Color ActiveGreen{0.0627f, 0.921f, 0.49f, 1.0f};
-    static constexpr Color InactiveGrey{0.6f, 0.63f, 0.61f, 1.0f};
+    static constexpr Color activeGreen{0.0627f, 0.921f, 0.49f, 1.0f};
+    static constexpr Color inactiveGrey{0.6f, 0.63f, 0.61f, 1.0f};
 
     PerkViewModel(EquipmentPerk perk, Rarity rarity, PieceContext context);
 
@@ -45,7 +45,7 @@ public:
 
 private:
     /// A locked perk's icon shows faintly.
-    static constexpr Color InactiveIconColor{1.0f, 1.0f, 1.0f, 0.6f};
+    static constexpr Color inactiveIconColor{1.0f, 1.0f, 1.0f, 0.6f};
 
     void ShowActivity(bool isActive);
 
