@@ -7,9 +7,17 @@ namespace Dustreach::UI {
 
 namespace {
 
+/// Every round takes at least one piece out, so only a store far larger than any player's runs out of rounds.
+constexpr int RoundBudget = 10000;
+
 void MergeAmong(EquipmentList candidates, EquipmentMerger& merger, AutoMergeOutcome& outcome)
 {
+    int budget = RoundBudget;
     while (candidates.size() > 1) {
+        if (budget <= 0) {
+            break;
+        }
+        --budget;
         const Ref<IEquipment> piece = candidates.front();
         candidates.erase(candidates.begin());
         merger.Reset();
@@ -27,6 +35,9 @@ void MergeAmong(EquipmentList candidates, EquipmentMerger& merger, AutoMergeOutc
         if (std::ranges::count(outcome.results, piece) == 0) {
             outcome.results.push_back(piece);
         }
+    }
+    if (budget <= 0) {
+        OrvoLogger::LogError("Either too much items or loop could go infinite");
     }
 }
 
