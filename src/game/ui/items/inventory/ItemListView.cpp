@@ -33,9 +33,10 @@ void ItemSectionView::Describe(Fields& fields)
 void ItemSectionView::Show(
     std::string_view title, const ItemCellList& items, const Template& cell, const InventoryListView& list)
 {
-    Host().SetActive(!items.empty());
+    Host().SetActive(true);
     _header->UpdateText(title);
-    _header->Host().SetActive(!title.empty());
+    // An empty section keeps its grid and loses only its title.
+    _header->Host().SetActive(!title.empty() && !items.empty());
     _cells.Show(items, cell, *_grid, [&list](auto& view, const auto& item) { list.InitCell(view, item); });
 }
 

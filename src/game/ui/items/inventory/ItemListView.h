@@ -31,7 +31,7 @@ private:
 class ItemSectionView final : public Component {
 public:
     void Describe(Fields& fields) override;
-    /// An empty title hides the header.
+    /// An empty title, or an empty list, hides the header; the grid stays.
     void Show(std::string_view title, const ItemCellList& items, const Template& cell, const InventoryListView& list);
 
 private:
