@@ -48,7 +48,7 @@ ItemCellList RecycleWindowViewModel::CreateRefundItems() const
     const IEquipment& piece = *_context.piece;
     const RarityGrade current = piece.GetRarityGrade();
     const bool isDowngrade = _tab == DowngradeTab::Downgrade;
-    if (isDowngrade ? current.grade == Grade::GradeI : piece.Level() == 1) {
+    if (isDowngrade ? current.grade == Grade::GradeI : piece.Level() < 2) {
         return {};
     }
     const RarityGrade result{current.rarity, isDowngrade ? Grade::GradeI : current.grade};
