@@ -38,8 +38,18 @@ EquipmentWindowViewModel::EquipmentWindowViewModel(PieceContext context)
 {
     UpdateData();
     _perks = CreatePerks();
-    _equipment.EquipmentModified.Subscribe(this, &EquipmentWindowViewModel::UpdateData);
-    _context.inventory.ItemChanged.Subscribe(this, &EquipmentWindowViewModel::UpdateData);
+    // Only what the card shows: this piece, the purse's coins and the drafts.
+    _equipment.EquipmentModified.Subscribe(
+        this, [this](const Ref<IEquipment>& piece, ResourceMovementType, const std::string&) {
+            if (piece->Guid() == _context.piece->Guid()) {
+                UpdateData();
+            }
+        });
+    _context.inventory.ItemChanged.Subscribe(this, [this](ItemId id, int, const std::string&) {
+        if (id == ItemId::Coins || _context.settings.Local().Items().CategoryOf(id) == ItemCategory::Draft) {
+            UpdateData();
+        }
+    });
 }
 
 Asset<Sprite> EquipmentWindowViewModel::HeaderBg() const
