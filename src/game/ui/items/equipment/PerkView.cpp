@@ -24,7 +24,13 @@ PerkViewModel::PerkViewModel(EquipmentPerk perk, Rarity rarity, PieceContext con
     , _context(std::move(context))
 {
     Refresh();
-    _context.inventory.GetEquipmentManager().EquipmentModified.Subscribe(this, &PerkViewModel::Refresh);
+    // A merge raises the piece's rarity, which may unlock the perk.
+    _context.inventory.GetEquipmentManager().EquipmentModified.Subscribe(
+        this, [this](const Ref<IEquipment>& piece, ResourceMovementType, const std::string&) {
+            if (piece == _context.piece) {
+                Refresh();
+            }
+        });
 }
 
 Asset<Sprite> PerkViewModel::Background() const
