@@ -8,6 +8,12 @@ namespace Engine {
 
 namespace {
 
+/// Where a run of a graphic's vertices ends.
+std::size_t EndOf(const Painter::Shapes& shapes, std::size_t run)
+{
+    return run + 1 < shapes.runs.size() ? shapes.runs[run + 1].firstVertex : shapes.vertices.size();
+}
+
 constexpr const char* VertexSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 source;
@@ -71,7 +77,9 @@ void main()
 void Painter::Paint(const Canvas& canvas, const CanvasView& view)
 {
     BeginDrawing(view);
+    _isFlat = !canvas.IsInWorld();
     WalkWidgets(canvas, [this](RectTransform& rect, const WidgetState& state) { PaintWidget(rect, state); });
+    Gather();
     Flush(canvas);
     glBindVertexArray(0);
 }
@@ -92,7 +100,8 @@ void Painter::BeginDrawing(const CanvasView& view)
     }
     _vertices.clear();
     _runs.clear();
-    _paintings.clear();
+    _pieces.clear();
+    _draws.clear();
     _viewProjection = view.viewProjection;
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -139,21 +148,58 @@ void Painter::AddShapes(const Graphic& graphic, const Rect& rect)
         shapes.clip = _clip;
         shapes.opacity = _opacity;
         shapes.paintingNumber = ++paintings;
+        shapes.bounds = {Vec2(Clip::Far), Vec2(-Clip::Far)};
+        for (const Vertex& vertex : shapes.vertices) {
+            shapes.bounds.min = glm::min(shapes.bounds.min, Vec2(vertex.position));
+            shapes.bounds.max = glm::max(shapes.bounds.max, Vec2(vertex.position));
+        }
         graphic._haveShapesChanged = false;
     }
-    if (shapes.vertices.empty()) {
-        return;
-    }
-    _paintings.push_back(shapes.paintingNumber);
-    for (std::size_t index = 0; index < shapes.runs.size(); ++index) {
-        const std::size_t first = shapes.runs[index].firstVertex;
-        const std::size_t end =
-            index + 1 < shapes.runs.size() ? shapes.runs[index + 1].firstVertex : shapes.vertices.size();
-        if (end > first) {
-            StartRun(shapes.runs[index].batch);
-            _vertices.insert(_vertices.end(), shapes.vertices.begin() + std::ptrdiff_t(first),
-                shapes.vertices.begin() + std::ptrdiff_t(end));
+    for (std::size_t run = 0; run < shapes.runs.size(); ++run) {
+        if (EndOf(shapes, run) > shapes.runs[run].firstVertex) {
+            Place(shapes, run);
         }
+    }
+}
+
+void Painter::Place(const Shapes& shapes, std::size_t run)
+{
+    // Far enough for a row of counters, each a frame, an icon and a number.
+    constexpr std::size_t LookBack = 16;
+    const Batch& batch = shapes.runs[run].batch;
+    // A pixel more all round: shapes that only meet may still share the pixels along their edge.
+    const Rect reach{shapes.bounds.min - 1.0f, shapes.bounds.max + 1.0f};
+    std::size_t draw = _draws.size();
+    for (std::size_t back = 1; back <= std::min(_isFlat ? LookBack : 1, _draws.size()); ++back) {
+        const Draw& earlier = _draws[_draws.size() - back];
+        if (earlier.batch == batch) {
+            draw = _draws.size() - back;
+            break;
+        }
+        if (!reach.Intersection(earlier.bounds).IsEmpty()) {
+            break;
+        }
+    }
+    if (draw == _draws.size()) {
+        _draws.push_back({batch, shapes.bounds});
+    } else {
+        Rect& bounds = _draws[draw].bounds;
+        bounds = {glm::min(bounds.min, shapes.bounds.min), glm::max(bounds.max, shapes.bounds.max)};
+    }
+    _pieces.push_back({&shapes, run, draw});
+}
+
+void Painter::Gather()
+{
+    std::ranges::stable_sort(_pieces, {}, &Piece::draw);
+    _pieceNames.clear();
+    for (const auto& [shapes, run, draw] : _pieces) {
+        if (_runs.empty() || _runs.back().batch != _draws[draw].batch) {
+            _runs.push_back({_draws[draw].batch, _vertices.size()});
+        }
+        _vertices.insert(_vertices.end(), shapes->vertices.begin() + std::ptrdiff_t(shapes->runs[run].firstVertex),
+            shapes->vertices.begin() + std::ptrdiff_t(EndOf(*shapes, run)));
+        _pieceNames.emplace_back(shapes->paintingNumber, run);
     }
 }
 
@@ -234,12 +280,12 @@ void Painter::Send(CanvasBuffer& buffer)
         declare(1, 2, offsetof(Vertex, source));
         declare(2, 4, offsetof(Vertex, color));
         declare(3, 1, offsetof(Vertex, setting));
-    } else if (buffer.paintings == _paintings) {
+    } else if (buffer.pieces == _pieceNames) {
         return;
     }
     // Sent whole: some drivers handle a part of a buffer badly.
     glBufferData(GL_ARRAY_BUFFER, std::ssize(_vertices) * sizeof(Vertex), _vertices.data(), GL_DYNAMIC_DRAW);
-    buffer.paintings = _paintings;
+    buffer.pieces = _pieceNames;
 }
 
 void Painter::Flush(const Canvas& canvas)

@@ -9,7 +9,8 @@ class Graphic;
 class Texture;
 
 /// Draws canvases. It gathers what their graphics add, sends it to the GPU at once, and makes a draw call only where
-/// the texture or the mask changes.
+/// the texture or the mask changes. On a screen canvas, shapes join an earlier draw call with their texture and mask
+/// when nothing drawn in between touches them, which leaves every pixel as it was.
 ///
 /// A graphic's shapes are kept, in world units, until the graphic says that it changed or it moves, fades, or comes
 /// under another mask; and each canvas keeps its vertices on the GPU, sending them again only when one of them changed.
@@ -49,6 +50,8 @@ public:
         std::vector<Vertex> vertices;
         /// From the first of its own vertices.
         std::vector<Run> runs;
+        /// Around all of its vertices.
+        Rect bounds;
         /// Different for every painting of every graphic, so that a canvas can tell which of its shapes are new.
         std::uint64_t paintingNumber = 0;
     };
@@ -67,16 +70,36 @@ public:
     void AddTriangle(const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& source);
 
 private:
-    /// What a canvas has on the GPU: the paintings that its vertices came from, in order.
+    /// A painting and one of its runs.
+    using PieceName = std::pair<std::uint64_t, std::size_t>;
+
+    /// What a canvas has on the GPU: the pieces that its vertices came from, in order.
     struct CanvasBuffer {
         GlName vertexArray{GlName::Kind::VertexArray};
         GlName vertexBuffer{GlName::Kind::Buffer};
-        std::vector<std::uint64_t> paintings;
+        std::vector<PieceName> pieces;
+    };
+
+    /// One run of a graphic's shapes, and the draw call that it joined.
+    struct Piece {
+        const Shapes* shapes;
+        std::size_t run;
+        std::size_t draw;
+    };
+
+    /// A draw call being gathered, and the box around its shapes.
+    struct Draw {
+        Batch batch;
+        Rect bounds;
     };
 
     void PaintWidget(const RectTransform& rect, const WidgetState& state);
     /// Adds a graphic's shapes, painting them again only when something that shaped them changed.
     void AddShapes(const Graphic& graphic, const Rect& rect);
+    /// Gives a run of a graphic's shapes a draw call.
+    void Place(const Shapes& shapes, std::size_t run);
+    /// Lays the canvas's vertices out by draw call.
+    void Gather();
     void StartRun(const Batch& batch);
     void Use(Brush brush, Texture* texture, Color color, float setting);
     void BeginDrawing(const CanvasView& view);
@@ -89,8 +112,13 @@ private:
     std::unordered_map<const Canvas*, std::unique_ptr<CanvasBuffer>> _buffers;
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
-    /// The paintings of the canvas being painted.
-    std::vector<std::uint64_t> _paintings;
+    /// Of the canvas being painted, in the order that the graphics came.
+    std::vector<Piece> _pieces;
+    std::vector<Draw> _draws;
+    /// In the order that they are drawn.
+    std::vector<PieceName> _pieceNames;
+    /// Whether its shapes lie flat on the screen, where they may be drawn out of order where they do not overlap.
+    bool _isFlat = false;
     std::vector<Graphic*> _graphics;
     Mat4 _viewProjection;
     Clip _clip;

@@ -56,6 +56,19 @@ TEST_F(PaintingTest, DrawsFillsMasksAndFadesInOrder)
     }
 }
 
+TEST_F(PaintingTest, APictureIsDrawnEarlyOnlyWhereNothingInBetweenCoversIt)
+{
+    // The plain square comes between pictures of one sheet, which would rather be drawn together.
+    Show(R"({"Rect": "400x400 -300,0", "Image": "rounded"})");
+    Show(R"({"Rect": "400x400", "Image": {"color": "#FF0000"}})");
+    Show(R"({"Rect": "400x400 300,0", "Image": "rounded"})");
+    Show(R"({"Rect": "200x200 0,600", "Image": "rounded"})");
+
+    EXPECT_EQ(At(-150, 0), Vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(At(150, 0), White);
+    EXPECT_EQ(At(0, 600), White);
+}
+
 TEST_F(PaintingTest, AWorldCanvasStandsWhereItsObjectDoes)
 {
     _canvas->SetActive(false);
