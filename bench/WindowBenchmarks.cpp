@@ -1,6 +1,9 @@
 #include "BenchRun.h"
 #include "engine/animation/Timeline.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/widgets/Painter.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/boot/Boot.h"
 #include "game/cinematics/CinematicModelBase.h"
@@ -98,22 +101,50 @@ void ScrollEachFrame(benchmark::State& state, GameBenchRun& run, ScrollView& lis
     }
 }
 
-/// A frame of the inventory, scrolled, with 500 spare pieces in its grid.
-void InventoryPieces500(benchmark::State& state)
+/// The inventory open, with this many spare pieces in its grid.
+void OpenInventory(GameBenchRun& run, std::size_t pieces)
 {
-    GameBenchRun run;
     const std::vector<ItemId> kinds{ItemId::AdventureHat, ItemId::AdventureTop, ItemId::Revolver};
     EquipmentManager& equipment = run.Get<InventoryModel>().GetEquipmentManager();
     // The first of each kind is worn, and the grid shows the rest.
-    for (std::size_t index = 0; index < 500 + kinds.size(); ++index) {
+    for (std::size_t index = 0; index < pieces + kinds.size(); ++index) {
         equipment.CreateNewEquipment(
             ResourceMovementSource::Debug, kinds[index % kinds.size()], Rarity::Common, Grade::GradeI, true);
     }
     run.Get<UIFacadeModel>().ShowInventoryWindow();
     run.RunSeconds(1.0f);
+}
+
+/// A frame of the inventory, scrolled, with 500 spare pieces in its grid.
+void InventoryPieces500(benchmark::State& state)
+{
+    GameBenchRun run;
+    OpenInventory(run, 500);
     ScrollEachFrame(state, run, run.TopList());
 }
 BENCHMARK(InventoryPieces500)->Name("inventory_pieces_500");
+
+/// The painter's share of a frame of that inventory, standing still: walking the widgets, taking the shapes that it
+/// kept, and drawing them. The driver's work is in it, so it is measured with calls that do nothing.
+void InventoryPainted500(benchmark::State& state)
+{
+    GameBenchRun run;
+    OpenInventory(run, 500);
+    // A whole frame first, which makes the context and sends the pictures.
+    Graphics::DrawUnseen();
+    const Vec2 screen = Screen::Size();
+    const CanvasView view{
+        .viewProjection = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), .pixelSize = screen};
+    Painter& painter = PerRun<Painter>::Get();
+    for (auto _ : state) {
+        for (const Canvas* canvas : Canvas::InDrawingOrder()) {
+            if (!canvas->IsInWorld()) {
+                painter.Paint(*canvas, view);
+            }
+        }
+    }
+}
+BENCHMARK(InventoryPainted500)->Name("inventory_painted_500");
 
 /// A frame of the whole perk tree, scrolled, which binds rows anew as they come into sight.
 void PerkRows240(benchmark::State& state)
