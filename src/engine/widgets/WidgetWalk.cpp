@@ -7,16 +7,47 @@ namespace Engine {
 
 namespace {
 
-WidgetState Enter(const SceneObject& object, WidgetState state)
+/// What the walk wants of an object, found in one look at its components: the walk meets every widget in every frame.
+struct Parts {
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    RectTransform* rect = nullptr;
+    const Mask* mask = nullptr;
+};
+
+template <class T, class Found>
+bool Take(Component& component, const std::type_info& type, Found*& found)
 {
-    if (const auto* canvas = object.Find<Canvas>()) {
-        state.isShown &= canvas->IsEnabled();
-        state.takesInput &= canvas->TakesInput();
+    if (type != typeid(T)) {
+        return false;
     }
-    if (const auto* group = object.Find<CanvasGroup>(); group && group->IsEnabled()) {
-        state.opacity *= group->Opacity();
-        state.takesInput &= group->BlocksInput();
-        state.isInteractable &= group->IsInteractable();
+    if (!found) {
+        found = static_cast<T*>(&component);
+    }
+    return true;
+}
+
+Parts PartsOf(const SceneObject& object)
+{
+    Parts parts;
+    for (const Ref<Component>& component : object.Components()) {
+        const std::type_info& type = typeid(*component);
+        std::ignore = Take<RectTransform>(*component, type, parts.rect) || Take<Canvas>(*component, type, parts.canvas)
+            || Take<CanvasGroup>(*component, type, parts.group) || Take<Mask>(*component, type, parts.mask);
+    }
+    return parts;
+}
+
+WidgetState Enter(const Parts& parts, WidgetState state)
+{
+    if (parts.canvas) {
+        state.isShown &= parts.canvas->IsEnabled();
+        state.takesInput &= parts.canvas->TakesInput();
+    }
+    if (parts.group && parts.group->IsEnabled()) {
+        state.opacity *= parts.group->Opacity();
+        state.takesInput &= parts.group->BlocksInput();
+        state.isInteractable &= parts.group->IsInteractable();
     }
     return state;
 }
@@ -24,27 +55,30 @@ WidgetState Enter(const SceneObject& object, WidgetState state)
 WidgetState StateAround(const SceneObject& object)
 {
     const SceneObject* parent = object.Parent();
-    return parent ? Enter(*parent, StateAround(*parent)) : WidgetState{};
+    return parent ? Enter(PartsOf(*parent), StateAround(*parent)) : WidgetState{};
 }
 
-void Walk(const SceneObject& object, const WidgetState& around, const WidgetVisitor& visit)
+void Walk(const SceneObject& object, const Parts& parts, const WidgetState& around, const WidgetVisitor& visit)
 {
-    WidgetState state = Enter(object, around);
+    WidgetState state = Enter(parts, around);
     if (!state.isShown) {
         return;
     }
-    if (auto* rect = object.Find<RectTransform>()) {
-        visit(*rect, state);
-        if (const auto* mask = object.Find<Mask>(); mask && mask->IsEnabled()) {
-            state.clip = {
-                state.clip.area.Intersection(rect->WorldBounds()), mask->CornerRadius() * object.WorldScale().x};
+    if (parts.rect) {
+        visit(*parts.rect, state);
+        if (parts.mask && parts.mask->IsEnabled()) {
+            state.clip = {state.clip.area.Intersection(parts.rect->WorldBounds()),
+                parts.mask->CornerRadius() * object.WorldScale().x};
         }
     }
     for (int index = 0; index < object.ChildCount(); ++index) {
         const SceneObject& child = object.Child(index);
-        const auto* canvas = child.Find<Canvas>();
-        if (child.IsActive() && !(canvas && canvas->IsSortedOnItsOwn())) {
-            Walk(child, state, visit);
+        if (!child.IsActive()) {
+            continue;
+        }
+        const Parts childParts = PartsOf(child);
+        if (!(childParts.canvas && childParts.canvas->IsSortedOnItsOwn())) {
+            Walk(child, childParts, state, visit);
         }
     }
 }
@@ -53,7 +87,7 @@ void Walk(const SceneObject& object, const WidgetState& around, const WidgetVisi
 
 void WalkWidgets(const Canvas& canvas, const WidgetVisitor& visit)
 {
-    Walk(canvas.Host(), StateAround(canvas.Host()), visit);
+    Walk(canvas.Host(), PartsOf(canvas.Host()), StateAround(canvas.Host()), visit);
 }
 
 }
