@@ -1,6 +1,7 @@
 #include "game/ui/items/perks/PerksRowView.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/core/PerRun.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
@@ -14,16 +15,25 @@ namespace {
 
 constexpr float StepSeconds = 0.15f;
 
-/// First parts that have yet to reach the top of their row. A mark row waits for one only while there is one: with
-/// the row below out of sight, it pours at once.
-int firstPartsUnderWay = 0;
+/// What every row and icon of the tree shares.
+struct TreeState {
+    Event<RectTransform&> becameInvisible;
+    Event<> firstPartOfWaterAnimationEnded;
+    /// First parts that have yet to reach the top of their row. A mark row waits for one only while there is one:
+    /// with the row below out of sight, it pours at once.
+    int firstPartsUnderWay = 0;
+};
+
+TreeState& Tree()
+{
+    return PerRun<TreeState>::Get();
+}
 
 }
 
 Event<RectTransform&>& PerkItemView::BecameInvisible()
 {
-    static Event<RectTransform&> event;
-    return event;
+    return Tree().becameInvisible;
 }
 
 void PerkItemView::Describe(Fields& fields)
@@ -103,8 +113,7 @@ void PerksRowView::PathTierPair::Describe(Fields& fields)
 
 Event<>& PerksRowView::FirstPartOfWaterAnimationEnded()
 {
-    static Event<> event;
-    return event;
+    return Tree().firstPartOfWaterAnimationEnded;
 }
 
 void PerksRowView::Describe(Fields& fields)
@@ -179,7 +188,7 @@ void PerksRowView::KillWaterAnimation()
 {
     _waterAnimation.Kill();
     if (std::exchange(_isFirstPartUnderWay, false)) {
-        --firstPartsUnderWay;
+        --Tree().firstPartsUnderWay;
     }
 }
 
@@ -223,7 +232,7 @@ void PerksRowView::StartWaterAnimation(float level)
 {
     if (!IsWaterMark()) {
         PlayFirstPartOfWaterAnimation(level);
-    } else if (_viewModel->ShowBottomDecoration() || firstPartsUnderWay == 0) {
+    } else if (_viewModel->ShowBottomDecoration() || Tree().firstPartsUnderWay == 0) {
         PlaySecondPartOfWaterAnimation();
     } else {
         FirstPartOfWaterAnimationEnded().Unsubscribe(this);
@@ -241,7 +250,7 @@ void PerksRowView::PlayFirstPartOfWaterAnimation(float level)
 {
     KillWaterAnimation();
     _isFirstPartUnderWay = true;
-    ++firstPartsUnderWay;
+    ++Tree().firstPartsUnderWay;
     _mark->Host().SetActive(true);
     _waterAnimation = Tweens::Sequence(this).Insert(0.0f, Tweens::Fade(this, _mark, 0.0f, StepSeconds));
     if (_sideDecorations) {
@@ -255,7 +264,7 @@ void PerksRowView::PlayFirstPartOfWaterAnimation(float level)
                 _sideDecorations->Host().SetActive(true);
             }
             if (std::exchange(_isFirstPartUnderWay, false)) {
-                --firstPartsUnderWay;
+                --Tree().firstPartsUnderWay;
             }
             FirstPartOfWaterAnimationEnded().Raise();
         });
