@@ -14,11 +14,17 @@ bool IsSortedByDistance(Surface surface)
 
 }
 
-DrawList::DrawList(const Mat4& eye, const Mat4& viewProjection, const std::optional<Mat4>& sunViewProjection)
-    : _eye(eye)
-    , _view(viewProjection)
-    , _sunView(sunViewProjection)
+void DrawList::Begin(const Mat4& eye, const Mat4& viewProjection, const std::optional<Mat4>& sunViewProjection)
 {
+    _eye = eye;
+    _view = Frustum(viewProjection);
+    _sunView = sunViewProjection ? std::optional(Frustum(*sunViewProjection)) : std::nullopt;
+    _renderer = nullptr;
+    _partRanks.clear();
+    for (std::vector<DrawItem>* items : {&_scenery, &_bodies, &_figures, &_blended, &_casters}) {
+        items->clear();
+    }
+    _seenBounds = {};
 }
 
 void DrawList::Gather(Renderer& renderer)
@@ -31,11 +37,12 @@ void DrawList::Gather(Renderer& renderer)
 
 void DrawList::Sort()
 {
+    // Sorting by arrival as well keeps the order of a stable sort, without the buffer that one would ask for.
     const auto order = [](const DrawItem& item) {
-        return std::tuple(std::min(item.surface, Surface::Transparent), item.sortingOrder, item.rank);
+        return std::tuple(std::min(item.surface, Surface::Transparent), item.sortingOrder, item.rank, item.arrival);
     };
     for (std::vector<DrawItem>* items : {&_scenery, &_bodies, &_figures, &_blended, &_casters}) {
-        std::ranges::stable_sort(*items, {}, order);
+        std::ranges::sort(*items, {}, order);
     }
 }
 
@@ -65,10 +72,13 @@ void DrawList::AddParts(Mesh& mesh, const Mat4& transform, std::span<const Joint
         DrawItem item = MakeItem(mesh, part, transform, bounds);
         item.joints = joints;
         if (isSeen) {
-            ListFor(item).push_back(item);
+            std::vector<DrawItem>& items = ListFor(item);
+            item.arrival = static_cast<uint32_t>(items.size());
+            items.push_back(item);
             _seenBounds.Include(bounds);
         }
         if (isCaster && item.surface == Surface::Opaque) {
+            item.arrival = static_cast<uint32_t>(_casters.size());
             _casters.push_back(item);
         }
     }

@@ -25,13 +25,16 @@ struct DrawItem {
     int sortingOrder;
     /// Its place among the items of its surface and sorting order; lower is drawn earlier.
     float rank;
+    /// Among items of one rank, the one gathered first is drawn first.
+    uint32_t arrival;
 };
 
-/// Gathers what one view shows, and what throws shadows into it.
+/// Gathers what one view shows, and what throws shadows into it. One list serves view after view, and keeps the room
+/// that the last one needed.
 class DrawList final : public IMeshSink {
 public:
-    DrawList(const Mat4& eye, const Mat4& viewProjection, const std::optional<Mat4>& sunViewProjection = {});
-
+    /// Empties the list for another view.
+    void Begin(const Mat4& eye, const Mat4& viewProjection, const std::optional<Mat4>& sunViewProjection = {});
     void Gather(Renderer& renderer);
     /// Puts the items into drawing order, with the copies of a mesh side by side.
     void Sort();
@@ -59,7 +62,7 @@ private:
     [[nodiscard]] std::vector<DrawItem>& ListFor(const DrawItem& item);
 
     Mat4 _eye;
-    Frustum _view;
+    Frustum _view{Mat4()};
     std::optional<Frustum> _sunView;
     const Renderer* _renderer = nullptr;
     std::unordered_map<const MeshPart*, float> _partRanks;

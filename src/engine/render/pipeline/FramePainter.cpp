@@ -85,9 +85,9 @@ PassSettings SettingsFor(const Camera& camera, const FrameSettings& frame)
         .shadowTaps = frame.quality.shadowTaps};
 }
 
-DrawList GatherWorld(const Camera& camera, const PassSettings& pass)
+void GatherWorld(const Camera& camera, const PassSettings& pass, DrawList& list)
 {
-    DrawList list(
+    list.Begin(
         pass.eye, pass.viewProjection, pass.shadows ? std::optional(pass.shadows->ViewProjection()) : std::nullopt);
     for (Renderer* renderer : Renderer::AllEnabled()) {
         if (!renderer->IsMerged() && !renderer->IsOnScreenCanvas()
@@ -96,7 +96,6 @@ DrawList GatherWorld(const Camera& camera, const PassSettings& pass)
         }
     }
     list.Sort();
-    return list;
 }
 
 }
@@ -138,9 +137,9 @@ void FramePainter::DrawWorld(const Camera& camera, const Destination& screen, co
         _shadows.Fit(camera, pass.light.SunDirection(), frame.quality.shadowResolution);
         pass.shadows = &_shadows;
     }
-    const DrawList list = GatherWorld(camera, pass);
+    GatherWorld(camera, pass, _list);
     if (pass.shadows) {
-        _meshes.DrawShadows(list, pass);
+        _meshes.DrawShadows(_list, pass);
     }
 
     const PixelSize size = glm::max(PixelSize(Vec2(screen.size) * frame.renderScale), 1);
@@ -150,7 +149,7 @@ void FramePainter::DrawWorld(const Camera& camera, const Destination& screen, co
     const Destination world = isDirect ? screen : _world.Prepare(size, samples);
     world.Bind();
     DrawSky(camera, pass.light);
-    _meshes.Draw(list, pass, frame.hasSilhouettes);
+    _meshes.Draw(_list, pass, frame.hasSilhouettes);
     if (!isDirect) {
         Present(world, screen, antiAliasing);
     }
@@ -198,9 +197,10 @@ void FramePainter::DrawSky(const Camera& camera, const LightSettings& light)
 void FramePainter::DrawOverlayCamera(const Camera& camera, const FrameSettings& frame)
 {
     const PassSettings pass = SettingsFor(camera, frame);
-    if (const DrawList list = GatherWorld(camera, pass); !list.SeenBounds().IsEmpty()) {
+    GatherWorld(camera, pass, _list);
+    if (!_list.SeenBounds().IsEmpty()) {
         glClear(GL_DEPTH_BUFFER_BIT);
-        _meshes.Draw(list, pass, false);
+        _meshes.Draw(_list, pass, false);
     }
 }
 
@@ -236,30 +236,30 @@ void FramePainter::DrawOnInterface(
     std::span<Renderer* const> renderers, const Destination& screen, const FrameSettings& frame)
 {
     PassSettings pass{.viewProjection = PixelProjection({}, screen.size), .light = InterfaceLight()};
-    DrawList list(pass.eye, pass.viewProjection);
+    _list.Begin(pass.eye, pass.viewProjection);
     for (Renderer* renderer : renderers) {
-        Guarded([&] { list.Gather(*renderer); });
+        Guarded([&] { _list.Gather(*renderer); });
     }
-    list.Sort();
-    if (list.SeenBounds().IsEmpty()) {
+    _list.Sort();
+    if (_list.SeenBounds().IsEmpty()) {
         return;
     }
     if (frame.quality.antiAliasing == AntiAliasing::None
-        || (list.Scenery().empty() && list.Bodies().empty() && list.Figures().empty())) {
+        || (_list.Scenery().empty() && _list.Bodies().empty() && _list.Figures().empty())) {
         glClear(GL_DEPTH_BUFFER_BIT);
-        _meshes.Draw(list, pass, false);
+        _meshes.Draw(_list, pass, false);
         return;
     }
 
     // The figure's box grows in steps, so that its picture is not made anew with every breath that it takes.
     constexpr float BoxStep = 64.0f;
-    const Vec2 min = glm::max(glm::floor(Vec2(list.SeenBounds().min) / BoxStep) * BoxStep, 0.0f);
-    const Vec2 max = glm::min((glm::floor(Vec2(list.SeenBounds().max) / BoxStep) + 1.0f) * BoxStep, Vec2(screen.size));
+    const Vec2 min = glm::max(glm::floor(Vec2(_list.SeenBounds().min) / BoxStep) * BoxStep, 0.0f);
+    const Vec2 max = glm::min((glm::floor(Vec2(_list.SeenBounds().max) / BoxStep) + 1.0f) * BoxStep, Vec2(screen.size));
     const PixelSize size = glm::max(PixelSize(max - min), 1);
     pass.viewProjection = PixelProjection(min, max);
     _figure.Prepare(size * FigureOversampling).Bind();
     Clear(Color::Clear());
-    _meshes.Draw(list, pass, false);
+    _meshes.Draw(_list, pass, false);
 
     screen.Bind();
     glViewport(static_cast<int>(min.x), static_cast<int>(min.y), size.x, size.y);

@@ -43,6 +43,8 @@ private:
     void DrawInterface(const Destination& screen, const FrameSettings& frame);
     void DrawOnInterface(std::span<Renderer* const> renderers, const Destination& screen, const FrameSettings& frame);
 
+    /// Each view's in turn.
+    DrawList _list;
     MeshPainter _meshes;
     ShadowMap _shadows;
     RenderTarget _world;

@@ -215,11 +215,11 @@ void MeshPainter::DrawItems(std::span<const DrawItem> items, Pass pass, const Pa
 
 void MeshPainter::UploadInstances(std::span<const DrawItem> items)
 {
-    std::vector<InstanceData> instances(items.size());
-    std::ranges::transform(items, instances.begin(), &DrawItem::instance);
+    _instanceData.resize(items.size());
+    std::ranges::transform(items, _instanceData.begin(), &DrawItem::instance);
     glBindBuffer(GL_ARRAY_BUFFER, _instances.Get());
-    glBufferData(
-        GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(instances).size_bytes()), instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(_instanceData).size_bytes()), _instanceData.data(),
+        GL_STREAM_DRAW);
 }
 
 void MeshPainter::DrawRun(const DrawItem& item, size_t firstInstance, size_t count)

@@ -55,6 +55,8 @@ private:
     /// By the choices that make a variant, packed into a number; see `ShaderFor`.
     std::map<std::uint32_t, Shader> _shadersByVariant;
     GlName _instances{GlName::Kind::Buffer};
+    /// Kept from pass to pass, with its room.
+    std::vector<InstanceData> _instanceData;
     FrameStatistics _statistics;
 };
 
