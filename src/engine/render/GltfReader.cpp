@@ -1,5 +1,6 @@
 #include "engine/render/GltfReader.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 #include <glm/gtc/color_space.hpp>
@@ -269,6 +270,7 @@ private:
 
     [[nodiscard]] Skin ReadJoints(const tinygltf::Skin& source) const
     {
+        Require(source.joints.size() <= IMeshSink::MostJoints, "a skin has more joints than a figure may have");
         Skin skin;
         for (size_t joint = 0; joint < source.joints.size(); ++joint) {
             skin.joints.push_back(_nodeIndices.at(source.joints[joint]));

@@ -84,26 +84,23 @@ Ref<Mesh> Mesh::Copy() const
     return copy;
 }
 
-Bounds Mesh::Pose(std::span<const JointPose> joints, std::span<Vertex> posed) const
+Ref<Mesh> Mesh::Posed(std::span<const JointPose> joints) const
 {
+    Ref<Mesh> posed = Copy();
+    posed->_weights.clear();
+    const std::span<Vertex> vertices = posed->EditVertices();
     Bounds bounds;
     for (size_t index = 0; index < _vertices.size(); ++index) {
         const JointPose blend = Blend(joints, _weights[index]);
         const Vec4 position(_vertices[index].position, 1.0f);
         const Vec4 normal(_vertices[index].normal, 0.0f);
-        posed[index].position =
+        vertices[index].position =
             Vec3(glm::dot(blend[0], position), glm::dot(blend[1], position), glm::dot(blend[2], position));
-        posed[index].normal = Vec3(glm::dot(blend[0], normal), glm::dot(blend[1], normal), glm::dot(blend[2], normal));
-        bounds.Include(posed[index].position);
+        vertices[index].normal =
+            Vec3(glm::dot(blend[0], normal), glm::dot(blend[1], normal), glm::dot(blend[2], normal));
+        bounds.Include(vertices[index].position);
     }
-    return bounds;
-}
-
-Ref<Mesh> Mesh::Posed(std::span<const JointPose> joints) const
-{
-    Ref<Mesh> posed = Copy();
-    posed->_weights.clear();
-    posed->SetLocalBounds(Pose(joints, posed->EditVertices()));
+    posed->SetLocalBounds(bounds);
     return posed;
 }
 

@@ -74,9 +74,7 @@ public:
     [[nodiscard]] std::span<Vertex> EditVertices();
     /// After `EditVertices`, from a caller that has the box around the changed vertices at hand.
     void SetLocalBounds(const Bounds& bounds) { _bounds = bounds; }
-    /// Moves each vertex with its joints into `posed`, which has as many, and returns the box around them.
-    Bounds Pose(std::span<const JointPose> joints, std::span<Vertex> posed) const;
-    /// A copy without weights, in that pose.
+    /// A copy without weights, each vertex moved with its joints.
     [[nodiscard]] Ref<Mesh> Posed(std::span<const JointPose> joints) const;
 
     /// Chooses how the triangles added from now on are drawn; until it is called they are opaque.

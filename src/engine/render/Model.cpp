@@ -112,7 +112,7 @@ void Model::RefreshNodes()
     }
     _assetOfNodeObjects = _asset;
     _nodeObjects.clear();
-    _posedNodes.clear();
+    _posedJoints.clear();
     if (_asset) {
         BuildNodeObjects();
     }
@@ -152,32 +152,21 @@ Mat4 Model::JointMatrixOf(const Skin& skin, size_t joint) const
     return WorldMatrixOf(skin.joints[joint]) * skin.inverseBindMatrices[joint];
 }
 
-// The vertex shader poses the figure in each pass, from the joints alone. Only a figure with more joints than it takes
-// is posed here, and then only when a joint has moved.
+// The vertex shader poses the figure in each pass, from the joints alone; a model is read only if the shader takes all
+// of its joints.
 void Model::SubmitSkinned(int node, IMeshSink& sink)
 {
     const ModelNode& source = _asset->nodes[node];
     const Skin& skin = *source.skin;
-    PosedNode& posed = _posedNodes[node];
-    posed.joints.resize(skin.joints.size());
+    std::vector<JointPose>& joints = _posedJoints[node];
+    joints.resize(skin.joints.size());
     Bounds bounds;
-    bool hasMoved = false;
     for (size_t joint = 0; joint < skin.joints.size(); ++joint) {
         const Mat4 matrix = JointMatrixOf(skin, joint);
-        const JointPose pose = glm::transpose(glm::mat4x3(matrix));
-        hasMoved |= pose != std::exchange(posed.joints[joint], pose);
+        joints[joint] = glm::transpose(glm::mat4x3(matrix));
         bounds.Include(skin.jointBounds[joint].Transformed(matrix));
     }
-    if (posed.joints.size() <= IMeshSink::MostJoints) {
-        sink.AddSkinned(*source.mesh, posed.joints, bounds);
-        return;
-    }
-    if (!posed.mesh) {
-        posed.mesh = source.mesh->Posed(posed.joints);
-    } else if (hasMoved) {
-        posed.mesh->SetLocalBounds(source.mesh->Pose(posed.joints, posed.mesh->EditVertices()));
-    }
-    sink.Add(*posed.mesh, Mat4());
+    sink.AddSkinned(*source.mesh, joints, bounds);
 }
 
 bool ModelPiece::ShowsThroughObstacles() const

@@ -42,14 +42,9 @@ private:
     Asset<ModelAsset> _asset;
     Asset<ModelAsset> _assetOfNodeObjects;
     mutable std::vector<Handle<SceneObject>> _nodeObjects;
-    struct PosedNode {
-        std::vector<JointPose> joints;
-        /// Posed here, for a mesh with more joints than a sink takes.
-        Ref<Mesh> mesh;
-    };
-
-    /// Kept from frame to frame, for the sink holds on to them until the frame is drawn.
-    std::map<int, PosedNode> _posedNodes;
+    /// The joints of each skinned node, kept from frame to frame, for the sink holds on to them until the frame is
+    /// drawn.
+    std::map<int, std::vector<JointPose>> _posedJoints;
 };
 
 /// A piece of clothing. It has no bones of its own, and follows those of the nearest `Model` above it, by name.

@@ -154,17 +154,11 @@ TEST_F(ModelTest, ClothingFollowsItsWearersBonesAlsoAfterASwap)
     EXPECT_EQ(hat.Host().ChildCount(), 0);
 }
 
-TEST_F(ModelTest, AFigureWithMoreJointsThanADrawTakesIsStillPosedEachTimeItMoves)
+TEST_F(ModelTest, RefusesAFigureWithMoreJointsThanADrawTakes)
 {
     WriteContent("models/many.glb", ManyJointedGlb());
-    Model& model = Spawn(R"({"Model": "models/many"})").Get<Model>();
-    SceneObject& last = *model.FindNode(fmt::format("Joint{}", IMeshSink::MostJoints + 1));
-    for (const float height : {5.0f, 9.0f, 9.0f, 2.0f}) {
-        last.SetLocalPosition({0, height, 0});
-        const Bounds drawn = DrawnBounds::Of(model);
-        EXPECT_FLOAT_EQ(drawn.min.y, height);
-        EXPECT_FLOAT_EQ(drawn.max.y, height + 1.0f);
-    }
+    EXPECT_THAT([] { std::ignore = Asset<ModelAsset>::Load("models/many"); },
+        testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("models/many.glb"), HasSubstr("more joints"))));
 }
 
 }
