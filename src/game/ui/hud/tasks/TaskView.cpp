@@ -130,15 +130,8 @@ void TaskView::RedrawCompletedState(bool isCompleted)
 
 void TaskView::RedrawRequirements(const IReactiveListProperty<ItemAmountIconPair>& items)
 {
-    while (std::ssize(_requirements) < items.Count()) {
-        _requirements.emplace_back(_requirementTemplate->Instantiate<ItemAmountComponent>(_requirementsHolder.Get()));
-    }
-    for (int index = 0; index < std::ssize(_requirements); ++index) {
-        _requirements[index]->Host().SetActive(index < items.Count());
-        if (index < items.Count()) {
-            _requirements[index]->Init(items[index].amount, items[index].sprite, true);
-        }
-    }
+    _requirements.Show(items.Values(), *_requirementTemplate, *_requirementsHolder,
+        [](ItemAmountComponent& view, const ItemAmountIconPair& item) { view.Init(item.amount, item.sprite, true); });
 }
 
 }

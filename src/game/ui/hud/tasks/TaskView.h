@@ -4,6 +4,7 @@
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "game/ui/common/ItemAmountComponent.h"
 #include "game/ui/hud/tasks/TaskViewModel.h"
+#include "game/ui/items/ViewList.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -66,7 +67,7 @@ private:
     Handle<SceneObject> _requirementsHolder;
     Handle<ToolLevelRequirementView> _toolRequirement;
     Handle<TaskViewAnimations> _animations;
-    std::vector<Handle<ItemAmountComponent>> _requirements;
+    ViewList<ItemAmountComponent> _requirements;
     Ref<TaskViewModel> _viewModel;
 };
 
