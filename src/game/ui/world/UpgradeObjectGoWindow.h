@@ -15,10 +15,6 @@ class UpgradableObjectData;
 class UpgradableObjectsModel;
 }
 
-namespace Dustreach::UI {
-class ApplyItemsView;
-}
-
 namespace Orvo::UICore {
 class UIOwner;
 }

@@ -14,10 +14,6 @@ class Workshop;
 struct ItemCraftSettings;
 }
 
-namespace Dustreach::UI {
-class CraftAmountView;
-}
-
 namespace Engine {
 class RectTransform;
 class Text;

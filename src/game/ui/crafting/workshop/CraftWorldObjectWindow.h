@@ -12,10 +12,6 @@ class Workshop;
 struct ItemCraftSettings;
 }
 
-namespace Dustreach::UI {
-class CraftAvailableView;
-}
-
 namespace Orvo::UI {
 class UIButton;
 }

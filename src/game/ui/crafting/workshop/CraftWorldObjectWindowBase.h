@@ -22,8 +22,6 @@ class IInteractable;
 }
 
 namespace Dustreach::UI {
-class ItemsForAdView;
-class ProgressView;
 class SkipTimeView;
 }
 

@@ -13,10 +13,6 @@ struct ItemCraftSettings;
 }
 
 namespace Dustreach::UI {
-class ToolUpgradeAvailableView;
-}
-
-namespace Dustreach::UI {
 
 class ToolUpgradeWorldObjectWindowViewModel final : public CraftWorldObjectWindowViewModelBase {
 public:
