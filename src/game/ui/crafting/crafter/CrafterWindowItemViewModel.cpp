@@ -1,7 +1,6 @@
 #include "game/ui/crafting/crafter/CrafterWindowItemViewModel.h"
 
 #include "audio/Sounds.h"
-#include "game/bridges/AdSettings.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/tasks/BigObjective.h"
 #include "game/items/catalogue/ItemSettings.h"
@@ -73,7 +72,6 @@ void CrafterWindowItemViewModel::UpdateState()
         Reset();
     }
     _craftingItem = isRunning ? batch : nullptr;
-    _totalDuration = isRunning ? DurationOf(*batch, _settings) : 0.0f;
     _complete.SetValue(isCompleted ? Make<CraftCompletedViewModel>(_settings, *batch) : nullptr);
 
     const bool canPay = SelectedItemCount() > 0;
@@ -90,9 +88,7 @@ void CrafterWindowItemViewModel::UpdateProgress()
 {
     bool canSkip = false;
     if (_craftingItem) {
-        const float secondsLeft = std::max(_time.GetSecondsLeft(_craftingItem->CraftDoneTime()), 0.0f);
-        ShowTimeLeft(secondsLeft, _totalDuration, _progress, _timeLeft);
-        canSkip = secondsLeft > _settings.Remote().GetAdSettings().MinTimeLeftToShowSkipButtons();
+        canSkip = ShowTimeLeft(_time, _settings, *_craftingItem, _progress, _timeLeft);
     }
     _canSkip.SetValue(canSkip);
     _isNameVisible.SetValue(!canSkip);

@@ -91,9 +91,8 @@ private:
     const ItemSettings& _product;
     std::string _productName;
     Ref<CrafterWindowItemLockedViewModel> _locked;
-    /// The running batch, and its whole time in seconds.
+    /// The running batch.
     Ref<ICraftingItem> _craftingItem;
-    float _totalDuration = 0.0f;
     ReactiveProperty<Ref<ICompleteViewModel>> _complete;
     ReactiveProperty<bool> _isNotEnoughResourcesPanelVisible;
     ReactiveProperty<bool> _areRequirementsVisible;

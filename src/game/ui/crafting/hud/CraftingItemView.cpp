@@ -11,7 +11,7 @@
 #include "game/models/TimeModel.h"
 #include "game/ui/PartBinder.h"
 #include "game/ui/crafting/WorkshopAccess.h"
-#include "game/ui/crafting/hud/CraftCountdown.h"
+#include "game/ui/crafting/parts/ProgressView.h"
 #include "game/ui/crafting/skip/SkipTimeWindow.h"
 #include "ui-core/buttons/UIButton.h"
 
@@ -54,10 +54,8 @@ void CraftingItemViewModel::UpdateProgress()
         OrvoLogger::LogError("CraftingItemViewModel.UpdateProgress(): _craftingItem is null.");
         return;
     }
-    const CraftCountdown countdown(_models.Get<TimeModel>(), _models.Get<SettingsModel>(), *_craftingItem);
-    _upgradeProgress.SetValue(countdown.progress);
-    _timeLeft.SetValue(countdown.timeLeft);
-    _isSkipTimeVisible.SetValue(countdown.canSkip);
+    _isSkipTimeVisible.SetValue(ShowTimeLeft(
+        _models.Get<TimeModel>(), _models.Get<SettingsModel>(), *_craftingItem, _upgradeProgress, _timeLeft));
 }
 
 void CraftingItemViewModel::HandleSkipTimeClick()

@@ -12,7 +12,7 @@
 #include "game/models/TimeModel.h"
 #include "game/ui/PartBinder.h"
 #include "game/ui/crafting/WorkshopAccess.h"
-#include "game/ui/crafting/hud/CraftCountdown.h"
+#include "game/ui/crafting/parts/ProgressView.h"
 #include "game/ui/crafting/skip/SkipTimeWindow.h"
 #include "ui-core/buttons/UIButton.h"
 
@@ -70,10 +70,8 @@ void CurrentToolViewModel::UpdateCraftingState()
 
 void CurrentToolViewModel::UpdateProgress()
 {
-    const CraftCountdown countdown(_models.Get<TimeModel>(), _models.Get<SettingsModel>(), *_craftingTool);
-    _upgradeProgress.SetValue(countdown.progress);
-    _timeLeft.SetValue(countdown.timeLeft);
-    _isSkipTimeVisible.SetValue(countdown.canSkip);
+    _isSkipTimeVisible.SetValue(ShowTimeLeft(
+        _models.Get<TimeModel>(), _models.Get<SettingsModel>(), *_craftingTool, _upgradeProgress, _timeLeft));
 }
 
 void CurrentToolViewModel::OnCurrentToolChanged(const Ref<IGatheringTool>& tool)

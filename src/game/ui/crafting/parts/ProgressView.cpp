@@ -3,6 +3,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "framework/TimeSpanExtensions.h"
+#include "game/bridges/AdSettings.h"
 #include "game/items/catalogue/ItemBackgroundSettings.h"
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/items/crafting/CraftSettings.h"
@@ -38,6 +39,15 @@ void ShowTimeLeft(
 {
     progress.SetValue(duration > 0.0f ? 1.0f - secondsLeft / duration : 1.0f);
     timeLeft.SetValue(ToTimeString(std::chrono::seconds(CeilToInt(secondsLeft))));
+}
+
+bool ShowTimeLeft(const TimeModel& time, const SettingsModel& settings, const ICraftingItem& batch,
+    ReactiveProperty<float>& progress, ReactiveProperty<std::string>& timeLeft)
+{
+    // The done time may have passed a moment before the batch is marked done.
+    const float secondsLeft = std::max(time.GetSecondsLeft(batch.CraftDoneTime()), 0.0f);
+    ShowTimeLeft(secondsLeft, DurationOf(batch, settings), progress, timeLeft);
+    return secondsLeft > settings.Remote().GetAdSettings().MinTimeLeftToShowSkipButtons();
 }
 
 IProgressViewModel::IProgressViewModel(

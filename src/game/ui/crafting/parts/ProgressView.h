@@ -24,6 +24,9 @@ namespace Dustreach::UI {
 /// Writes how far a job of `duration` seconds has come with `secondsLeft` to go, and the time left as it is shown.
 void ShowTimeLeft(
     float secondsLeft, float duration, ReactiveProperty<float>& progress, ReactiveProperty<std::string>& timeLeft);
+/// The same for a running batch; true when enough of its time is left for a skip to be offered.
+bool ShowTimeLeft(const TimeModel& time, const SettingsModel& settings, const ICraftingItem& batch,
+    ReactiveProperty<float>& progress, ReactiveProperty<std::string>& timeLeft);
 
 /// How far a timed job has come, refreshed every frame, and what it makes.
 class IProgressViewModel : public ViewModel {
