@@ -10,11 +10,9 @@ namespace Dustreach {
 using namespace Gameplay;
 
 namespace {
-// A locked area lies in a deep dusk blue, with enough of its own colours left that it still reads as part of the
-// painted world, and not as black cut-outs.
-constexpr Color LockedColor{0.2f, 0.22f, 0.33f, 1.0f};
-constexpr float LockedDarkness = 0.62f;
-constexpr float FadeStartDarkness = 0.56f;
+constexpr Color LockedColor{0.1f, 0.1f, 0.1f, 1.0f};
+constexpr float LockedDarkness = 0.95f;
+constexpr float FadeStartDarkness = 0.85f;
 constexpr float FadeSeconds = 0.25f;
 constexpr float SecondsBeforeObjectsShow = 0.125f;
 }
