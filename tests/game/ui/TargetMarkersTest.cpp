@@ -24,9 +24,6 @@ using namespace Dustreach::Gameplay;
 using namespace Dustreach::UI;
 using Marker = OffScreenTargetIndicatorView;
 
-// Half a pixel to a canvas unit: the margins are 160 pixels, and 170 at the top.
-constexpr float PixelsPerUnit = 0.5f;
-
 TEST(TargetMarkerPlacementTest, SitsOnTargetsWellInsideAndAtTheEdgeOtherwise)
 {
     const Vec2 screen(1920.0f, 1080.0f);
@@ -36,18 +33,18 @@ TEST(TargetMarkerPlacementTest, SitsOnTargetsWellInsideAndAtTheEdgeOtherwise)
         Vec2 position;
         float arrowAngle;
     } cases[] = {
-        {{160.0f, 540.0f, 10.0f}, true, {160.0f, 540.0f}, 0.0f},
-        {{159.0f, 540.0f, 10.0f}, false, {160.0f, 540.0f}, 90.0f},
-        {{1760.0f, 920.0f, 10.0f}, true, {1760.0f, 920.0f}, 0.0f},
-        {{5000.0f, 540.0f, 10.0f}, false, {1760.0f, 540.0f}, -90.0f},
-        // Above, the task panel needs 170 rather than 160.
+        {{150.0f, 540.0f, 10.0f}, true, {150.0f, 540.0f}, 0.0f},
+        {{149.0f, 540.0f, 10.0f}, false, {150.0f, 540.0f}, 90.0f},
+        {{1770.0f, 930.0f, 10.0f}, true, {1770.0f, 930.0f}, 0.0f},
+        {{5000.0f, 540.0f, 10.0f}, false, {1770.0f, 540.0f}, -90.0f},
+        // Above, the counters need 170 rather than 150.
         {{960.0f, 5000.0f, 10.0f}, false, {960.0f, 910.0f}, 0.0f},
-        {{960.0f, -5000.0f, 10.0f}, false, {960.0f, 160.0f}, 180.0f},
+        {{960.0f, -5000.0f, 10.0f}, false, {960.0f, 150.0f}, 180.0f},
         // Behind the camera the point is negated whole, so one at the middle right goes to the bottom left.
-        {{1000.0f, 540.0f, -10.0f}, false, {270.37f, 160.0f}, 118.86f},
+        {{1000.0f, 540.0f, -10.0f}, false, {252.22f, 150.0f}, 118.86f},
     };
     for (const auto& [point, isOnScreen, position, arrowAngle] : cases) {
-        const Marker::Placement placement = Marker::Place(point, screen, PixelsPerUnit);
+        const Marker::Placement placement = Marker::Place(point, screen);
         EXPECT_EQ(placement.isOnScreen, isOnScreen) << point.x << ", " << point.y;
         EXPECT_NEAR(placement.position.x, position.x, 0.01f) << point.x << ", " << point.y;
         EXPECT_NEAR(placement.position.y, position.y, 0.01f) << point.x << ", " << point.y;
@@ -61,33 +58,11 @@ TEST(TargetMarkerPlacementTest, AnEdgePointOffTheMiddleKeepsToTheInnerFrame)
 {
     const Vec2 screen(1920.0f, 1080.0f);
     // Far down and to the left: it leaves through the left side, and stays on the line from the centre.
-    const Vec2 edge = Marker::EdgePoint({-1460.0f, -540.0f}, screen, PixelsPerUnit);
-    EXPECT_NEAR(edge.x, 160.0f, 0.01f);
-    EXPECT_NEAR(edge.y, 540.0f - 800.0f * 1080.0f / 2420.0f, 0.05f);
+    const Vec2 edge = Marker::EdgePoint({-1460.0f, -540.0f}, screen);
+    EXPECT_NEAR(edge.x, 150.0f, 0.01f);
+    EXPECT_NEAR(edge.y, 540.0f - 810.0f * 1080.0f / 2420.0f, 0.05f);
     // Past a corner the height is held inside the bottom margin.
-    EXPECT_NEAR(Marker::EdgePoint({960.0f - 1000.0f, -20000.0f}, screen, PixelsPerUnit).y, 160.0f, 0.01f);
-}
-
-TEST(TargetMarkerPlacementTest, MarkersAtTheEdgeStandApartAlongItAndInsideTheMargins)
-{
-    const Vec2 screen(540.0f, 960.0f);
-    const float spacing = Marker::EdgeSpacing * PixelsPerUnit;
-    const float right = screen.x - Marker::OutOfSightGenericOffset * PixelsPerUnit;
-    const float top = screen.y - Marker::OutOfSightTopOffset * PixelsPerUnit;
-    // Three chests in one direction, one of them again where the first is; a fourth marker far off stays put; two
-    // pinned in the top right corner can only go down the side.
-    std::vector<Vec2> positions{
-        {right, 500.0f}, {right, 505.0f}, {right, 500.0f}, {270.0f, 160.0f}, {right, top}, {right, top}};
-    Marker::Spread(positions, screen, PixelsPerUnit);
-
-    for (std::size_t first = 0; first < positions.size(); ++first) {
-        EXPECT_NEAR(positions[first].x, first == 3 ? 270.0f : right, 0.01f) << first;
-        EXPECT_LE(positions[first].y, top + 0.01f) << first;
-        for (std::size_t second = first + 1; second < positions.size(); ++second) {
-            EXPECT_GE(glm::distance(positions[first], positions[second]), spacing - 0.5f) << first << ", " << second;
-        }
-    }
-    EXPECT_NEAR(positions[3].y, 160.0f, 0.01f);
+    EXPECT_NEAR(Marker::EdgePoint({960.0f - 1000.0f, -20000.0f}, screen).y, 150.0f, 0.01f);
 }
 
 /// The markers of the farm's runs, made as the HUD makes them.

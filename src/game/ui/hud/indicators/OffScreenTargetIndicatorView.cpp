@@ -37,14 +37,16 @@ void OffScreenTargetIndicatorView::Init(Ref<OffScreenTargetIndicatorViewModel> v
     }
 }
 
-std::optional<OffScreenTargetIndicatorView::Placement> OffScreenTargetIndicatorView::Follow()
+void OffScreenTargetIndicatorView::LateUpdate()
 {
     if (!_isInitialized || !_viewModel || !_viewModel->Target() || !_viewModel->MainCamera()
         || !_viewModel->CanvasRectTransform()) {
-        return std::nullopt;
+        return;
     }
+    const float scale = _viewModel->CanvasScaleFactor();
+    const Vec2 screen = _viewModel->CanvasRectTransform()->Size() * scale;
     const Vec3 point = _viewModel->MainCamera()->WorldToScreen(_viewModel->Target()->Position());
-    const Placement placement = Place(point, ScreenSize(), PixelsPerUnit());
+    const Placement placement = Place(point, screen);
 
     _offScreenTargetIndicatorImage->SetActive(!placement.isOnScreen);
     if (_onScreenTargetIndicatorImage) {
@@ -55,29 +57,13 @@ std::optional<OffScreenTargetIndicatorView::Placement> OffScreenTargetIndicatorV
             glm::angleAxis(placement.arrowAngle * DegreesToRadians, ScreenNormal));
         _iconWithFixedRotation->Host().SetRotation(Quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
-    return placement;
+    _rectTransform->SetAnchoredPosition(placement.position / scale);
 }
 
-void OffScreenTargetIndicatorView::MoveTo(Vec2 position)
-{
-    _rectTransform->SetAnchoredPosition(position / PixelsPerUnit());
-}
-
-Vec2 OffScreenTargetIndicatorView::ScreenSize() const
-{
-    return _viewModel->CanvasRectTransform()->Size() * PixelsPerUnit();
-}
-
-float OffScreenTargetIndicatorView::PixelsPerUnit() const
-{
-    return _viewModel->CanvasScaleFactor();
-}
-
-OffScreenTargetIndicatorView::Placement OffScreenTargetIndicatorView::Place(
-    Vec3 screenPoint, Vec2 screenSize, float pixelsPerUnit)
+OffScreenTargetIndicatorView::Placement OffScreenTargetIndicatorView::Place(Vec3 screenPoint, Vec2 screenSize)
 {
     const bool isBehind = !(screenPoint.z >= 0.0f);
-    const float margin = SightDetectionOffset * pixelsPerUnit;
+    const float margin = SightDetectionOffset;
     if (screenPoint.y >= margin && screenPoint.x >= margin && !isBehind && screenPoint.x <= screenSize.x - margin
         && screenPoint.y <= screenSize.y - margin) {
         return {.isOnScreen = true, .position = Vec2(screenPoint), .arrowAngle = 0.0f};
@@ -85,16 +71,16 @@ OffScreenTargetIndicatorView::Placement OffScreenTargetIndicatorView::Place(
     if (isBehind) {
         screenPoint = -screenPoint;
     }
-    const Vec2 edge = EdgePoint(Vec2(screenPoint), screenSize, pixelsPerUnit);
+    const Vec2 edge = EdgePoint(Vec2(screenPoint), screenSize);
     const Vec2 centre = screenSize / 2.0f;
     return {.isOnScreen = false, .position = edge, .arrowAngle = SignedAngle(ScreenUp, Vec3(edge - centre, 0.0f))};
 }
 
-Vec2 OffScreenTargetIndicatorView::EdgePoint(Vec2 point, Vec2 screenSize, float pixelsPerUnit)
+Vec2 OffScreenTargetIndicatorView::EdgePoint(Vec2 point, Vec2 screenSize)
 {
     const Vec2 centre = screenSize / 2.0f;
     const Vec2 delta = point - centre;
-    const Vec2 inner = centre - OutOfSightGenericOffset * pixelsPerUnit;
+    const Vec2 inner = centre - OutOfSightGenericOffset;
     Vec2 offset;
     if (inner.x / std::abs(delta.x) < inner.y / std::abs(delta.y)) {
         offset.x = delta.x >= 0.0f ? inner.x : -inner.x;
@@ -103,47 +89,13 @@ Vec2 OffScreenTargetIndicatorView::EdgePoint(Vec2 point, Vec2 screenSize, float 
         offset.y = delta.y >= 0.0f ? inner.y : -inner.y;
         offset.x = -offset.y * std::tan(SignedAngle(ScreenUp, Vec3(delta, 0.0f)) * DegreesToRadians);
     }
-    return {centre.x + offset.x, ClampedHeight(centre.y + offset.y, screenSize.y, pixelsPerUnit)};
-}
-
-void OffScreenTargetIndicatorView::Spread(std::span<Vec2> positions, Vec2 screenSize, float pixelsPerUnit)
-{
-    constexpr int passes = 8;
-    const float spacing = EdgeSpacing * pixelsPerUnit;
-    const float left = OutOfSightGenericOffset * pixelsPerUnit;
-    const float right = screenSize.x - left;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (std::size_t first = 0; first < positions.size(); ++first) {
-            for (std::size_t second = first + 1; second < positions.size(); ++second) {
-                const Vec2 apart = positions[second] - positions[first];
-                const float distance = glm::length(apart);
-                if (distance >= spacing) {
-                    continue;
-                }
-                // Two in the same place part along the side they stand on.
-                const bool isOnASide =
-                    std::abs(positions[first].x - left) < 1.0f || std::abs(positions[first].x - right) < 1.0f;
-                const Vec2 along = distance > 0.01f ? apart / distance : (isOnASide ? Vec2(0, 1) : Vec2(1, 0));
-                const Vec2 push = along * ((spacing - distance) / 2.0f);
-                positions[first] -= push;
-                positions[second] += push;
-            }
-        }
-        for (Vec2& position : positions) {
-            position.x = std::clamp(position.x, left, std::max(left, right));
-            position.y = ClampedHeight(position.y, screenSize.y, pixelsPerUnit);
-        }
+    float y = centre.y + offset.y;
+    if (y < OutOfSightBottomOffset) {
+        y = OutOfSightBottomOffset;
+    } else if (y > screenSize.y - OutOfSightTopOffset) {
+        y = screenSize.y - OutOfSightTopOffset;
     }
-}
-
-float OffScreenTargetIndicatorView::ClampedHeight(float y, float screenHeight, float pixelsPerUnit)
-{
-    const float bottom = OutOfSightBottomOffset * pixelsPerUnit;
-    const float top = screenHeight - OutOfSightTopOffset * pixelsPerUnit;
-    if (y < bottom) {
-        return bottom;
-    }
-    return y > top ? top : y;
+    return {centre.x + offset.x, y};
 }
 
 float OffScreenTargetIndicatorView::SignedAngle(Vec3 from, Vec3 to)

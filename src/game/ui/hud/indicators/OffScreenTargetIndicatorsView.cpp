@@ -25,37 +25,6 @@ void OffScreenTargetIndicatorsView::Init(
     _holder->SetActive(_viewModel->IsVisible());
 }
 
-void OffScreenTargetIndicatorsView::LateUpdate()
-{
-    std::vector<OffScreenTargetIndicatorView*> atEdge;
-    std::vector<Vec2> edgePositions;
-    for (const Views* views :
-        {&_uniqueResourceViews, &_chestViews, &_enemiesViews, &_destructiblesViews, &_crystalsViews}) {
-        for (const Handle<OffScreenTargetIndicatorView>& view : *views) {
-            if (!view || !view->Host().IsActive()) {
-                continue;
-            }
-            const auto placement = view->Follow();
-            if (!placement) {
-                continue;
-            }
-            if (placement->isOnScreen) {
-                view->MoveTo(placement->position);
-            } else {
-                atEdge.push_back(view.Get());
-                edgePositions.push_back(placement->position);
-            }
-        }
-    }
-    if (atEdge.empty()) {
-        return;
-    }
-    OffScreenTargetIndicatorView::Spread(edgePositions, atEdge.front()->ScreenSize(), atEdge.front()->PixelsPerUnit());
-    for (std::size_t index = 0; index < atEdge.size(); ++index) {
-        atEdge[index]->MoveTo(edgePositions[index]);
-    }
-}
-
 void OffScreenTargetIndicatorsView::Redraw(const OffScreenTargetIndicatorsViewModel::IMarkers& viewModels, Views& views)
 {
     std::erase_if(views, [](const Handle<OffScreenTargetIndicatorView>& view) { return !view; });

@@ -8,7 +8,6 @@ namespace Dustreach::UI {
 class OffScreenTargetIndicatorView;
 
 /// Keeps a marker for each target of each group, made from one kept out of sight, and reuses those no longer needed.
-/// Each frame it places them all, so that those at the screen's edge stand side by side rather than on each other.
 class OffScreenTargetIndicatorsView final : public Component {
 public:
     using Views = std::vector<Handle<OffScreenTargetIndicatorView>>;
@@ -17,7 +16,6 @@ public:
     void Init(Ref<OffScreenTargetIndicatorsViewModel> viewModel, IReactivePropertyObserver& observer);
 
 private:
-    void LateUpdate() override;
     void Redraw(const OffScreenTargetIndicatorsViewModel::IMarkers& viewModels, Views& views);
 
     Handle<OffScreenTargetIndicatorView> _indicatorViewPrototype;
