@@ -99,6 +99,11 @@ const Mesh& MeshOf(ParticleShape shape)
 
 }
 
+Surface ParticleLook::DrawnSurface() const
+{
+    return surface.value_or(DefaultSurface(shape));
+}
+
 ParticleShapes::ParticleShapes(Mesh& mesh, const ParticleLook& look, const Mat4& eye)
     : _mesh(mesh)
     , _look(look)
@@ -106,7 +111,7 @@ ParticleShapes::ParticleShapes(Mesh& mesh, const ParticleLook& look, const Mat4&
     , _facing(look.isFlat ? AngleAxis(90.0f, Axis::Right) : glm::quat_cast(eye))
 {
     _mesh.Clear();
-    _mesh.BeginPart(look.surface.value_or(DefaultSurface(look.shape)));
+    _mesh.BeginPart(look.DrawnSurface());
 }
 
 void ParticleShapes::Add(const Instance& particle)

@@ -15,6 +15,8 @@ struct ParticleLook {
     bool isFlat = false;
 
     [[nodiscard]] bool IsSolid() const { return shape <= ParticleShape::Puff; }
+    /// The surface that it is drawn with, given or suited to the shape.
+    [[nodiscard]] Surface DrawnSurface() const;
 };
 
 /// Fills a mesh with particles, in world space.

@@ -103,6 +103,14 @@ void ParticleSystem::Submit(IMeshSink& sink)
     sink.Add(*_mesh, Mat4());
 }
 
+// Only opaque particles cast shadows; the others need not be built for a sun's view that alone reaches them.
+void ParticleSystem::OnCreate()
+{
+    if (_look.DrawnSurface() != Surface::Opaque) {
+        SetCastsShadow(false);
+    }
+}
+
 void ParticleSystem::OnEnable()
 {
     Renderer::OnEnable();
@@ -132,6 +140,13 @@ void ParticleSystem::LateUpdate()
     const float seconds = _isUnscaled || IsOnScreenCanvas() ? Time::UnscaledDelta() : Time::Delta();
     if (!IsSeen()) {
         _unseenSeconds += seconds;
+        if (IsSteadyStream() && !CastsShadow()) {
+            // It is grown afresh when it comes back into view, and nothing of it shows before, so it is not stepped:
+            // what it has in the air stays as it is, and keeps the room that it takes when it is asked whether it is
+            // seen. Should it stop meanwhile, the time is made up in one step.
+            _hasBeenUnseen = true;
+            return;
+        }
         if (_unseenSeconds >= UnseenStep) {
             Step(std::exchange(_unseenSeconds, 0.0f));
             _hasBeenUnseen = true;
@@ -139,10 +154,12 @@ void ParticleSystem::LateUpdate()
         return;
     }
     if (std::exchange(_hasBeenUnseen, false) && _isEmitting && !_duration) {
-        // Coarse steps bunch what they emit, so a steady stream that comes back into view is grown afresh.
+        // Coarse steps bunch what they emit, so a steady stream that comes back into view is grown afresh, which also
+        // stands for the time that it was out of view.
         _particles.clear();
         _particleBounds = {};
         _worldBounds.reset();
+        _unseenSeconds = 0.0f;
         Prewarm();
     }
     Step(seconds + std::exchange(_unseenSeconds, 0.0f));
@@ -256,6 +273,11 @@ Vec3 ParticleSystem::PickDirection() const
     const float around = random.Range(0.0f, 2.0f * Pi);
     const float aside = std::sqrt(std::max(1.0f - along * along, 0.0f));
     return Quat(Axis::Up, Normalized(_direction)) * Vec3(aside * std::cos(around), along, aside * std::sin(around));
+}
+
+bool ParticleSystem::IsSteadyStream() const
+{
+    return _isEmitting && !_duration && _rate > 0.0f && _time >= 0.0f && !_isBurstDue;
 }
 
 bool ParticleSystem::IsLocal() const

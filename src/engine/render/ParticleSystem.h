@@ -37,6 +37,7 @@ private:
         float age;
     };
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -50,6 +51,8 @@ private:
     void Emit();
     void Move(Particle& particle, float seconds) const;
     [[nodiscard]] Vec3 PickDirection() const;
+    /// Whether it emits at its rate with no end, past its delay and its burst.
+    [[nodiscard]] bool IsSteadyStream() const;
     /// Whether the particles live in the space of the object, rather than in the world.
     [[nodiscard]] bool IsLocal() const;
     /// The size of one of its units in the space that the particles live in.

@@ -74,6 +74,30 @@ TEST_F(ParticleSystemTest, OutOfViewParticlesStillEndAndAStreamComesBackFull)
     stream.Host().SetPosition({0, 0, 10});
     RunFrames();
     EXPECT_NEAR(stream.ParticleCount(), 20, 2);
+
+    // Out of view a stream is left as it was; stopped there, what it had in the air must still end in time.
+    ParticleSystem& stopped = SpawnSystem(R"("rate": 10, "life": 1)");
+    stopped.Host().SetPosition({0, 0, -50});
+    RunSeconds(3.0f);
+    stopped.Stop();
+    RunFrames();
+    EXPECT_FALSE(stopped.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, OnlyOpaqueParticlesCastShadows)
+{
+    const struct {
+        const char* fields;
+        bool castsShadow;
+    } cases[] = {
+        {R"("shape": "Chip")", true},
+        {R"("shape": "Puff", "surface": "Opaque")", true},
+        {R"("shape": "Puff")", false},
+        {R"("shape": "Chip", "surface": "Additive")", false},
+    };
+    for (const auto& [fields, castsShadow] : cases) {
+        EXPECT_EQ(SpawnSystem(fields).CastsShadow(), castsShadow) << fields;
+    }
 }
 
 TEST_F(ParticleSystemTest, LeavesTheGamesRandomNumbersAlone)
