@@ -13,7 +13,6 @@ struct CompanionSetting;
 }
 
 namespace Dustreach::UI {
-class MailmanLocationView;
 class NpcCardView;
 }
 
