@@ -17,7 +17,6 @@ struct ExpeditionSettings;
 }
 
 namespace Dustreach::Gameplay {
-class CollectableObject;
 class CollectableObjectsModel;
 class DestructibleObject;
 class EnemiesSpawnModel;
