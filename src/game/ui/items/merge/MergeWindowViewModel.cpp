@@ -44,7 +44,7 @@ MergeWindowViewModel::MergeWindowViewModel(IModelsHolder& models)
     , _badgeChecker(Make<EquipmentMerger>(_inventory, _settings))
     , _levelIncrease(Make<MergeValueIncreaseModel>(_merger, _settings, true, ValueIncreaseKind::Level))
     , _statIncrease(Make<MergeValueIncreaseModel>(_merger, _settings, true, ValueIncreaseKind::Stat))
-    , _resourcesPanel(Make<UI::ResourcesPanelViewModel>(
+    , _resourcesPanel(Make<ResourcesPanelViewModel>(
           models, ResourcesPanelOptions{.categories = {ItemCategory::Currency}, .itemsToExclude = {ItemId::Crystal}}))
 {
     RefreshRecipe();
@@ -78,7 +78,7 @@ void MergeWindowViewModel::HandleAutoMergeButtonClick()
     auto [history, results] = AutoMerge(_inventory, _settings);
     if (!results.empty()) {
         Replace(_autoMergeAnimationViewModel,
-            Make<UI::AutoMergeAnimationViewModel>(std::move(history), std::move(results), _settings, _inventory, _ui));
+            Make<AutoMergeAnimationViewModel>(std::move(history), std::move(results), _settings, _inventory, _ui));
     }
 }
 
@@ -97,7 +97,7 @@ void MergeWindowViewModel::HandleMergeButtonClick()
         return;
     }
     Replace(_mergeAnimationViewModel,
-        Make<UI::MergeAnimationViewModel>(
+        Make<MergeAnimationViewModel>(
             _item.Value(), _result.Value(), _ingredients.Values(), _merger->SelectedItem(), _inventory, _settings,
             [this] { HandleClaimCallback(); }, [this] { HandleFinalizeMergeCallback(); }));
 }

@@ -44,16 +44,16 @@ public:
     /// What the recipe asks for. It stays when the piece is let go, and the view hides it.
     [[nodiscard]] const IReactiveProperty<std::string>& MaterialRequirement() const { return _materialRequirement; }
     /// Set while a merge plays.
-    [[nodiscard]] const IReactiveProperty<Ref<UI::MergeAnimationViewModel>>& GetMergeAnimationViewModel() const
+    [[nodiscard]] const IReactiveProperty<Ref<MergeAnimationViewModel>>& GetMergeAnimationViewModel() const
     {
         return _mergeAnimationViewModel;
     }
     /// Set from an auto-merge until its result window has closed.
-    [[nodiscard]] const IReactiveProperty<Ref<UI::AutoMergeAnimationViewModel>>& GetAutoMergeAnimationViewModel() const
+    [[nodiscard]] const IReactiveProperty<Ref<AutoMergeAnimationViewModel>>& GetAutoMergeAnimationViewModel() const
     {
         return _autoMergeAnimationViewModel;
     }
-    [[nodiscard]] const Ref<UI::ResourcesPanelViewModel>& GetResourcesPanelViewModel() const { return _resourcesPanel; }
+    [[nodiscard]] const Ref<ResourcesPanelViewModel>& GetResourcesPanelViewModel() const { return _resourcesPanel; }
 
     void HandleAutoMergeButtonClick();
     /// Lets go of the chosen piece first, and only then closes.
@@ -94,7 +94,7 @@ private:
     Ref<EquipmentMerger> _badgeChecker;
     Ref<MergeValueIncreaseModel> _levelIncrease;
     Ref<MergeValueIncreaseModel> _statIncrease;
-    Ref<UI::ResourcesPanelViewModel> _resourcesPanel;
+    Ref<ResourcesPanelViewModel> _resourcesPanel;
     ReactiveListProperty<Ref<MergeIngredientSlotViewModel>> _ingredients;
     ReactiveListProperty<Ref<MergeGridItemViewModel>> _itemList;
     ReactiveProperty<Ref<IInventoryItemViewModel>> _item;
@@ -103,8 +103,8 @@ private:
     ReactiveProperty<bool> _isAutoMergeBadgeVisible;
     ReactiveProperty<std::string> _itemName;
     ReactiveProperty<std::string> _materialRequirement;
-    ReactiveProperty<Ref<UI::MergeAnimationViewModel>> _mergeAnimationViewModel;
-    ReactiveProperty<Ref<UI::AutoMergeAnimationViewModel>> _autoMergeAnimationViewModel;
+    ReactiveProperty<Ref<MergeAnimationViewModel>> _mergeAnimationViewModel;
+    ReactiveProperty<Ref<AutoMergeAnimationViewModel>> _autoMergeAnimationViewModel;
 };
 
 }
