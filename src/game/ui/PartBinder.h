@@ -2,7 +2,7 @@
 
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "framework/reactive/ReactiveProperty.h"
-#include "game/ui/items/ViewList.h"
+#include "game/ui/common/ViewList.h"
 
 namespace Engine {
 class Image;

@@ -57,15 +57,10 @@ void RewardsWindow::RedrawPreviewItemViews()
 {
     const ItemCellList& previews = _viewModel->ItemPreviews();
     _shownCount = previews.size();
-    while (_cells.size() < _shownCount) {
-        _cells.emplace_back(_inventoryItemViewTemplate->Instantiate<InventoryItemView>(_lootGrid.Get()));
-    }
-    for (std::size_t index = 0; index < _cells.size(); ++index) {
-        _cells[index]->Host().SetActive(index < _shownCount);
-        if (index < _shownCount) {
-            _cells[index]->Init(previews[index], *this, false);
-        }
-    }
+    _cells.Show(previews, *_inventoryItemViewTemplate, *_lootGrid,
+        [this](InventoryItemView& cell, const Ref<IInventoryItemViewModel>& preview) {
+            cell.Init(preview, *this, false);
+        });
 }
 
 void RewardsWindow::AnimateInitializedItems()
@@ -83,7 +78,7 @@ void RewardsWindow::AnimateInitializedItems()
             .AppendInterval(-Stagger);
     for (std::size_t index = 0; index < _shownCount; ++index) {
         _appearingSequence.AppendInterval(index == 0 ? 0.0f : Stagger - PopSeconds)
-            .Append(PopIn(_cells[index]->Host()));
+            .Append(PopIn(_cells.Views()[index]->Host()));
     }
     _appearingSequence.Append(Tweens::Fade(this, _tapToContinueCanvasGroup, 1.0f, HintSeconds).From(0.0f))
         .OnComplete([this] {
@@ -109,7 +104,7 @@ void RewardsWindow::OnTapToContinuePressed()
     }
     std::vector<Vec3> origins;
     for (std::size_t index = 0; index < _shownCount; ++index) {
-        origins.push_back(_cells[index]->GetRectTransform().WorldCenter());
+        origins.push_back(_cells.Views()[index]->GetRectTransform().WorldCenter());
     }
     _viewModel->HandleTapToContinue();
     _viewModel->FlyItem(origins);

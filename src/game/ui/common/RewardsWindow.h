@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "game/ui/common/RewardsWindowViewModel.h"
+#include "game/ui/common/ViewList.h"
 #include "game/ui/common/cells/InventoryItemView.h"
 #include "ui-core/windows/UIEntity.h"
 
@@ -40,7 +41,7 @@ private:
     Vec3 _defaultItemScale{0.85f};
 
     /// Kept for the next time; the first `_shownCount` are in use.
-    std::vector<Handle<InventoryItemView>> _cells;
+    ViewList<InventoryItemView> _cells;
     std::size_t _shownCount = 0;
     bool _wasTapped = false;
     Tween _appearingSequence;

@@ -5,8 +5,8 @@
 #include "framework/reactive/ReactiveProperty.h"
 #include "framework/reactive/ViewModel.h"
 #include "game/expeditions/ExpeditionsModel.h"
+#include "game/ui/common/ViewList.h"
 #include "game/ui/expeditions/ExpeditionGoalView.h"
-#include "game/ui/items/ViewList.h"
 
 namespace Dustreach {
 class IModelsHolder;

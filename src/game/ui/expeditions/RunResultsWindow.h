@@ -3,8 +3,8 @@
 #include "framework/reactive/ReactiveProperty.h"
 #include "game/items/ItemId.h"
 #include "game/ui/common/BoundWindow.h"
+#include "game/ui/common/ViewList.h"
 #include "game/ui/common/cells/IInventoryItemViewModel.h"
-#include "game/ui/items/ViewList.h"
 
 namespace Dustreach {
 class AbstractExpeditionModel;

@@ -6,7 +6,7 @@
 #include "framework/reactive/ReactiveProperty.h"
 #include "framework/reactive/ViewModel.h"
 #include "game/Prelude.h"
-#include "game/ui/items/ViewList.h"
+#include "game/ui/common/ViewList.h"
 
 namespace Dustreach {
 class ExpeditionGoal;

@@ -5,9 +5,9 @@
 #include "framework/reactive/ReactiveListProperty.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "framework/reactive/ViewModel.h"
+#include "game/ui/common/ViewList.h"
 #include "game/ui/expeditions/ExpeditionGoalView.h"
 #include "game/ui/hud/resources/ResourcesPanelItemViewModel.h"
-#include "game/ui/items/ViewList.h"
 
 namespace Dustreach {
 class AlienMinesModel;

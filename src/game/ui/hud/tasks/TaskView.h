@@ -3,8 +3,8 @@
 #include "engine/animation/Tween.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "game/ui/common/ItemAmountComponent.h"
+#include "game/ui/common/ViewList.h"
 #include "game/ui/hud/tasks/TaskViewModel.h"
-#include "game/ui/items/ViewList.h"
 
 namespace Engine {
 class CanvasGroup;

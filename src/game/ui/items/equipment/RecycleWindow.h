@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/ui/common/ViewList.h"
 #include "game/ui/common/cells/InventoryItemView.h"
-#include "game/ui/items/ViewList.h"
 #include "game/ui/items/equipment/RecycleWindowViewModel.h"
 #include "ui-core/windows/UIEntity.h"
 

@@ -2,8 +2,8 @@
 
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "game/ui/common/TextView.h"
+#include "game/ui/common/ViewList.h"
 #include "game/ui/common/cells/InventoryItemView.h"
-#include "game/ui/items/ViewList.h"
 #include "game/ui/items/inventory/ItemListViewModel.h"
 
 namespace Dustreach::UI {

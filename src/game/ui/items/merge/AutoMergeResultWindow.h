@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/items/equipment/Equipment.h"
+#include "game/ui/common/ViewList.h"
 #include "game/ui/common/cells/InventoryItemView.h"
-#include "game/ui/items/ViewList.h"
 #include "ui-core/windows/UIEntity.h"
 
 namespace Dustreach {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/items/ViewList.h"
+#include "game/ui/common/ViewList.h"
 #include "game/ui/items/merge/AutoMergeAnimationView.h"
 #include "game/ui/items/merge/MergeAnimationView.h"
 #include "game/ui/items/merge/MergeWindowViewModel.h"
