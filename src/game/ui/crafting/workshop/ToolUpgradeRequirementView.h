@@ -5,6 +5,7 @@
 #include "framework/reactive/ReactiveProperty.h"
 #include "framework/reactive/ViewModel.h"
 #include "game/items/crafting/CraftSettings.h"
+#include "game/ui/crafting/parts/CraftItemView.h"
 
 namespace Dustreach {
 class InventoryModel;
@@ -21,8 +22,8 @@ namespace Dustreach::UI {
 /// One price of a tool upgrade: the count alone, green as soon as that much is owned.
 class ToolUpgradeRequirementViewModel final : public ViewModel {
 public:
-    static inline const Color NotEnoughColor{1.0f, 0.302f, 0.172f, 1.0f};
-    static inline const Color EnoughColor{0.059f, 0.922f, 0.49f, 1.0f};
+    static inline const Color NotEnoughColor = CountColors::NotEnough;
+    static inline const Color EnoughColor = CountColors::Enough;
 
     ToolUpgradeRequirementViewModel(
         const SettingsModel& settings, InventoryModel& inventory, const ItemCraftRequirement& craftRequirement);
