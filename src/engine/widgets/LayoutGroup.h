@@ -12,6 +12,7 @@ public:
     [[nodiscard]] const Insets& Padding() const { return _padding; }
     [[nodiscard]] Alignment ChildAlignment() const { return _alignment; }
     void SetPadding(Insets padding) { SetProperty(_padding, padding); }
+    void SetChildAlignment(Alignment alignment) { SetProperty(_alignment, alignment); }
 
     /// Calls `PlaceInGroup` on each of `Members`.
     virtual void Arrange(LayoutAxis axis) = 0;

@@ -1,3 +1,4 @@
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Text.h"
 #include "support/WidgetTest.h"
 
@@ -66,6 +67,17 @@ TEST_F(LayoutTest, ARowSharesItsSpareRoomAndClosesGaps)
     Named("One").Destroy();
     RunFrames();
     EXPECT_THAT(Box("Three"), IsNear(Vec4(10, 10, 620, 80), 0.01f));
+}
+
+TEST_F(LayoutTest, AGroupMovesItsChildrenWhenItsAlignmentChanges)
+{
+    SceneObject& row = Show(
+        R"({"Rect": "bottom-left 640x100", "Row": {"align": "UpperLeft"}, "children": [{"name": "Fixed", "Rect": "200x40"}]})");
+    EXPECT_THAT(Box("Fixed"), IsNear(Vec4(0, 60, 200, 40), 0.01f));
+
+    row.Get<LayoutGroup>().SetChildAlignment(Alignment::MiddleCenter);
+    RunFrames();
+    EXPECT_THAT(Box("Fixed"), IsNear(Vec4(220, 30, 200, 40), 0.01f));
 }
 
 TEST_F(LayoutTest, NestedGroupsGrowWithWrappedText)
