@@ -59,8 +59,9 @@ void TaskViewAnimations::PlayNewTask()
 void TaskViewAnimations::PlayCompletedTask()
 {
     _sequence.Kill();
+    // Only the green face fades in; the star and the words on it stand out from the first frame.
     _completedState->Host().SetActive(true);
-    _completedState->SetOpacity(0.0f);
+    _completedState->SetColor(Color::White().WithAlpha(0.0f));
     // The old task's face goes at once: fading out under the completed state, its text showed through it.
     for (const Handle<CanvasGroup>& face : _hiddenOnCompletion) {
         face->SetOpacity(0.0f);

@@ -40,7 +40,7 @@ public:
 
 private:
     Handle<RectTransform> _panel;
-    Handle<CanvasGroup> _completedState;
+    Handle<Image> _completedState;
     /// The old task's face, hidden while the completed state shows, so that neither shows through the other.
     std::vector<Handle<CanvasGroup>> _hiddenOnCompletion;
     Tween _sequence;
