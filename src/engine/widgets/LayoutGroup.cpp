@@ -125,7 +125,10 @@ int GridLayout::ColumnCount() const
 float GridLayout::BlockLength(LayoutAxis axis) const
 {
     const int columns = ColumnCount();
-    const int cells = axis == AxisX ? columns : (static_cast<int>(Members().size()) - 1 + columns) / columns;
+    const int members = static_cast<int>(Members().size());
+    // A grid of a set width that holds fewer members than that is only as wide as they are, so that it centres them.
+    const int across = _columns > 0 ? std::clamp(members, 1, columns) : columns;
+    const int cells = axis == AxisX ? across : (members - 1 + columns) / columns;
     return std::max((_cell + _spacing)[axis] * static_cast<float>(cells) - _spacing[axis], 0.0f);
 }
 

@@ -96,6 +96,20 @@ TEST_F(LayoutTest, NestedGroupsGrowWithWrappedText)
     EXPECT_FALSE(Named<Text>("Label").Overflows());
 }
 
+TEST_F(LayoutTest, AGridOfSetColumnsIsOnlyAsWideAsTheMembersOfItsFirstRow)
+{
+    Show(R"({"name": "Frame", "Rect": "bottom 600x?", "Column": {"padding": 10}, "children": [
+        {"name": "Cells", "Rect": "*x?", "Grid": {"cell": 100, "spacing": 10, "columns": 2, "align": "MiddleCenter"},
+         "children": [{"name": "Only", "Rect": {}}]}]})");
+    EXPECT_THAT(Box("Only"), IsNear(Vec4(490, 10, 100, 100), 0.01f));
+
+    Show(
+        R"({"name": "Block", "Rect": "bottom-left ?x?", "Grid": {"cell": 100, "spacing": 10, "columns": 2}, "children": [
+        {"Rect": {}}, {"Rect": {}}, {"name": "Third", "Rect": {}}]})");
+    EXPECT_THAT(Box("Third"), IsNear(Vec4(0, 0, 100, 100), 0.01f));
+    EXPECT_NEAR(Box("Block").w, 210, 0.01f);
+}
+
 TEST_F(LayoutTest, AScrollViewFitsItsContentUpToItsLargestSize)
 {
     Show(R"({"name": "Frame", "Rect": "top 400x?", "Column": {}, "children": [
