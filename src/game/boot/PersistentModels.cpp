@@ -15,6 +15,7 @@
 #include "game/items/RenewableItemsModel.h"
 #include "game/items/StatsReportModel.h"
 #include "game/items/perks/PerksModel.h"
+#include "game/meta/pass/BattlePassModel.h"
 #include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
@@ -76,6 +77,7 @@ ModelList PersistentModels()
         Async<AlienMinesModel>(),
         Async<ExpeditionsFacadeModel>(),
         Async<PerksModel>(),
+        Async<BattlePass::BattlePassModel>(),
     };
 }
 

@@ -31,6 +31,9 @@ struct ScenesSettings;
 struct TasksSettings;
 class UpgradableObjectsSettings;
 struct VisualEffectsSettings;
+namespace BattlePass {
+class BattlePassesLocalSettings;
+}
 
 /// The designers' settings, all read at start-up. Include the header of the one that you use.
 class ScriptableSettingsCollection {
@@ -65,6 +68,7 @@ public:
     [[nodiscard]] const GlobalTintSettings& GlobalTint() const;
     [[nodiscard]] const ExpeditionsSettings& Expeditions() const;
     [[nodiscard]] const AlienMinesSettings& AlienMines() const;
+    [[nodiscard]] const BattlePass::BattlePassesLocalSettings& BattlePasses() const;
 
 private:
     struct Files;
