@@ -26,6 +26,7 @@
 #include "game/models/saving/SavingModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
+#include "game/ui/hud/DesktopKeysModel.h"
 
 namespace Dustreach {
 
@@ -77,6 +78,7 @@ ModelList PersistentModels()
         Async<AlienMinesModel>(),
         Async<ExpeditionsFacadeModel>(),
         Async<PerksModel>(),
+        Async<DesktopKeysModel>(),
         Async<BattlePass::BattlePassModel>(),
     };
 }
