@@ -10,6 +10,10 @@ pkg_check_modules(ADAPTED REQUIRED IMPORTED_TARGET sdl2 glesv2 egl bullet stb fr
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_library(TINYGLTF tinygltf REQUIRED)
 
+# The cloud save's server, and the tests that run it.
+find_package(nlohmann_json REQUIRED)
+pkg_check_modules(SERVER_LIBRARIES REQUIRED IMPORTED_TARGET openssl sqlite3 libpq)
+
 # What the engine's adapters use in their .cpp files, and no header shows.
 add_library(engine-libraries INTERFACE)
 target_link_libraries(engine-libraries INTERFACE PkgConfig::ADAPTED ${TINYGLTF} Threads::Threads)

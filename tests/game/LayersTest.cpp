@@ -26,8 +26,7 @@ struct Edge {
 
 /// Where a .cpp file may reach upward, each given by the beginnings of two paths. Headers never may.
 constexpr Edge AllowedUpward[] = {
-    // The settings model holds every feature's settings, and numbers the story's tasks.
-    {"models/settings/", ""},
+    // The settings model numbers the story's tasks.
     {"models/SettingsModel.cpp", "gameplay/tasks/"},
     // Ads and vibration count session time; ads also start at a task, and open their countdown.
     {"bridges/PlexoraModel.cpp", "gameplay/"},
@@ -46,16 +45,10 @@ constexpr Edge AllowedUpward[] = {
     {"items/StatsReportModel.cpp", "ui/hud/power/"},
     // A crafter's row may be locked during a stretch of tasks.
     {"items/crafting/CrafterNPC.cpp", "gameplay/tasks/"},
-    // A migration rewrites other models' saved data.
-    {"models/saving/GameDataUpdateVisitor.cpp", ""},
-    // A playable scene's context points at its character, cameras and enemies.
-    {"flow/scenes/GameplaySceneContext.cpp", ""},
     // A scavenged loot is shown over the hunter's window, and flies into it.
     {"expeditions/scavenge/ScavengeRewardController.cpp", "ui/scavenge/ScavengeWindow.h"},
     // A run's model opens its results window.
     {"expeditions/ExpeditionsModel.cpp", "ui/expeditions/ExpeditionResultsWindow.h"},
-    // A state starts its intro, or opens the gameplay window.
-    {"flow/states/GameStateGameplay.cpp", ""},
     // Play asks whether a run is on, and hands the run its kills, drops, chests and broken objects.
     {"gameplay/", "expeditions/"},
     {"world/", "expeditions/"},
@@ -82,10 +75,13 @@ int LayerOf(std::string_view path)
     throw std::invalid_argument(fmt::format("game/{} is in no layer", path));
 }
 
-bool MayInclude(std::string_view file, std::string_view included)
+// A listing names a file or a narrow folder on both ends, never a whole layer or everything.
+static_assert(
+    std::ranges::none_of(AllowedUpward, [](const Edge& edge) { return edge.from.empty() || edge.to.empty(); }));
+
+bool Allows(const Edge& edge, std::string_view file, std::string_view included)
 {
-    const auto allows = [&](const Edge& edge) { return file.starts_with(edge.from) && included.starts_with(edge.to); };
-    return LayerOf(included) <= LayerOf(file) || (file.ends_with(".cpp") && std::ranges::any_of(AllowedUpward, allows));
+    return file.ends_with(".cpp") && file.starts_with(edge.from) && included.starts_with(edge.to);
 }
 
 std::vector<std::string> GameIncludesOf(const fs::path& file)
@@ -104,13 +100,27 @@ std::vector<std::string> GameIncludesOf(const fs::path& file)
 TEST(LayersTest, TheGameIncludesUpwardOnlyWhereThatIsListed)
 {
     const fs::path game = fs::canonical(Engine::Application::ProgramFolder() / "content").parent_path() / "src/game";
+    std::vector<bool> isUsed(std::size(AllowedUpward));
     for (const auto& entry : fs::recursive_directory_iterator(game)) {
         const std::string file = entry.path().lexically_relative(game);
         for (const std::string& included : GameIncludesOf(entry.path())) {
-            if (!MayInclude(file, included)) {
+            if (LayerOf(included) <= LayerOf(file)) {
+                continue;
+            }
+            bool isListed = false;
+            for (std::size_t edge = 0; edge < std::size(AllowedUpward); ++edge) {
+                if (Allows(AllowedUpward[edge], file, included)) {
+                    isUsed[edge] = isListed = true;
+                }
+            }
+            if (!isListed) {
                 ADD_FAILURE() << file << " includes " << included << ": move one of them, or list the edge";
             }
         }
+    }
+    for (std::size_t edge = 0; edge < std::size(AllowedUpward); ++edge) {
+        EXPECT_TRUE(isUsed[edge]) << "Nothing includes along " << AllowedUpward[edge].from << " -> "
+                                  << AllowedUpward[edge].to << " any more: drop the listing";
     }
 }
 

@@ -176,7 +176,7 @@ Json GameProbe::State() const
     state.Set("scene", SceneName()).Set("task", Task()).Set("taskText", TaskText());
     state.Set("windows", ToJson(Windows())).Set("position", ToJson(Position())).Set("items", Items());
     state.Set("enemies", Enemies()).Set("markers", GroundMarkers()).Set("legs", PlantedStrands());
-    state.Set("paused", Game::IsPaused());
+    state.Set("paused", Game::IsPaused()).Set("quit", Application::Current().HasQuit());
     const Camera* camera = Camera::Main();
     state.Set("camera", ToJson(camera ? camera->Host().Position() : Vec3()));
     state.Set("frame", Time::FrameCount()).Set("utc", Time::UtcNow()).Set("liveObjects", Object::LiveCount());

@@ -79,9 +79,19 @@ void Hands::Drag(Vec2 from, Vec2 to, float seconds)
 
 void Hands::Hold(Key key, float seconds)
 {
-    Input::SendKey(key, true);
+    Hold(std::span(&key, 1), seconds);
+}
+
+void Hands::Hold(std::span<const Key> keys, float seconds)
+{
+    for (const Key key : keys) {
+        Input::SendKey(key, true);
+        _run.RunFrame();
+    }
     _run.RunSeconds(seconds);
-    Input::SendKey(key, false);
+    for (const Key key : keys) {
+        Input::SendKey(key, false);
+    }
     _run.RunFrame();
 }
 

@@ -24,6 +24,8 @@ public:
     void TapEvery(std::string_view name);
     void Drag(Vec2 from, Vec2 to, float seconds);
     void Hold(Key key, float seconds);
+    /// Presses them one frame apart, and lets them all go together.
+    void Hold(std::span<const Key> keys, float seconds);
 
     [[nodiscard]] static std::optional<VisibleWidget> Find(std::string_view target);
     /// The screen points of the uncovered widgets that pass the test.

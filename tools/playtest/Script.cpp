@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <ranges>
 
 namespace Playtest {
 
@@ -155,12 +156,17 @@ void Script::Drag(Words& words)
 
 void Script::HoldKey(Words& words)
 {
-    const std::string_view name = words.Next();
-    const std::optional<Key> key = ParseEnum<Key>(name);
-    if (!key) {
-        throw Failure(fmt::format("there is no key \"{}\"", name));
+    // "Control+Q" holds both, pressed in that order.
+    std::vector<Key> keys;
+    for (const auto part : std::views::split(words.Next(), '+')) {
+        const std::string_view name(part.begin(), part.end());
+        const std::optional<Key> key = ParseEnum<Key>(name);
+        if (!key) {
+            throw Failure(fmt::format("there is no key \"{}\"", name));
+        }
+        keys.push_back(*key);
     }
-    _hands.Hold(*key, static_cast<float>(words.Number()));
+    _hands.Hold(keys, static_cast<float>(words.Number()));
 }
 
 void Script::PlayStory(Words& words)

@@ -37,7 +37,12 @@ std::optional<Key> KeyAt(SDL_Scancode place)
     case SDL_SCANCODE_RIGHT: return Key::Right;
     case SDL_SCANCODE_SPACE: return Key::Space;
     case SDL_SCANCODE_RETURN: return Key::Enter;
-    case SDL_SCANCODE_ESCAPE: return Key::Escape;
+    // A phone's back gesture comes as its own key.
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return Key::Escape;
+    case SDL_SCANCODE_Q: return Key::Q;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: return Key::Control;
     default: return std::nullopt;
     }
 }

@@ -9,6 +9,7 @@ struct Snapshot {
     Vec2 pointer;
     bool isPointerHeld = false;
     std::set<Key> heldKeys;
+    std::set<Key> pressedKeys;
 
     std::vector<PointerInput> pointerEvents;
     Vec2 wheel;
@@ -87,6 +88,11 @@ bool IsKeyHeld(Key key)
     return Current().heldKeys.contains(key);
 }
 
+bool WasKeyPressed(Key key)
+{
+    return Current().pressedKeys.contains(key);
+}
+
 Vec2 Axes()
 {
     return {AxisOf(Key::D, Key::Right, Key::A, Key::Left), AxisOf(Key::W, Key::Up, Key::S, Key::Down)};
@@ -110,7 +116,9 @@ void SendWheel(Vec2 notches)
 void SendKey(Key key, bool isDown)
 {
     if (isDown) {
-        Next().heldKeys.insert(key);
+        if (Next().heldKeys.insert(key).second) {
+            Next().pressedKeys.insert(key);
+        }
     } else {
         Next().heldKeys.erase(key);
     }

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-ENGINE_ENUM(Key, W, A, S, D, Up, Down, Left, Right, Space, Enter, Escape);
+ENGINE_ENUM(Key, W, A, S, D, Up, Down, Left, Right, Space, Enter, Escape, Q, Control);
 
 enum class PointerPhase { Down, Move, Up };
 
@@ -29,6 +29,8 @@ namespace Input {
 [[nodiscard]] Vec2 Wheel();
 
 [[nodiscard]] bool IsKeyHeld(Key key);
+/// Went down in this frame, however briefly.
+[[nodiscard]] bool WasKeyPressed(Key key);
 /// WASD and the arrows: x is positive to the right, y upward, and each is -1, 0 or 1.
 [[nodiscard]] Vec2 Axes();
 

@@ -1,5 +1,6 @@
 #include "game/boot/GameStates.h"
 
+#include "game/boot/GameStateGameplay.h"
 #include "game/boot/ModelLists.h"
 #include "game/boot/ModelRecipes.h"
 #include "game/cinematics/AlienMinesCinematicModel.h"
@@ -18,7 +19,6 @@
 #include "game/flow/SceneSwitchingModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/states/GameStateGameCompleted.h"
-#include "game/flow/states/GameStateGameplay.h"
 #include "game/flow/states/GameStateGameplayRestart.h"
 #include "game/flow/states/GameStateLoading.h"
 #include "game/flow/states/GameStateSceneSwitching.h"

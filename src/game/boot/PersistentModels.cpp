@@ -25,6 +25,7 @@
 #include "game/models/saving/SavingModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
+#include "game/ui/hud/DesktopKeysModel.h"
 
 namespace Dustreach {
 
@@ -76,6 +77,7 @@ ModelList PersistentModels()
         Async<AlienMinesModel>(),
         Async<ExpeditionsFacadeModel>(),
         Async<PerksModel>(),
+        Async<DesktopKeysModel>(),
     };
 }
 

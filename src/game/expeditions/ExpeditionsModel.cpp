@@ -260,6 +260,8 @@ void ExpeditionsModel::OnExpeditionCompleted()
     }
     AbstractExpeditionModel::OnExpeditionCompleted();
     ScheduleResultsWindow();
+    // What the run brought goes on disk before the run counts as done.
+    _inventoryModel.SaveableData().Save();
     _data.Save();
 }
 

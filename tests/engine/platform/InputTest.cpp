@@ -45,4 +45,21 @@ TEST_F(InputTest, KeysMakeTheAxesUntilEverythingIsLetGo)
     EXPECT_FALSE(Input::WasPointerReleased()) << "the button's own release comes later, and is no second one";
 }
 
+TEST_F(InputTest, AKeyIsPressedOnceInTheFrameAfterItWentDownHoweverBriefly)
+{
+    Input::SendKey(Key::Escape, true);
+    Input::SendKey(Key::Escape, false);
+    Input::SendKey(Key::Q, true);
+    RunFrames();
+    EXPECT_TRUE(Input::WasKeyPressed(Key::Escape));
+    EXPECT_FALSE(Input::IsKeyHeld(Key::Escape));
+    EXPECT_TRUE(Input::WasKeyPressed(Key::Q));
+
+    // A held key repeats its downs, and none is a new press.
+    Input::SendKey(Key::Q, true);
+    RunFrames();
+    EXPECT_FALSE(Input::WasKeyPressed(Key::Escape) || Input::WasKeyPressed(Key::Q));
+    EXPECT_TRUE(Input::IsKeyHeld(Key::Q));
+}
+
 }

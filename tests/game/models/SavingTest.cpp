@@ -79,7 +79,8 @@ TEST_F(SavingTest, AChangeSurvivesACrashOnlyAfterAMomentThatSaves)
         {"losing focus", [] { Application::Current().SetFocus(false); }, true},
         {"the system's pause", [] { Application::Current().SetPaused(true); }, true},
         {"quitting", [] { Application::Current().Quit(); }, true},
-        {"another group's own save", [&] { Get<GlobalProgressModel>().SaveableData().Save(), RunFrames(); }, true},
+        {"another group's own save", [&] { Get<GlobalProgressModel>().SaveableData().Save(), RunFrames(); }, false},
+        {"its own save", [&] { Get<HapticModel>().SaveableData().Save(); }, true},
         {"a switch", [&] { SwitchScene(Scene::PrisonScene, GameStateType::GameplayPrison); }, true},
         {"the start of a reload", [&] { Get<GlobalProgressModel>().ReloadCurrentProgress(), RunFrames(); }, false},
     };
@@ -91,17 +92,6 @@ TEST_F(SavingTest, AChangeSurvivesACrashOnlyAfterAMomentThatSaves)
         RestartGame(Ending::Crash);
         EXPECT_EQ(IsHapticEnabled() != before, saves) << moment;
     }
-}
-
-TEST_F(SavingTest, AnOwnSaveIsNeverOnDiskWithoutTheRestOfItsFrame)
-{
-    StartGame();
-    Get<HapticModel>().ToggleHaptic();
-    Get<HapticModel>().SaveableData().Save();
-    Store().Flush();
-
-    RestartGame(Ending::Crash);
-    EXPECT_TRUE(IsHapticEnabled());
 }
 
 TEST_F(SavingTest, ThePlayerIsToldOfAnUnreadableSaveAndOfOneThatCantBeWritten)

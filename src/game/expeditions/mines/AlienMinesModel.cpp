@@ -99,6 +99,8 @@ void AlienMinesModel::OnExpeditionCompleted()
     AbstractExpeditionModel::OnExpeditionCompleted();
     ScheduleResultsWindow();
     _inventory->TransferItems();
+    // The loot goes on disk before the level that it was won in: a crash between the two then replays the level.
+    _inventoryModel.SaveableData().Save();
     _data.Save();
 }
 

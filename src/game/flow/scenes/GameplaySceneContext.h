@@ -20,7 +20,8 @@ namespace Dustreach {
 
 class ScenesModel;
 
-/// What every playable scene offers. The types are only declared here: include the ones that you use.
+/// What every playable scene offers. The types are only declared here: include the ones that you use. Its fields name
+/// them all, so game/boot/ reads them.
 class GameplaySceneContext : public SceneContext {
 public:
     void Describe(Fields& fields) override;

@@ -6,7 +6,8 @@ namespace Dustreach {
 
 class ModelDataBase;
 
-/// Adapts saved data that an earlier version of the game wrote.
+/// Adapts saved data that an earlier version of the game wrote. It rewrites other models' data, so its rules live in
+/// game/boot/.
 class GameDataUpdateVisitor {
 public:
     explicit GameDataUpdateVisitor(DataVersion currentGameVersion)

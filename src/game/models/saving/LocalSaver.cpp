@@ -34,12 +34,12 @@ StoredGroup LocalSaver::Load(std::string_view dataGroup, const std::vector<std::
     return stored;
 }
 
-void LocalSaver::Collect(const ModelSaveData& group)
+void LocalSaver::Save(const ModelSaveData& group)
 {
-    CollectRestOfSpreadSave();
-    // Its flush could otherwise fall between the two halves of an exchange.
     _spreadSave.Stop();
+    CollectRestOfSpreadSave();
     SaveModelData(group);
+    Flush();
 }
 
 void LocalSaver::SaveAllInstantly(const GameSave& gameSave)

@@ -22,8 +22,9 @@ public:
     [[nodiscard]] static std::string GetDataVersionSaveKey(std::string_view dataGroup);
 
     [[nodiscard]] StoredGroup Load(std::string_view dataGroup, const std::vector<std::string>& keys);
-    /// Keeps the group for the next flush, after whatever older save is still under way.
-    void Collect(const ModelSaveData& group);
+    /// Writes the group and flushes the store, after whatever older save is still under way, so that the newest
+    /// value of each key is the one stored last.
+    void Save(const ModelSaveData& group);
 
     void SaveAllInstantly(const GameSave& gameSave);
     /// Collects one group every ten frames, and flushes ten frames after the last.

@@ -47,10 +47,7 @@ void SavingModel::Save(const ModelSaveData& group)
     if (!IsReady(true)) {
         return;
     }
-    _localSaver.Collect(group);
-    if (!_endOfFrameSave.IsRunning()) {
-        _endOfFrameSave = CallAtEndOfFrame(this, [this] { _localSaver.SaveAllInstantly(GetSave(false)); });
-    }
+    _localSaver.Save(group);
 }
 
 void SavingModel::SaveAll(bool instantly)

@@ -38,7 +38,6 @@ private:
     LocalSaver _localSaver;
     Handle<IPersistentModelsHolder> _persistentModelsHolder;
     Handle<IGameStatesController> _gameStatesController;
-    RoutineHandle _endOfFrameSave;
     float _nextSaveAllTime = 0.0f;
     bool _isWatchingSceneSwitches = false;
 };

@@ -28,6 +28,7 @@ class ShopRemoteSettings;
 
 /// Typed views of the remote configuration. Include the header of the one that you use.
 /// A view reads numbers at each call, and parses its JSON texts once, when this is made.
+/// Every feature's view is only declared here; game/boot/ makes them, as the one place that knows every feature.
 class RemoteSettingsProvider {
 public:
     RemoteSettingsProvider();

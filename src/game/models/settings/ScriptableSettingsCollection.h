@@ -33,6 +33,7 @@ class UpgradableObjectsSettings;
 struct VisualEffectsSettings;
 
 /// The designers' settings, all read at start-up. Include the header of the one that you use.
+/// Every feature's settings are only declared here; game/boot/ reads them, as the one place that knows every feature.
 class ScriptableSettingsCollection {
 public:
     ScriptableSettingsCollection();

@@ -39,6 +39,7 @@ public:
     IResourcesFlightDestination* GetResourcesFlightDestination(ItemId id) override;
     RectTransform* GetFlyingResourcesHolder(bool underUI) override;
     [[nodiscard]] IDynamicResourcesFlightDestination& DynamicResourceFlightDestination() const;
+    [[nodiscard]] const UIButton& PauseButton() const { return *_pauseButton; }
 
 private:
     void OnCreate() override;

@@ -1,4 +1,4 @@
-#include "game/flow/states/GameStateGameplay.h"
+#include "game/boot/GameStateGameplay.h"
 
 #include "game/bridges/PlexoraModel.h"
 #include "game/cinematics/AlienMinesCinematicModel.h"

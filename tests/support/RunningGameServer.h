@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/GameServer.h"
+#include "support/TemporaryFolder.h"
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+
+enum class StoreKind { Sqlite, Postgres };
+
+/// The connection string of the PostgreSQL database that tests may fill, from DUSTREACH_TEST_POSTGRES; none when unset.
+std::optional<std::string> TestPostgresConnection();
+
+/// The real game server on 127.0.0.1, on a free port, with a self-signed certificate for that address and a clock that
+/// the test moves.
+class RunningGameServer {
+public:
+    /// Skip the test when this is not empty: it says why the store cannot be had.
+    static std::string WhyUnavailable(StoreKind kind);
+
+    explicit RunningGameServer(StoreKind kind, Dustreach::Server::ServerOptions options = {});
+
+    [[nodiscard]] int Port() const { return _server->Port(); }
+    [[nodiscard]] std::string CertificateFile() const { return (_folder.Path() / "certificate.pem").string(); }
+    [[nodiscard]] const std::filesystem::path& DataFolder() const { return _folder.Path(); }
+    [[nodiscard]] const std::string& Secret() const { return _secret; }
+    [[nodiscard]] std::vector<std::string> Log() const;
+
+    void AdvanceClock(std::chrono::seconds seconds) { _now += seconds.count(); }
+    [[nodiscard]] std::int64_t Now() const { return _now; }
+
+private:
+    TemporaryFolder _folder;
+    std::string _secret;
+    std::atomic<std::int64_t> _now;
+    mutable std::mutex _logMutex;
+    std::vector<std::string> _log;
+    std::unique_ptr<Dustreach::Server::GameServer> _server;
+};
