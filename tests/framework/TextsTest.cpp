@@ -58,6 +58,7 @@ TEST_F(TextsTest, EnumerationsParseFromNamesListsAndAnyNumber)
     Weather weather{};
     EXPECT_FALSE(EnumParseHelper::TryParseFromNumberString("3", weather, Weather::Rain));
     EXPECT_EQ(weather, Weather::Rain);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Can't parse 3 as enum value of type Weather"));
     EXPECT_TRUE(EnumParseHelper::TryParseFromNumberString("2", weather, Weather::Rain));
 }
 

@@ -112,4 +112,5 @@ TEST_F(EventsTest, RepeatedExceptionsAreReportedOnceEveryFiveSeconds)
         ElementsAre(HasSubstr("first"), HasSubstr("again"),
             fmt::format(R"({{"scene":"","exception":"{}","stackTrace":""}})", std::string(9'000, 'x'))));
     EXPECT_THAT(TakeExceptions(), SizeIs(101));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Only an error"));
 }

@@ -82,6 +82,7 @@ TEST_F(RemoteConfigTest, ABrokenCacheGivesWayToThePackagedConfiguration)
     DataFolder::Write(Cache, R"({"game_config": {"ener)");
     Start(R"({"game_config": {"energy": 45}})");
     EXPECT_EQ(_game->energy, 45);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("is not a JSON object")));
 }
 
 TEST_F(RemoteConfigTest, ANewCampaignIsStoredReportedAndOverridesTheCountrysTiming)

@@ -22,6 +22,18 @@ EngineTest::~EngineTest()
 {
     _application.reset();
     EXPECT_THAT(_exceptions, testing::IsEmpty()) << "The frame loop caught exceptions.";
+    EXPECT_THAT(_errors, testing::IsEmpty()) << "Errors were logged that the test did not take.";
+}
+
+std::vector<std::string> EngineTest::TakeExceptions()
+{
+    for (const std::string& exception : _exceptions) {
+        const auto report = std::ranges::find(_errors, "Exception: " + exception);
+        if (report != _errors.end()) {
+            _errors.erase(report);
+        }
+    }
+    return std::exchange(_exceptions, {});
 }
 
 void EngineTest::StartEngine()

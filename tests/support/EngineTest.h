@@ -27,9 +27,11 @@ protected:
     /// An active object, made from the JSON that a template file would hold.
     static Engine::SceneObject& Spawn(std::string_view json, Engine::SceneObject* parent = nullptr);
 
-    /// The messages logged as errors, or as caught exceptions, since the last call. Taken exceptions are forgiven.
+    /// The messages logged as errors, or as caught exceptions, since the last call. What is taken is forgiven; an
+    /// error or exception that no test took fails the test at its end.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
-    std::vector<std::string> TakeExceptions() { return std::exchange(_exceptions, {}); }
+    /// Forgives the error that reported each of them too.
+    std::vector<std::string> TakeExceptions();
 
     /// What the next `RestartEngine` starts with.
     Engine::RunOptions _options;

@@ -289,6 +289,7 @@ TEST_F(AlienMinesTest, DoubleCrystalsPayTheRunsCrystalsOnceMoreWhenBoughtAndDoub
 
     // An owner of the product has every crystal doubled as the level is cleared.
     Mines().ExitExpedition();
+    RunUntil([this] { return !Get<SceneSwitchingModel>().IsSwitchingInProgress(); });
     EnterLevel(1);
     Mines().OnItemReceived(ItemId::Crystal, 5, ResourceMovementSource::GatheringDrop);
     const int owned = Held(ItemId::Crystal);

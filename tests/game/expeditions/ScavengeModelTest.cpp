@@ -13,6 +13,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr double Minute = 60.0;
 
@@ -30,7 +31,11 @@ protected:
     {
         Idle().TryClaimFirstTimeIdleLoot();
         Idle().TryStartIdleLoot(true);
+        ExpectNoWindowToFlyTo();
     }
+
+    /// Loot is paid with no scavenge window open here, which the model reports, and pays all the same.
+    void ExpectNoWindowToFlyTo() { EXPECT_THAT(TakeErrors(), Each(testing::HasSubstr("ScavengeWindow is missing"))); }
 
     void SetEnergy(int amount)
     {
@@ -177,6 +182,7 @@ TEST_F(ScavengeModelTest, AHuntCostsEnergyRunsItsTimeAndPaysOnlyWhenReady)
     Hunt().GetParsedLocationResources();
     const int pieces = PiecesHeld();
     Hunt().TryCollectHuntLoot();
+    ExpectNoWindowToFlyTo();
     // The prison's pool: a quarter of each maximum, rounded up.
     EXPECT_THAT(Granted("ScavengeReward_ExpeditionLoot"),
         ElementsAre("Coins 500", "Wood 38", "Tin 13", "Iron 10", "Cloth 13", "Glass 10", "Fiber 10", "drafts 5"));
@@ -226,8 +232,10 @@ TEST_F(ScavengeModelTest, APoolListsARepeatedResourceOnceAndNoPoolPaysNoResource
     StartGame();
     TakeErrors();
     EXPECT_THAT(Hunt().GetParsedLocationResources(), IsEmpty());
-    EXPECT_THAT(TakeErrors(), Contains(testing::HasSubstr("*resourcesPerLocation* setting is empty")));
     EXPECT_EQ(Hunt().CalculateHuntResourceRewardOfLocation(ItemId::Wood), 0);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, Not(IsEmpty()));
+    EXPECT_THAT(errors, Each(testing::HasSubstr("*resourcesPerLocation* setting is empty")));
 }
 
 }

@@ -99,6 +99,8 @@ TEST_F(BootTest, GarbageInEveryKeyFallsBackToTheDefaults)
 
         EXPECT_EQ(Get<ScenesModel>().CurrentScene(), Scene::PrisonScene) << garbage;
         EXPECT_EQ(Graphics::QualityLevel(), 2) << garbage;
+        // Each spoilt value is reported as it is dropped.
+        EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty())) << garbage;
     }
 }
 

@@ -155,6 +155,7 @@ TEST_F(GatheringTest, KeepsItsToolAndFallsBackOnTheFirstForASavedIdThatIsNoTool)
     Store().SetInt("CurrentGatheringToolId", static_cast<int>(ItemId::Wood));
     StartGame();
     EXPECT_EQ(Gathering().GetMainTool()->Id(), ItemId::GatheringToolT0L0);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("The saved gathering tool 10 is no tool."));
 }
 
 }

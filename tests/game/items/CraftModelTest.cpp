@@ -6,6 +6,7 @@
 
 using namespace Dustreach;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -46,6 +47,8 @@ TEST_F(CraftModelTest, ABatchFinishesWhileTheGameIsClosed)
     Craft().StartCraft(Saw, ItemId::Plank, 1);
     Craft().ClaimCraftResult(Saw);
     EXPECT_THAT(std::exchange(_movements, {}), ElementsAre("Wood -20 ResourceConverter"));
+    EXPECT_THAT(TakeErrors(),
+        ElementsAre(HasSubstr("another items is in crafting process already"), HasSubstr("time left: 60")));
 
     RestartGame(Ending::Quit, 60);
     EXPECT_EQ(Store().GetString("Workshop_PrisonScene_2"),
@@ -57,6 +60,7 @@ TEST_F(CraftModelTest, ABatchFinishesWhileTheGameIsClosed)
     Craft().ClaimCraftResult(Saw);
     Craft().ClaimCraftResult(Saw);
     EXPECT_THAT(_movements, ElementsAre("Nail -20 ResourceConverter", "Plank 10 ResourceConverter"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("there is nothing to claim")));
 
     RestartGame();
     EXPECT_EQ(Store().GetString("Crafted_PrisonScene_41"), R"({"_itemId":41,"_count":10})");
@@ -116,6 +120,7 @@ TEST_F(CraftModelTest, AToolUpgradeCanBeSkippedButNotStopped)
     WatchMovements();
     Craft().StartCraft(Saw, ItemId::GatheringToolT1L3, 1);
     Craft().StopCraft(Saw);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Crafting stopping is not implemented for gathering tools"));
     Craft().SkipTime(Saw, 9);
     EXPECT_EQ(finishes, 0);
     Craft().SkipTime(Saw, 1200);

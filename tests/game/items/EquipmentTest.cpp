@@ -112,6 +112,13 @@ TEST_F(EquipmentTest, ADamagedSaveLosesOnlyWhatCannotBeRead)
     // The hat's rarity has no balance row, so it adds nothing and can't be upgraded.
     EXPECT_EQ(Stat(CombatStat::Attack), 10);
     EXPECT_TRUE(Gear().IsMaxed(*Gear().GetItem("e")));
+    EXPECT_THAT(TakeErrors(),
+        ElementsAre("A piece with the GUID a is stored already.",
+            "Failed to create new equipment with id Wood: settings where not casted to EquipmentSettings.",
+            "Failed to create new equipment with id 999: settings where not casted to EquipmentSettings.",
+            "missing guid for item", "split data string has wrong amount of saved parameters",
+            "split data string has wrong amount of saved parameters", "Could not equip: gone",
+            "Equipment balance config is null for item AdventureHat of rarity Mythical and grade GradeIV."));
 }
 
 TEST_F(EquipmentTest, AMergeRefundsItsIngredientsAndNeverLeavesAGhostWorn)
@@ -177,24 +184,30 @@ TEST_F(EquipmentTest, RefusesMergesThatAreNotPaidInFull)
     const auto otherRare = GivePiece(ItemId::HustlerHat, {Rarity::Rare});
     Give(ItemId::MaterialEpicHat, 2);
     const auto material = Inventory().Get<IEquipmentMaterial>(ItemId::MaterialEpicHat);
+    constexpr const char* tooFew = "Ingredient count is wrong";
+    constexpr const char* unfit = "Merge can't be completed with these items";
     const struct {
         const char* why;
         Ref<IEquipment> piece;
         std::vector<Ref<IEquipmentMaterial>> ingredients;
+        std::vector<std::string> errors;
     } cases[] = {
-        {"too few", common, {spare}},
-        {"one piece twice", common, {spare, spare}},
-        {"itself", common, {spare, common}},
-        {"another item", GivePiece(ItemId::RancherHat, {Rarity::Rare}), {otherRare}},
-        {"more material than is held", GivePiece(ItemId::RancherHat, {Rarity::Epic}), {material, material, material}},
-        {"no recipe", GivePiece(ItemId::RancherHat, {Rarity::Uncommon}), {spare}},
+        {"too few", common, {spare}, {tooFew}},
+        {"one piece twice", common, {spare, spare}, {unfit}},
+        {"itself", common, {spare, common}, {unfit}},
+        {"another item", GivePiece(ItemId::RancherHat, {Rarity::Rare}), {otherRare}, {unfit}},
+        {"more material than is held", GivePiece(ItemId::RancherHat, {Rarity::Epic}), {material, material, material},
+            {unfit}},
+        {"no recipe", GivePiece(ItemId::RancherHat, {Rarity::Uncommon}), {spare},
+            {"Missing recipe for Uncommon", tooFew}},
     };
-    for (const auto& [why, piece, ingredients] : cases) {
+    for (const auto& [why, piece, ingredients, errors] : cases) {
         const auto merger = MergerOf(piece);
         for (const auto& ingredient : ingredients) {
             merger->AddIngredient(ingredient);
         }
         EXPECT_FALSE(merger->FinalizeMerge(true)) << why;
+        EXPECT_EQ(TakeErrors(), errors) << why;
     }
     EXPECT_EQ(Gear().GetAllEquipment().size(), 6u);
     EXPECT_EQ(Held(ItemId::MaterialEpicHat), 2);

@@ -129,6 +129,9 @@ TEST_F(InventoryModelTest, ARegenerationPeriodOfZeroIsOneSecond)
     Inventory().Remove(ItemId::Energy, 20, ResourceMovementSource::StartedExpedition);
     RunSeconds(5.0f);
     EXPECT_NEAR(Held(ItemId::Energy), 15, 1);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(errors, testing::Each("Energy can't regenerate every 0 seconds; it does so every second."));
 }
 
 }

@@ -53,6 +53,9 @@ TEST_F(PerksModelTest, CopesWithATreeThatHasShrunkAndLostSettings)
 
     EXPECT_FLOAT_EQ(Perks().GetStat(PerkStatType::AdditionalDamage).Value(), 0.75f);
     EXPECT_FALSE(Perks().CanPerkBeUnlocked(PerkTierType::Primary));
+    // The stats that the shrunken tree lost are each reported, and count for nothing.
+    EXPECT_THAT(
+        TakeErrors(), testing::Each(testing::MatchesRegex("Settings for perk stat [A-Za-z]+ are not found[.]")));
 }
 
 }

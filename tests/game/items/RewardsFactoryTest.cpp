@@ -25,6 +25,8 @@ protected:
             R"({"locations": [{"location": "FortScene", "resources": [{"resource": "Tin", "maxAmount": 55}]}]})",
             _tinOnly);
         StartGame();
+        // The settings name an item that no longer exists, and list reward 0 twice: both are reported as read.
+        EXPECT_THAT(TakeErrors(), ElementsAre("Can't parse Moonshine enum value", "Duplicate reward with id 0 found."));
     }
 
     [[nodiscard]] RewardsFactory FactoryWith(const ILocationResourcesPoolProvider& pools) const
@@ -43,6 +45,10 @@ TEST_F(RewardsFactoryTest, PaysEachKindAndNothingForWhatCannotBeDrawn)
         reward->Apply("Test");
     }
     EXPECT_THAT(_movements, ElementsAre("Gems 20 Test", "Tin 5 Test", "Tin 3 Test", "Coins 83 Test"));
+    EXPECT_THAT(TakeErrors(),
+        ElementsAre("ItemReward.ctr(): item id in settings is undefined", "Reward with id 99 was not found.",
+            "An attempt to generate a reward item of category, which has no resource set in the config.",
+            "There is no settings for item with id Undefined"));
 }
 
 TEST_F(RewardsFactoryTest, AStoredRewardKeepsWhatWasDrawn)

@@ -83,6 +83,9 @@ TEST_F(StoreModelTest, APurchaseThatGivesNothingFailsAndKeepsItsBonus)
     EXPECT_TRUE(WidgetQuery::FindByText("Failed to purchase Gems"));
     RunSeconds(1.5f);
     EXPECT_FALSE(WidgetQuery::FindByText("Failed to purchase Gems"));
+    EXPECT_THAT(TakeErrors(),
+        ElementsAre("StoreProduct ResourcesPack1 can't be processed because resources pack config it was not found.",
+            "StoreProduct CPBoosterPack1 can't be processed because it has no pack settings."));
 }
 
 TEST_F(StoreModelTest, APowerPackIsBackForAWholePeriodAfterTheReset)
@@ -101,6 +104,10 @@ TEST_F(StoreModelTest, APowerPackIsBackForAWholePeriodAfterTheReset)
     EXPECT_EQ(Shop().CPBoosterPacksResetTime(), reset + std::chrono::days(2));
     RestartGame(Ending::Crash);
     EXPECT_TRUE(Shop().IsBoosterPackAvailable(CPBoosterPack1));
+    // The packs that can't be read are reported at each start, and the built-in ones serve.
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Not(IsEmpty()));
+    EXPECT_THAT(errors, testing::Each("Json unreadable parsing failed."));
 }
 
 TEST_F(StoreModelTest, APackIsSizedByItsBuilding)
@@ -124,6 +131,7 @@ TEST_F(StoreModelTest, APackIsSizedByItsBuilding)
     BuyForBuilding(ResourcesPack2, UpgradableObjectId::Cow);
     EXPECT_EQ(Held(ItemId::Plank), 60);
     EXPECT_EQ(Held(ItemId::KeyGold), 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Upgradable object with id Cow not found in the settings!"));
 }
 
 TEST_F(StoreModelTest, GrantsAtMostFivePacksThatWereLeftPending)
@@ -136,6 +144,9 @@ TEST_F(StoreModelTest, GrantsAtMostFivePacksThatWereLeftPending)
     EXPECT_EQ(Store().GetString("UpgradableObjectsPendingResourcePacks"), "20,6,3");
     EXPECT_EQ(Store().GetString("ResourcesPacksPurchasesCount5_"), "1");
     EXPECT_EQ(Store().GetString("ResourcesPacksPurchasesCount6_"), "0");
+    EXPECT_THAT(TakeErrors(),
+        ElementsAre("ResourcesPackPurchaseProcessor.Process(): too many pending resources pack toapply (7). Only 5 "
+                    "processed."));
 }
 
 }

@@ -183,6 +183,8 @@ TEST_F(TargetMarkersTest, ARunShowsItsObjectivesInPlaceOfTheTaskAndTheMinesHaveN
     EXPECT_FALSE(run->InventoryButton()->IsInventoryButtonInteractable());
     EXPECT_EQ(run->InventoryButton()->InactiveButtonType(), InventoryButtonType::Default);
     run->Dispose();
+    Get<ExpeditionsModel>().ExitExpedition();
+    ASSERT_TRUE(RunUntil([this] { return !Get<SceneSwitchingModel>().IsSwitchingInProgress(); }));
 
     Get<AlienMinesModel>().StartAlienMinesExpedition(0);
     ASSERT_TRUE(RunUntil([this] {

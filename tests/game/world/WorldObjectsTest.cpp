@@ -166,6 +166,7 @@ TEST_F(WorldObjectsTest, DamagedSavedValuesFallBackToAFreshWorld)
     EXPECT_EQ(CarState(), UpgradableObjectState::UpgradingNotStarted);
     EXPECT_EQ(TheTree().GetHealth().Current(), 90.0f);
     EXPECT_EQ(Get<GameplaySessionModel>().CurrentTaskIndex(), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Json {not json parsing failed."));
 }
 
 TEST_F(WorldObjectsTest, ALevelThatHasNoUpgradeOfItsOwnBorrowsTheFirst)
@@ -202,6 +203,9 @@ TEST_F(WorldObjectsTest, AnUpgradableThatHasNoSettingsIsLoggedAndLeftOut)
     EXPECT_EQ(Repairs().AllUpgradableObjects().front()->Id(), UpgradableObjectId::HandCar);
     RestartGame();
     EXPECT_EQ(CarState(), UpgradableObjectState::UpgradingNotStarted);
+    const std::vector<std::string> again = TakeErrors();
+    EXPECT_THAT(again, testing::Contains(testing::HasSubstr("Windmill not found in the settings")));
+    EXPECT_THAT(again, testing::Each(testing::HasSubstr("Windmill")));
 }
 
 TEST_F(WorldObjectsTest, TasksCompleteInOrderAndSwitchTheObjectsThatTheyLock)
