@@ -172,6 +172,8 @@ TEST_F(DailyDealsTest, PricesAreRoundedWhenDrawnAndCutWhenLoaded)
         {"id": 2, "slot": 2, "dailyDealItemType": "DraftItem", "priceItemId": "Coins", "price": 7,
          "minRequiredScene": "PrisonScene", "rewardCount": -1}]})");
     StartGame();
+    EXPECT_THAT(
+        TakeErrors(), testing::Contains("Daily deal 1 has a negative price or count, or no rarity, and is left out."));
     Deals().TrySetDailyDealsSeenTime();
     // Only the usable deal and discount are left.
     EXPECT_THAT(Shown(), ElementsAre("0 DraftItem"));
@@ -179,6 +181,7 @@ TEST_F(DailyDealsTest, PricesAreRoundedWhenDrawnAndCutWhenLoaded)
     EXPECT_EQ(InSlot(0)->DiscountedPrice(), 4);
     RunFrames(1);
     RestartGame();
+    EXPECT_THAT(TakeErrors(), testing::Contains("The daily deals leave out the discount of 150%."));
     EXPECT_EQ(InSlot(0)->DiscountedPrice(), 3);
 
     Deals().TryBuyDeal(*InSlot(0));

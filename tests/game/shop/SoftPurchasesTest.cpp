@@ -6,6 +6,7 @@
 using namespace Dustreach;
 using enum ShopChestsTier;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -154,6 +155,10 @@ TEST_F(SoftPurchasesTest, RemoteChestNumbersThatMakeNoSenseAreReplaced)
     for (int draw = 0; draw < 5; ++draw) {
         EXPECT_EQ(Chests().GetRandomEquipmentRarity(Tier1), Rarity::Uncommon);
     }
+    EXPECT_THAT(TakeErrors(),
+        ElementsAre("Chest Tier1 leaves out the weight 900 of rarity -1.",
+            "Chest Tier2 has a negative price, key amount or cooldown, and is sold as built in.",
+            "The secured rarity 7 of the special chest is no rarity, and Epic is used."));
 }
 
 TEST_F(SoftPurchasesTest, CoinTiersPayTheirMinutesOfIncomeForTheirGems)
@@ -206,6 +211,7 @@ TEST_F(SoftPurchasesTest, NegativeCoinStatsFallBackToTheBuiltInOnes)
     StartGame();
     EXPECT_EQ(Coins().GetCoinRewardByTier(ShopCoinsTier::CoinTierOne), 1000);
     EXPECT_EQ(Coins().GetCoinPriceByTier(ShopCoinsTier::CoinTierThree), 288);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("coin stats have a negative value")));
 }
 
 }
