@@ -10,6 +10,13 @@ pkg_check_modules(ADAPTED REQUIRED IMPORTED_TARGET sdl2 glesv2 egl bullet stb fr
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_library(TINYGLTF tinygltf REQUIRED)
 
+# The cloud save's client: tokens in the keyring, random secrets.
+pkg_check_modules(CLOUD_LIBRARIES REQUIRED IMPORTED_TARGET openssl libsecret-1)
+# Without their compile flags: glib's -pthread would not match the precompiled header.
+add_library(cloud-libraries INTERFACE)
+target_include_directories(cloud-libraries SYSTEM INTERFACE ${CLOUD_LIBRARIES_INCLUDE_DIRS})
+target_link_libraries(cloud-libraries INTERFACE ${CLOUD_LIBRARIES_LINK_LIBRARIES} Threads::Threads)
+
 # The cloud save's server, and the tests that run it.
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(SERVER_LIBRARIES REQUIRED IMPORTED_TARGET openssl sqlite3 libpq)

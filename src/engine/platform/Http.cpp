@@ -37,7 +37,7 @@ void Configure(CURL* easy, const HttpRequest& request, BodyBuffer& body)
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, Protocols);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.contentType.empty() ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -45,6 +45,13 @@ void Configure(CURL* easy, const HttpRequest& request, BodyBuffer& body)
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    if (!request.contentType.empty()) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    }
+    if (!request.certificateFile.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, request.certificateFile.c_str());
+    }
     if (!request.bearerToken.empty()) {
         curl_easy_setopt(easy, CURLOPT_HTTPAUTH, CURLAUTH_BEARER);
         curl_easy_setopt(easy, CURLOPT_XOAUTH2_BEARER, request.bearerToken.c_str());
@@ -87,7 +94,13 @@ HttpResponse Get(const HttpRequest& request, const std::stop_token& stop)
 
     BodyBuffer body{.limit = request.maxBodyBytes};
     Configure(easy.get(), request, body);
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(request.contentType.empty()
+            ? nullptr
+            : curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str()),
+        curl_slist_free_all);
+    curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
     const CURLcode result = Perform(easy.get(), stop);
+    response.timedOut = result == CURLE_OPERATION_TIMEDOUT || result == CURLE_ABORTED_BY_CALLBACK;
 
     long status = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);

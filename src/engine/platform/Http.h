@@ -8,15 +8,21 @@
 
 namespace Engine {
 
-/// A GET request. Only http and https are spoken, also after a redirect.
+/// A GET request, or a POST when it has a body. Only http and https are spoken, also after a redirect; a POST follows
+/// none.
 struct HttpRequest {
     std::string url;
+    /// Sent as a POST of this type when the type is set.
+    std::string contentType = {};
+    std::string body = {};
     /// Sent as "Authorization: Bearer ...", and never passed on to another host by a redirect.
     std::string bearerToken = {};
     /// Real time for the whole transfer, redirects included.
     std::chrono::milliseconds timeout = std::chrono::seconds(5);
     /// A longer answer fails the request.
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
+    /// A PEM file of the certificates to trust instead of the system's, for a server that signed its own.
+    std::string certificateFile = {};
 };
 
 struct HttpResponse {
@@ -26,6 +32,8 @@ struct HttpResponse {
     std::string body;
     /// Why the request failed; a status other than 2xx is a failure too.
     std::string error;
+    /// The request ran out of time, or was abandoned.
+    bool timedOut = false;
 
     [[nodiscard]] bool Succeeded() const { return error.empty(); }
 };

@@ -15,6 +15,7 @@
 #include "game/items/RenewableItemsModel.h"
 #include "game/items/StatsReportModel.h"
 #include "game/items/perks/PerksModel.h"
+#include "game/meta/pass/BattlePassModel.h"
 #include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
@@ -78,6 +79,7 @@ ModelList PersistentModels()
         Async<ExpeditionsFacadeModel>(),
         Async<PerksModel>(),
         Async<DesktopKeysModel>(),
+        Async<BattlePass::BattlePassModel>(),
     };
 }
 

@@ -8,6 +8,7 @@
 #include "game/items/EconomyRemoteSettings.h"
 #include "game/items/crafting/CraftingLimitsSettings.h"
 #include "game/items/perks/PerksSettingsRemote.h"
+#include "game/meta/pass/BattlePassSettings.h"
 #include "game/models/device/GraphicsQualityRemoteSettings.h"
 #include "game/models/settings/BoostersRemoteSettings.h"
 #include "game/models/settings/CoefficientRemoteSettings.h"
@@ -51,6 +52,7 @@ struct RemoteSettingsProvider::Views {
     GraphicsQualityRemoteSettings graphicsQuality;
     PerksSettingsRemote perks = PlexoraConfig::Parse<PerksSettingsRemote>(&RemoteGameConfig::perks);
     AlienMinesRemoteSettings alienMines;
+    BattlePass::BattlePassRemoteSettings battlePass;
 };
 
 RemoteSettingsProvider::RemoteSettingsProvider()
@@ -84,6 +86,7 @@ const ExpeditionsRemoteSettings& Provider::Expeditions() const { return _views->
 const ScavengeRemoteSettings& Provider::Scavenge() const { return _views->scavenge; }
 const AlienMinesRemoteSettings& Provider::AlienMines() const { return _views->alienMines; }
 const MailmanRemoteSettings& Provider::Mailman() const { return _views->mailman; }
+const BattlePass::BattlePassRemoteSettings& Provider::BattlePass() const { return _views->battlePass; }
 // clang-format on
 
 }

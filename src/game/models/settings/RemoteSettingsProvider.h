@@ -7,6 +7,9 @@ namespace Dustreach {
 class AdSettings;
 class AlienMinesRemoteSettings;
 class AnalyticsRemoteSettings;
+namespace BattlePass {
+class BattlePassRemoteSettings;
+}
 class BoostersRemoteSettings;
 class CoefficientRemoteSettings;
 class CombatRemoteSettings;
@@ -56,6 +59,7 @@ public:
     [[nodiscard]] const ScavengeRemoteSettings& Scavenge() const;
     [[nodiscard]] const AlienMinesRemoteSettings& AlienMines() const;
     [[nodiscard]] const MailmanRemoteSettings& Mailman() const;
+    [[nodiscard]] const BattlePass::BattlePassRemoteSettings& BattlePass() const;
 
 private:
     struct Views;

@@ -31,6 +31,9 @@ struct ScenesSettings;
 struct TasksSettings;
 class UpgradableObjectsSettings;
 struct VisualEffectsSettings;
+namespace BattlePass {
+class BattlePassesLocalSettings;
+}
 
 /// The designers' settings, all read at start-up. Include the header of the one that you use.
 /// Every feature's settings are only declared here; game/boot/ reads them, as the one place that knows every feature.
@@ -66,6 +69,7 @@ public:
     [[nodiscard]] const GlobalTintSettings& GlobalTint() const;
     [[nodiscard]] const ExpeditionsSettings& Expeditions() const;
     [[nodiscard]] const AlienMinesSettings& AlienMines() const;
+    [[nodiscard]] const BattlePass::BattlePassesLocalSettings& BattlePasses() const;
 
 private:
     struct Files;

@@ -1,0 +1,68 @@
+#include "cloud/ServerSession.h"
+
+namespace Varnek::Nimbrel {
+
+namespace {
+
+constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+std::optional<std::string> DecodeBase64Url(std::string_view text)
+{
+    std::string bytes;
+    unsigned int bits = 0;
+    int count = 0;
+    for (const char letter : text) {
+        const auto value = Alphabet.find(letter);
+        if (value == std::string_view::npos) {
+            return std::nullopt;
+        }
+        bits = (bits << 6) | static_cast<unsigned int>(value);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            bytes += static_cast<char>((bits >> count) & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+}
+
+std::optional<TokenClaims> TokenClaims::Read(std::string_view token)
+{
+    const auto dot = token.find('.');
+    const std::optional<std::string> payload =
+        dot == std::string_view::npos ? std::nullopt : DecodeBase64Url(token.substr(0, dot));
+    const std::optional<Json> json = payload ? Json::Parse(*payload) : std::nullopt;
+    if (!json || !json->IsObject() || !(*json)["exp"].IsInteger() || !(*json)["uid"].IsString()
+        || (*json)["uid"].AsString().empty()) {
+        return std::nullopt;
+    }
+    return TokenClaims{.userId = (*json)["uid"].AsString(), .expiresAt = (*json)["exp"].AsInteger()};
+}
+
+std::optional<ServerSession> ServerSession::Restore(std::string authToken, std::string refreshToken)
+{
+    const std::optional<TokenClaims> auth = TokenClaims::Read(authToken);
+    const std::optional<TokenClaims> refresh = TokenClaims::Read(refreshToken);
+    if (!auth || !refresh || auth->userId != refresh->userId) {
+        return std::nullopt;
+    }
+    return ServerSession{.userId = auth->userId,
+        .authToken = std::move(authToken),
+        .refreshToken = std::move(refreshToken),
+        .authExpiresAt = auth->expiresAt,
+        .refreshExpiresAt = refresh->expiresAt};
+}
+
+bool ServerSession::IsExpired() const
+{
+    return authExpiresAt <= Time::UtcNow();
+}
+
+bool ServerSession::IsRefreshExpired() const
+{
+    return refreshExpiresAt <= Time::UtcNow();
+}
+
+}
