@@ -1,10 +1,9 @@
 #include "game/gameplay/tasks/Task.h"
 
-#include "game/expeditions/ExpeditionEntrance.h"
-#include "game/expeditions/ExpeditionsModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/gameplay/IExpeditionRuns.h"
 #include "game/gameplay/camera/GameplayCameraModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/gameplay/tasks/PointOfInterest.h"
@@ -19,6 +18,7 @@
 #include "game/world/destructibles/ShaderConstantBlink.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/enemies/Enemy.h"
+#include "game/world/props/ExpeditionEntrance.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 
@@ -242,18 +242,14 @@ public:
         : TaskOfKind(settings, models)
         , _scene(models.Get<ScenesModel>().CurrentScene())
     {
-        const ExpeditionsSettings::List* list = models.Get<SettingsModel>().Local().Expeditions().Get(_scene);
-        const int index = Own().expeditionIndex;
-        if (!list) {
+        if (!models.Get<IExpeditionRuns>().HasExpeditions(_scene)) {
             OrvoLogger::LogError("The task {} asks for an expedition, but {} has none", settings.name, _scene);
-        } else if (index >= 0 && index < std::ssize(*list)) {
-            _expedition = (*list)[index];
         }
     }
 
     bool IsCompleted() override
     {
-        return !_expedition || _models.Get<ExpeditionsModel>().IsExpeditionCompleted(*_expedition, _scene);
+        return _models.Get<IExpeditionRuns>().IsExpeditionCompleted(_scene, Own().expeditionIndex);
     }
 
     Targets ProvideCameraTarget() override
@@ -269,7 +265,6 @@ public:
 
 private:
     Scene _scene;
-    Ref<ExpeditionSettings> _expedition;
     bool _wasEntranceLookedFor = false;
 };
 
