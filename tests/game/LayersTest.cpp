@@ -29,7 +29,8 @@ constexpr Edge AllowedUpward[] = {
     // The settings model numbers the story's tasks.
     {"models/SettingsModel.cpp", "gameplay/tasks/"},
     // Ads and vibration count session time; ads also start at a task, and open their countdown.
-    {"bridges/PlexoraModel.cpp", "gameplay/"},
+    {"bridges/PlexoraModel.cpp", "gameplay/SessionClock.h"},
+    {"bridges/PlexoraModel.cpp", "gameplay/tasks/TasksSettings.h"},
     {"bridges/PlexoraModel.cpp", "ui/hud/ads/"},
     // A run's scene may show interstitials before the story has come that far.
     {"bridges/PlexoraModel.cpp", "expeditions/ExpeditionsSettings.h"},
@@ -37,8 +38,10 @@ constexpr Edge AllowedUpward[] = {
     {"bridges/PlexoraModel.cpp", "ui/common/FloatingTextPanel.h"},
     {"models/device/HapticModel.cpp", "gameplay/SessionClock.h"},
     // Coin rewards grow with the expeditions that the player has completed.
-    {"items/rewards/RewardsFactory.cpp", "meta/statistics/"},
-    {"world/enemies/EnemiesSpawnModel.cpp", "meta/statistics/"},
+    {"items/rewards/RewardsFactory.cpp", "meta/statistics/DailyStatistics.h"},
+    // So do the coins that an enemy drops.
+    {"world/enemies/EnemiesSpawnModel.cpp", "meta/statistics/DailyStatistics.h"},
+    {"world/enemies/EnemyDropsProvider.cpp", "meta/statistics/DailyStatistics.h"},
     // The tool booster can be bought for good.
     {"gameplay/gathering/BoostersModel.cpp", "shop/StoreModel.h"},
     // A change of combat power is shown in the HUD's report.
@@ -49,12 +52,8 @@ constexpr Edge AllowedUpward[] = {
     {"expeditions/scavenge/ScavengeRewardController.cpp", "ui/scavenge/ScavengeWindow.h"},
     // A run's model opens its results window.
     {"expeditions/ExpeditionsModel.cpp", "ui/expeditions/ExpeditionResultsWindow.h"},
-    // Play asks whether a run is on, and hands the run its kills, drops, chests and broken objects.
-    {"gameplay/", "expeditions/"},
-    {"world/", "expeditions/"},
-    {"world/enemies/EnemyDropsProvider.cpp", "meta/statistics/"},
     // Analytics report the start and end of runs.
-    {"analytics/AnalyticsModel.cpp", "expeditions/"},
+    {"analytics/AnalyticsModel.cpp", "expeditions/ExpeditionsFacadeModel.h"},
     // A run's results wait until nothing covers the HUD.
     {"expeditions/AbstractExpeditionModel.cpp", "ui/hud/GameplayWindow.h"},
     // The mines' context also holds their cinematics, and a death there shows the cinematic window.

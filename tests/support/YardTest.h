@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Content.h"
 #include "engine/platform/Input.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
@@ -19,6 +20,10 @@ protected:
             {{"type": "CollectItems", "name": "Stay", "description": "Stay", "resources": {{"Wood": 999999}},
               "disableCameraFocusing": true}}]}}}})",
                 _tasks));
+        // The yard stands in for the lumber yard, whose own areas would crowd it.
+        for (const std::string& file : Engine::Content::List("scenes/lumber-yard", ".json")) {
+            WriteContent(file, R"({"objects": []})");
+        }
         WriteContent("scenes/lumber-yard/scene.json",
             fmt::format(R"({{"objects": [
             {{"template": "templates/gameplay/playable", {} "name": "Gameplay"}},

@@ -84,10 +84,12 @@ void Hands::Hold(Key key, float seconds)
 
 void Hands::Hold(std::span<const Key> keys, float seconds)
 {
-    for (const Key key : keys) {
+    // A chord's keys go down a frame apart, in order; the last one is held for exactly the time asked.
+    for (const Key key : keys.first(keys.size() - 1)) {
         Input::SendKey(key, true);
         _run.RunFrame();
     }
+    Input::SendKey(keys.back(), true);
     _run.RunSeconds(seconds);
     for (const Key key : keys) {
         Input::SendKey(key, false);

@@ -1,9 +1,9 @@
 #include "game/expeditions/ExpeditionsTypes.h"
 
 #include "game/expeditions/Chest.h"
-#include "game/expeditions/ExpeditionEntrance.h"
 #include "game/expeditions/ExpeditionSceneContext.h"
 #include "game/expeditions/ExpeditionSettings.h"
+#include "game/world/props/ExpeditionEntrance.h"
 
 namespace Dustreach {
 

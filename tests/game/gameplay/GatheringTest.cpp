@@ -75,6 +75,27 @@ TEST_F(GatheringTest, HitsAllThatItCanAndTriesWhatIsTooHardOnlyOnceUntilItMoves)
     EXPECT_EQ(DamageTo("Hard"), 0.0f);
 }
 
+TEST_F(GatheringTest, WorksWhatItStopsBesideWithoutFacingItButNotWhatLiesBeyondReach)
+{
+    StartYard(Thing("crate", "Crate", 0));
+    // Where the hero stops, facing ahead (+z), around the crate at x = 0, z = 10.
+    const struct {
+        Vec3 stop;
+        bool isWorked;
+    } cases[] = {{{0.0f, 0.0f, 8.7f}, true}, {{1.4f, 0.0f, 10.0f}, true}, {{0.0f, 0.0f, 7.0f}, false},
+        {{-1.4f, 0.0f, 10.5f}, true}, {{0.0f, 0.0f, 11.3f}, false}};
+    for (const auto& [stop, isWorked] : cases) {
+        Hero().Host().SetPosition(stop);
+        Hero().Host().SetRotation({});
+        EXPECT_EQ(RunUntil([this] { return Gathering().IsGatheringInProgress(); }, 1.0f), isWorked)
+            << stop.x << ", " << stop.z;
+        // Walking off ends the work, as a player would, and then he is out of reach of everything.
+        HoldKey(Engine::Key::S, 0.3f);
+        Hero().Host().SetPosition({0.0f, 0.0f, -10.0f});
+        RunSeconds(1.0f);
+    }
+}
+
 TEST_F(GatheringTest, RunningAwayDyingOrACinematicEndsTheWork)
 {
     StartYard(Thing("tree", "Tree", 0));

@@ -6,6 +6,7 @@
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/expeditions/ExpeditionsWindow.h"
 #include "game/ui/hud/GameplayWindow.h"
+#include "game/ui/hud/buttons/ToolDamageOfferViewModel.h"
 #include "game/ui/hud/features/NewFeatureModel.h"
 #include "game/ui/hud/features/NewFeatureWindow.h"
 #include "game/ui/hud/power/CombatStatReportPanel.h"
@@ -93,9 +94,9 @@ TEST_F(HudTest, CountersAndTheTaskWaitForIconsToLandAndTheNextTaskFollows)
     Give(ItemId::Wood, 5);
     Get<FlyingResourcesFacadeModel>().StartFlightToItemsPanel(ItemId::Wood, 5, Vec3(200.0f, 200.0f, 0.0f), 5);
     RunFrames();
-    EXPECT_TRUE(Shows("0") && Shows("7"));
+    EXPECT_TRUE(Shows("0") && Shows("7 more"));
     RunSeconds(3.0f);
-    EXPECT_TRUE(Shows("5") && Shows("2"));
+    EXPECT_TRUE(Shows("5") && Shows("2 more"));
 
     Give(ItemId::Wood, 2);
     RunFrames(2);
@@ -208,14 +209,17 @@ TEST_F(HudTest, ChangesOfPowerShareOneReportWhichEndsOnTheLastValue)
     EXPECT_TRUE(isReported());
 }
 
-TEST_F(HudTest, ItemsInARunningRepairDoNotCountTowardItsNextLevel)
+TEST_F(HudTest, ARunningRepairSumsTheLevelsAfterItLessWhatLiesInTheBuilding)
 {
     StartAtCart();
     const auto task = TaskViewModel::Create(*Get<GameplaySessionModel>().CurrentTask(), GetGame().GetState());
     EXPECT_THAT(Missing(*task), ElementsAre(35));
 
     StartRepair();
-    EXPECT_THAT(Missing(*task), ElementsAre(25));
+    EXPECT_THAT(Missing(*task), ElementsAre(15)) << "the next level's 25, less the 10 that went in";
+    Give(ItemId::Wood, 5);
+    RunFrames();
+    EXPECT_THAT(Missing(*task), ElementsAre(10));
 }
 
 TEST_F(HudTest, ARepairThatAsksForNothingShowsAFullBar)
@@ -357,6 +361,15 @@ TEST_F(HudTest, SomethingInTheWayOffersTheMinesUntilItsClearingStarts)
     RunSeconds(0.6f);
     EXPECT_FALSE(WidgetQuery::FindByName("GetMore"));
     EXPECT_TRUE(WidgetQuery::FindByName("Progress"));
+}
+
+TEST_F(HudTest, TheToolOfferWritesAMultiplierUnderOneWithNoZeroBeforeThePoint)
+{
+    Configure(R"({"toolBoosterMultiplier": 0.5})");
+    StartYard();
+    const auto offer = Make<ToolDamageOfferViewModel>(GetGame().GetState());
+    EXPECT_EQ(offer->DamageMultiplierText(), "x.5");
+    offer->Dispose();
 }
 
 }

@@ -3,7 +3,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/expeditions/Chest.h"
 #include "game/expeditions/ExpeditionChestsModel.h"
-#include "game/expeditions/ExpeditionEntrance.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/GameplaySessionModel.h"
@@ -19,6 +18,7 @@
 #include "game/world/destructibles/DestructibleObject.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/enemies/Enemy.h"
+#include "game/world/props/ExpeditionEntrance.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 

@@ -17,7 +17,7 @@ public:
 
     void HandleDeath(Gameplay::Character& character) override;
     [[nodiscard]] bool ShouldRespawnAtDeathSpot() const override { return true; }
-    void Dispose();
+    void Dispose() override;
 
 private:
     UIModel& _uiModel;

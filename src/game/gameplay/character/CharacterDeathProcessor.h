@@ -11,6 +11,8 @@ class ICharacterDeathProcessor : public Object {
 public:
     virtual void HandleDeath(Character& character) = 0;
     [[nodiscard]] virtual bool ShouldRespawnAtDeathSpot() const = 0;
+    /// Ends what it listens to, when the model that made it goes.
+    virtual void Dispose() {}
 };
 
 /// At once, at the spawn point of the story's progress.

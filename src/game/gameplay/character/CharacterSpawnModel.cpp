@@ -1,12 +1,10 @@
 #include "game/gameplay/character/CharacterSpawnModel.h"
 
 #include "engine/physics/CharacterController.h"
-#include "game/expeditions/ExpeditionsFacadeModel.h"
-#include "game/expeditions/mines/AlienMinesCharacterDeathProcessor.h"
-#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/gameplay/GameplaySessionModel.h"
+#include "game/gameplay/IExpeditionRuns.h"
 #include "game/gameplay/character/Character.h"
 #include "game/gameplay/character/SpawnPointsSettings.h"
 #include "game/gameplay/world-ui/HitDisplay.h"
@@ -30,12 +28,11 @@ CharacterSpawnModel::CharacterSpawnModel(IModelsHolder& models)
 
 Ref<ICharacterDeathProcessor> CharacterSpawnModel::CreateDeathProcessor()
 {
-    auto& facade = _models.Get<ExpeditionsFacadeModel>();
-    if (!facade.AlienMinesModel().IsExpeditionActive()) {
-        return Make<DefaultCharacterDeathProcessor>([this] { Respawn(); });
+    if (Ref<ICharacterDeathProcessor> runs =
+            _models.Get<IExpeditionRuns>().CreateDeathProcessor(*_character, [this] { Respawn(); })) {
+        return runs;
     }
-    return Make<AlienMinesCharacterDeathProcessor>(_models.Get<UIModel>(), facade, *_character,
-        GameplaySceneContext::Of(_models.Get<ScenesModel>()), [this] { Respawn(); });
+    return Make<DefaultCharacterDeathProcessor>([this] { Respawn(); });
 }
 
 void CharacterSpawnModel::Respawn()
@@ -51,9 +48,7 @@ void CharacterSpawnModel::Respawn()
 
 void CharacterSpawnModel::Dispose()
 {
-    if (auto* mines = dynamic_cast<AlienMinesCharacterDeathProcessor*>(_deathProcessor.Get())) {
-        mines->Dispose();
-    }
+    _deathProcessor->Dispose();
     EndSubscriptions();
     EndActivities();
 }

@@ -1,8 +1,8 @@
 #include "game/gameplay/combat/EnemiesCombatModel.h"
 
-#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
+#include "game/gameplay/IExpeditionRuns.h"
 #include "game/gameplay/character/Character.h"
 #include "game/gameplay/effects/VisualEffectsModel.h"
 #include "game/gameplay/world-ui/HitDisplay.h"
@@ -97,7 +97,7 @@ void EnemiesCombatModel::HandleDied(Enemy& enemy)
     enemy.Events().Died.Unsubscribe(this);
     HideHealthBar<EnemyHealthProgressBarView>(_worldUI, &enemy.GetWorldSpaceUIOwner(), true);
     EnemyDied.Raise(enemy);
-    _models.Get<ExpeditionsFacadeModel>().NotifyAboutEnemyDeath(enemy);
+    _models.Get<IExpeditionRuns>().NotifyAboutEnemyDeath(enemy);
     _effects.Play({enemy.Host().Id(), enemy.DeathEffect(), enemy.Host().Position()});
     if (dynamic_cast<const Master*>(&enemy)) {
         // Its attack lasts long enough to outlive it.

@@ -1,9 +1,9 @@
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 
-#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/gameplay/IExpeditionRuns.h"
 #include "game/gameplay/SessionClock.h"
 #include "game/gameplay/character/Character.h"
 #include "game/gameplay/character/CharacterBoostVisual.h"
@@ -407,7 +407,7 @@ void CharacterGatheringModel::Damage(DestructibleObject& object, float damage)
     }
     if (isDestroyed) {
         ObjectDestroyed.Raise(object);
-        _models.Get<ExpeditionsFacadeModel>().NotifyAboutObjectDestroyed(object);
+        _models.Get<IExpeditionRuns>().NotifyAboutObjectDestroyed(object);
     }
 }
 

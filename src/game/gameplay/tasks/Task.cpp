@@ -1,11 +1,11 @@
 #include "game/gameplay/tasks/Task.h"
 
-#include "game/expeditions/ExpeditionEntrance.h"
-#include "game/expeditions/ExpeditionsModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/gameplay/IExpeditionRuns.h"
 #include "game/gameplay/camera/GameplayCameraModel.h"
+#include "game/gameplay/character/Character.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/gameplay/tasks/PointOfInterest.h"
 #include "game/items/InventoryModel.h"
@@ -19,6 +19,7 @@
 #include "game/world/destructibles/ShaderConstantBlink.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/enemies/Enemy.h"
+#include "game/world/props/ExpeditionEntrance.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 
@@ -104,15 +105,51 @@ public:
     Targets ProvideCameraTarget() override
     {
         const TaskObjectId id = Own().cameraTarget;
+        if (id == TaskObjectId::None) {
+            return TargetOf(NearestSource());
+        }
         // The player may ask for the target again and again; a missing one is worth one line of the log.
-        return TargetOf(id == TaskObjectId::None
-                ? nullptr
-                : SceneObjectsRegistry::GetFirstTaskObject(id, std::exchange(_wasCameraTargetLookedFor, true)));
+        return TargetOf(SceneObjectsRegistry::GetFirstTaskObject(id, std::exchange(_wasCameraTargetLookedFor, true)));
     }
 
     std::string GetLogString() const override { return "Collect resources: " + Listed(Own().resources); }
 
 private:
+    /// A task with no place of its own shows where what it still wants can be had, whatever was broken or spent
+    /// before: the nearest thing in sight of the story that yields such an item and that the pick can break. Null
+    /// when nothing stands that does.
+    [[nodiscard]] const DestructibleObject* NearestSource() const
+    {
+        const Handle<Character>& hero = GameplaySceneContext::Of(_models.Get<ScenesModel>()).GetCharacter();
+        const Ref<GatheringToolBase> tool = _models.Get<CharacterGatheringModel>().GetMainTool();
+        if (!hero || !tool) {
+            return nullptr;
+        }
+        const DestructibleObject* nearest = nullptr;
+        float nearestDistance = std::numeric_limits<float>::infinity();
+        for (const DestructibleObject* object : SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>()) {
+            const bool canBeHad = object->IsAlive() && object->Host().IsActiveInHierarchy()
+                && object->RequiredGatheringTool() == tool->Type() && object->Level() <= tool->Level();
+            const float distance = glm::distance(object->Host().Position(), hero->Host().Position());
+            if (canBeHad && distance < nearestDistance && YieldsWhatIsMissing(*object)) {
+                nearest = object;
+                nearestDistance = distance;
+            }
+        }
+        return nearest;
+    }
+
+    [[nodiscard]] bool YieldsWhatIsMissing(const DestructibleObject& object) const
+    {
+        return std::ranges::any_of(Own().resources, [&](const ItemTypeAmountPair& need) {
+            const auto counted = Counted(need.id);
+            const bool isMissing = !counted || *counted < need.amount;
+            return isMissing && std::ranges::any_of(object.DropConfig(), [&](const ItemsDropConfig& drop) {
+                return std::ranges::count(drop, need.id, &ItemTypeAmountPair::id) > 0;
+            });
+        });
+    }
+
     /// Empty while the player has none of the item at all, which no amount satisfies, not even 0.
     [[nodiscard]] std::optional<std::int64_t> Counted(ItemId id) const
     {
@@ -242,18 +279,14 @@ public:
         : TaskOfKind(settings, models)
         , _scene(models.Get<ScenesModel>().CurrentScene())
     {
-        const ExpeditionsSettings::List* list = models.Get<SettingsModel>().Local().Expeditions().Get(_scene);
-        const int index = Own().expeditionIndex;
-        if (!list) {
+        if (!models.Get<IExpeditionRuns>().HasExpeditions(_scene)) {
             OrvoLogger::LogError("The task {} asks for an expedition, but {} has none", settings.name, _scene);
-        } else if (index >= 0 && index < std::ssize(*list)) {
-            _expedition = (*list)[index];
         }
     }
 
     bool IsCompleted() override
     {
-        return !_expedition || _models.Get<ExpeditionsModel>().IsExpeditionCompleted(*_expedition, _scene);
+        return _models.Get<IExpeditionRuns>().IsExpeditionCompleted(_scene, Own().expeditionIndex);
     }
 
     Targets ProvideCameraTarget() override
@@ -269,7 +302,6 @@ public:
 
 private:
     Scene _scene;
-    Ref<ExpeditionSettings> _expedition;
     bool _wasEntranceLookedFor = false;
 };
 

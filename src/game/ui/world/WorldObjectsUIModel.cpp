@@ -1,7 +1,6 @@
 #include "game/ui/world/WorldObjectsUIModel.h"
 
 #include "game/bridges/PlexoraModel.h"
-#include "game/expeditions/ExpeditionEntrance.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/scavenge/ScavengeModel.h"
 #include "game/flow/ScenesModel.h"
@@ -38,6 +37,7 @@
 #include "game/ui/world/TaskWorldObjectWindow.h"
 #include "game/ui/world/UpgradeObjectGoWindow.h"
 #include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/props/ExpeditionEntrance.h"
 #include "game/world/upgradables/UpgradableBlocker.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectData.h"

@@ -3,14 +3,13 @@
 #include "game/models/ModelBase.h"
 
 namespace Dustreach {
-class Expedition;
-class ExpeditionsModel;
 class ScenesModel;
 }
 
 namespace Dustreach::Gameplay {
 
 class CollectableObject;
+class IExpeditionRuns;
 
 class CollectableObjectsModelData final : public ModelDataBase {
 public:
@@ -27,7 +26,7 @@ private:
 /// leaving out those that only serve goals already met.
 class CollectableObjectsModel final : public ModelBase {
 public:
-    CollectableObjectsModel(ScenesModel& scenes, const ExpeditionsModel& expeditions);
+    CollectableObjectsModel(ScenesModel& scenes, IExpeditionRuns& expeditions);
 
     /// One of those that the run placed.
     Event<CollectableObject&> SpawnedCollectableCollected;
@@ -37,8 +36,7 @@ public:
 
 private:
     /// Returns the scene, so that the data is built after the placing.
-    Scene PlaceExpeditionCollectables(const ScenesModel& scenes, const ExpeditionsModel& expeditions);
-    [[nodiscard]] static bool OnlyServesCompletedGoals(const CollectableObject& collectable, const Expedition& run);
+    Scene PlaceExpeditionCollectables(const ScenesModel& scenes, IExpeditionRuns& expeditions);
 
     std::vector<Handle<CollectableObject>> _spawnedCollectables;
     CollectableObjectsModelData _data;

@@ -1,8 +1,8 @@
 #include "game/world/collectables/SingleEnterTriggerModel.h"
 
-#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/gameplay/IExpeditionRuns.h"
 #include "game/gameplay/character/CharacterInteractionModel.h"
 #include "game/world/collectables/SingleEnterTrigger.h"
 
@@ -37,7 +37,7 @@ void SingleEnterTriggerModelData::PrepareUpdatesToSave()
 }
 
 SingleEnterTriggerModel::SingleEnterTriggerModel(
-    ScenesModel& scenes, CharacterInteractionModel& interaction, const ExpeditionsFacadeModel& expeditions)
+    ScenesModel& scenes, CharacterInteractionModel& interaction, const IExpeditionRuns& expeditions)
     : _data(scenes.CurrentScene(), !expeditions.IsExpeditionActive())
 {
     interaction.InteractionStarted.Subscribe(this, [](IInteractable& touched) {

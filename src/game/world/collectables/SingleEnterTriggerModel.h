@@ -3,13 +3,13 @@
 #include "game/models/ModelBase.h"
 
 namespace Dustreach {
-class ExpeditionsFacadeModel;
 class ScenesModel;
 }
 
 namespace Dustreach::Gameplay {
 
 class CharacterInteractionModel;
+class IExpeditionRuns;
 class SingleEnterTrigger;
 
 class SingleEnterTriggerModelData final : public ModelDataBase {
@@ -29,7 +29,7 @@ private:
 class SingleEnterTriggerModel final : public ModelBase {
 public:
     SingleEnterTriggerModel(
-        ScenesModel& scenes, CharacterInteractionModel& interaction, const ExpeditionsFacadeModel& expeditions);
+        ScenesModel& scenes, CharacterInteractionModel& interaction, const IExpeditionRuns& expeditions);
 
     [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
 

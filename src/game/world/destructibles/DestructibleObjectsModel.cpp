@@ -1,8 +1,8 @@
 #include "game/world/destructibles/DestructibleObjectsModel.h"
 
-#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/gameplay/IExpeditionRuns.h"
 #include "game/models/SettingsModel.h"
 #include "game/world/destructibles/DestructibleObject.h"
 
@@ -42,7 +42,7 @@ void DestructibleObjectsModelData::PrepareUpdatesToSave()
 }
 
 DestructibleObjectsModel::DestructibleObjectsModel(
-    ScenesModel& scenes, SettingsModel& settings, const ExpeditionsFacadeModel& expeditions)
+    ScenesModel& scenes, SettingsModel& settings, const IExpeditionRuns& expeditions)
     : _data(scenes.CurrentScene(), settings.Local().DestructibleObjectsHealth(), !expeditions.IsExpeditionActive())
 {
 }

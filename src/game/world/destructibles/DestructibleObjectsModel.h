@@ -4,7 +4,6 @@
 
 namespace Dustreach {
 
-class ExpeditionsFacadeModel;
 class ScenesModel;
 class SettingsModel;
 
@@ -24,6 +23,7 @@ struct DestructibleObjectsHealthSettings {
 namespace Dustreach::Gameplay {
 
 class DestructibleObject;
+class IExpeditionRuns;
 
 class DestructibleObjectsModelData final : public ModelDataBase {
 public:
@@ -42,7 +42,7 @@ private:
 /// Remembers the health of the scene's destructibles.
 class DestructibleObjectsModel final : public ModelBase {
 public:
-    DestructibleObjectsModel(ScenesModel& scenes, SettingsModel& settings, const ExpeditionsFacadeModel& expeditions);
+    DestructibleObjectsModel(ScenesModel& scenes, SettingsModel& settings, const IExpeditionRuns& expeditions);
 
     [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
 

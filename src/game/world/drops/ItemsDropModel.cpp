@@ -4,9 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/RectTransform.h"
 #include "framework/pools/SimplePool.h"
-#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
+#include "game/gameplay/IExpeditionRuns.h"
 #include "game/gameplay/SessionClock.h"
 #include "game/items/FlyingCurrencySounds.h"
 #include "game/items/InventoryModel.h"
@@ -29,7 +29,7 @@ constexpr int IconsPerFlatDrop = 15;
 }
 
 ItemsDropModel::ItemsDropModel(UIModel& ui, ScenesModel& scenes, InventoryModel& inventory,
-    FlyingResourcesModel& flyingResources, SettingsModel& settings, ExpeditionsFacadeModel& expeditions)
+    FlyingResourcesModel& flyingResources, SettingsModel& settings, IExpeditionRuns& expeditions)
     : _ui(ui)
     , _inventory(inventory)
     , _flyingResources(flyingResources)

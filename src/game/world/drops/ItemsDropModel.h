@@ -4,7 +4,6 @@
 #include "game/world/drops/ItemDropConfig.h"
 
 namespace Dustreach {
-class ExpeditionsFacadeModel;
 class FlyingResourcesModel;
 class GameplaySceneContext;
 class InventoryModel;
@@ -15,13 +14,14 @@ class UIModel;
 
 namespace Dustreach::Gameplay {
 
+class IExpeditionRuns;
 class Item3d;
 
 /// Turns a drop into owned items at once, and into pickups and flying icons that show it.
 class ItemsDropModel final : public ModelBase, public IUpdateListener {
 public:
     ItemsDropModel(UIModel& ui, ScenesModel& scenes, InventoryModel& inventory, FlyingResourcesModel& flyingResources,
-        SettingsModel& settings, ExpeditionsFacadeModel& expeditions);
+        SettingsModel& settings, IExpeditionRuns& expeditions);
 
     /// Credits the whole amount, through the run while one is on. An id of equipment gives one piece, whatever the
     /// amount.
@@ -42,7 +42,7 @@ private:
     InventoryModel& _inventory;
     FlyingResourcesModel& _flyingResources;
     const SettingsModel& _settings;
-    ExpeditionsFacadeModel& _expeditions;
+    IExpeditionRuns& _expeditions;
     Handle<GameplaySceneContext> _sceneContext;
     std::vector<Handle<Item3d>> _launched;
 };

@@ -1,12 +1,11 @@
 #include "game/world/enemies/EnemiesSpawnModel.h"
 
-#include "game/expeditions/ExpeditionsFacadeModel.h"
-#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
+#include "game/gameplay/IExpeditionRuns.h"
 #include "game/gameplay/character/Character.h"
 #include "game/items/ResourceMovementSource.h"
-#include "game/meta/statistics/StatisticsModel.h"
+#include "game/meta/statistics/DailyStatistics.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/world/drops/ItemsDropModel.h"
@@ -46,8 +45,8 @@ EnemiesSpawnModel::EnemiesSpawnModel(IModelsHolder& models)
     : _models(models)
     , _settings(models.Get<SettingsModel>())
     , _context(GameplaySceneContext::Of(models.Get<ScenesModel>()))
-    , _expeditions(models.Get<ExpeditionsFacadeModel>())
-    , _dropsHandler(_expeditions, _settings, models.Get<StatisticsModel>())
+    , _expeditions(models.Get<IExpeditionRuns>())
+    , _dropsHandler(_expeditions, _settings, models.Get<IStatisticsStorage>())
     , _data(models.Get<ScenesModel>().CurrentScene(), _context->EnemiesSpawnPoints().size(),
           !_expeditions.IsExpeditionActive())
 {
@@ -104,62 +103,14 @@ void EnemiesSpawnModel::OnDataLoaded()
 
 std::vector<EnemySpawnPoint*> EnemiesSpawnModel::SelectSpawnPoints() const
 {
-    if (_expeditions.AlienMinesModel().IsExpeditionActive()) {
-        return SelectMinesSpawnPoints();
-    }
-    if (_expeditions.IsExpeditionActive()) {
-        return SelectExpeditionSpawnPoints();
+    if (auto chosen = _expeditions.SelectSpawnPoints(_context->EnemiesSpawnPoints())) {
+        return std::move(*chosen);
     }
     std::vector<EnemySpawnPoint*> all;
     for (const Handle<EnemySpawnPoint>& point : _context->EnemiesSpawnPoints()) {
         all.push_back(point.Get());
     }
     return all;
-}
-
-std::vector<EnemySpawnPoint*> EnemiesSpawnModel::SelectExpeditionSpawnPoints() const
-{
-    const Expedition* run = _expeditions.ActiveExpedition();
-    std::vector<EnemySpawnPoint*> all;
-    for (const Handle<EnemySpawnPoint>& point : _context->EnemiesSpawnPoints()) {
-        all.push_back(point.Get());
-    }
-    return Random::TakeInRandomOrder(all, run ? run->Settings().enemiesCount : 0);
-}
-
-// As many points of each type as the level's kill goals ask for; a later pair of a type replaces the earlier one.
-std::vector<EnemySpawnPoint*> EnemiesSpawnModel::SelectMinesSpawnPoints() const
-{
-    std::vector<std::pair<EnemyType, int>> counts;
-    for (const Ref<ExpeditionGoal>& goal : _expeditions.ActiveExpedition()->GoalsOf(ExpeditionGoalType::KillEnemies)) {
-        for (const EnemyTypeCountPair& pair :
-            static_cast<const ExpeditionGoalKillEnemiesSettings&>(goal->Settings()).enemiesToKill) {
-            const auto known = std::ranges::find(counts, pair.enemyType, &std::pair<EnemyType, int>::first);
-            if (known == counts.end()) {
-                counts.emplace_back(pair.enemyType, pair.count);
-            } else {
-                known->second = pair.count;
-            }
-        }
-    }
-    std::vector<EnemySpawnPoint*> selected;
-    for (const auto& [type, count] : counts) {
-        std::vector<EnemySpawnPoint*> ofType;
-        for (const Handle<EnemySpawnPoint>& point : _context->EnemiesSpawnPoints()) {
-            if (point->GetEnemyType() == type) {
-                ofType.push_back(point.Get());
-            }
-        }
-        if (count < 1) {
-            continue;
-        }
-        if (ofType.empty()) {
-            OrvoLogger::LogError("Missing spawn point for goal to kill {}", type);
-            continue;
-        }
-        std::ranges::copy(Random::TakeInRandomOrder(ofType, count), std::back_inserter(selected));
-    }
-    return selected;
 }
 
 bool EnemiesSpawnModel::TryTakeForPrewarming(const EnemySpawnPoint& point, std::vector<Enemy*>& taken)

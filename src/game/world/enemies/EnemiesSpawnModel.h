@@ -58,8 +58,6 @@ public:
 private:
     void OnDataLoaded() override;
     [[nodiscard]] std::vector<EnemySpawnPoint*> SelectSpawnPoints() const;
-    [[nodiscard]] std::vector<EnemySpawnPoint*> SelectExpeditionSpawnPoints() const;
-    [[nodiscard]] std::vector<EnemySpawnPoint*> SelectMinesSpawnPoints() const;
     [[nodiscard]] bool TryTakeForPrewarming(const EnemySpawnPoint& point, std::vector<Enemy*>& taken);
     void Prewarm(const std::vector<Enemy*>& enemies);
     void OnEnemySpawned(Enemy& enemy, int spawnPointIndex);
@@ -70,7 +68,7 @@ private:
     IModelsHolder& _models;
     const SettingsModel& _settings;
     Handle<GameplaySceneContext> _context;
-    ExpeditionsFacadeModel& _expeditions;
+    IExpeditionRuns& _expeditions;
     EnemyDropsHandler _dropsHandler;
     EnemiesSpawnModelData _data;
     std::vector<Ref<EnemySpawnStrategy>> _spawnStrategies;

@@ -1,6 +1,6 @@
 #include "game/world/enemies/EnemyDropsProvider.h"
 
-#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/gameplay/IExpeditionRuns.h"
 #include "game/items/CoefCalculator.h"
 #include "game/meta/statistics/DailyStatistics.h"
 #include "game/models/SettingsModel.h"
@@ -24,8 +24,8 @@ std::optional<ItemDropConfig> EnemyDropsHandler::GetDrops(const Enemy& enemy) co
     if (enemy.Type() == EnemyType::Bug) {
         return std::nullopt;
     }
-    if (const Expedition* run = _expeditionsFacadeModel.ActiveExpedition()) {
-        return run->EnemyDropsProvider().GetDrops();
+    if (auto drops = _expeditions.EnemyDrops()) {
+        return drops;
     }
     return _defaultDropsProvider.GetDrops();
 }

@@ -3,12 +3,13 @@
 #include "game/world/drops/ItemDropConfig.h"
 
 namespace Dustreach {
-class ExpeditionsFacadeModel;
 class IStatisticsStorage;
 class SettingsModel;
 }
 
 namespace Dustreach::Gameplay {
+
+class IExpeditionRuns;
 
 /// What one killed enemy drops. A run brings its own.
 class IEnemyDropsProvider {
@@ -40,8 +41,8 @@ class Enemy;
 class EnemyDropsHandler {
 public:
     EnemyDropsHandler(
-        const ExpeditionsFacadeModel& expeditions, const SettingsModel& settings, const IStatisticsStorage& statistics)
-        : _expeditionsFacadeModel(expeditions)
+        const IExpeditionRuns& expeditions, const SettingsModel& settings, const IStatisticsStorage& statistics)
+        : _expeditions(expeditions)
         , _defaultDropsProvider(settings, statistics)
     {
     }
@@ -49,7 +50,7 @@ public:
     [[nodiscard]] std::optional<ItemDropConfig> GetDrops(const Enemy& enemy) const;
 
 private:
-    const ExpeditionsFacadeModel& _expeditionsFacadeModel;
+    const IExpeditionRuns& _expeditions;
     DefaultEnemyDropsProvider _defaultDropsProvider;
 };
 

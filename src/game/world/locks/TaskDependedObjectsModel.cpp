@@ -1,11 +1,11 @@
 #include "game/world/locks/TaskDependedObjectsModel.h"
 
-#include "game/expeditions/ExpeditionEntrance.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/models/SettingsModel.h"
 #include "game/world/collectables/CollectableObject.h"
 #include "game/world/props/Companions.h"
+#include "game/world/props/ExpeditionEntrance.h"
 #include "game/world/upgradables/UpgradableObject.h"
 
 namespace Dustreach::Gameplay {

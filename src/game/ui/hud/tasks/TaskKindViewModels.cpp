@@ -212,9 +212,8 @@ void UpgradeObjectTaskViewModel::RequireItemsOf(int level, int count)
 
 int UpgradeObjectTaskViewModel::MissingOf(ItemId id, int required) const
 {
-    // What went into a running upgrade does nothing for the levels after it.
-    const bool isForLaterLevels = IsUpgradeUnderWay(*_object) && required > 0;
-    const int applied = isForLaterLevels ? 0 : _object->GetAppliedItemsCount(id);
+    // What lies in the building counts, also while an upgrade runs and the sum starts at the level after it.
+    const int applied = _object->GetAppliedItemsCount(id);
     return std::max(0, required + _flyingResources.GetPendingResources(id) - _inventory.AmountOf(id) - applied);
 }
 

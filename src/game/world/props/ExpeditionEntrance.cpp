@@ -1,4 +1,4 @@
-#include "game/expeditions/ExpeditionEntrance.h"
+#include "game/world/props/ExpeditionEntrance.h"
 
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 
