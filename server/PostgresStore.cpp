@@ -1,4 +1,5 @@
 #include "server/Store.h"
+#include "server/StoreSchema.h"
 
 #include <condition_variable>
 #include <fmt/format.h>
@@ -8,15 +9,6 @@
 namespace Dustreach::Server {
 
 namespace {
-
-constexpr const char* Schema = R"(
-    CREATE TABLE IF NOT EXISTS accounts (
-        provider TEXT NOT NULL, subject TEXT NOT NULL, user_id TEXT NOT NULL UNIQUE, PRIMARY KEY (provider, subject));
-    CREATE TABLE IF NOT EXISTS sessions (session_id TEXT PRIMARY KEY, user_id TEXT NOT NULL);
-    CREATE TABLE IF NOT EXISTS objects (
-        user_id TEXT NOT NULL, collection TEXT NOT NULL, object_key TEXT NOT NULL, value TEXT NOT NULL,
-        version BIGINT NOT NULL, PRIMARY KEY (user_id, collection, object_key));
-)";
 
 using Connection = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
@@ -59,7 +51,7 @@ public:
         // Two servers starting together on one database both make the tables; one waits for the other.
         Run(first, "SELECT pg_advisory_lock(7350)");
         try {
-            Run(first, Schema);
+            Run(first, StoreSchema);
         } catch (const StoreError&) {
             Run(first, "SELECT pg_advisory_unlock(7350)");
             throw;

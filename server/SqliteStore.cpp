@@ -1,4 +1,5 @@
 #include "server/Store.h"
+#include "server/StoreSchema.h"
 
 #include <fmt/format.h>
 #include <mutex>
@@ -8,15 +9,9 @@ namespace Dustreach::Server {
 
 namespace {
 
-constexpr const char* Schema = R"(
+constexpr const char* Pragmas = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
-    CREATE TABLE IF NOT EXISTS accounts (
-        provider TEXT NOT NULL, subject TEXT NOT NULL, user_id TEXT NOT NULL UNIQUE, PRIMARY KEY (provider, subject));
-    CREATE TABLE IF NOT EXISTS sessions (session_id TEXT PRIMARY KEY, user_id TEXT NOT NULL);
-    CREATE TABLE IF NOT EXISTS objects (
-        user_id TEXT NOT NULL, collection TEXT NOT NULL, object_key TEXT NOT NULL, value TEXT NOT NULL,
-        version INTEGER NOT NULL, PRIMARY KEY (user_id, collection, object_key));
 )";
 
 constexpr int BusyTimeoutMilliseconds = 5000;
@@ -81,7 +76,8 @@ public:
             throw StoreError(fmt::format("SQLite could not open {}: {}", file, error));
         }
         sqlite3_busy_timeout(_db, BusyTimeoutMilliseconds);
-        Execute(Schema);
+        Execute(Pragmas);
+        Execute(StoreSchema);
     }
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;

@@ -21,6 +21,21 @@ std::string ToPercentsString(float value)
     return fmt::format("{}%", static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 100.0f));
 }
 
+std::string ToTenthsString(float value)
+{
+    const auto tenths = static_cast<std::int64_t>(std::round(static_cast<double>(value) * 10.0));
+    const std::int64_t whole = std::abs(tenths) / 10;
+    const std::int64_t fraction = std::abs(tenths) % 10;
+    std::string text = tenths < 0 ? "-" : "";
+    if (whole > 0) {
+        text += fmt::to_string(whole);
+    }
+    if (fraction > 0) {
+        text += fmt::format(".{}", fraction);
+    }
+    return text;
+}
+
 bool IsAlmostEqual(float value, float valueToCompareWith, float tolerance)
 {
     return std::abs(value - valueToCompareWith) <= tolerance;

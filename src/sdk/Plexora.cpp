@@ -1,5 +1,6 @@
 #include "sdk/Plexora.h"
 
+#include "engine/core/Content.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Url.h"
 #include "sdk/PlexoraManager.h"
@@ -10,6 +11,20 @@
 namespace Plexora {
 
 namespace {
+
+/// Where the pages that come with the game lie, such as the privacy policy, which a link may name in place of an
+/// address. Nothing else of the machine is opened, whatever a settings file says.
+constexpr std::string_view ShippedPagesFolder = "pages/";
+constexpr std::string_view ShippedPageExtension = ".html";
+
+bool OpenShippedPage(const std::string& name)
+{
+    const std::filesystem::path path(name);
+    const bool isShippedPage = name.starts_with(ShippedPagesFolder) && name.ends_with(ShippedPageExtension)
+        && path.is_relative() && std::ranges::none_of(path, [](const auto& part) { return part == ".."; });
+    const std::optional<std::filesystem::path> file = isShippedPage ? Content::Find(name) : std::nullopt;
+    return file && Device::OpenFile(*file);
+}
 
 PlexoraManager& Manager()
 {
@@ -253,7 +268,8 @@ void ShowRatePopup()
 
 void OpenLink(const std::string& url)
 {
-    if (!Url::IsWebAddress(url) || !Device::OpenUrl(url)) {
+    const bool isOpened = Url::IsWebAddress(url) ? Device::OpenUrl(url) : OpenShippedPage(url);
+    if (!isOpened) {
         LinkUnavailable().Raise();
     }
 }

@@ -76,6 +76,16 @@ TEST_F(TextsTest, NumbersAndTimesAreCutAndNeverRoundedUp)
     EXPECT_EQ(ToUnixTimeStamp(DateTime(-500ms)), 0);
 }
 
+// A multiplier under 1 reads ".5", as a pattern of "#.#" writes it.
+TEST_F(TextsTest, TenthsKeepNoZeroThatSaysNothing)
+{
+    const std::pair<float, std::string_view> cases[] = {{2.0f, "2"}, {1.5f, "1.5"}, {1.25f, "1.3"}, {0.5f, ".5"},
+        {0.96f, "1"}, {10.04f, "10"}, {0.0f, ""}, {-0.5f, "-.5"}};
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(ToTenthsString(value), expected) << value;
+    }
+}
+
 TEST_F(TextsTest, ColoursAndLabelsAreSetSafely)
 {
     const Engine::Color bright = ToHDR(Engine::Color(0.5f, 0.25f, 1.0f, 0.2f), 1.0f);

@@ -36,10 +36,29 @@ protected:
     }
 };
 
+/// A drop is handed out as the object leaves a state, so each needs a share of health to leave it at, and a look.
+void ExpectAStateForEachDrop(const Gameplay::DestructibleObject& object, std::string_view where)
+{
+    const auto* drops = object.Host().Find<Gameplay::DestructibleDrop>();
+    const std::ptrdiff_t count = drops ? std::ssize(drops->dropConfig) : 0;
+    EXPECT_EQ(std::ssize(object.StatesHealth()), count) << where << ": a state without a share of health drops nothing";
+    if (const auto* states = object.Host().Find<Gameplay::StatesMechanism>()) {
+        EXPECT_EQ(states->StatesCount(), count) << where;
+    }
+}
+
 TEST_F(ContentTest, EveryModelTemplateAndSettingLoads)
 {
     LoadAll<ModelAsset>("models", ".glb");
     LoadAll<Template>("templates", ".json");
+    // What a run places as it goes, a chest or a crystal of the mines, is in no scene.
+    for (const std::string& file : Content::List("templates", ".json")) {
+        const Asset<Template> asset =
+            Asset<Template>::Load(file.substr(0, file.size() - std::string_view(".json").size()));
+        if (const auto* object = asset->Prototype().Find<Gameplay::DestructibleObject>()) {
+            ExpectAStateForEachDrop(*object, file);
+        }
+    }
     LoadAll<Template>("ui", ".json");
     EXPECT_NO_THROW(ScriptableSettingsCollection());
 }
@@ -56,11 +75,8 @@ TEST_F(ContentTest, EveryLocationLoadsAndGivesEachSavedObjectAnIdOfItsOwn)
             EXPECT_FALSE(owner->Guid().empty()) << owner->Host().Path();
             EXPECT_TRUE(keys.insert(owner->SaveKey(TypeName(typeid(*owner)), scene)).second) << owner->Host().Path();
         }
-        // A drop is handed out as the object leaves a state, so there is a state to show for each.
         for (const auto* object : loaded.Root().FindAllInChildren<Gameplay::DestructibleObject>(Inactive::Include)) {
-            if (const auto* states = object->Host().Find<Gameplay::StatesMechanism>()) {
-                EXPECT_EQ(states->StatesCount(), std::ssize(object->DropConfig())) << object->Host().Path();
-            }
+            ExpectAStateForEachDrop(*object, object->Host().Path());
         }
         loaded.Destroy();
     }

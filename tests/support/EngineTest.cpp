@@ -11,7 +11,8 @@ EngineTest::EngineTest()
     _options.seed = 1;
     _options.utc = StartUtc;
     _options.logSink = [this](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Error) {
+        const auto isAllowed = [message](const std::string& text) { return message.find(text) != message.npos; };
+        if (level == LogLevel::Error && std::ranges::none_of(_allowedErrors, isAllowed)) {
             _errors.emplace_back(message);
         }
     };

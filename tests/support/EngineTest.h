@@ -32,6 +32,8 @@ protected:
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     /// Forgives the error that reported each of them too.
     std::vector<std::string> TakeExceptions();
+    /// From now on, an error that contains the text is expected, however often it comes.
+    void AllowErrors(std::string text) { _allowedErrors.push_back(std::move(text)); }
 
     /// What the next `RestartEngine` starts with.
     Engine::RunOptions _options;
@@ -44,6 +46,7 @@ private:
     TemporaryFolder _data;
     TemporaryFolder _content;
     std::vector<std::string> _errors;
+    std::vector<std::string> _allowedErrors;
     std::vector<std::string> _exceptions;
     std::optional<Engine::Application> _application;
 };

@@ -3,9 +3,40 @@
 #include "engine/core/Application.h"
 
 #include <fstream>
+#include <pwd.h>
 #include <sstream>
+#include <unistd.h>
 
 namespace Engine::DataFolder {
+
+namespace {
+
+std::optional<std::filesystem::path> AbsoluteFolder(const char* text)
+{
+    if (!text || !*text || !std::filesystem::path(text).is_absolute()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(text);
+}
+
+}
+
+std::filesystem::path DefaultFolder(std::string_view game)
+{
+    if (const auto dataHome = AbsoluteFolder(std::getenv("XDG_DATA_HOME"))) {
+        return *dataHome / game;
+    }
+    auto home = AbsoluteFolder(std::getenv("HOME"));
+    if (!home) {
+        const passwd* account = getpwuid(getuid());
+        home = AbsoluteFolder(account ? account->pw_dir : nullptr);
+    }
+    if (!home) {
+        throw std::runtime_error(
+            "Neither HOME nor this account names a home folder to keep the saved game in: start with --data-dir.");
+    }
+    return *home / ".local/share" / game;
+}
 
 std::filesystem::path PathOf(std::string_view name)
 {

@@ -8,6 +8,9 @@
 /// Small files in the folder where the player's data is kept.
 namespace Engine::DataFolder {
 
+/// Where a game of that name keeps its data for this account: under $XDG_DATA_HOME, else under the home folder that
+/// $HOME or the account names. Throws when neither gives an absolute path, rather than fall back on the working folder.
+[[nodiscard]] std::filesystem::path DefaultFolder(std::string_view game);
 [[nodiscard]] std::filesystem::path PathOf(std::string_view name);
 /// Nothing when there is no such file, or it cannot be opened.
 [[nodiscard]] std::optional<std::string> Read(std::string_view name);

@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 
 #include "engine/platform/GlContext.h"
+#include "engine/platform/Url.h"
 
 #include <SDL.h>
 #include <sys/utsname.h>
@@ -89,6 +90,21 @@ bool OpenUrl(const std::string& url)
     }
     Current().lastOpenedUrl = url;
     // SDL hands the link to the system's opener as one argument; no shell reads it.
+    return !GlContext::HasWindow() || SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool OpenFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::canonical(file, error);
+    if (error || !std::filesystem::is_regular_file(absolute, error)) {
+        return false;
+    }
+    std::string url = "file://";
+    for (const auto& part : absolute.relative_path()) {
+        url += "/" + Url::Escape(part.string());
+    }
+    Current().lastOpenedUrl = url;
     return !GlContext::HasWindow() || SDL_OpenURL(url.c_str()) == 0;
 }
 

@@ -24,6 +24,9 @@ void SetClipboard(const std::string& text);
 /// Opens an http or https link in the browser; anything else is refused with false.
 /// Without a window the link is only remembered.
 bool OpenUrl(const std::string& url);
+/// Opens a file of the game's own, such as a page shipped with it, with what the system opens such files with; false
+/// when there is no such file. Without a window its link is only remembered.
+bool OpenFile(const std::filesystem::path& file);
 [[nodiscard]] const std::string& LastOpenedUrl();
 
 }

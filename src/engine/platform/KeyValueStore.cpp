@@ -3,10 +3,13 @@
 #include "engine/Engine.h"
 
 #include <charconv>
+#include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fstream>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine {
@@ -20,10 +23,13 @@ public:
     explicit DatabaseError(int code)
         : std::runtime_error(sqlite3_errstr(code))
         , isBusy(code == SQLITE_BUSY)
+        , isUnreadable((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB)
     {
     }
 
     bool isBusy;
+    /// The file itself is damaged, rather than out of reach for now.
+    bool isUnreadable;
 };
 
 void Check(int code)
@@ -100,9 +106,33 @@ public:
     explicit FolderLock(const std::filesystem::path& folder)
         : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
-        if (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        // A folder that could not be made holds no save, and nothing can be written to it.
+        if (_descriptor < 0 && errno == ENOENT) {
+            return;
+        }
+        if (_descriptor < 0) {
+            throw StoreUnavailableError(fmt::format(
+                "The data folder {} can't be opened ({}), so the game can't make sure that no other copy of it is "
+                "playing there. Give the folder back its permissions, or start with --data-dir.",
+                folder.string(), std::strerror(errno)));
+        }
+        if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
+            const int failure = errno;
             close(_descriptor);
-            throw StoreInUseError(fmt::format("The game is already running on the data folder {}.", folder.string()));
+            if (failure == EWOULDBLOCK) {
+                throw StoreInUseError(
+                    fmt::format("The game is already running on the data folder {}.", folder.string()));
+            }
+            throw StoreUnavailableError(
+                fmt::format("The data folder {} can't be locked: {}.", folder.string(), std::strerror(failure)));
+        }
+    }
+
+    /// Makes a rename inside the folder durable.
+    void Sync() const
+    {
+        if (_descriptor >= 0) {
+            fsync(_descriptor);
         }
     }
 
@@ -127,13 +157,28 @@ KeyValueStore& KeyValueStore::Instance()
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& folder)
     : _file(folder / "save.db")
+    , _unreadableNote(folder / "save.db.unreadable")
 {
     // A folder that can't be made shows as a failed flush, which the player is told of.
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     _lock = std::make_unique<FolderLock>(folder);
-    if (!std::filesystem::exists(_file, error)) {
+    RecallUnreadableSave();
+    const auto status = std::filesystem::status(_file, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        throw StoreUnavailableError(fmt::format(
+            "Your saved game {} can't be reached ({}). It is left as it is.", _file.string(), error.message()));
+    }
+    if (!std::filesystem::exists(status)) {
         return;
+    }
+    // The database would take a file that it can't open for a missing one.
+    if (const int file = open(_file.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+        close(file);
+    } else {
+        throw StoreUnavailableError(fmt::format(
+            "Your saved game {} can't be opened ({}). It is left as it is: give it back its permissions to play on.",
+            _file.string(), std::strerror(errno)));
     }
 
     try {
@@ -142,9 +187,16 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& folder)
         if (failure.isBusy) {
             throw StoreInUseError(fmt::format("Another program is using {}.", _file.string()));
         }
+        if (!failure.isUnreadable) {
+            throw StoreUnavailableError(
+                fmt::format("Your saved game {} can't be read just now ({}). It is left as it is.", _file.string(),
+                    failure.what()));
+        }
         _values.clear();
         SetUnreadableSaveAside();
+        return;
     }
+    _mark = MarkOf(_file);
 }
 
 KeyValueStore::~KeyValueStore() = default;
@@ -198,25 +250,50 @@ void KeyValueStore::DeleteAll()
     _values.clear();
 }
 
+void KeyValueStore::ForgetUnreadableSave()
+{
+    std::error_code ignored;
+    std::filesystem::remove(_unreadableNote, ignored);
+}
+
 bool KeyValueStore::Flush()
 {
-    if (_changedKeys.empty()) {
+    const bool isReplaced = MarkOf(_file) != _mark;
+    if (_changedKeys.empty() && !isReplaced) {
         return true;
-    }
-    if (_unreadableSave == _file) {
-        _writeError = "the unreadable save could not be moved aside";
-        return false;
     }
 
     try {
-        WriteChanges();
+        if (isReplaced) {
+            Log::Warning(
+                "{} was removed or changed by another program; the whole game is written to it again.", _file.string());
+            WriteWhole();
+        } else {
+            WriteChanges();
+        }
     } catch (const DatabaseError& failure) {
         _writeError = failure.what();
         return false;
+    } catch (const std::filesystem::filesystem_error& failure) {
+        _writeError = failure.code().message();
+        return false;
     }
+    _mark = MarkOf(_file);
     _changedKeys.clear();
     _writeError.reset();
     return true;
+}
+
+std::optional<KeyValueStore::FileMark> KeyValueStore::MarkOf(const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileMark{.device = status.st_dev,
+        .inode = status.st_ino,
+        .size = status.st_size,
+        .modified = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
 }
 
 void KeyValueStore::Read()
@@ -243,12 +320,32 @@ void KeyValueStore::SetUnreadableSaveAside()
 
     std::filesystem::rename(_file, target, error);
     if (error) {
-        _unreadableSave = _file;
-        return;
+        throw StoreUnavailableError(fmt::format("Your saved game {} could not be read, and can't be moved aside to "
+                                                "begin a new one ({}). It is left as it is.",
+            _file.string(), error.message()));
     }
     _unreadableSave = target;
     // A journal belongs to the old file, and may be what it takes to recover it.
     std::filesystem::rename(_file.string() + "-journal", target + "-journal", error);
+    // Until the player has been told, every start tells of it again.
+    const std::filesystem::path draft = _unreadableNote.string() + ".new";
+    std::ofstream(draft) << std::filesystem::path(target).filename().string();
+    std::filesystem::rename(draft, _unreadableNote, error);
+}
+
+void KeyValueStore::RecallUnreadableSave()
+{
+    std::string name;
+    if (!(std::ifstream(_unreadableNote) >> name)) {
+        return;
+    }
+    const std::filesystem::path kept = _file.parent_path() / std::filesystem::path(name).filename();
+    std::error_code error;
+    if (std::filesystem::exists(kept, error)) {
+        _unreadableSave = kept;
+    } else {
+        ForgetUnreadableSave();
+    }
 }
 
 void KeyValueStore::WriteChanges()
@@ -266,6 +363,27 @@ void KeyValueStore::WriteChanges()
         }
     }
     database.Execute("COMMIT");
+}
+
+void KeyValueStore::WriteWhole()
+{
+    const std::filesystem::path draft = _file.string() + ".new";
+    std::filesystem::remove(draft);
+    std::filesystem::remove(draft.string() + "-journal");
+    {
+        Database database(draft);
+        database.Execute("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE;"
+                         "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        Statement write(database, "INSERT INTO kv(key, value) VALUES(?, ?)");
+        for (const auto& [key, value] : _values) {
+            write.Run({key, value});
+        }
+        database.Execute("COMMIT");
+    }
+    // A journal left beside the path belongs to whatever was there, and would be played into the new file.
+    std::filesystem::remove(_file.string() + "-journal");
+    std::filesystem::rename(draft, _file);
+    _lock->Sync();
 }
 
 }

@@ -1,3 +1,4 @@
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/sound/SoundSystem.h"
 #include "game/boot/Boot.h"
@@ -10,15 +11,6 @@
 namespace {
 
 using namespace Dustreach;
-
-std::filesystem::path DefaultDataFolder()
-{
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
-        return std::filesystem::path(dataHome) / "dustreach";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/dustreach";
-}
 
 void Report(std::string_view message)
 {
@@ -70,20 +62,31 @@ int Play(RunOptions options)
 
 int main(int argumentCount, char** arguments)
 {
-    RunOptions options{.dataFolder = DefaultDataFolder()};
+    RunOptions options;
     bool isVerbose = false;
+    // Only a game without --data-dir needs a home.
+    std::string homeless;
+    try {
+        options.dataFolder = DataFolder::DefaultFolder("dustreach");
+    } catch (const std::exception& error) {
+        homeless = error.what();
+    }
 
     CLI::App commandLine("Dustreach: gather, craft and fight your way across a frontier where something has landed.\n"
                          "The mouse is your finger. Drag to walk, or use WASD or the arrows.");
     commandLine.add_option("--data-dir", options.dataFolder, "The folder that holds the saved game")
         ->type_name("DIR")
-        ->default_str(options.dataFolder.string());
+        ->default_str(homeless.empty() ? options.dataFolder.string() : "none: there is no home folder");
     commandLine.add_flag("--verbose", isVerbose, "Write the game's log to standard error");
     commandLine.set_version_flag("--version", options.version);
     CLI11_PARSE(commandLine, argumentCount, arguments);
 
     if (isVerbose) {
         options.logSink = Log::WriteToStandardError;
+    }
+    if (options.dataFolder.empty()) {
+        Report(homeless);
+        return EXIT_FAILURE;
     }
     try {
         return Play(std::move(options));

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -30,6 +32,44 @@ private:
     rlimit _before{};
     void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
+
+/// Opens a store on the folder in a child process of an account that owns nothing there, since permissions don't
+/// hold for root. Returns why it refused, or "opened".
+std::string OpenAsStranger(const std::filesystem::path& folder)
+{
+    constexpr uid_t nobody = 65534;
+    int channel[2];
+    if (pipe(channel) != 0) {
+        throw std::runtime_error("no pipe");
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string answer = "opened";
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) {
+            answer = "can't become another account";
+        } else {
+            try {
+                const KeyValueStore store(folder);
+            } catch (const StoreUnavailableError& refusal) {
+                answer = refusal.what();
+            } catch (const std::exception& failure) {
+                answer = std::string("another error: ") + failure.what();
+            }
+        }
+        static_cast<void>(write(channel[1], answer.data(), answer.size()));
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t count; (count = read(channel[0], buffer, sizeof buffer)) > 0;) {
+        answer.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    return answer;
+}
 
 class KeyValueStoreTest : public testing::Test {
 protected:
@@ -109,6 +149,69 @@ TEST_F(KeyValueStoreTest, UnreadableSavesAreSetAsideAndNeverOverwritten)
 TEST_F(KeyValueStoreTest, ASecondGameOnTheFolderIsRefused)
 {
     EXPECT_THROW(KeyValueStore{_folder.Path()}, StoreInUseError);
+}
+
+}
+}
+
+namespace Engine {
+namespace {
+
+TEST_F(KeyValueStoreTest, ASaveRemovedOrCutShortWhileTheGameRunsIsWrittenWholeAtTheNextFlush)
+{
+    const auto file = _folder.Path() / "save.db";
+    const struct {
+        std::string_view harm;
+        std::function<void()> happen;
+    } cases[] = {
+        {"removed", [&] { std::filesystem::remove(file); }},
+        {"emptied", [&] { std::filesystem::resize_file(file, 0); }},
+        {"cut short", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+    };
+    for (const auto& [harm, happen] : cases) {
+        _store->SetInt("level", 4);
+        _store->SetString("name", "Ada");
+        ASSERT_TRUE(_store->Flush());
+        happen();
+        _store->SetInt("coins", 7);
+        EXPECT_TRUE(_store->Flush()) << harm;
+
+        Reopen();
+        EXPECT_FALSE(_store->UnreadableSave()) << harm;
+        EXPECT_EQ(_store->GetInt("level"), 4) << harm;
+        EXPECT_EQ(_store->GetString("name"), "Ada") << harm;
+        EXPECT_EQ(_store->GetInt("coins"), 7) << harm;
+    }
+}
+
+TEST_F(KeyValueStoreTest, ASaveOrFolderThatCantBeOpenedIsRefusedAndLeftAsItIs)
+{
+    _store->SetInt("level", 4);
+    ASSERT_TRUE(_store->Flush());
+    _store.reset();
+    const auto file = _folder.Path() / "save.db";
+    const auto folderPermissions =
+        std::filesystem::perms::owner_all | std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+    std::filesystem::permissions(_folder.Path(), folderPermissions);
+    const auto size = std::filesystem::file_size(file);
+
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_THAT(OpenAsStranger(_folder.Path()), testing::HasSubstr("can't be opened (Permission denied)"));
+    std::filesystem::permissions(file, std::filesystem::perms::all);
+
+    // Neither listed nor locked, two games would share one save.
+    std::filesystem::permissions(
+        _folder.Path(), std::filesystem::perms::owner_read, std::filesystem::perm_options::remove);
+    std::filesystem::permissions(_folder.Path(),
+        std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+        std::filesystem::perm_options::remove);
+    EXPECT_THAT(OpenAsStranger(_folder.Path()), testing::HasSubstr("data folder"));
+    std::filesystem::permissions(_folder.Path(), folderPermissions);
+
+    EXPECT_EQ(std::filesystem::file_size(file), size);
+    Reopen();
+    EXPECT_EQ(_store->GetInt("level"), 4);
+    EXPECT_FALSE(_store->UnreadableSave());
 }
 
 }

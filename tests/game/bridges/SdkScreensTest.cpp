@@ -14,7 +14,9 @@
 using namespace Plexora;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 /// What the SDK draws itself. Its templates are made of the game's parts.
 class SdkScreensTest : public EngineTest {
@@ -124,4 +126,26 @@ TEST_F(SdkScreensTest, InItsRegionTheMediationAsksForConsentItself)
 
     EXPECT_TRUE(ads->hasShownConsentFlow);
     EXPECT_THAT(WidgetQuery::VisibleTexts(), IsEmpty());
+}
+
+TEST_F(SdkScreensTest, TheTermsAndThePolicyArePagesOfTheGameAndNoOtherFileOpens)
+{
+    Start(R"({"localization": []})");
+    ShowConsent();
+    Tap(WidgetQuery::FindByText("Privacy Policy"));
+    EXPECT_THAT(Device::LastOpenedUrl(), StartsWith("file:///"));
+    EXPECT_THAT(Device::LastOpenedUrl(), EndsWith("/content/pages/privacy.html"));
+    Tap(WidgetQuery::FindByText("Terms of Use"));
+    EXPECT_THAT(Device::LastOpenedUrl(), EndsWith("/content/pages/terms.html"));
+
+    // A services.json in the data folder may name another link; only the game's own pages open as files.
+    int refusals = 0;
+    LinkUnavailable().Subscribe(&_owner, [&refusals] { ++refusals; });
+    const char* links[] = {"pages/none.html", "pages/../settings/services.json", "settings/services.json",
+        "/etc/passwd", "pages/../../content/pages/terms.html", "file:///etc/passwd", ""};
+    for (const char* link : links) {
+        OpenLink(link);
+    }
+    EXPECT_EQ(refusals, std::ssize(links));
+    EXPECT_THAT(Device::LastOpenedUrl(), EndsWith("/content/pages/terms.html"));
 }

@@ -142,6 +142,40 @@ TEST_F(AlienMinesTest, AFreshLadderStandsBeforeItsFirstLevelAt1000Power)
     EXPECT_EQ(&Levels().Get(Levels().Count() + 1), &Levels().Get(1));
 }
 
+TEST_F(AlienMinesTest, TheBossesKilledFollowTheCycleAndASavedLevelOfAnyHeightStartsAtOnce)
+{
+    StartGame();
+    int bossesInCycle = 0;
+    for (int level = 0; level < Levels().Count(); ++level) {
+        bossesInCycle += AlienMinesModel::IsBossLevel(Levels().Get(level)) ? 1 : 0;
+    }
+    ASSERT_GT(bossesInCycle, 0);
+    const int cycle = Levels().Count();
+    const struct {
+        std::string saved;
+        int bosses;
+    } cases[] = {
+        {"0", 0},
+        {std::to_string(cycle), bossesInCycle},
+        {std::to_string(3 * cycle), 3 * bossesInCycle},
+        {std::to_string(1'000'000'000 / cycle * cycle), 1'000'000'000 / cycle * bossesInCycle},
+        {"2147483647", -1},
+        {"-5", 0},
+    };
+    EndGame();
+    for (const auto& [saved, bosses] : cases) {
+        Store().SetString("AlienMinesLevel", saved);
+        Store().Flush();
+        StartGame();
+        if (bosses >= 0) {
+            EXPECT_EQ(Mines().KilledBosses(), bosses) << saved;
+        }
+        EXPECT_GT(Mines().CalculateRequiredCombatPower(Mines().CurrentLevelIndex()), 0.0f) << saved;
+        EXPECT_TRUE(std::isfinite(Mines().CalculateRequiredCombatPower(Mines().CurrentLevelIndex()))) << saved;
+        EndGame();
+    }
+}
+
 TEST_F(AlienMinesTest, ALevelIsLaidFromItsChunksWithAJointBetweenEachTwoAndItsCrystalsSpread)
 {
     StartGame();

@@ -26,6 +26,8 @@ protected:
             {"npcSettings": {"name": "Sawyer", "icon": "axe"}, "workshops": [{"workshopId": "WoodSaw", "productId": "Plank"}]}]}]})");
         WriteContent("settings/global-progress.json", R"({"scenesSequence": ["FarmScene", "PrisonScene"]})");
         Store().SetString("CurrentSceneIndex", "1");
+        // With only planks and rope to craft, the pass's rewards of craftable resources find none here to draw.
+        AllowErrors("An attempt to generate a reward item of category");
     }
 
     void StartWithInputs()

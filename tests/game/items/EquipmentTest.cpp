@@ -21,12 +21,14 @@ protected:
             {"rarityGrade": "Uncommon", "atk": 20, "atkPerLevel": 2, "hp": 60, "hpPerLevel": 10, "maxLevel": 4, "perks": {"FireRateIncrease": 10}},
             {"rarityGrade": "Rare", "atk": 30, "atkPerLevel": 2, "hp": 70, "hpPerLevel": 10, "maxLevel": 4, "perks": {"DamageIncrease": 20, "FireRateIncrease": 50}},
             {"rarityGrade": "Epic", "atk": 40, "atkPerLevel": 2, "hp": 80, "hpPerLevel": 10, "maxLevel": 4},
-            {"rarityGrade": "Epic III", "atk": 50, "atkPerLevel": 2, "hp": 90, "hpPerLevel": 10, "maxLevel": 4}],
+            {"rarityGrade": "Epic III", "atk": 50, "atkPerLevel": 2, "hp": 90, "hpPerLevel": 10, "maxLevel": 4},
+            {"rarityGrade": "Legendary", "atk": 60, "atkPerLevel": 2, "hp": 100, "hpPerLevel": 10, "maxLevel": 4}],
             "upgrades": {"levels": {"count": 3, "coins": {"first": 100, "step": 100}, "drafts": 1}, "recipes": [
                 {"initial": "Common", "ingredientRarity": "Common", "count": 2, "result": "Uncommon"},
                 {"initial": "Rare", "ingredientRarity": "Rare", "count": 1, "sameItem": true, "result": "Epic"},
                 {"initial": "Epic", "ingredientRarity": "Epic", "count": 3, "result": "Epic II"},
-                {"initial": "Epic II", "ingredientRarity": "Epic", "count": 2, "result": "Epic III"}]}})");
+                {"initial": "Epic II", "ingredientRarity": "Epic", "count": 2, "result": "Epic III"},
+                {"initial": "Legendary", "ingredientRarity": "Legendary", "count": 1, "result": "Legendary II"}]}})");
         StartGame();
     }
 
@@ -174,6 +176,19 @@ TEST_F(EquipmentTest, MaterialsAreUsedFirstAndComeBackWithADowngrade)
         ElementsAre(
             "MaterialEpicHat 5 EquipmentDowngrade", "Coins 100 EquipmentDowngrade", "DraftHat 1 EquipmentDowngrade"));
     EXPECT_EQ(Stat(CombatStat::Attack), 40);
+}
+
+TEST_F(EquipmentTest, AMergeByHandIsSoughtAmongTheRaritiesInTheOrderThatTheStoreHoldsThem)
+{
+    StartWithPlainBalance();
+    const auto legendary = GivePiece(ItemId::AdventureHat, {Rarity::Legendary});
+    GivePiece(ItemId::RancherHat, {Rarity::Epic});
+    GivePiece(ItemId::GamblerHat, {Rarity::Legendary});
+    Give(ItemId::MaterialEpicHat, 3);
+    // Both rarities could merge: the check stops at the first that can, and leaves its merger holding it.
+    const auto merger = MergerOf(nullptr);
+    ASSERT_TRUE(merger->IsAnyMergeAvailable());
+    EXPECT_EQ(merger->SelectedItem(), legendary);
 }
 
 TEST_F(EquipmentTest, RefusesMergesThatAreNotPaidInFull)

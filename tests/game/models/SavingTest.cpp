@@ -100,7 +100,11 @@ TEST_F(SavingTest, ThePlayerIsToldOfAnUnreadableSaveAndOfOneThatCantBeWritten)
     std::ofstream(file) << std::string(200, '?');
     StartGame();
     EXPECT_THAT(Notice(), HasSubstr("save.db.unreadable-1"));
-    RestartGame();
+    // Killed before the player could read it, the game tells of it again.
+    RestartGame(Ending::Crash);
+    EXPECT_THAT(Notice(), HasSubstr("save.db.unreadable-1"));
+    RunSeconds(10.0f);
+    RestartGame(Ending::Crash);
     EXPECT_EQ(Notice(), "");
 
     std::filesystem::remove(file);

@@ -28,6 +28,9 @@ constexpr const char* NailPress = R"({"template": "templates/world/workshop", "p
 
 class CraftingWindowsTest : public YardTest {
 protected:
+    // The tests cut the crafts down to a few, so the pass's rewards of craftable resources find none here to draw.
+    CraftingWindowsTest() { AllowErrors("An attempt to generate a reward item of category"); }
+
     static bool Shows(std::string_view text) { return std::ranges::count(WidgetQuery::VisibleTexts(), text) > 0; }
 
     void Settle() { RunSeconds(0.6f); }

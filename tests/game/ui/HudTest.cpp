@@ -6,6 +6,7 @@
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/expeditions/ExpeditionsWindow.h"
 #include "game/ui/hud/GameplayWindow.h"
+#include "game/ui/hud/buttons/ToolDamageOfferViewModel.h"
 #include "game/ui/hud/features/NewFeatureModel.h"
 #include "game/ui/hud/features/NewFeatureWindow.h"
 #include "game/ui/hud/power/CombatStatReportPanel.h"
@@ -360,6 +361,15 @@ TEST_F(HudTest, SomethingInTheWayOffersTheMinesUntilItsClearingStarts)
     RunSeconds(0.6f);
     EXPECT_FALSE(WidgetQuery::FindByName("GetMore"));
     EXPECT_TRUE(WidgetQuery::FindByName("Progress"));
+}
+
+TEST_F(HudTest, TheToolOfferWritesAMultiplierUnderOneWithNoZeroBeforeThePoint)
+{
+    Configure(R"({"toolBoosterMultiplier": 0.5})");
+    StartYard();
+    const auto offer = Make<ToolDamageOfferViewModel>(GetGame().GetState());
+    EXPECT_EQ(offer->DamageMultiplierText(), "x.5");
+    offer->Dispose();
 }
 
 }

@@ -60,6 +60,15 @@ TEST_F(WorldObjectsTest, AHitDropsEveryStateThatItPassesAndTheDamageOutlastsARes
     EXPECT_FALSE(Named("Area").Get<LockableArea>().IsLocked());
 }
 
+TEST_F(WorldObjectsTest, AnObjectWithoutSharesOfHealthStaysIntactUntilItDiesAndDropsNothing)
+{
+    StartYard(R"({"template": "templates/gather/tree", "name": "Tree", "position": [9, 0, 0], "Health": 90,
+        "DestructibleObject": {"guid": "tree", "statesHealth": []}})");
+    EXPECT_THAT(TheTree().ApplyDamage(60, false, true), IsEmpty());
+    EXPECT_THAT(TheTree().ApplyDamage(999, false, true), IsEmpty());
+    EXPECT_FALSE(TheTree().IsAlive());
+}
+
 TEST_F(WorldObjectsTest, AKillingHitTellsOfTheDeathBeforeTheDamageAndTheObjectGoesASecondLater)
 {
     StartYard(Tree);
@@ -255,7 +264,7 @@ TEST_F(WorldObjectsTest, ABillboardFacesAsTheMainCameraOrItsOwnObjectFaces)
 TEST_F(WorldObjectsTest, ABuildingOpensToWhoeverWalksInOnceItsDoorIsBrokenAndClosesWhenTheyDie)
 {
     StartYard(R"({"template": "templates/gather/crate", "name": "Door", "position": [9, 0, 0], "Health": 10,
-        "DestructibleObject": {"guid": "door", "level": 0}, "DestructibleDrop": [{"Wood": 1}]},
+        "DestructibleObject": {"guid": "door", "level": 0}},
         {"template": "templates/world/building", "name": "House", "position": [0, 0, -8], "Building": {"lockers": ["Door"]}})");
     const auto isOpen = [this] { return Named("Interior").IsActive() && !Named("Exterior").IsActive(); };
     const auto walkTo = [this](float z) {

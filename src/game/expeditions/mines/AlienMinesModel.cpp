@@ -31,6 +31,12 @@ AlienMinesModelData::AlienMinesModelData()
     Keep("WasAlienMinesIntroduced", wasAlienMinesIntroduced);
 }
 
+void AlienMinesModelData::DataLoaded(const SavedValues&)
+{
+    // No level lies above the first.
+    levelIndex = std::max(levelIndex, 0);
+}
+
 AlienMinesModel::AlienMinesModel(UIModel& ui, GlobalProgressModel& globalProgress, SceneSwitchingModel& sceneSwitching,
     SettingsModel& settings, InventoryModel& inventory, ScenesModel& scenes, PlexoraModel& plexora, StoreModel& store)
     : AbstractExpeditionModel(ui, settings, inventory, sceneSwitching, scenes, globalProgress, plexora, store)
@@ -45,12 +51,17 @@ const AlienMinesConfig& AlienMinesModel::Config() const
 
 int AlienMinesModel::KilledBosses() const
 {
+    // Counted over one turn of the levels' cycle, so that a saved level of any height costs no more.
     const AlienMinesSettings& levels = _settingsModel.Local().AlienMines();
-    int count = 0;
-    for (int level = 0; level < _data.levelIndex; ++level) {
-        count += IsBossLevel(levels.Get(level)) ? 1 : 0;
+    const int cleared = std::max(_data.levelIndex, 0);
+    int inCycle = 0;
+    int inLastTurn = 0;
+    for (int level = 0; level < levels.Count(); ++level) {
+        const int boss = IsBossLevel(levels.Get(level)) ? 1 : 0;
+        inCycle += boss;
+        inLastTurn += level < cleared % levels.Count() ? boss : 0;
     }
-    return count;
+    return cleared / levels.Count() * inCycle + inLastTurn;
 }
 
 void AlienMinesModel::StartAlienMinesExpedition(int level)
@@ -92,7 +103,7 @@ void AlienMinesModel::OnExpeditionCompleted()
         return;
     }
     expedition->Completed.Unsubscribe(this);
-    if (expedition->Index() == _data.levelIndex) {
+    if (expedition->Index() == _data.levelIndex && _data.levelIndex < std::numeric_limits<int>::max()) {
         _data.lastSeenLevelIndex = _data.levelIndex;
         ++_data.levelIndex;
     }
@@ -138,7 +149,9 @@ void AlienMinesModel::OnEquipmentReceived(Ref<IEquipment> piece, const std::stri
 float AlienMinesModel::GetEnemyDifficultyIncrease(int level) const
 {
     const AlienMinesConfig& config = Config();
-    return static_cast<float>(config.firstLevelIncrease + level * config.difficultyIncreasePerLevel);
+    // In floats, since a saved level may be anything.
+    return static_cast<float>(config.firstLevelIncrease)
+        + static_cast<float>(level) * static_cast<float>(config.difficultyIncreasePerLevel);
 }
 
 float AlienMinesModel::CalculateRequiredCombatPower(int level) const

@@ -19,6 +19,9 @@ struct AlienMinesModelData final : ModelDataBase {
     /// The highest current level at which a run was started.
     int highestPlayedLevelIndex = -1;
     bool wasAlienMinesIntroduced = false;
+
+private:
+    void DataLoaded(const SavedValues& values) override;
 };
 
 /// The ladder of the alien mines: the player always stands before the lowest level not yet cleared, and each level

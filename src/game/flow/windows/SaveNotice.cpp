@@ -6,6 +6,13 @@
 
 namespace Dustreach {
 
+namespace {
+
+// How long the unreadable save's notice must have stood on screen before a later start may leave it out.
+constexpr float UnreadableSaveReadingSeconds = 10.0f;
+
+}
+
 void SaveNotice::Describe(Fields& fields)
 {
     fields.Add("banner", _banner);
@@ -27,12 +34,23 @@ void SaveNotice::Update()
     const std::string message = PendingMessage();
     _banner->SetActive(!message.empty());
     _label->SetText(message);
+    if (IsShowingUnreadableSave()) {
+        _unreadableSaveShownSeconds += Time::UnscaledDelta();
+        if (_unreadableSaveShownSeconds >= UnreadableSaveReadingSeconds) {
+            KeyValueStore::Instance().ForgetUnreadableSave();
+        }
+    }
+}
+
+bool SaveNotice::IsShowingUnreadableSave() const
+{
+    return KeyValueStore::Instance().UnreadableSave() && !_isUnreadableSaveDismissed;
 }
 
 std::string SaveNotice::PendingMessage() const
 {
     const auto& store = KeyValueStore::Instance();
-    if (store.UnreadableSave() && !_isUnreadableSaveDismissed) {
+    if (IsShowingUnreadableSave()) {
         return fmt::format("Your saved game could not be read, so a new one has begun. The old file is kept as {}.",
             store.UnreadableSave()->filename().string());
     }
@@ -44,8 +62,12 @@ std::string SaveNotice::PendingMessage() const
 
 void SaveNotice::Dismiss()
 {
-    const bool showsUnreadableSave = KeyValueStore::Instance().UnreadableSave() && !_isUnreadableSaveDismissed;
-    (showsUnreadableSave ? _isUnreadableSaveDismissed : _isWriteErrorDismissed) = true;
+    if (IsShowingUnreadableSave()) {
+        _isUnreadableSaveDismissed = true;
+        KeyValueStore::Instance().ForgetUnreadableSave();
+    } else {
+        _isWriteErrorDismissed = true;
+    }
 }
 
 }

@@ -13,7 +13,8 @@ class UIButton;
 namespace Dustreach {
 
 /// A banner that tells the player when the save can't be written, or could not be read. It stands outside the window
-/// system, so that no loading screen or scene switch takes it away before it is read.
+/// system, so that no loading screen or scene switch takes it away before it is read. The unreadable save is told of
+/// again at each start until the player has had it before them for a while, or closed it.
 class SaveNotice final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -21,6 +22,7 @@ public:
 private:
     void OnCreate() override;
     void Update() override;
+    [[nodiscard]] bool IsShowingUnreadableSave() const;
     [[nodiscard]] std::string PendingMessage() const;
     void Dismiss();
 
@@ -29,6 +31,7 @@ private:
     Handle<UIButton> _closeButton;
     bool _isWriteErrorDismissed = false;
     bool _isUnreadableSaveDismissed = false;
+    float _unreadableSaveShownSeconds = 0.0f;
 };
 
 }

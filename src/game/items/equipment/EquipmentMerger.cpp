@@ -94,7 +94,19 @@ bool EquipmentMerger::IsAutoMergeAvailable()
 
 bool EquipmentMerger::IsAnyMergeAvailable()
 {
-    return IsAutoMergeAvailable() || IsAnyReady(NormalMergeRarities, &EquipmentMerger::IsMergePossible);
+    if (IsAutoMergeAvailable()) {
+        return true;
+    }
+    // The rarities merged by hand are tried in the order in which the store first holds them.
+    std::vector<Rarity> held;
+    for (const Ref<IEquipment>& piece : _inventory.GetEquipmentManager().GetAllEquipment()) {
+        const Rarity rarity = piece->GetRarityGrade().rarity;
+        if (std::ranges::find(NormalMergeRarities, rarity) != NormalMergeRarities.end()
+            && std::ranges::find(held, rarity) == held.end()) {
+            held.push_back(rarity);
+        }
+    }
+    return IsAnyReady(held, &EquipmentMerger::IsMergePossible);
 }
 
 bool EquipmentMerger::IsAnyReady(std::span<const Rarity> rarities, bool (EquipmentMerger::*fill)(const EquipmentList&))

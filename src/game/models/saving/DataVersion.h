@@ -17,6 +17,8 @@ public:
 
     [[nodiscard]] static std::optional<DataVersion> Parse(std::string_view text);
     [[nodiscard]] std::string ToString() const;
+    /// Two to four numbers.
+    [[nodiscard]] const std::vector<int>& Parts() const { return _parts; }
 
     auto operator<=>(const DataVersion&) const = default;
 

@@ -1,6 +1,7 @@
 #include "game/models/saving/LocalSaver.h"
 
 #include "engine/platform/KeyValueStore.h"
+#include "game/models/saving/DataGroup.h"
 
 namespace Dustreach {
 
@@ -86,6 +87,10 @@ void LocalSaver::CollectRestOfSpreadSave()
 
 void LocalSaver::SaveModelData(const ModelSaveData& group)
 {
+    // The session tokens are credentials, which have a store of their own.
+    if (group.group == DataGroup::SavingModelCloudStorage) {
+        return;
+    }
     for (const auto& [key, text] : group.data) {
         _collected[key] = text;
     }

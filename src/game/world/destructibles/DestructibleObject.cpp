@@ -40,13 +40,6 @@ void DestructibleObject::Describe(Fields& fields)
 void DestructibleObject::OnCreate()
 {
     GuidOwner::OnCreate();
-    if (_statesHealth.empty()) {
-        // From 0, so that the killing hit is a change of state too, and drops something.
-        const auto count = static_cast<float>(DropConfig().size());
-        for (float step = 0.0f; step < count; ++step) {
-            _statesHealth.push_back(step / count);
-        }
-    }
     ShowState();
     if (_taskId != TaskObjectId::None) {
         SceneObjectsRegistry::IncludeTaskObject(_taskId, *this);

@@ -51,7 +51,10 @@ public:
         return Host().Get<DestructibleDrop>().dropConfig;
     }
     [[nodiscard]] const CustomDropsBehaviour* CustomDrops() const { return Host().Find<CustomDropsBehaviour>(); }
-    /// Replaces what each state drops. Its states stay as they were made, one for each entry.
+    /// The shares of health at which it enters each state after the intact one, lowest first. Without any it stays
+    /// intact until it dies, and drops nothing.
+    [[nodiscard]] const std::vector<float>& StatesHealth() const { return _statesHealth; }
+    /// Replaces what each state drops; its states stay as they are.
     void OverrideDropConfig(std::vector<ItemsDropConfig> dropConfig)
     {
         Host().Get<DestructibleDrop>().dropConfig = std::move(dropConfig);

@@ -1,5 +1,6 @@
 #include "game/ui/hud/buttons/ToolDamageOfferViewModel.h"
 
+#include "framework/NumberFormats.h"
 #include "framework/TimeSpanExtensions.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
@@ -40,7 +41,7 @@ ToolDamageOfferViewModel::ToolDamageOfferViewModel(IModelsHolder& models)
 std::string ToolDamageOfferViewModel::DamageMultiplierText() const
 {
     const float multiplier = _settings.Remote().GetBoostersRemoteSettings().ToolBoosterMultiplier();
-    return fmt::format("x{:g}", std::round(multiplier * 10.0f) / 10.0f);
+    return "x" + Orvo::ToTenthsString(multiplier);
 }
 
 void ToolDamageOfferViewModel::HandleBoosterActivationButton()

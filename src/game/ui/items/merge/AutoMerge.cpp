@@ -46,11 +46,11 @@ void MergeAmong(EquipmentList candidates, EquipmentMerger& merger, AutoMergeOutc
 AutoMergeOutcome AutoMerge(InventoryModel& inventory, const SettingsModel& settings)
 {
     AutoMergeOutcome outcome;
-    const auto merger = Make<EquipmentMerger>(inventory, settings);
     for (const Rarity rarity : EquipmentMerger::AutoMergeRarities) {
+        // Taken afresh, so that what the rarity below was raised to joins in.
         EquipmentList candidates = inventory.GetEquipmentManager().GetAllEquipment();
         std::erase_if(candidates, [rarity](const auto& piece) { return piece->GetRarityGrade().rarity != rarity; });
-        MergeAmong(std::move(candidates), *merger, outcome);
+        MergeAmong(std::move(candidates), *Make<EquipmentMerger>(inventory, settings), outcome);
     }
     return outcome;
 }
