@@ -28,6 +28,7 @@ class MailmanSettings;
 struct NewFeatureButtonSettings;
 class PerksSettings;
 struct ScenesSettings;
+class ShopUIBackgroundSettings;
 struct TasksSettings;
 class UpgradableObjectsSettings;
 struct VisualEffectsSettings;
@@ -62,6 +63,7 @@ public:
     [[nodiscard]] const GatheringToolsSettings& GatheringTools() const;
     [[nodiscard]] const NewFeatureButtonSettings& GetNewFeatureButtonSettings() const;
     [[nodiscard]] const CPBoostersSettings& CPBoosters() const;
+    [[nodiscard]] const ShopUIBackgroundSettings& ShopUIBackground() const;
     [[nodiscard]] const GameAdSettings& GameAds() const;
     [[nodiscard]] const MailmanSettings& Mailman() const;
     [[nodiscard]] const PerksSettings& Perks() const;

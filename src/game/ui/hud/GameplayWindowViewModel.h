@@ -35,6 +35,12 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& ShowInputTutorial() const { return _showInputTutorial; }
     [[nodiscard]] const IReactiveProperty<bool>& IsToolDamageOfferVisible() const { return _isToolDamageOfferVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsGameAdButtonVisible() const { return _isGameAdButtonVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsShopAvailable() const { return _isShopAvailable; }
+    /// Something in the shop is free or can be opened now.
+    [[nodiscard]] const IReactiveProperty<bool>& IsShopExclamationMarkAvailable() const
+    {
+        return _isShopExclamationMarkAvailable;
+    }
     [[nodiscard]] const IReactiveProperty<bool>& IsScavengeButtonVisible() const { return _isScavengeButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsScavengeExclamationMarkAvailable() const
     {
@@ -69,6 +75,7 @@ public:
     void HandleInput(Vec2 direction);
     void HandlePauseButtonClick();
     void HandleScavengeButtonClick();
+    void HandleShopButtonClick();
 
 private:
     void HandleTaskChanged();
@@ -76,6 +83,7 @@ private:
     void UpdateTutorial();
     void UpdateOffers();
     void UpdateScavenge();
+    void UpdateShopMark();
 
     IModelsHolder& _models;
     Gameplay::GameplaySessionModel& _session;
@@ -96,6 +104,8 @@ private:
     ReactiveProperty<bool> _showInputTutorial;
     ReactiveProperty<bool> _isToolDamageOfferVisible;
     ReactiveProperty<bool> _isGameAdButtonVisible;
+    ReactiveProperty<bool> _isShopAvailable;
+    ReactiveProperty<bool> _isShopExclamationMarkAvailable;
     ReactiveProperty<bool> _isScavengeButtonVisible;
     ReactiveProperty<bool> _isScavengeExclamationMarkAvailable;
     ReactiveProperty<bool> _isAnyScavengeLootInProgress;
