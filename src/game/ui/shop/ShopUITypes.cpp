@@ -5,13 +5,16 @@
 #include "game/ui/shop/ShopPurchaseConfirmationWindow.h"
 #include "game/ui/shop/ShopWindow.h"
 #include "game/ui/shop/cards/ShopItemView.h"
+#include "game/ui/shop/chests/ChestClaimWindow.h"
+#include "game/ui/shop/chests/ShopChestView.h"
 
 namespace Dustreach::UI {
 
 void RegisterShopUITypes()
 {
     Types::Register<GetItemsForAdView, GetItemsForDiamondsView, GetMoreItemsWindow, ItemForeverBoostButtonView,
-        ShopElementRewardComponent, ShopItemView, ShopPurchaseConfirmationWindow, ShopWindow>();
+        ShopElementRewardComponent, ShopItemView, ShopPurchaseConfirmationWindow, ShopWindow, ShopChestView,
+        ChestClaimAnimationView, ChestClaimWindow>();
 }
 
 }

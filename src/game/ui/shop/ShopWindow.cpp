@@ -7,6 +7,7 @@
 #include "game/ui/hud/resources/DynamicResourcesFlightDestinationComponent.h"
 #include "game/ui/hud/resources/ResourcesPanelView.h"
 #include "game/ui/shop/cards/ShopItemView.h"
+#include "game/ui/shop/chests/ShopChestView.h"
 
 namespace Dustreach::UI {
 
@@ -31,6 +32,7 @@ void ShopWindow::Describe(Fields& fields)
     fields.Add("resourcePanelView", _resourcePanelView);
     fields.Add("dynamicResourceFlightDestination", _dynamicResourceFlightDestination);
     fields.Add("shopItemTemplate", _shopItemTemplate);
+    fields.Add("shopChestTemplate", _shopChestTemplate);
     fields.Add("gemContainer", _gemContainer);
     fields.Add("coinContainer", _coinContainer);
     fields.Add("chestContainer", _chestContainer);
@@ -68,12 +70,17 @@ void ShopWindow::OnBound()
     FillSection(_gemViewInstances, _viewModel->AllGemViewModels(), *_gemContainer);
     FillSection(_coinViewInstances, _viewModel->AllCoinViewModels(), *_coinContainer);
     FillSection(_ticketViewInstances, _viewModel->AllTicketViewModels(), *_ticketsContainer);
+    const auto& chests = _viewModel->AllChestViewModels();
+    _chestContainer->SetActive(!chests.empty());
+    _chestViewInstances.Show(chests, *_shopChestTemplate, *_chestContainer->FindDescendant("Cards"),
+        [this](
+            ShopChestView& view, const Ref<ShopChestViewModel>& chest) { view.Init(chest, _scrollView.Get(), *this); });
     // The no-products texts stand in their sections.
     _gemContainer->SetActive(!_viewModel->AllGemViewModels().empty() || _viewModel->ShowNoGemProduct().Value());
     _ticketsContainer->SetActive(
         !_viewModel->AllTicketViewModels().empty() || _viewModel->ShowNoTicketProduct().Value());
     for (SceneObject* waiting :
-        {_chestContainer.Get(), _specialOfferContainer.Get(), _dailyDealsContainer.Get(), _cpBoostersContainer.Get()}) {
+        {_specialOfferContainer.Get(), _dailyDealsContainer.Get(), _cpBoostersContainer.Get()}) {
         waiting->SetActive(false);
     }
 }

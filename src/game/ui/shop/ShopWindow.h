@@ -15,6 +15,7 @@ namespace Dustreach::UI {
 
 class DynamicResourcesFlightDestinationComponent;
 class ResourcesPanelView;
+class ShopChestView;
 class ShopItemView;
 
 /// The shop: a column of sections under the player's currencies, each filled with its cards.
@@ -48,6 +49,7 @@ private:
     Handle<ResourcesPanelView> _resourcePanelView;
     Handle<DynamicResourcesFlightDestinationComponent> _dynamicResourceFlightDestination;
     Asset<Template> _shopItemTemplate;
+    Asset<Template> _shopChestTemplate;
     Handle<SceneObject> _gemContainer;
     Handle<SceneObject> _coinContainer;
     Handle<SceneObject> _chestContainer;
@@ -59,6 +61,7 @@ private:
     ViewList<ShopItemView> _gemViewInstances;
     ViewList<ShopItemView> _coinViewInstances;
     ViewList<ShopItemView> _ticketViewInstances;
+    ViewList<ShopChestView> _chestViewInstances;
     ShopCategory _scrollToCategory = ShopCategory::None;
     Tween _scrollTween;
 };

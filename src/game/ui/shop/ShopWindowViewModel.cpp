@@ -47,6 +47,11 @@ ShopWindowViewModel::ShopWindowViewModel(IModelsHolder& models)
                 models.Get<UIModel>(), settings, _store.SoftPurchases().Coins(), _time, flyingResources, tier));
         }
     }
+    if (IsCategoryUnlocked(ShopCategory::Chests)) {
+        for (const ShopChestsTier tier : EnumValues<ShopChestsTier>()) {
+            _chests.push_back(Make<ShopChestViewModel>(tier, models));
+        }
+    }
     if (IsCategoryUnlocked(ShopCategory::Tickets)) {
         for (const auto& [reward, productId] : shop.GetTicketsConfig().Rows()) {
             _tickets.push_back(Make<ShopHardCurrencyItemViewModel>(settings, _store, flyingResources,

@@ -5,6 +5,7 @@
 #include "game/shop/ShopRemoteSettings.h"
 #include "game/ui/hud/resources/ResourcesPanelViewModel.h"
 #include "game/ui/shop/cards/ShopItemViewModel.h"
+#include "game/ui/shop/chests/ShopChestViewModel.h"
 
 namespace Dustreach {
 class IModelsHolder;
@@ -39,6 +40,7 @@ public:
     [[nodiscard]] const Cards& AllGemViewModels() const { return _gems; }
     [[nodiscard]] const Cards& AllCoinViewModels() const { return _coins; }
     [[nodiscard]] const Cards& AllTicketViewModels() const { return _tickets; }
+    [[nodiscard]] const std::vector<Ref<ShopChestViewModel>>& AllChestViewModels() const { return _chests; }
     [[nodiscard]] const Ref<ResourcesPanelViewModel>& ResourcePanelViewModel() const { return _resourcePanel; }
 
     [[nodiscard]] bool IsCategoryUnlocked(ShopCategory category) const;
@@ -57,6 +59,7 @@ private:
     Cards _gems;
     Cards _coins;
     Cards _tickets;
+    std::vector<Ref<ShopChestViewModel>> _chests;
     ReactiveProperty<bool> _allFirstTimePurchaseConsumed;
     ReactiveProperty<bool> _showNoGemProduct;
     ReactiveProperty<bool> _showNoTicketProduct;
