@@ -67,6 +67,9 @@ public:
     // Absolute task numbers.
     [[nodiscard]] int TaskToShowShopButton() const { return Config().taskToShowShopButton; }
     [[nodiscard]] int TaskToShowCurrencies() const { return Config().taskToShowCurrencies; }
+    [[nodiscard]] int TaskToShowTicketsOffer1() const { return Config().taskToShowTicketsOffer1; }
+    [[nodiscard]] int TaskToShowTicketsOffer2() const { return Config().taskToShowTicketsOffer2; }
+    [[nodiscard]] int TaskToShowTicketsOffer3() const { return Config().taskToShowTicketsOffer3; }
 
 private:
     GemsConfig _gems;
