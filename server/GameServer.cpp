@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
 
 namespace Dustreach::Server {
 
@@ -13,6 +14,7 @@ using Json = nlohmann::json;
 
 constexpr std::string_view BearerPrefix = "Bearer ";
 constexpr int KeepAliveRequests = 1000;
+constexpr int ListenBacklog = 1024;
 
 /// A request the server refuses, with the status and the reason that the client is told.
 struct Refusal {
@@ -121,6 +123,8 @@ bool GameServer::Bind()
     _http->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     _http->set_payload_max_length(_options.maxBodyBytes);
     _http->set_keep_alive_max_count(KeepAliveRequests);
+    // Without it, an answer's last segment waits for the client's delayed acknowledgement.
+    _http->set_tcp_nodelay(true);
     _http->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         _log(fmt::format("{} {} {}", request.method, request.path, response.status));
     });
@@ -130,6 +134,14 @@ bool GameServer::Bind()
         }
     });
     Route();
+    // The library listens with a backlog of five, so a crowd of players connecting at once would wait a second for
+    // their retries; listening again on the bound socket takes a longer one.
+    int listening = -1;
+    _http->set_socket_options([&listening](int socket) {
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        listening = socket;
+    });
     if (_options.port == 0) {
         _port = _http->bind_to_any_port(_options.host);
     } else {
@@ -139,6 +151,7 @@ bool GameServer::Bind()
         _log(fmt::format("Cannot listen on {}:{}", _options.host, _options.port));
         return false;
     }
+    ::listen(listening, ListenBacklog);
     return true;
 }
 
@@ -173,14 +186,15 @@ void GameServer::Route()
 
     const auto newSession = [this, now](const std::string& userId) {
         const std::string sessionId = RandomHex(16);
-        _store->AddSession(sessionId, userId);
+        const std::int64_t started = now();
         const TokenClaims access{.kind = TokenKind::Access,
             .userId = userId,
             .sessionId = sessionId,
-            .expiresAt = now() + _options.accessLifetime.count()};
+            .expiresAt = started + _options.accessLifetime.count()};
         TokenClaims refresh = access;
         refresh.kind = TokenKind::Refresh;
-        refresh.expiresAt = now() + _options.refreshLifetime.count();
+        refresh.expiresAt = started + std::max(_options.refreshLifetime, _options.accessLifetime).count();
+        _store->AddSession(sessionId, userId, refresh.expiresAt, started);
         return Json{
             {"userId", userId}, {"accessToken", _signer.Issue(access)}, {"refreshToken", _signer.Issue(refresh)}};
     };

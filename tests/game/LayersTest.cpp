@@ -63,6 +63,8 @@ constexpr Edge AllowedUpward[] = {
     // A special offer pops up over the HUD, and only there.
     {"shop/offers/SpecialOffersModel.cpp", "ui/hud/GameplayWindow.h"},
     {"shop/offers/SpecialOfferProcessors.cpp", "ui/shop/offers/SpecialOfferWindow.h"},
+    // The pass shows what a claim gave over its own window, and the rewards fly into it.
+    {"meta/pass/BattlePassModel.cpp", "ui/pass/BattlePassWindow.h"},
     // The mines open their results window.
     {"expeditions/mines/AlienMinesModel.cpp", "ui/expeditions/mines/"},
 };

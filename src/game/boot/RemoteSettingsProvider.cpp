@@ -19,6 +19,7 @@
 #include "game/models/settings/GeneralRemoteSettings.h"
 #include "game/models/settings/MailmanRemoteSettings.h"
 #include "game/shop/ShopRemoteSettings.h"
+#include "game/shop/deals/DailyDealsRemoteSettings.h"
 #include "game/shop/packs/ResourcesPacksSettings.h"
 #include "game/world/drops/DropModifiersSettings.h"
 
@@ -35,6 +36,7 @@ struct RemoteSettingsProvider::Views {
         PlexoraConfig::Parse<CraftingLimitsSettings>(&RemoteGameConfig::craftingLimits);
     EquipmentRemoteSettings equipment;
     ShopRemoteSettings shop;
+    DailyDealsRemoteSettings dailyDeals;
     EconomyRemoteSettings economy;
     ResourcesPacksSettings resourcesPacks =
         PlexoraConfig::Parse<ResourcesPacksSettings>(&RemoteGameConfig::resourcePacks);
@@ -73,6 +75,7 @@ const GameAdsRemoteSettings& Provider::GetGameAdsRemoteSettings() const { return
 const CombatRemoteSettings& Provider::Combat() const { return _views->combat; }
 const EconomyRemoteSettings& Provider::Economy() const { return _views->economy; }
 const ShopRemoteSettings& Provider::Shop() const { return _views->shop; }
+const DailyDealsRemoteSettings& Provider::DailyDeals() const { return _views->dailyDeals; }
 const CraftingLimitsSettings& Provider::CraftingLimits() const { return _views->craftingLimits; }
 const DropModifiersSettings& Provider::DropModifiers() const { return _views->dropModifiers; }
 const PerksSettingsRemote& Provider::Perks() const { return _views->perks; }

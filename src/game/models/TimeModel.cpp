@@ -27,6 +27,11 @@ DateTime TimeModel::CurrentTimeUtc()
     return DateTime(floor<TimeSpan>(duration<double>(Time::UtcNowPrecise())));
 }
 
+DateTime TimeModel::NextResetAfter(DateTime moment)
+{
+    return floor<days>(moment - GlobalResetHour) + GlobalResetHour + days(1);
+}
+
 float TimeModel::GetSecondsLeft(std::int64_t targetTimeStamp) const
 {
     return static_cast<float>(ToUnixTimeStamp(ToDateTime(targetTimeStamp)) - ToUnixTimeStamp(CurrentTimeUtc()));

@@ -20,6 +20,9 @@ public:
     Event<DateTime> DailyResetTimeHasSet;
 
     [[nodiscard]] static DateTime CurrentTimeUtc();
+    /// The first reset hour after that moment. On the tick that passes the hour, `DailyResetTime` still names the reset
+    /// just passed; this never does.
+    [[nodiscard]] static DateTime NextResetAfter(DateTime moment);
     [[nodiscard]] int SecondsPassed() const { return _secondsPassed; }
     [[nodiscard]] DateTime DailyResetTime() const { return _dailyResetTime; }
 

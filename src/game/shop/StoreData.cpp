@@ -3,6 +3,7 @@
 #include "framework/StringExtensions.h"
 #include "game/models/SettingsModel.h"
 #include "game/shop/ShopRemoteSettings.h"
+#include "game/shop/deals/DailyDeal.h"
 #include "game/shop/packs/CPBoostersSettings.h"
 
 namespace Dustreach {
@@ -17,6 +18,11 @@ constexpr const char* CoinTierOneKey = "ClaimedCoinTierOneType_";
 constexpr const char* PendingPacksKey = "UpgradableObjectsPendingResourcePacks";
 constexpr char PacksDelimiter = ';';
 constexpr char PackContentDelimiter = ',';
+
+std::string DealSlotKey(int slot)
+{
+    return fmt::format("DailyDealSlotContent_{}_", slot);
+}
 
 std::string OwnershipKey(std::string_view productId)
 {
@@ -67,6 +73,8 @@ StoreData::StoreData(const SettingsModel& settings)
     : ModelDataBase(DataGroup::StoreModel)
     , remainingShopChestTierTwoCountForSecuredReward(
           settings.Remote().Shop().MaxShopChestTierTwoCountForSecuredReward())
+    , _settings(settings)
+    , _dealSlots(settings.Remote().DailyDeals().Config().Slots())
 {
     AddKey(CoinTierOneKey);
     Keep("ClaimedFreeCoinsDateTime_", claimedFreeCoinsDateTime);
@@ -97,6 +105,9 @@ StoreData::StoreData(const SettingsModel& settings)
     for (const UpgradableObjectId object : EnumValues<UpgradableObjectId>()) {
         Keep(fmt::format("ResourcesPacksPurchasesCount{}_", static_cast<int>(object)), _packsBoughtForObject[object]);
     }
+    for (const int slot : _dealSlots) {
+        AddKey(DealSlotKey(slot));
+    }
 }
 
 void StoreData::DataLoaded(const SavedValues& values)
@@ -106,6 +117,13 @@ void StoreData::DataLoaded(const SavedValues& values)
     }
     claimedCoinTierOneType = static_cast<ShopCoinTierOneType>(GetInt(values, CoinTierOneKey));
     _pendingPacks = ReadPendingPacks(GetString(values, PendingPacksKey));
+    _dailyDeals.clear();
+    for (const int slot : _dealSlots) {
+        if (Ref<DailyDeal> deal =
+                DailyDealContentFactory::CreateFromSave(slot, _settings, GetString(values, DealSlotKey(slot)))) {
+            _dailyDeals.push_back(std::move(deal));
+        }
+    }
 }
 
 void StoreData::PrepareUpdatesToSave()
@@ -116,8 +134,33 @@ void StoreData::PrepareUpdatesToSave()
             AddUpdate(OwnershipKey(productId), isOwned);
         }
     }
+    for (const Ref<DailyDeal>& deal : _dailyDeals) {
+        if (TakeChange(deal->IsDirty())) {
+            AddUpdate(DealSlotKey(deal->Slot()), deal->Serialize());
+        }
+    }
     AddUpdate(CoinTierOneKey, static_cast<int>(claimedCoinTierOneType));
     AddUpdate(PendingPacksKey, WritePendingPacks(_pendingPacks));
+}
+
+Ref<DailyDeal> StoreData::GetDailyDeal(int slot) const
+{
+    const auto found = std::ranges::find(_dailyDeals, slot, &DailyDeal::Slot);
+    if (found == _dailyDeals.end()) {
+        OrvoLogger::LogError("Daily deal content for slot {} not found.", slot);
+        return nullptr;
+    }
+    return *found;
+}
+
+void StoreData::SetDailyDeal(const Ref<DailyDeal>& deal)
+{
+    const auto found = std::ranges::find(_dailyDeals, deal->Slot(), &DailyDeal::Slot);
+    if (found == _dailyDeals.end()) {
+        _dailyDeals.push_back(deal);
+    } else {
+        *found = deal;
+    }
 }
 
 bool StoreData::WasNonConsumablePurchased(std::string_view productId) const

@@ -2,15 +2,14 @@
 
 #include "framework/DateTimeExtensions.h"
 #include "game/models/ModelDataBase.h"
+#include "game/shop/ShopTiers.h"
 #include "game/shop/StoreProduct.h"
 #include "game/world/upgradables/UpgradableObjectId.h"
 
 namespace Dustreach {
 
+class DailyDeal;
 class SettingsModel;
-
-ENGINE_ENUM(ShopChestsTier, Tier1, Tier2);
-ENGINE_ENUM(ShopCoinTierOneType, Free, Ad, Depleted);
 
 /// A pack that was bought for a building and has not been handed over yet.
 struct UpgradableResourcesPackPurchaseInfo {
@@ -37,9 +36,18 @@ public:
     // The soft-currency shop's state.
     ShopCoinTierOneType claimedCoinTierOneType = ShopCoinTierOneType::Free;
     std::int64_t claimedFreeCoinsDateTime = 0;
+    /// The daily reset for which the deals were last drawn.
     std::int64_t dailyDealsRegisteredResetDateTime = 0;
     int remainingShopChestTierTwoCountForSecuredReward;
+    /// When each chest's video opens it again; `NoCooldown` while it does.
     std::map<ShopChestsTier, std::int64_t> nextChestAdResetDateTimes;
+
+    /// One for each filled slot, in the order in which the slots were first filled.
+    [[nodiscard]] const std::vector<Ref<DailyDeal>>& DailyDealContents() const { return _dailyDeals; }
+    /// Null, with an error in the log, for a slot that holds none.
+    [[nodiscard]] Ref<DailyDeal> GetDailyDeal(int slot) const;
+    /// In place of the deal that its slot held.
+    void SetDailyDeal(const Ref<DailyDeal>& deal);
 
     /// Only a non-consumable product is ever owned.
     [[nodiscard]] bool WasNonConsumablePurchased(std::string_view productId) const;
@@ -70,6 +78,10 @@ private:
     void DataLoaded(const SavedValues& values) override;
     void PrepareUpdatesToSave() override;
 
+    const SettingsModel& _settings;
+    /// Those configured when the data was made, each with a key of its own.
+    std::vector<int> _dealSlots;
+    std::vector<Ref<DailyDeal>> _dailyDeals;
     std::map<std::string_view, bool> _ownedNonConsumables;
     std::map<StoreProductName, bool> _wasEverPurchased;
     std::map<Gameplay::UpgradableObjectId, int> _packsBoughtForObject;

@@ -12,24 +12,33 @@
 namespace Dustreach {
 
 StoreModel::StoreModel(UIModel& ui, SettingsModel& settings, InventoryModel& inventory, IStatisticsStorage& statistics,
-    TimeModel& time, PlexoraModel& plexora)
+    TimeModel& time, PlexoraModel& plexora, GlobalProgressModel& progress)
     : _settings(settings)
     , _time(time)
     , _data(settings)
     , _purchaseProcessors(BuildPurchaseProcessors({_data, settings, inventory, statistics, plexora, ui}))
+    , _softPurchases(*this, _data, plexora, settings, inventory, ui, statistics, time, progress)
 {
 }
 
 void StoreModel::OnDataLoaded()
 {
-    TryResetCPBoosterPacks();
+    TryResetTimeBasedData();
     _time.SecondsTick.Unsubscribe(this);
-    _time.SecondsTick.Subscribe(this, &StoreModel::TryResetCPBoosterPacks);
+    _time.SecondsTick.Subscribe(this, &StoreModel::TryResetTimeBasedData);
 }
 
 void StoreModel::Dispose()
 {
     _time.SecondsTick.Unsubscribe(this);
+    _softPurchases.DailyDeals().Dispose();
+}
+
+void StoreModel::TryResetTimeBasedData()
+{
+    _softPurchases.Coins().TryResetFreeCoinsPurchases();
+    _softPurchases.Chests().TryResetWatchAdForShopChests();
+    TryResetCPBoosterPacks();
 }
 
 void StoreModel::BuyProduct(StoreProductName name, const Callback& callback)
@@ -120,11 +129,8 @@ void StoreModel::TryResetCPBoosterPacks()
     for (auto& [pack, count] : _data.purchasedCPBoosterPacks) {
         count = 0;
     }
-    // Counted from the clock: on the tick that passes the reset hour, the time model still names today's reset.
-    using std::chrono::days;
-    const auto lastReset = std::chrono::floor<days>(now - TimeModel::GlobalResetHour) + TimeModel::GlobalResetHour;
-    const days period(std::max(_settings.Remote().Shop().DaysToResetCPBoosterOffers(), 1));
-    _data.cpBoosterPacksResetTime = ToUnixTimeStamp(lastReset + period);
+    const std::chrono::days extraDays(std::max(_settings.Remote().Shop().DaysToResetCPBoosterOffers() - 1, 0));
+    _data.cpBoosterPacksResetTime = ToUnixTimeStamp(TimeModel::NextResetAfter(now) + extraDays);
     _data.Save();
 }
 

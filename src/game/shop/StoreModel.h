@@ -3,9 +3,11 @@
 #include "game/models/ModelBase.h"
 #include "game/shop/StoreData.h"
 #include "game/shop/processors/IPurchaseProcessor.h"
+#include "game/shop/soft/SoftPurchasesManager.h"
 
 namespace Dustreach {
 
+class GlobalProgressModel;
 class ResourcesPack;
 class TimeModel;
 
@@ -17,13 +19,15 @@ public:
     using Callback = std::function<void(bool)>;
 
     StoreModel(UIModel& ui, SettingsModel& settings, InventoryModel& inventory, IStatisticsStorage& statistics,
-        TimeModel& time, PlexoraModel& plexora);
+        TimeModel& time, PlexoraModel& plexora, GlobalProgressModel& progress);
 
     /// A product was granted for the first time, which has used up its bonus.
     Event<StoreProductName> OnFirstTimePurchaseConsumed;
     Event<const StoreProduct&> PurchaseCompleted;
 
     [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
+    [[nodiscard]] SoftPurchasesManager& SoftPurchases() { return _softPurchases; }
+    [[nodiscard]] const SoftPurchasesManager& SoftPurchases() const { return _softPurchases; }
     void ReloadData() override { LoadSync(); }
     void Dispose() override;
 
@@ -53,12 +57,15 @@ public:
 private:
     void OnDataLoaded() override;
     [[nodiscard]] bool Grant(const StoreProduct& product);
+    /// Every second: the free coins, the chests' videos and the combat-power packs.
+    void TryResetTimeBasedData();
     void TryResetCPBoosterPacks();
 
     const SettingsModel& _settings;
     TimeModel& _time;
     StoreData _data;
     std::map<StoreProductCategory, Ref<IPurchaseProcessor>> _purchaseProcessors;
+    SoftPurchasesManager _softPurchases;
 };
 
 }

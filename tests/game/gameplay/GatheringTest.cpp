@@ -1,6 +1,10 @@
 #include "game/gameplay/gathering/BoostersModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/gameplay/gathering/GatheringToolView.h"
+#include "game/gameplay/world-ui/FloatingLabels.h"
+#include "game/gameplay/world-ui/HealthProgressBarView.h"
+#include "game/gameplay/world-ui/HitDisplay.h"
+#include "game/gameplay/world-ui/WorldSpaceUIModel.h"
 #include "game/world/collectables/CollectableObject.h"
 #include "game/world/destructibles/DestructibleObject.h"
 #include "support/YardTest.h"
@@ -94,6 +98,32 @@ TEST_F(GatheringTest, WorksWhatItStopsBesideWithoutFacingItButNotWhatLiesBeyondR
         Hero().Host().SetPosition({0.0f, 0.0f, -10.0f});
         RunSeconds(1.0f);
     }
+}
+
+TEST_F(GatheringTest, NumbersOfQuickHitsRiseSideBySideOverTheBar)
+{
+    StartYard(Thing("tree", "Tree", 0));
+    WorldSpaceUIOwner& owner = Named("Tree").Get<DestructibleObject>().GetWorldSpaceUIOwner();
+    // The first number comes before the bar, as a first hit's does.
+    for (int hit = 0; hit < 3; ++hit) {
+        ShowDamageNumber(Get<WorldSpaceUIModel>(), owner, 10.0f, false);
+        Get<WorldSpaceUIModel>().Show<HealthProgressBarView>(owner, 5.0f, true);
+        RunSeconds(0.2f);
+    }
+
+    std::vector<float> places;
+    int barIndex = -1;
+    for (const SceneObject* child : owner.GetCanvas().Host().Children()) {
+        if (child->Find<HealthProgressBarView>()) {
+            barIndex = child->SiblingIndex();
+        } else if (child->IsActive() && child->Find<ReceivedDamageView>()) {
+            EXPECT_GT(child->SiblingIndex(), barIndex) << "a number is drawn over the bar";
+            places.push_back(child->Get<RectTransform>().AnchoredPosition().x);
+        }
+    }
+    ASSERT_EQ(places.size(), 3u);
+    std::ranges::sort(places);
+    EXPECT_TRUE(std::ranges::adjacent_find(places) == places.end()) << "no two numbers start in one place";
 }
 
 TEST_F(GatheringTest, RunningAwayDyingOrACinematicEndsTheWork)

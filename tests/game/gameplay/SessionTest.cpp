@@ -5,6 +5,7 @@
 #include "game/graphics/ShaderFlash.h"
 #include "game/models/UIModel.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
+#include "game/world/destructibles/DestructibleObject.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
 #include "game/world/enemies/Enemy.h"
 #include "support/YardTest.h"
@@ -145,6 +146,31 @@ TEST_F(SessionTest, ACollectTaskCountsWhatHasLandedOrElseWhatWasEverReceived)
     RunFrames(2);
     EXPECT_EQ(Current(), "Stay");
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SessionTest, AGatheringTaskShowsTheNearestThingThatStillYieldsWhatItWants)
+{
+    _tasks = R"({"type": "CollectItems", "name": "Iron", "description": "", "resources": {"Iron": 3}},)";
+    const auto thing = [](std::string_view kind, std::string_view name, float z, int level) {
+        return fmt::format(R"({{"template": "templates/gather/{0}", "name": "{1}", "position": [0, 0, {2}],
+            "DestructibleObject": {{"guid": "{1}", "level": {3}}}}})",
+            kind, name, z, level);
+    };
+    // Nearest first: a crate of wood, a rock too hard for the pick, then two rocks it can break.
+    StartYard(fmt::format("{},{},{},{}", thing("crate", "Crate", 4, 0), thing("iron-ore", "Hard", 6, 99),
+        thing("iron-ore", "Near", 9, 0), thing("iron-ore", "Far", 14, 0)));
+    const auto shown = [this] {
+        const std::vector<SceneObject*> targets = Session().CurrentTask()->ProvideCameraTarget();
+        return targets.empty() ? std::string("nothing") : targets.front()->Name();
+    };
+    EXPECT_EQ(shown(), "Near");
+
+    Named("Near").Get<DestructibleObject>().ApplyDamage(1e6f, true, true);
+    Give(ItemId::Iron, 2);
+    Inventory().Remove(ItemId::Iron, 2, "Test");
+    EXPECT_EQ(shown(), "Far") << "what was broken and spent leaves the one that still stands";
+    Named("Far").Get<DestructibleObject>().ApplyDamage(1e6f, true, true);
+    EXPECT_EQ(shown(), "nothing");
 }
 
 TEST_F(SessionTest, ATaskWrittenForWhatTheSceneLacksIsLoggedOnceAndDoneOnlyWhenItCanBe)

@@ -42,6 +42,10 @@ const std::vector<Location> locations = {
             TaskObjectId::FarmerBeforeHouseFixPOI}},
     {Scene::NativeScene, 76, 122, 8,
         {TaskObjectId::CrafterNativesPOI, TaskObjectId::CompanionNativesPOI, TaskObjectId::CaveEntrancePullPOI}},
+    {Scene::LumberYardScene, 123, 177, 12,
+        {TaskObjectId::LumberyardEntrancePOI, TaskObjectId::TrappedMailmanMovePOI, TaskObjectId::FerryPlacePOI,
+            TaskObjectId::CaptainPOI},
+        {UpgradableObjectId::LumberyardEntranceFee, UpgradableObjectId::LumberyardTrappedMan}},
 };
 
 /// Two places closer than this are one step apart, so reaching the one may already reach the other.

@@ -5,6 +5,7 @@
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/IExpeditionRuns.h"
 #include "game/gameplay/camera/GameplayCameraModel.h"
+#include "game/gameplay/character/Character.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/gameplay/tasks/PointOfInterest.h"
 #include "game/items/InventoryModel.h"
@@ -104,15 +105,51 @@ public:
     Targets ProvideCameraTarget() override
     {
         const TaskObjectId id = Own().cameraTarget;
+        if (id == TaskObjectId::None) {
+            return TargetOf(NearestSource());
+        }
         // The player may ask for the target again and again; a missing one is worth one line of the log.
-        return TargetOf(id == TaskObjectId::None
-                ? nullptr
-                : SceneObjectsRegistry::GetFirstTaskObject(id, std::exchange(_wasCameraTargetLookedFor, true)));
+        return TargetOf(SceneObjectsRegistry::GetFirstTaskObject(id, std::exchange(_wasCameraTargetLookedFor, true)));
     }
 
     std::string GetLogString() const override { return "Collect resources: " + Listed(Own().resources); }
 
 private:
+    /// A task with no place of its own shows where what it still wants can be had, whatever was broken or spent
+    /// before: the nearest thing in sight of the story that yields such an item and that the pick can break. Null
+    /// when nothing stands that does.
+    [[nodiscard]] const DestructibleObject* NearestSource() const
+    {
+        const Handle<Character>& hero = GameplaySceneContext::Of(_models.Get<ScenesModel>()).GetCharacter();
+        const Ref<GatheringToolBase> tool = _models.Get<CharacterGatheringModel>().GetMainTool();
+        if (!hero || !tool) {
+            return nullptr;
+        }
+        const DestructibleObject* nearest = nullptr;
+        float nearestDistance = std::numeric_limits<float>::infinity();
+        for (const DestructibleObject* object : SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>()) {
+            const bool canBeHad = object->IsAlive() && object->Host().IsActiveInHierarchy()
+                && object->RequiredGatheringTool() == tool->Type() && object->Level() <= tool->Level();
+            const float distance = glm::distance(object->Host().Position(), hero->Host().Position());
+            if (canBeHad && distance < nearestDistance && YieldsWhatIsMissing(*object)) {
+                nearest = object;
+                nearestDistance = distance;
+            }
+        }
+        return nearest;
+    }
+
+    [[nodiscard]] bool YieldsWhatIsMissing(const DestructibleObject& object) const
+    {
+        return std::ranges::any_of(Own().resources, [&](const ItemTypeAmountPair& need) {
+            const auto counted = Counted(need.id);
+            const bool isMissing = !counted || *counted < need.amount;
+            return isMissing && std::ranges::any_of(object.DropConfig(), [&](const ItemsDropConfig& drop) {
+                return std::ranges::count(drop, need.id, &ItemTypeAmountPair::id) > 0;
+            });
+        });
+    }
+
     /// Empty while the player has none of the item at all, which no amount satisfies, not even 0.
     [[nodiscard]] std::optional<std::int64_t> Counted(ItemId id) const
     {

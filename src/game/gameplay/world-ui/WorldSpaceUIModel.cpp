@@ -8,6 +8,9 @@ namespace Dustreach::Gameplay {
 namespace {
 constexpr int PrewarmedOfEachKind = 3;
 constexpr Vec2 BottomCenter{0.5f, 0.0f};
+/// Across from the middle, in canvas units: far enough apart that two numbers never run into one another ("10" and
+/// "0" into "100"), and close enough that they stay over their object.
+constexpr std::array BesideOffsets = {0.0f, -95.0f, 95.0f, -48.0f, 48.0f};
 }
 
 WorldSpaceUIModel::WorldSpaceUIModel(ScenesModel& scenes)
@@ -23,7 +26,7 @@ void WorldSpaceUIModel::LoadAssets()
     }
 }
 
-void WorldSpaceUIModel::Present(WorldSpaceUIEntity& entity, WorldSpaceUIOwner& owner, float lifetime)
+void WorldSpaceUIModel::Present(WorldSpaceUIEntity& entity, WorldSpaceUIOwner& owner, float lifetime, bool isUnique)
 {
     SceneObject& object = entity.Host();
     if (SceneObject* canvas = &owner.GetCanvas().Host(); object.Parent() != canvas) {
@@ -35,9 +38,31 @@ void WorldSpaceUIModel::Present(WorldSpaceUIEntity& entity, WorldSpaceUIOwner& o
     RectTransform& rect = object.Get<RectTransform>();
     rect.SetAnchors(BottomCenter, BottomCenter);
     rect.SetPivot(BottomCenter);
-    rect.SetAnchoredPosition({});
+    // Numbers rise over the owner's bars and notices, whichever came first, and beside the others of their kind.
+    if (isUnique) {
+        rect.SetAnchoredPosition({});
+        object.SetAsFirstSibling();
+    } else {
+        rect.SetAnchoredPosition({PlaceBeside(entity, *object.Parent()), 0.0f});
+        object.SetAsLastSibling();
+    }
     object.SetActive(true);
     entity.Show(Time::Now() + lifetime);
+}
+
+float WorldSpaceUIModel::PlaceBeside(const WorldSpaceUIEntity& entity, const SceneObject& canvas) const
+{
+    std::vector<float> taken;
+    for (const Handle<WorldSpaceUIEntity>& other : _shownEntities) {
+        const bool isRisingBeside = other && other.Get() != &entity && other->Host().Parent() == &canvas
+            && !other->IsHiding() && typeid(*other) == typeid(entity);
+        if (isRisingBeside) {
+            taken.push_back(other->Host().Get<RectTransform>().AnchoredPosition().x);
+        }
+    }
+    const auto free = std::ranges::find_if(
+        BesideOffsets, [&](float offset) { return std::ranges::find(taken, offset) == taken.end(); });
+    return free != BesideOffsets.end() ? *free : BesideOffsets.at(taken.size() % BesideOffsets.size());
 }
 
 void WorldSpaceUIModel::Release(WorldSpaceUIEntity& entity)

@@ -34,7 +34,7 @@ public:
     {
         T* existing = isUnique ? owner.GetView<T>() : nullptr;
         const Handle<T> entity = existing ? existing : _pool->Get<T>();
-        Present(*entity, owner, lifetime);
+        Present(*entity, owner, lifetime, isUnique);
         return {*entity, !existing};
     }
 
@@ -47,7 +47,9 @@ public:
 
 private:
     void LoadAssets() override;
-    void Present(WorldSpaceUIEntity& entity, WorldSpaceUIOwner& owner, float lifetime);
+    void Present(WorldSpaceUIEntity& entity, WorldSpaceUIOwner& owner, float lifetime, bool isUnique);
+    /// Where one of many, such as a number, stands beside those of its kind that the owner still shows.
+    [[nodiscard]] float PlaceBeside(const WorldSpaceUIEntity& entity, const SceneObject& canvas) const;
     void Release(WorldSpaceUIEntity& entity);
 
     Handle<TypesPool> _pool;

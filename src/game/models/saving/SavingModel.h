@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/bridges/cloud/SavingModelCloudData.h"
 #include "game/models/SingletonModel.h"
 #include "game/models/saving/LocalSaver.h"
 
@@ -12,7 +13,18 @@ class IPersistentModelsHolder;
 /// the player may be about to leave or a model asks for it.
 class SavingModel final : public SingletonModel<SavingModel>, public IUpdateListener {
 public:
-    explicit SavingModel(Key) {}
+    static constexpr std::string_view AuthTokenKey = "CloudSessionAuthToken";
+    static constexpr std::string_view RefreshTokenKey = "CloudSessionRefreshToken";
+
+    explicit SavingModel(Key)
+        : _data(std::string(AuthTokenKey), std::string(RefreshTokenKey))
+    {
+    }
+
+    /// The game server's session tokens, which live in the protected credential store.
+    [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
+    /// The tokens belong to this device, whatever save is loaded.
+    void ReloadData() override {}
 
     /// Nothing can be loaded or saved before this.
     void InjectDependencies(
@@ -36,6 +48,7 @@ private:
     void HandleSceneSwitchStarted(bool isReloading);
 
     LocalSaver _localSaver;
+    SavingModelCloudData _data;
     Handle<IPersistentModelsHolder> _persistentModelsHolder;
     Handle<IGameStatesController> _gameStatesController;
     float _nextSaveAllTime = 0.0f;

@@ -13,6 +13,7 @@ class BattlePassRemoteSettings;
 class BoostersRemoteSettings;
 class CoefficientRemoteSettings;
 class CombatRemoteSettings;
+class DailyDealsRemoteSettings;
 class CraftingLimitsSettings;
 class DropModifiersSettings;
 class EconomyRemoteSettings;
@@ -43,6 +44,7 @@ public:
     [[nodiscard]] const GeneralRemoteSettings& General() const;
     [[nodiscard]] const EquipmentRemoteSettings& Equipment() const;
     [[nodiscard]] const ShopRemoteSettings& Shop() const;
+    [[nodiscard]] const DailyDealsRemoteSettings& DailyDeals() const;
     [[nodiscard]] const EconomyRemoteSettings& Economy() const;
     [[nodiscard]] const ResourcesPacksSettings& ResourcesPacks() const;
     [[nodiscard]] const ResourcesPacksSettings& CPBoosterPacks() const;

@@ -5,6 +5,7 @@
 #include "game/bridges/cloud/SavingModelCloudData.h"
 #include "game/models/saving/DataGroup.h"
 #include "game/models/saving/LocalSaver.h"
+#include "game/models/saving/SavingModel.h"
 #include "support/GameTest.h"
 
 namespace Dustreach {
@@ -166,6 +167,24 @@ TEST_F(SavingModelCloudDataTest, TokensLiveOnlyInTheCredentialStoreAndLeftoversM
     SavingModelCloudData signedOut(AuthKey, RefreshKey);
     signedOut.Load();
     EXPECT_FALSE(signedOut.AuthToken());
+}
+
+TEST_F(SavingModelCloudDataTest, TheGameMovesLeftoverTokensOutOfTheSaveAtStartAndNeverWritesThemBack)
+{
+    Store().SetString(SavingModel::AuthTokenKey, "left-auth");
+    Store().SetString(SavingModel::RefreshTokenKey, "left-refresh");
+    Store().Flush();
+    StartGame();
+    SavingModel::Instance().SaveAll(true);
+    RestartGame();
+
+    EXPECT_FALSE(Store().HasKey(SavingModel::AuthTokenKey));
+    EXPECT_FALSE(Store().HasKey(SavingModel::RefreshTokenKey));
+    EXPECT_FALSE(Store().HasKey(LocalSaver::GetDataVersionSaveKey(DataGroup::SavingModelCloudStorage)));
+    EXPECT_NE(Credentials().find("left-refresh"), std::string::npos);
+    const auto* data = dynamic_cast<const SavingModelCloudData*>(&SavingModel::Instance().SaveableData());
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->AuthToken(), "left-auth");
 }
 
 }

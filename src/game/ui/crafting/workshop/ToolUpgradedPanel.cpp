@@ -24,10 +24,12 @@ namespace {
 constexpr float SwapDelay = 0.7f;
 constexpr float SwapSeconds = 0.35f;
 
-float TotalDamage(const auto& tool)
+/// Written as a hit's number is, whole, so that the panel and the hits agree.
+std::string TotalDamage(const auto& tool)
 {
-    return tool.GetDamage(GatheringDamage::Regular) + tool.GetDamage(GatheringDamage::Strong)
+    const float total = tool.GetDamage(GatheringDamage::Regular) + tool.GetDamage(GatheringDamage::Strong)
         + tool.GetDamage(GatheringDamage::UltraStrong);
+    return fmt::to_string(RoundToInt(total));
 }
 
 }
@@ -40,12 +42,12 @@ ToolUpgradedPanelViewModel::ToolUpgradedPanelViewModel(IModelsHolder& models, UI
     const auto tool = models.Get<CharacterGatheringModel>().GetMainTool();
     _toolIcon = items.IconOf(tool->Id());
     _levelText = fmt::format("LVL {}", tool->Level());
-    _newDamage = fmt::format("{:g}", TotalDamage(*tool));
+    _newDamage = TotalDamage(*tool);
     const auto previous =
         std::ranges::find(items.GatheringTools(), tool->Level() - 1, &GatheringToolItemSettings::level);
     const bool hasPrevious = previous != items.GatheringTools().end();
     _previousToolIcon = hasPrevious ? previous->icon.Get() : nullptr;
-    _previousDamage = fmt::format("{:g}", hasPrevious ? TotalDamage(*previous) : 0.0f);
+    _previousDamage = hasPrevious ? TotalDamage(*previous) : "0";
 
     _ui.ShowWorldObjectWindow<EmptyWorldObjectWindow>(this, forge, ShowInHierarchyStrategy::HideAllCut);
     models.Get<TimeModel>().FrameTick.Subscribe(this, &ToolUpgradedPanelViewModel::HideIfDue);
