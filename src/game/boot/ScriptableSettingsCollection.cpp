@@ -21,6 +21,7 @@
 #include "game/items/perks/PerksSettings.h"
 #include "game/items/tools/GatheringToolsSettings.h"
 #include "game/meta/pass/BattlePassSettings.h"
+#include "game/shop/offers/SpecialOffersSettings.h"
 #include "game/shop/packs/CPBoostersSettings.h"
 #include "game/ui/hud/features/NewFeatureButtonSettings.h"
 #include "game/ui/shop/ShopUIBackgroundSettings.h"
@@ -64,6 +65,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<CompanionsSettings> companions{"companions"};
     SettingsFile<CPBoostersSettings> powerPacks{"power-packs"};
     SettingsFile<ShopUIBackgroundSettings> shopUIBackground{"shop-ui-background"};
+    SettingsFile<SpecialOffersSettings> specialOffers{"special-offers"};
     SettingsFile<UpgradableObjectsSettings> upgradableObjects{"upgradable-objects"};
     SettingsFile<DestructibleObjectsHealthSettings> destructiblesHealth{"destructibles-health"};
     SettingsFile<HorseSettings> horse{"horse"};
@@ -113,6 +115,7 @@ const NewFeatureButtonSettings& Collection::GetNewFeatureButtonSettings() const 
 const CompanionsSettings& Collection::Companions() const { return _files->companions.record; }
 const CPBoostersSettings& Collection::CPBoosters() const { return _files->powerPacks.record; }
 const ShopUIBackgroundSettings& Collection::ShopUIBackground() const { return _files->shopUIBackground.record; }
+const SpecialOffersSettings& Collection::SpecialOffers() const { return _files->specialOffers.record; }
 const UpgradableObjectsSettings& Collection::UpgradableObjects() const { return _files->upgradableObjects.record; }
 // clang-format on
 

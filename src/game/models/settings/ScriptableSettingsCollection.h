@@ -26,6 +26,7 @@ class ItemsSettings;
 class ItemsWithAmount;
 class MailmanSettings;
 struct NewFeatureButtonSettings;
+struct SpecialOffersSettings;
 class PerksSettings;
 struct ScenesSettings;
 class ShopUIBackgroundSettings;
@@ -64,6 +65,7 @@ public:
     [[nodiscard]] const NewFeatureButtonSettings& GetNewFeatureButtonSettings() const;
     [[nodiscard]] const CPBoostersSettings& CPBoosters() const;
     [[nodiscard]] const ShopUIBackgroundSettings& ShopUIBackground() const;
+    [[nodiscard]] const SpecialOffersSettings& SpecialOffers() const;
     [[nodiscard]] const GameAdSettings& GameAds() const;
     [[nodiscard]] const MailmanSettings& Mailman() const;
     [[nodiscard]] const PerksSettings& Perks() const;

@@ -79,8 +79,10 @@ void ShopWindow::OnBound()
     _gemContainer->SetActive(!_viewModel->AllGemViewModels().empty() || _viewModel->ShowNoGemProduct().Value());
     _ticketsContainer->SetActive(
         !_viewModel->AllTicketViewModels().empty() || _viewModel->ShowNoTicketProduct().Value());
-    for (SceneObject* waiting :
-        {_specialOfferContainer.Get(), _dailyDealsContainer.Get(), _cpBoostersContainer.Get()}) {
+    Subscribe(_viewModel->AllDailyDealViewModels(), this, [this](const ShopWindowViewModel::Cards& deals) {
+        FillSection(_dailyDealViewInstances, deals, *_dailyDealsContainer);
+    });
+    for (SceneObject* waiting : {_specialOfferContainer.Get(), _cpBoostersContainer.Get()}) {
         waiting->SetActive(false);
     }
 }

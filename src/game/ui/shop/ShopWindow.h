@@ -61,6 +61,7 @@ private:
     ViewList<ShopItemView> _gemViewInstances;
     ViewList<ShopItemView> _coinViewInstances;
     ViewList<ShopItemView> _ticketViewInstances;
+    ViewList<ShopItemView> _dailyDealViewInstances;
     ViewList<ShopChestView> _chestViewInstances;
     ShopCategory _scrollToCategory = ShopCategory::None;
     Tween _scrollTween;

@@ -10,6 +10,7 @@
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/shop/ShopWindow.h"
 #include "game/ui/shop/cards/ShopCurrencyItemViewModels.h"
+#include "game/ui/shop/cards/ShopDailyDealItemViewModel.h"
 
 namespace Dustreach::UI {
 
@@ -60,10 +61,25 @@ ShopWindowViewModel::ShopWindowViewModel(IModelsHolder& models)
         _showNoTicketProduct.SetValue(_tickets.empty());
     }
 
+    BuildDailyDeals();
     UpdateTimers();
     _time.SecondsTick.Subscribe(this, &ShopWindowViewModel::UpdateTimers);
+    _store.SoftPurchases().DailyDeals().Renewed.Subscribe(this, &ShopWindowViewModel::BuildDailyDeals);
     _store.OnFirstTimePurchaseConsumed.Subscribe(
         this, [this] { _allFirstTimePurchaseConsumed.SetValue(_store.HasPurchasedAllGemProducts()); });
+}
+
+void ShopWindowViewModel::BuildDailyDeals()
+{
+    Cards deals;
+    if (IsCategoryUnlocked(ShopCategory::DailyDeals)) {
+        DailyDealsPurchasesManager& manager = _store.SoftPurchases().DailyDeals();
+        for (const Ref<DailyDeal>& deal : manager.Deals()) {
+            deals.push_back(Make<ShopDailyDealItemViewModel>(deal, _models.Get<SettingsModel>(), manager,
+                _models.Get<FlyingResourcesFacadeModel>(), _models.Get<UIModel>()));
+        }
+    }
+    _dailyDeals.SetValue(std::move(deals));
 }
 
 bool ShopWindowViewModel::IsCategoryUnlocked(ShopCategory category) const
@@ -100,6 +116,7 @@ void ShopWindowViewModel::Dispose()
     ViewModel::Dispose();
     _time.SecondsTick.Unsubscribe(this);
     _store.OnFirstTimePurchaseConsumed.Unsubscribe(this);
+    _store.SoftPurchases().DailyDeals().Renewed.Unsubscribe(this);
     _resourcePanel->Dispose();
 }
 

@@ -37,6 +37,8 @@ public:
     {
         return _remainingTimeForCPBoostersReset;
     }
+    /// Made again when the deals renew.
+    [[nodiscard]] const IReactiveProperty<Cards>& AllDailyDealViewModels() const { return _dailyDeals; }
     [[nodiscard]] const Cards& AllGemViewModels() const { return _gems; }
     [[nodiscard]] const Cards& AllCoinViewModels() const { return _coins; }
     [[nodiscard]] const Cards& AllTicketViewModels() const { return _tickets; }
@@ -51,6 +53,7 @@ public:
 
 private:
     void UpdateTimers();
+    void BuildDailyDeals();
 
     IModelsHolder& _models;
     StoreModel& _store;
@@ -60,6 +63,7 @@ private:
     Cards _coins;
     Cards _tickets;
     std::vector<Ref<ShopChestViewModel>> _chests;
+    ReactiveProperty<Cards> _dailyDeals;
     ReactiveProperty<bool> _allFirstTimePurchaseConsumed;
     ReactiveProperty<bool> _showNoGemProduct;
     ReactiveProperty<bool> _showNoTicketProduct;
