@@ -68,6 +68,7 @@ private:
     Handle<UIButton> _shopButton;
     Handle<SceneObject> _shopExclamationRect;
     Handle<UIButton> _scavengeButton;
+    Handle<UIButton> _noAdsButton;
     Handle<SceneObject> _scavengeExclamationRect;
     Handle<MagnifyingGlassAnimationComponent> _scavengeMagnifyingGlassAnimation;
     Handle<OffScreenTargetIndicatorsView> _offScreenTargetIndicatorsView;

@@ -22,6 +22,7 @@
 #include "game/models/settings/BoostersRemoteSettings.h"
 #include "game/shop/ShopRemoteSettings.h"
 #include "game/shop/StoreModel.h"
+#include "game/shop/offers/SpecialOffersModel.h"
 #include "game/ui/hud/TaskGate.h"
 #include "game/ui/hud/TutorialModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
@@ -77,6 +78,7 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
     if (models.HasModel<NotificationsModel>()) {
         _notifications = Make<NotificationViewModel>(models);
     }
+    UpdateNoAds();
     UpdateOffers();
     UpdateShopMark();
     UpdateTutorial();
@@ -87,7 +89,17 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
         UpdateShopMark();
         UpdateScavenge();
     });
-    models.Get<StoreModel>().PurchaseCompleted.Subscribe(this, &GameplayWindowViewModel::UpdateOffers);
+    models.Get<StoreModel>().PurchaseCompleted.Subscribe(this, [this](const StoreProduct& product) {
+        if (product.category == StoreProductCategory::NoAds) {
+            UpdateNoAds();
+        }
+        UpdateOffers();
+    });
+    models.Get<SpecialOffersModel>().OfferShown.Subscribe(this, [this](SpecialOffer offer) {
+        if (offer == SpecialOffer::NoAds) {
+            UpdateNoAds();
+        }
+    });
     auto& tutorial = models.Get<TutorialModel>();
     tutorial.TutorialStarted.Subscribe(this, &GameplayWindowViewModel::UpdateTutorial);
     tutorial.TutorialCompleted.Subscribe(this, &GameplayWindowViewModel::UpdateTutorial);
@@ -173,12 +185,20 @@ void GameplayWindowViewModel::ShowTaskIfDue()
     _isTaskViewVisible.SetValue(task != nullptr);
 }
 
+void GameplayWindowViewModel::HandleNoAdsButtonClick()
+{
+    _models.Get<StoreModel>().BuyProduct(StoreProductName::NoAds, [this](bool) { UpdateNoAds(); });
+}
+
+void GameplayWindowViewModel::UpdateNoAds()
+{
+    _isNoAdsPurchaseAvailable.SetValue(_models.Get<SpecialOffersModel>().CanShowInUI(SpecialOffer::NoAds));
+}
+
 void GameplayWindowViewModel::UpdateOffers()
 {
     const RemoteSettingsProvider& remote = _models.Get<SettingsModel>().Remote();
-    const bool ownsBooster = _models.Get<BoostersModel>().IsBoosterPurchased(BoosterType::ToolDamage);
-    _isToolDamageOfferVisible.SetValue(
-        !ownsBooster && HasReachedTask(_session, remote.GetBoostersRemoteSettings().TaskToShowToolBoosterOffer()));
+    _isToolDamageOfferVisible.SetValue(_models.Get<SpecialOffersModel>().CanShowInUI(SpecialOffer::ToolDamageBoost));
 
     const bool isInRun = _models.Get<ExpeditionsFacadeModel>().IsCurrentlyInExpeditionScene();
     const std::vector<int>& tasksWithAds = remote.GetGameAdsRemoteSettings().TasksWithGameAds();

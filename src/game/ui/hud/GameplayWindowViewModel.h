@@ -35,6 +35,8 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& IsTaskViewVisible() const { return _isTaskViewVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& ShowInputTutorial() const { return _showInputTutorial; }
     [[nodiscard]] const IReactiveProperty<bool>& IsToolDamageOfferVisible() const { return _isToolDamageOfferVisible; }
+    /// Once the no-ads offer has popped up, until it is bought.
+    [[nodiscard]] const IReactiveProperty<bool>& IsNoAdsPurchaseAvailable() const { return _isNoAdsPurchaseAvailable; }
     [[nodiscard]] const IReactiveProperty<bool>& IsGameAdButtonVisible() const { return _isGameAdButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsShopAvailable() const { return _isShopAvailable; }
     /// Something in the shop is free or can be opened now.
@@ -81,12 +83,14 @@ public:
     void HandlePauseButtonClick();
     void HandleScavengeButtonClick();
     void HandleShopButtonClick();
+    void HandleNoAdsButtonClick();
 
 private:
     void HandleTaskChanged();
     void ShowTaskIfDue();
     void UpdateTutorial();
     void UpdateOffers();
+    void UpdateNoAds();
     void UpdateScavenge();
     void UpdateShopMark();
 
@@ -109,6 +113,7 @@ private:
     ReactiveProperty<bool> _isTaskViewVisible;
     ReactiveProperty<bool> _showInputTutorial;
     ReactiveProperty<bool> _isToolDamageOfferVisible;
+    ReactiveProperty<bool> _isNoAdsPurchaseAvailable;
     ReactiveProperty<bool> _isGameAdButtonVisible;
     ReactiveProperty<bool> _isShopAvailable;
     ReactiveProperty<bool> _isShopExclamationMarkAvailable;
