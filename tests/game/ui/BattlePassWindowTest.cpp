@@ -17,6 +17,7 @@ namespace {
 using namespace Dustreach;
 using namespace Dustreach::UI;
 using enum BattlePassTierType;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::FloatEq;
 
@@ -231,6 +232,35 @@ TEST_F(BattlePassWindowTest, TheHudShowsTheButtonFromItsTaskAndEndsItsViewModelI
         EXPECT_FALSE(Window());
         EndGame();
     }
+}
+
+TEST_F(BattlePassWindowTest, ARewardThatDrewNothingShowsNoCellAndARestoredSeasonIsFollowed)
+{
+    // Nothing here can be crafted, so the stage's only reward finds nothing to give.
+    Configure(fmt::format(R"({{"battlePassResourcesPool": {}, "battlePasses": {}}})",
+        Json(R"({"locations": [{"location": "PrisonScene", "resources": ["Wood"]}]})").ToString(),
+        Json(R"({"durationDays": 30, "requirements": [100],
+            "rewards": {"randomItemsOfCategory": [{"id": 21, "itemCategory": "Resource", "amount": 3, "filter": "Craftable"}]},
+            "tiers": [{"tier": "TierOne", "stages": [{"rewards": [21]}]}]})")
+            .ToString()));
+    StartGame();
+    TakeErrors();
+    const auto window = MakeWindowViewModel();
+    const Ref<BattlePassRowItemViewModel> cell = window->RowsViewModels()[0]->GetRowItemViewModel(TierOne);
+    EXPECT_TRUE(cell->ItemPreviewViewModels().Value().empty());
+
+    Give(ItemId::BattlePassToken, 100);
+    Pass().TryClaimAll();
+    RunFrames(1);
+    ASSERT_TRUE(cell->IsClaimedStateVisible().Value());
+    // A cloud restore from before the claim reads the group again in place, and the window takes the season read.
+    Store().SetString("CurrentBattlePass",
+        fmt::format(R"({{"_number":0,"_resetTime":{}}})", ToUnixTimeStamp(Pass().CurrentBattlePass().ResetTime())));
+    Pass().ReloadData();
+    EXPECT_FALSE(cell->IsClaimedStateVisible().Value());
+    EXPECT_TRUE(cell->IsClaimButtonEnabled().Value());
+    window->Dispose();
+    EXPECT_THAT(TakeErrors(), Contains("There is no settings for item with id Undefined")) << "the empty draw is paid";
 }
 
 }

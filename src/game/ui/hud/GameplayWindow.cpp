@@ -43,6 +43,7 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("expeditionView", _expeditionView);
     fields.Add("expeditionTaskView", _expeditionTaskView);
     fields.Add("scavengeButton", _scavengeButton);
+    fields.Add("noAdsButton", _noAdsButton);
     fields.Add("scavengeExclamationRect", _scavengeExclamationRect);
     fields.Add("scavengeMagnifyingGlassAnimation", _scavengeMagnifyingGlassAnimation);
     fields.Add("offScreenTargetIndicatorsView", _offScreenTargetIndicatorsView);
@@ -59,6 +60,7 @@ void GameplayWindow::OnCreate()
     });
     _pauseButton->OnClick.Subscribe(this, [this] { _viewModel->HandlePauseButtonClick(); });
     _scavengeButton->OnClick.Subscribe(this, [this] { _viewModel->HandleScavengeButtonClick(); });
+    _noAdsButton->OnClick.Subscribe(this, [this] { _viewModel->HandleNoAdsButtonClick(); });
 }
 
 void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
@@ -69,6 +71,7 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
     SubscribeWithoutImmediateCall(
         _viewModel->CurrentTask(), this, [this](const Ref<TaskViewModel>& task) { _taskView->Init(task, *this); });
     bind.Active(_viewModel->ShowInputTutorial(), *_inputTutorial);
+    bind.Active(_viewModel->IsNoAdsPurchaseAvailable(), _noAdsButton->Host());
     bind.Active(_viewModel->IsToolDamageOfferVisible(), _toolDamageOfferView->Host());
     bind.Active(_viewModel->IsGameAdButtonVisible(), _gameAdButtonView->Host());
     _viewModel->DamageReceived.Subscribe(_damageReceivedView.Get(), &DamageReceivedView::Show);

@@ -66,6 +66,7 @@ private:
     Handle<ExpeditionView> _expeditionView;
     Handle<ExpeditionTaskView> _expeditionTaskView;
     Handle<UIButton> _scavengeButton;
+    Handle<UIButton> _noAdsButton;
     Handle<SceneObject> _scavengeExclamationRect;
     Handle<MagnifyingGlassAnimationComponent> _scavengeMagnifyingGlassAnimation;
     Handle<OffScreenTargetIndicatorsView> _offScreenTargetIndicatorsView;

@@ -21,6 +21,7 @@
 #include "game/models/UIModel.h"
 #include "game/models/settings/BoostersRemoteSettings.h"
 #include "game/shop/StoreModel.h"
+#include "game/shop/offers/SpecialOffersModel.h"
 #include "game/ui/hud/TaskGate.h"
 #include "game/ui/hud/TutorialModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
@@ -76,13 +77,24 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
     if (models.HasModel<NotificationsModel>()) {
         _notifications = Make<NotificationViewModel>(models);
     }
+    UpdateNoAds();
     UpdateOffers();
     UpdateTutorial();
 
     _session.CurrentTaskChanged.Subscribe(this, &GameplayWindowViewModel::HandleTaskChanged);
     models.Get<TimeModel>().FrameTick.Subscribe(this, &GameplayWindowViewModel::ShowTaskIfDue);
     models.Get<TimeModel>().SecondsTick.Subscribe(this, &GameplayWindowViewModel::UpdateScavenge);
-    models.Get<StoreModel>().PurchaseCompleted.Subscribe(this, &GameplayWindowViewModel::UpdateOffers);
+    models.Get<StoreModel>().PurchaseCompleted.Subscribe(this, [this](const StoreProduct& product) {
+        if (product.category == StoreProductCategory::NoAds) {
+            UpdateNoAds();
+        }
+        UpdateOffers();
+    });
+    models.Get<SpecialOffersModel>().OfferShown.Subscribe(this, [this](SpecialOffer offer) {
+        if (offer == SpecialOffer::NoAds) {
+            UpdateNoAds();
+        }
+    });
     auto& tutorial = models.Get<TutorialModel>();
     tutorial.TutorialStarted.Subscribe(this, &GameplayWindowViewModel::UpdateTutorial);
     tutorial.TutorialCompleted.Subscribe(this, &GameplayWindowViewModel::UpdateTutorial);
@@ -163,12 +175,20 @@ void GameplayWindowViewModel::ShowTaskIfDue()
     _isTaskViewVisible.SetValue(task != nullptr);
 }
 
+void GameplayWindowViewModel::HandleNoAdsButtonClick()
+{
+    _models.Get<StoreModel>().BuyProduct(StoreProductName::NoAds, [this](bool) { UpdateNoAds(); });
+}
+
+void GameplayWindowViewModel::UpdateNoAds()
+{
+    _isNoAdsPurchaseAvailable.SetValue(_models.Get<SpecialOffersModel>().CanShowInUI(SpecialOffer::NoAds));
+}
+
 void GameplayWindowViewModel::UpdateOffers()
 {
     const RemoteSettingsProvider& remote = _models.Get<SettingsModel>().Remote();
-    const bool ownsBooster = _models.Get<BoostersModel>().IsBoosterPurchased(BoosterType::ToolDamage);
-    _isToolDamageOfferVisible.SetValue(
-        !ownsBooster && HasReachedTask(_session, remote.GetBoostersRemoteSettings().TaskToShowToolBoosterOffer()));
+    _isToolDamageOfferVisible.SetValue(_models.Get<SpecialOffersModel>().CanShowInUI(SpecialOffer::ToolDamageBoost));
 
     const bool isInRun = _models.Get<ExpeditionsFacadeModel>().IsCurrentlyInExpeditionScene();
     const std::vector<int>& tasksWithAds = remote.GetGameAdsRemoteSettings().TasksWithGameAds();

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& IsTaskViewVisible() const { return _isTaskViewVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& ShowInputTutorial() const { return _showInputTutorial; }
     [[nodiscard]] const IReactiveProperty<bool>& IsToolDamageOfferVisible() const { return _isToolDamageOfferVisible; }
+    /// Once the no-ads offer has popped up, until it is bought.
+    [[nodiscard]] const IReactiveProperty<bool>& IsNoAdsPurchaseAvailable() const { return _isNoAdsPurchaseAvailable; }
     [[nodiscard]] const IReactiveProperty<bool>& IsGameAdButtonVisible() const { return _isGameAdButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsScavengeButtonVisible() const { return _isScavengeButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsScavengeExclamationMarkAvailable() const
@@ -74,12 +76,14 @@ public:
     void HandleInput(Vec2 direction);
     void HandlePauseButtonClick();
     void HandleScavengeButtonClick();
+    void HandleNoAdsButtonClick();
 
 private:
     void HandleTaskChanged();
     void ShowTaskIfDue();
     void UpdateTutorial();
     void UpdateOffers();
+    void UpdateNoAds();
     void UpdateScavenge();
 
     IModelsHolder& _models;
@@ -101,6 +105,7 @@ private:
     ReactiveProperty<bool> _isTaskViewVisible;
     ReactiveProperty<bool> _showInputTutorial;
     ReactiveProperty<bool> _isToolDamageOfferVisible;
+    ReactiveProperty<bool> _isNoAdsPurchaseAvailable;
     ReactiveProperty<bool> _isGameAdButtonVisible;
     ReactiveProperty<bool> _isScavengeButtonVisible;
     ReactiveProperty<bool> _isBattlePassVisible;
