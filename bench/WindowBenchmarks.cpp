@@ -11,9 +11,13 @@
 #include "game/flow/GameLoadingModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/ResourceMovementSource.h"
+#include "game/meta/pass/BattlePassModel.h"
+#include "game/models/SettingsModel.h"
+#include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/items/perks/PerksWindow.h"
+#include "game/ui/pass/BattlePassWindow.h"
 
 #include <filesystem>
 
@@ -158,5 +162,20 @@ void PerkRows240(benchmark::State& state)
     ScrollEachFrame(state, run, run.TopList());
 }
 BENCHMARK(PerkRows240)->Name("perk_rows_240");
+
+/// A frame of the trail pass's thirty rows of three cells, scrolled, which binds rows anew as they come into sight.
+void PassRows30(benchmark::State& state)
+{
+    GameBenchRun run;
+    UIModel& ui = run.Get<UIModel>();
+    ui.ShowWindow<Dustreach::UI::BattlePassWindow>(
+        &ui, ShowInHierarchyStrategy::HideAllCut, [&run, &ui](Dustreach::UI::BattlePassWindow& window) {
+            window.Init(Make<Dustreach::UI::BattlePassWindowViewModel>(
+                run.Get<BattlePass::BattlePassModel>(), ui, run.Get<SettingsModel>(), run.Get<TimeModel>()));
+        });
+    run.RunSeconds(1.0f);
+    ScrollEachFrame(state, run, run.TopList());
+}
+BENCHMARK(PassRows30)->Name("pass_rows_30");
 
 }

@@ -186,14 +186,15 @@ void GameServer::Route()
 
     const auto newSession = [this, now](const std::string& userId) {
         const std::string sessionId = RandomHex(16);
-        _store->AddSession(sessionId, userId);
+        const std::int64_t started = now();
         const TokenClaims access{.kind = TokenKind::Access,
             .userId = userId,
             .sessionId = sessionId,
-            .expiresAt = now() + _options.accessLifetime.count()};
+            .expiresAt = started + _options.accessLifetime.count()};
         TokenClaims refresh = access;
         refresh.kind = TokenKind::Refresh;
-        refresh.expiresAt = now() + _options.refreshLifetime.count();
+        refresh.expiresAt = started + std::max(_options.refreshLifetime, _options.accessLifetime).count();
+        _store->AddSession(sessionId, userId, refresh.expiresAt, started);
         return Json{
             {"userId", userId}, {"accessToken", _signer.Issue(access)}, {"refreshToken", _signer.Issue(refresh)}};
     };

@@ -74,10 +74,17 @@ public:
         return Text(found, 0, 0);
     }
 
-    void AddSession(const std::string& sessionId, const std::string& userId) override
+    void AddSession(
+        const std::string& sessionId, const std::string& userId, std::int64_t expiresAt, std::int64_t now) override
     {
+        const std::string expires = std::to_string(expiresAt);
+        const std::string ended = std::to_string(now);
         Lease lease(*this);
-        Run(lease.Get(), "INSERT INTO sessions (session_id, user_id) VALUES ($1, $2)", {&sessionId, &userId});
+        Transaction transaction(lease.Get());
+        Run(lease.Get(), "DELETE FROM sessions WHERE user_id = $1 AND expires_at <= $2::bigint", {&userId, &ended});
+        Run(lease.Get(), "INSERT INTO sessions (session_id, user_id, expires_at) VALUES ($1, $2, $3::bigint)",
+            {&sessionId, &userId, &expires});
+        transaction.Commit();
     }
 
     bool IsSessionLive(const std::string& sessionId, const std::string& userId) override

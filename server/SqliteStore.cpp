@@ -58,6 +58,7 @@ public:
         return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column))) : "";
     }
     [[nodiscard]] long long Integer(int column) const { return sqlite3_column_int64(_statement, column); }
+    [[nodiscard]] sqlite3_stmt* Get() const { return _statement; }
 
 private:
     sqlite3* _db;
@@ -100,13 +101,20 @@ public:
         return userId;
     }
 
-    void AddSession(const std::string& sessionId, const std::string& userId) override
+    void AddSession(
+        const std::string& sessionId, const std::string& userId, std::int64_t expiresAt, std::int64_t now) override
     {
         const std::lock_guard lock(_mutex);
-        Statement(_db, "INSERT INTO sessions (session_id, user_id) VALUES (?1, ?2)")
-            .Bind(1, sessionId)
-            .Bind(2, userId)
-            .Step();
+        Transaction transaction(*this);
+        Statement forget(_db, "DELETE FROM sessions WHERE user_id = ?1 AND expires_at <= ?2");
+        forget.Bind(1, userId);
+        sqlite3_bind_int64(forget.Get(), 2, now);
+        forget.Step();
+        Statement add(_db, "INSERT INTO sessions (session_id, user_id, expires_at) VALUES (?1, ?2, ?3)");
+        add.Bind(1, sessionId).Bind(2, userId);
+        sqlite3_bind_int64(add.Get(), 3, expiresAt);
+        add.Step();
+        transaction.Commit();
     }
 
     bool IsSessionLive(const std::string& sessionId, const std::string& userId) override

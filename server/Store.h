@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,7 +36,9 @@ public:
 
     /// The user id of the account that the provider's subject names, made when there is none.
     virtual std::string FindOrCreateAccount(const std::string& provider, const std::string& subject) = 0;
-    virtual void AddSession(const std::string& sessionId, const std::string& userId) = 0;
+    /// Also forgets the player's sessions that have ended by `now` (Unix seconds), so that they do not pile up.
+    virtual void AddSession(
+        const std::string& sessionId, const std::string& userId, std::int64_t expiresAt, std::int64_t now) = 0;
     [[nodiscard]] virtual bool IsSessionLive(const std::string& sessionId, const std::string& userId) = 0;
     /// False when the session was not live.
     virtual bool RevokeSession(const std::string& sessionId) = 0;

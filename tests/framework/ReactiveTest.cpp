@@ -101,6 +101,30 @@ TEST_F(ReactiveTest, RebindingASubViewLeavesTheOthersAndRebindingTheRootEndsAll)
     EXPECT_EQ(_view.viewModel, _second);
 }
 
+TEST_F(ReactiveTest, ALentViewModelOutlivesEveryCellThatShowedIt)
+{
+    auto& cell = SceneObject::Create("Cell").Add<CounterView>();
+    const auto lend = [&](const Ref<CounterViewModel>& row) {
+        _view.LendReactiveSource(cell.viewModel, row, &cell);
+        _view.Subscribe(row->count, &cell, &CounterView::Show);
+    };
+    const auto firstRow = Make<CounterViewModel>();
+    const auto secondRow = Make<CounterViewModel>();
+    _view.Bind(_view, _first);
+    lend(firstRow);
+    lend(secondRow);
+    firstRow->count.SetValue(1);
+    secondRow->count.SetValue(2);
+    EXPECT_THAT(cell.shown, ElementsAre(0, 0, 2));
+    EXPECT_FALSE(firstRow->isDisposed);
+
+    // Nor does the root's end dispose them: their owner does.
+    _view.Bind(_view, _second);
+    RunFrames();
+    EXPECT_FALSE(firstRow->isDisposed || secondRow->isDisposed);
+    EXPECT_TRUE(_first->isDisposed);
+}
+
 TEST_F(ReactiveTest, AChangeWhileTheViewIsInactiveEndsItsSubscriptionForGood)
 {
     _view.Bind(_view, _first);

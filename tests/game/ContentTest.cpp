@@ -1,12 +1,26 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelAsset.h"
 #include "game/boot/GameTypes.h"
+#include "game/bridges/GameAdsRemoteSettings.h"
+#include "game/expeditions/mines/AlienMinesConfig.h"
+#include "game/expeditions/scavenge/ScavengeRemoteSettings.h"
 #include "game/flow/Scene.h"
 #include "game/flow/scenes/IInteractable.h"
 #include "game/gameplay/character/SpawnPointsSettings.h"
+#include "game/items/EconomyRemoteSettings.h"
+#include "game/items/crafting/CraftingLimitsSettings.h"
+#include "game/items/perks/PerksSettingsRemote.h"
+#include "game/items/rewards/LocationResourcesPool.h"
+#include "game/meta/pass/BattlePassSettings.h"
+#include "game/models/settings/CoefficientRemoteSettings.h"
+#include "game/models/settings/ExpeditionsRemoteSettings.h"
+#include "game/models/settings/GatheringToolsRemoteSettings.h"
 #include "game/models/settings/ScriptableSettingsCollection.h"
+#include "game/shop/ShopRemoteSettings.h"
+#include "game/shop/packs/ResourcesPacksSettings.h"
 #include "game/world/GuidOwner.h"
 #include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/drops/DropModifiersSettings.h"
 #include "support/EngineTest.h"
 
 namespace Dustreach {
@@ -89,6 +103,70 @@ TEST_F(ContentTest, EveryLocationLoadsAndGivesEachSavedObjectAnIdOfItsOwn)
         }
     }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+/// Reads a packaged remote text as strictly as content, and fails with the file and the field of each mistake.
+template <class T>
+void ReadStrictly(std::string_view name)
+{
+    const std::string file = fmt::format("{}.json", name);
+    Json json = Content::ReadJson(file);
+    if (name.ends_with("/alienMinesConfig")) {
+        // Its text has carried these two since the mines began, and no field takes them.
+        Json taken = Json::MakeObject();
+        for (const auto& [key, value] : json.Members()) {
+            if (key != "startingAlienCrystals" && key != "alienCrystalsIncrease") {
+                taken.Set(key, value);
+            }
+        }
+        json = std::move(taken);
+    }
+    T record{};
+    try {
+        Reader reader(file);
+        Codec<T>::Read(record, json, reader);
+    } catch (const std::exception& mistake) {
+        ADD_FAILURE() << mistake.what();
+    }
+}
+
+// In play the remote configuration's texts are read leniently, so a misspelt key or a bad value in one that we ship
+// would pass unnoticed: here each is read strictly, into what the game reads it into.
+TEST_F(ContentTest, EveryPackagedRemoteSettingReadsStrictly)
+{
+    using Read = void (*)(std::string_view);
+    const std::map<std::string, Read, std::less<>> readers = {{"alienMinesConfig", ReadStrictly<AlienMinesConfig>},
+        {"battlePasses", ReadStrictly<BattlePass::BattlePassSettings>},
+        {"battlePassResourcesPool", ReadStrictly<LocationResourcesPool>}, {"coefficients", ReadStrictly<Coefficients>},
+        {"cpBoosterPacks", ReadStrictly<ResourcesPacksSettings>},
+        {"craftingLimits", ReadStrictly<CraftingLimitsSettings>},
+        {"dropModifiers", ReadStrictly<DropModifiersSettings>},
+        {"gameAdsConfig", ReadStrictly<GameAdsConfigCollection>},
+        {"gatheringToolUpgradeTimes", ReadStrictly<GatheringToolUpgradeTimes>},
+        {"initialResources", ReadStrictly<InitialResourcesConfig>},
+        {"itemsForGems", ReadStrictly<ItemsForGemsSettings>}, {"perks", ReadStrictly<PerksSettingsRemote>},
+        {"resourcePacks", ReadStrictly<ResourcesPacksSettings>},
+        {"resourcesPerLocation", ReadStrictly<LocationResourcesWrapper>},
+        {"scavengeLootConversionStats", ReadStrictly<ScavengeLootConversionStats>},
+        {"shopGemRewards", ReadStrictly<GemsConfig>}, {"shopTicketRewards", ReadStrictly<TicketsConfig>},
+        {"tasksToUnlockExpeditions", ReadStrictly<ExpeditionsUnlockSettings>}};
+    // Texts of features still to come, which nothing reads yet.
+    const std::set<std::string, std::less<>> unread = {"DailyDeals", "dailyMissions", "resourcePacksByUpgradableObject",
+        "shopChestTierRewards", "shopCoinConversionStats", "tasksToUnlockShopCategories"};
+    constexpr std::string_view extension = ".json";
+    const std::vector<std::string> files = Content::List("settings/remote", extension);
+    EXPECT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        const std::string name = file.substr(0, file.size() - extension.size());
+        const std::string key = name.substr(name.rfind('/') + 1);
+        if (const auto reader = readers.find(key); reader != readers.end()) {
+            reader->second(name);
+        } else if (unread.contains(key)) {
+            EXPECT_TRUE(Json::Parse(Content::ReadFile(file))) << file << ": not JSON";
+        } else {
+            ADD_FAILURE() << file << ": what does the game read it into?";
+        }
+    }
 }
 
 /// Whether a hero standing on `feet` touches the trigger: the hero is taken as a column of spheres.

@@ -16,6 +16,16 @@ protected:
         _attribution->AttributionReceived.Raise(data);
     }
 
+    /// Twice what a configuration may take, in one array.
+    static std::string HugeConfig()
+    {
+        std::string numbers(2 * 1024 * 1024, '1');
+        for (std::size_t comma = 1; comma < numbers.size(); comma += 2) {
+            numbers[comma] = ',';
+        }
+        return R"({"game_config": {"energy": [)" + numbers + "1]}}";
+    }
+
     LoopbackServer _server;
 };
 
@@ -59,6 +69,7 @@ TEST_F(RemoteConfigTest, NoServerCanStopTheStartOrSpoilTheCache)
         {"says null", [&](const std::string& path) { _server.Answer(path, "null"); }},
         {"says garbage", [&](const std::string& path) { _server.Answer(path, "<html>\xFF"); }},
         {"nests", [&](const std::string& path) { _server.Answer(path, std::string(500'000, '[')); }},
+        {"swells", [&](const std::string& path) { _server.Answer(path, HugeConfig()); }},
         {"names no address", [&](const std::string&) { _server.Answer(FirstStepPath, "{}"); }},
         {"names a file",
             [&](const std::string&) { _server.Answer(FirstStepPath, R"({"url": "file:///etc/hostname"})"); }},
@@ -77,12 +88,21 @@ TEST_F(RemoteConfigTest, NoServerCanStopTheStartOrSpoilTheCache)
     }
 }
 
-TEST_F(RemoteConfigTest, ABrokenCacheGivesWayToThePackagedConfiguration)
+TEST_F(RemoteConfigTest, ABrokenOrHugeCacheGivesWayToThePackagedConfiguration)
 {
-    DataFolder::Write(Cache, R"({"game_config": {"ener)");
-    Start(R"({"game_config": {"energy": 45}})");
-    EXPECT_EQ(_game->energy, 45);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("is not a JSON object")));
+    for (const auto& [cache, error] :
+        {std::pair<std::string, std::string>(R"({"game_config": {"ener)", "is not a JSON object"),
+            {HugeConfig(), "more than the 1048576 that a configuration may take"}}) {
+        DataFolder::Write(Cache, cache);
+        Start(R"({"game_config": {"energy": 45}})");
+        EXPECT_EQ(_game->energy, 45);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(error)));
+    }
+    // Nor is a huge one laid over the packaged configuration.
+    std::filesystem::remove(DataFolder::PathOf(Cache));
+    Start(HugeConfig());
+    EXPECT_EQ(_game->energy, TestGameConfig().energy);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("that a configuration may take")));
 }
 
 TEST_F(RemoteConfigTest, ANewCampaignIsStoredReportedAndOverridesTheCountrysTiming)

@@ -72,14 +72,31 @@ void GameRun::Start()
 void GameRun::Quit()
 {
     _application->Quit();
-    Crash();
+    End();
     ThrowPendingFailure();
+}
+
+void GameRun::End()
+{
+    WriteClock(Time::UtcNowPrecise());
+    _application.reset();
 }
 
 void GameRun::Crash()
 {
     WriteClock(Time::UtcNowPrecise());
-    _application.reset();
+    // A kill leaves the folder as it is at this moment. The game's own ending runs in this process, so whatever it
+    // writes on the way out is taken back.
+    const std::filesystem::path left = _options.dataFolder.string() + ".crash";
+    std::error_code ignored;
+    std::filesystem::remove_all(left, ignored);
+    std::filesystem::copy(_options.dataFolder, left, std::filesystem::copy_options::recursive);
+    End();
+    for (const auto& entry : std::filesystem::directory_iterator(_options.dataFolder)) {
+        std::filesystem::remove_all(entry.path());
+    }
+    std::filesystem::copy(left, _options.dataFolder, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(left);
 }
 
 void GameRun::CopySaveTo(const std::filesystem::path& folder)

@@ -27,7 +27,7 @@ public:
     void Start();
     /// As a player does.
     void Quit();
-    /// Leaves only what the game had flushed.
+    /// Leaves the data folder exactly as it was, as a kill would: what the game writes while it ends is undone.
     void Crash();
 
     /// Has the game save, by taking the focus from it for a moment, and copies what a later run needs to go on.
@@ -63,6 +63,7 @@ public:
     [[nodiscard]] int ExceptionCount() const { return _exceptionCount; }
 
 private:
+    void End();
     [[nodiscard]] const IModelsHolder& Models() const;
     [[nodiscard]] double ReadClock() const;
     void WriteClock(double utc) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -11,6 +12,14 @@ namespace {
 
 // After a hitch the world takes one bounded step, rather than leaping through walls.
 constexpr float LongestStep = 1.0f / 3.0f;
+// The wall clock is held between 1970 and the last second of 9999, whatever a device or a test sets it to, so that
+// moments in milliseconds, and the spans between any two of them, fit easily in 64 bits.
+constexpr double LatestUtc = 253402300799.0;
+
+double Sane(double utc)
+{
+    return std::isnan(utc) ? 0.0 : std::clamp(utc, 0.0, LatestUtc);
+}
 
 struct Clocks {
     float delta = 0.0f;
@@ -72,17 +81,20 @@ std::int64_t Time::UtcNow()
 }
 void Time::ShiftUtc(double seconds)
 {
-    State().utcShift += seconds;
+    // Kept finite however far it is thrown, so that later shifts still move the clock.
+    if (!std::isnan(seconds)) {
+        State().utcShift = std::clamp(State().utcShift + seconds, -2.0 * LatestUtc, 2.0 * LatestUtc);
+    }
 }
 
 double Time::UtcNowPrecise()
 {
     const Clocks& clocks = State();
     if (const std::optional<double>& start = Application::Current().Options().utc) {
-        return *start + clocks.unscaledNow + clocks.utcShift;
+        return Sane(Sane(*start) + clocks.unscaledNow + clocks.utcShift);
     }
     const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return sinceEpoch.count() + clocks.utcShift;
+    return Sane(sinceEpoch.count() + clocks.utcShift);
 }
 
 void Time::Advance(float seconds)

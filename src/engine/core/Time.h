@@ -20,7 +20,8 @@ public:
     [[nodiscard]] static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
-    /// Unix seconds. Under test this clock moves with the frames.
+    /// Unix seconds from 1970 to the end of 9999, however the clock was set. Under test this clock moves with the
+    /// frames.
     [[nodiscard]] static std::int64_t UtcNow();
     [[nodiscard]] static double UtcNowPrecise();
     /// Sets the wall clock forward or back, as a player can on the device.

@@ -30,6 +30,8 @@ public:
     void SetNormalizedPosition(LayoutAxis axis, float position);
     void ScrollToTop() { SetNormalizedPosition(AxisY, 1.0f); }
     void StopMovement() { _velocity = Vec2(0.0f); }
+    /// A clamped view stops at its ends; an elastic one may be pulled past them, and springs back.
+    void SetElastic(bool isElastic) { _isElastic = isElastic; }
 
     void OnPrepareDrag(const PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;

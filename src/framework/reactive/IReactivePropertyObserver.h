@@ -22,17 +22,16 @@ public:
     void RegisterReactiveSource(
         Engine::Ref<Source>& field, std::type_identity_t<Engine::Ref<Source>> newSource, const Engine::Object* view)
     {
-        if (field == newSource && Controller().HasSource(view)) {
-            return;
-        }
-        const Engine::Ref<Engine::Object> source(Engine::ObjectOf(newSource.Get()));
-        OnSourceReplacing(Engine::ObjectOf(field.Get()), source.Get());
-        field = std::move(newSource);
-        Controller().RegisterSource(source, view, [&field, bound = source.Get()] {
-            if (Engine::ObjectOf(field.Get()) == bound) {
-                field.Reset();
-            }
-        });
+        BindSource(field, std::move(newSource), view, false);
+    }
+
+    /// Binds the view as `RegisterReactiveSource` does, to a view model that someone else owns and disposes: a cell
+    /// of a list that shows one row now and another later. Neither this binding's end nor its replacement disposes it.
+    template <class Source>
+    void LendReactiveSource(
+        Engine::Ref<Source>& field, std::type_identity_t<Engine::Ref<Source>> newSource, const Engine::Object* view)
+    {
+        BindSource(field, std::move(newSource), view, true);
     }
 
     /// Calls the handler with the value now, and after every change. It is a callable or a member function of the view.
@@ -64,6 +63,25 @@ protected:
     virtual void OnSourceReplacing(Engine::Object* /*oldSource*/, Engine::Object* /*newSource*/) {}
 
 private:
+    template <class Source>
+    void BindSource(Engine::Ref<Source>& field, Engine::Ref<Source> newSource, const Engine::Object* view, bool isLent)
+    {
+        if (field == newSource && Controller().HasSource(view)) {
+            return;
+        }
+        const Engine::Ref<Engine::Object> source(Engine::ObjectOf(newSource.Get()));
+        OnSourceReplacing(Engine::ObjectOf(field.Get()), source.Get());
+        field = std::move(newSource);
+        Controller().RegisterSource(
+            source, view,
+            [&field, bound = source.Get()] {
+                if (Engine::ObjectOf(field.Get()) == bound) {
+                    field.Reset();
+                }
+            },
+            isLent);
+    }
+
     template <class View, class Handler, class Argument>
     static void Call([[maybe_unused]] View* view, const Handler& handler, const Argument& argument)
     {

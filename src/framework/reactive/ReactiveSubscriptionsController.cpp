@@ -37,17 +37,22 @@ bool ReactiveSubscriptionsController::HasSource(const Object* view) const
 }
 
 void ReactiveSubscriptionsController::RegisterSource(
-    Ref<Object> source, const Object* view, std::function<void()> letGo)
+    Ref<Object> source, const Object* view, std::function<void()> letGo, bool isLent)
 {
     if (view == ObjectOf(&_observer)) {
         UnsubscribeAllReactive();
     } else {
-        DisposeSource(std::exchange(BindingOf(view).source, nullptr));
+        Binding& earlier = BindingOf(view);
+        const Ref<Object> replaced = std::exchange(earlier.source, nullptr);
+        if (!earlier.isLent) {
+            DisposeSource(replaced);
+        }
         Unsubscribe(view);
     }
     Binding& binding = BindingOf(view);
     binding.source = std::move(source);
     binding.letGo = std::move(letGo);
+    binding.isLent = isLent;
 }
 
 void ReactiveSubscriptionsController::Subscribe(const IChangeable& property, const std::type_info& valueType,
@@ -74,7 +79,9 @@ void ReactiveSubscriptionsController::UnsubscribeAllReactive()
     // Taken aside, since a view model's disposal may bind or unbind views.
     auto bindings = std::exchange(_bindings, {});
     for (const Binding& binding : bindings) {
-        Guarded([&] { DisposeSource(binding.source); });
+        if (!binding.isLent) {
+            Guarded([&] { DisposeSource(binding.source); });
+        }
     }
     for (Binding& binding : bindings) {
         ReleaseHandlers(binding.handlers);

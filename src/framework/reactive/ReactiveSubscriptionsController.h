@@ -16,8 +16,9 @@ public:
     }
 
     [[nodiscard]] bool HasSource(const Engine::Object* view) const;
-    /// `letGo` empties the view's own reference to the source.
-    void RegisterSource(Engine::Ref<Engine::Object> source, const Engine::Object* view, std::function<void()> letGo);
+    /// `letGo` empties the view's own reference to the source. A lent source is never disposed here.
+    void RegisterSource(Engine::Ref<Engine::Object> source, const Engine::Object* view, std::function<void()> letGo,
+        bool isLent = false);
     void Subscribe(const IChangeable& property, const std::type_info& valueType, const Engine::Object* view,
         std::function<void()> action, bool callImmediately);
     void Unsubscribe(const Engine::Object* view);
@@ -29,6 +30,7 @@ private:
         Engine::Ref<Engine::Object> source;
         std::function<void()> letGo;
         std::vector<Engine::Ref<ReactivePropertyHandler>> handlers;
+        bool isLent = false;
     };
 
     Binding& BindingOf(const Engine::Object* view);

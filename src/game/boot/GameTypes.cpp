@@ -19,6 +19,7 @@
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/hud/ads/HudAdTypes.h"
 #include "game/ui/items/ItemWindowTypes.h"
+#include "game/ui/pass/PassUITypes.h"
 #include "game/ui/scavenge/ScavengeUITypes.h"
 #include "game/ui/shop/ShopUITypes.h"
 #include "game/ui/tooltips/SimpleTextTooltip.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes()
     RegisterExpeditionsTypes();
     UI::RegisterScavengeUITypes();
     UI::RegisterShopUITypes();
+    UI::RegisterPassUITypes();
     RegisterAlienMinesTypes();
     UI::RegisterAlienMinesUITypes();
 }

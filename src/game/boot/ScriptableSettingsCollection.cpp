@@ -21,6 +21,7 @@
 #include "game/items/perks/PerksSettings.h"
 #include "game/items/tools/GatheringToolsSettings.h"
 #include "game/meta/pass/BattlePassSettings.h"
+#include "game/shop/offers/SpecialOffersSettings.h"
 #include "game/shop/packs/CPBoostersSettings.h"
 #include "game/ui/hud/features/NewFeatureButtonSettings.h"
 #include "game/world/destructibles/DestructibleObjectsModel.h"
@@ -62,6 +63,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<NewFeatureButtonSettings> newFeatures{"new-features"};
     SettingsFile<CompanionsSettings> companions{"companions"};
     SettingsFile<CPBoostersSettings> powerPacks{"power-packs"};
+    SettingsFile<SpecialOffersSettings> specialOffers{"special-offers"};
     SettingsFile<UpgradableObjectsSettings> upgradableObjects{"upgradable-objects"};
     SettingsFile<DestructibleObjectsHealthSettings> destructiblesHealth{"destructibles-health"};
     SettingsFile<HorseSettings> horse{"horse"};
@@ -110,6 +112,7 @@ const PerksSettings& Collection::Perks() const { return _files->perks.record; }
 const NewFeatureButtonSettings& Collection::GetNewFeatureButtonSettings() const { return _files->newFeatures.record; }
 const CompanionsSettings& Collection::Companions() const { return _files->companions.record; }
 const CPBoostersSettings& Collection::CPBoosters() const { return _files->powerPacks.record; }
+const SpecialOffersSettings& Collection::SpecialOffers() const { return _files->specialOffers.record; }
 const UpgradableObjectsSettings& Collection::UpgradableObjects() const { return _files->upgradableObjects.record; }
 // clang-format on
 

@@ -83,7 +83,7 @@ std::int64_t RenewableItemsModel::GetTimeToNextIncrease(ItemId id) const
         return 0;
     }
     const std::int64_t duration = GetRegenDuration(id);
-    return duration - (Time::UtcNow() - _data.regenStarts.at(id)) % duration;
+    return duration - SecondsSince(_data.regenStarts.at(id)) % duration;
 }
 
 std::int64_t RenewableItemsModel::GetTimeToFull(ItemId id) const
@@ -106,13 +106,20 @@ void RenewableItemsModel::Regenerate(ItemId id, std::int64_t& start)
     // A start of 0 (a new game granted less than the maximum, a maximum raised remotely, or a start that could not be
     // read) counts the whole time since 1970 as elapsed, so the item is full at once.
     const std::int64_t duration = GetRegenDuration(id);
-    const std::int64_t periods = (Time::UtcNow() - start) / duration;
+    const std::int64_t periods = SecondsSince(start) / duration;
     if (periods > 0) {
+        start = std::max<std::int64_t>(start, 0);
         // What has run of the next period is kept.
         start += periods * duration;
         _inventory.Add(id, static_cast<int>(std::min(periods, MissingAmount(id))),
             ResourceMovementSource::RenewableItemRegeneration);
     }
+}
+
+std::int64_t RenewableItemsModel::SecondsSince(std::int64_t start)
+{
+    // A start before 1970 is read as 1970, and one after now, from a clock set back, has only just begun.
+    return std::max<std::int64_t>(Time::UtcNow() - std::max<std::int64_t>(start, 0), 0);
 }
 
 void RenewableItemsModel::HandleItemChanged(ItemId id, int, const std::string&)

@@ -36,6 +36,7 @@ private:
     void OnDataLoaded() override;
     void RegenerateAll();
     void Regenerate(ItemId id, std::int64_t& start);
+    [[nodiscard]] static std::int64_t SecondsSince(std::int64_t start);
     void HandleItemChanged(ItemId id, int amount, const std::string& source);
     [[nodiscard]] std::int64_t MissingAmount(ItemId id) const;
 

@@ -12,6 +12,19 @@ constexpr std::string_view PackagedFile = "sdk/GameConfig.json";
 constexpr std::string_view CachePrefix = "GameConfig_";
 constexpr int MinRequestId = 100'000'000;
 constexpr int MaxRequestId = 899'999'999;
+// Ten times what the game ships with. A configuration holds many times its text in memory once read.
+constexpr std::size_t MaxConfigBytes = 1024 * 1024;
+
+/// False, with the reason logged, for a configuration too large to be read.
+bool IsWithinBounds(std::string_view what, std::size_t bytes)
+{
+    if (bytes <= MaxConfigBytes) {
+        return true;
+    }
+    Log::Error("[REMOTECONFIG] {} is {} bytes, more than the {} that a configuration may take; it is left unread.",
+        what, bytes, MaxConfigBytes);
+    return false;
+}
 
 const std::string& ApplicationVersion()
 {
@@ -104,6 +117,9 @@ std::optional<Json> PlexoraRemoteConfig::ReadCache() const
         Log::Info("Local GameConfig for version {} not found", ApplicationVersion());
         return std::nullopt;
     }
+    if (!IsWithinBounds(CacheName(), text->size())) {
+        return std::nullopt;
+    }
     std::optional<Json> cached = ParseObject(*text);
     if (!cached) {
         Log::Error("LoadLocalGameConfig exception: {} is not a JSON object", CacheName());
@@ -123,7 +139,8 @@ Json PlexoraRemoteConfig::ReadPackaged() const
     } catch (const ContentError& error) {
         Log::Error("LoadLocalGameConfig Resources exception: {}", error.what());
     }
-    if (_packagedOverrides.IsObject()) {
+    if (_packagedOverrides.IsObject()
+        && IsWithinBounds("The configuration laid over the packaged one", _packagedOverrides.ToString().size())) {
         packaged.Merge(_packagedOverrides);
     }
     return packaged;
@@ -149,14 +166,14 @@ Routine PlexoraRemoteConfig::Fetch()
     const HttpRequest first = _settings.EndpointRequest(RemoteConfigPath());
     co_await GetRemoteConfig(first, "1st", text);
     RemoteConfigResponse response;
-    if (!FromJsonText(text, response) || response.url.empty()) {
+    if (!IsWithinBounds(first.url, text.size()) || !FromJsonText(text, response) || response.url.empty()) {
         Log::Error("Problem with getting 1st remote config.");
         co_return;
     }
 
     const HttpRequest second = _settings.PublicRequest(response.url);
     co_await GetRemoteConfig(second, "2nd", text);
-    const std::optional<Json> full = ParseObject(text);
+    const std::optional<Json> full = IsWithinBounds(response.url, text.size()) ? ParseObject(text) : std::nullopt;
     if (!full) {
         Log::Error("Problem with getting 2nd remote config from URL: {}", response.url);
         co_return;

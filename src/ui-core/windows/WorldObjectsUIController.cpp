@@ -1,6 +1,7 @@
 #include "ui-core/windows/WorldObjectsUIController.h"
 
 #include "engine/render/Camera.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/RectTransform.h"
 #include "ui-core/windows/UIOwner.h"
 #include "ui-core/windows/WorldObjectWindow.h"
@@ -8,6 +9,33 @@
 namespace Orvo::UICore {
 
 using namespace Engine;
+
+namespace {
+
+/// How far, in canvas units, a window over a world object keeps from the sides of the screen, where a game stands the
+/// columns of its screen's own buttons and counters. One too wide for what lies between stands in the middle.
+constexpr float SideMargin = 240.0f;
+
+/// What is seen of it, in screen pixels; empty while nothing is.
+Rect DrawnBounds(const SceneObject& object)
+{
+    Rect bounds;
+    for (const SceneObject* child : object.Children()) {
+        if (!child->IsActive()) {
+            continue;
+        }
+        const Rect own = child->Find<Graphic>() ? child->Get<RectTransform>().WorldBounds() : Rect{};
+        for (const Rect& piece : {own, DrawnBounds(*child)}) {
+            if (!piece.IsEmpty()) {
+                bounds =
+                    bounds.IsEmpty() ? piece : Rect{glm::min(bounds.min, piece.min), glm::max(bounds.max, piece.max)};
+            }
+        }
+    }
+    return bounds;
+}
+
+}
 
 void WorldObjectsUIController::InjectGameplayCamera(Camera* camera)
 {
@@ -86,6 +114,29 @@ void WorldObjectsUIController::Place(WorldObjectWindow& window, const UIOwner& o
     rect.SetAnchors(Center, Center);
     rect.SetPivot(Center);
     rect.SetAnchoredPosition(inHolder + owner.UIOffset() + window.Offset());
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + ShiftClearOfSides(window));
+}
+
+Vec2 WorldObjectsUIController::ShiftClearOfSides(const WorldObjectWindow& window) const
+{
+    const RectTransform& holder = _holder.Host().Get<RectTransform>();
+    const Rect screen = holder.WorldBounds();
+    const Rect drawn = DrawnBounds(window.Host());
+    if (drawn.IsEmpty() || screen.IsEmpty() || holder.Width() <= 0.0f) {
+        return {};
+    }
+    const float pixelsPerUnit = screen.Width() / holder.Width();
+    const float left = screen.min.x + SideMargin * pixelsPerUnit;
+    const float right = screen.max.x - SideMargin * pixelsPerUnit;
+    float shift = 0.0f;
+    if (drawn.Width() > right - left) {
+        shift = (left + right) * 0.5f - drawn.Center().x;
+    } else if (drawn.min.x < left) {
+        shift = left - drawn.min.x;
+    } else if (drawn.max.x > right) {
+        shift = right - drawn.max.x;
+    }
+    return {shift / pixelsPerUnit, 0.0f};
 }
 
 }

@@ -41,6 +41,8 @@ private:
     [[nodiscard]] HierarchicalLayer* FindLayer(const UIOwner& owner) const;
     void UpdateWindows(bool isForced);
     void Place(WorldObjectWindow& window, const UIOwner& owner) const;
+    /// Across, in the holder's units, so that what is seen of the window keeps clear of the screen's sides.
+    [[nodiscard]] Engine::Vec2 ShiftClearOfSides(const WorldObjectWindow& window) const;
 
     HierarchicalLayerController& _controller;
     UIEntitiesHolder& _holder;

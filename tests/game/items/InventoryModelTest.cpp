@@ -122,6 +122,31 @@ TEST_F(InventoryModelTest, EnergyWhoseStartIsZeroOrUnreadableIsFullAtOnce)
     EXPECT_EQ(EnergyAfterBeingAway(1200), 26);
 }
 
+TEST_F(InventoryModelTest, TheEnergyCountdownStaysWithinItsPeriodWhereverTheClockOrItsStartStands)
+{
+    StartGame();
+    Inventory().Remove(ItemId::Energy, 5, ResourceMovementSource::StartedExpedition);
+    MoveClock(-3600);
+    RunSeconds(1.1f);
+    EXPECT_EQ(Get<RenewableItemsModel>().GetTimeToNextIncrease(ItemId::Energy), 1200);
+    EXPECT_EQ(Held(ItemId::Energy), 25);
+
+    const struct {
+        std::string_view start;
+        int energy;
+    } cases[] = {{"9223372036854775807", 25}, {"-9223372036854775808", 30}, {"-4611686018427387904", 30}};
+    for (const auto& [start, energy] : cases) {
+        EndGame();
+        Store().SetString("RegenItemStartTs_702", start);
+        StartGame();
+        RunSeconds(1.1f);
+        EXPECT_EQ(Held(ItemId::Energy), energy) << start;
+        const std::int64_t countdown = Get<RenewableItemsModel>().GetTimeToNextIncrease(ItemId::Energy);
+        EXPECT_TRUE(countdown >= 0 && countdown <= 1200) << start << ": " << countdown;
+        Inventory().Remove(ItemId::Energy, Held(ItemId::Energy) - 25, ResourceMovementSource::StartedExpedition);
+    }
+}
+
 TEST_F(InventoryModelTest, ARegenerationPeriodOfZeroIsOneSecond)
 {
     Configure(R"({"energyRegenDuration": 0})");

@@ -65,6 +65,20 @@ TEST(TargetMarkerPlacementTest, AnEdgePointOffTheMiddleKeepsToTheInnerFrame)
     EXPECT_NEAR(Marker::EdgePoint({960.0f - 1000.0f, -20000.0f}, screen).y, 150.0f, 0.01f);
 }
 
+TEST(TargetMarkerPlacementTest, OnABigScreenItKeepsBelowTheRunsObjectives)
+{
+    // A phone's own pixels: the canvas is drawn at full scale, and the objectives take the top 260 pixels.
+    const Vec2 screen(1080.0f, 1920.0f);
+    const float lane = Marker::RunPanelLane;
+    const Marker::Placement above = Marker::Place({540.0f, 9000.0f, 10.0f}, screen, lane);
+    EXPECT_NEAR(above.position.y, 1920.0f - lane, 0.01f);
+    const Marker::Placement underThePanel = Marker::Place({300.0f, 1720.0f, 10.0f}, screen, lane);
+    EXPECT_FALSE(underThePanel.isOnScreen);
+    EXPECT_LE(underThePanel.position.y, 1920.0f - lane);
+    // A narrower band than the margin changes nothing.
+    EXPECT_NEAR(Marker::Place({540.0f, 9000.0f, 10.0f}, screen, 80.0f).position.y, 1920.0f - 170.0f, 0.01f);
+}
+
 /// The markers of the farm's runs, made as the HUD makes them.
 class TargetMarkersTest : public ItemsTest {
 protected:

@@ -81,14 +81,24 @@ TEST_F(AnimationsTest, ASpunModelGoesOnFromWhereItWasLeftAndStopsAtItsLimit)
     }
 }
 
+// Each part that windows share stands on its own: it lays out to a size, runs its animations without a word in the
+// log, and leaves nothing behind when it goes.
 TEST_F(AnimationsTest, EverySharedPartRuns)
 {
     Orvo::UICore::RegisterWindowTypes();
     for (const std::string_view folder : {"ui/parts", "ui/samples"}) {
-        for (const std::string& file : Content::List(folder, ".json")) {
+        const std::vector<std::string> files = Content::List(folder, ".json");
+        EXPECT_FALSE(files.empty()) << folder;
+        for (const std::string& file : files) {
             SceneObject& part = Show(fmt::format(R"({{"template": "{}"}})", file.substr(0, file.rfind('.'))));
             RunFrames(2);
+            const Vec2 size = part.Get<RectTransform>().WorldBounds().Size();
+            EXPECT_TRUE(part.IsActiveInHierarchy() && size.x > 0.0f && size.y > 0.0f) << file;
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << file;
+            EXPECT_THAT(TakeExceptions(), testing::IsEmpty()) << file;
             part.Destroy();
+            RunFrames();
+            EXPECT_THAT(_canvas->Children(), testing::IsEmpty()) << file;
         }
     }
 }

@@ -13,6 +13,7 @@ void PerkStatSettingsRemote::Describe(Fields& fields)
 
 void PerkTierSettingsRemote::Describe(Fields& fields)
 {
+    fields.Add("tier", tier);
     fields.Add("maxLevel", maxLevel);
     fields.Add("basePrice", basePrice);
     fields.Add("pricePerLevel", pricePerLevel);

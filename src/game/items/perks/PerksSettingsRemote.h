@@ -16,6 +16,7 @@ struct PerkStatSettingsRemote {
 };
 
 struct PerkTierSettingsRemote {
+    PerkTierType tier = PerkTierType::Primary;
     /// The primary tier's is the height of the whole tree.
     int maxLevel = 0;
     int basePrice = 0;

@@ -8,7 +8,10 @@
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
+#include "game/ui/common/RewardsWindow.h"
+#include "game/ui/common/RewardsWindowViewModel.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
+#include "game/ui/pass/BattlePassWindow.h"
 
 namespace Dustreach::BattlePass {
 
@@ -194,7 +197,19 @@ void BattlePassModel::Grant(BattlePassTierStage& stage)
     stage.Claim();
 }
 
-void BattlePassModel::ShowRewardsWindow() {}
+void BattlePassModel::ShowRewardsWindow()
+{
+    const UI::BattlePassWindow* window = _ui.GetWindow<UI::BattlePassWindow>();
+    if (!window || _grantedRewards.empty()) {
+        return;
+    }
+    _ui.ShowWindow<UI::RewardsWindow>(this, ShowInHierarchyStrategy::OnTop,
+        [this, backpack = window->DynamicResourcesFlightDestination(), rewards = _grantedRewards](
+            UI::RewardsWindow& rewardsWindow) {
+            rewardsWindow.Init(Make<UI::RewardsWindowViewModel>(_ui, _settings, _flyingResources, backpack, rewards,
+                UI::RewardsWindowViewModel::DestinationSelectionStrategy::BackpackOnly));
+        });
+}
 
 void BattlePassModel::BuyTier(BattlePassTierType tier, std::function<void(bool)> callback)
 {

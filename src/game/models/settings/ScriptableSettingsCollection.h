@@ -26,6 +26,7 @@ class ItemsSettings;
 class ItemsWithAmount;
 class MailmanSettings;
 struct NewFeatureButtonSettings;
+struct SpecialOffersSettings;
 class PerksSettings;
 struct ScenesSettings;
 struct TasksSettings;
@@ -62,6 +63,7 @@ public:
     [[nodiscard]] const GatheringToolsSettings& GatheringTools() const;
     [[nodiscard]] const NewFeatureButtonSettings& GetNewFeatureButtonSettings() const;
     [[nodiscard]] const CPBoostersSettings& CPBoosters() const;
+    [[nodiscard]] const SpecialOffersSettings& SpecialOffers() const;
     [[nodiscard]] const GameAdSettings& GameAds() const;
     [[nodiscard]] const MailmanSettings& Mailman() const;
     [[nodiscard]] const PerksSettings& Perks() const;

@@ -8,6 +8,7 @@
 #include "game/ui/hud/DamageReceivedView.h"
 #include "game/ui/hud/FloatingJoystick.h"
 #include "game/ui/hud/ads/GameAdButtonView.h"
+#include "game/ui/hud/buttons/BattlePassView.h"
 #include "game/ui/hud/buttons/InventoryButtonView.h"
 #include "game/ui/hud/buttons/MailmanView.h"
 #include "game/ui/hud/buttons/ToolDamageOfferView.h"
@@ -46,6 +47,7 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("scavengeMagnifyingGlassAnimation", _scavengeMagnifyingGlassAnimation);
     fields.Add("offScreenTargetIndicatorsView", _offScreenTargetIndicatorsView);
     fields.Add("mailmanView", _mailmanView);
+    fields.Add("battlePassView", _battlePassView);
 }
 
 void GameplayWindow::OnCreate()
@@ -71,6 +73,12 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
     bind.Active(_viewModel->IsGameAdButtonVisible(), _gameAdButtonView->Host());
     _viewModel->DamageReceived.Subscribe(_damageReceivedView.Get(), &DamageReceivedView::Show);
     bind.Active(_viewModel->IsScavengeButtonVisible(), _scavengeButton->Host());
+    Subscribe(_viewModel->IsBattlePassVisible(), this, [this](bool isVisible) {
+        _battlePassView->Host().SetActive(isVisible);
+        if (isVisible) {
+            _battlePassView->Init(_viewModel->BattlePassButton(), *this);
+        }
+    });
     bind.Active(_viewModel->IsScavengeExclamationMarkAvailable(), *_scavengeExclamationRect);
     _scavengeMagnifyingGlassAnimation->CreateIdleAnimation();
     Subscribe(_viewModel->IsAnyScavengeLootInProgress(), this, [this](bool isSearching) {

@@ -24,6 +24,7 @@ class FloatingJoystick;
 class InventoryButtonView;
 class MagnifyingGlassAnimationComponent;
 class MailmanView;
+class BattlePassView;
 class OffScreenTargetIndicatorsView;
 class NotificationView;
 class ResourcesPanelView;
@@ -69,6 +70,7 @@ private:
     Handle<MagnifyingGlassAnimationComponent> _scavengeMagnifyingGlassAnimation;
     Handle<OffScreenTargetIndicatorsView> _offScreenTargetIndicatorsView;
     Handle<MailmanView> _mailmanView;
+    Handle<BattlePassView> _battlePassView;
     Ref<GameplayWindowViewModel> _viewModel;
 };
 

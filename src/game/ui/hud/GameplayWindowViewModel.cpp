@@ -13,6 +13,8 @@
 #include "game/gameplay/SessionClock.h"
 #include "game/gameplay/character/Character.h"
 #include "game/gameplay/character/InputModel.h"
+#include "game/meta/pass/BattlePassModel.h"
+#include "game/meta/pass/BattlePassSettings.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
@@ -66,6 +68,11 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
     if (!expeditions.IsExpeditionActive() || expeditions.GetActiveModel()->CanShowResourcePanel()) {
         _resourcesPanel = Make<ResourcesPanelViewModel>(models, HudCounters());
     }
+    auto& pass = models.Get<BattlePass::BattlePassModel>();
+    if (pass.HasBattlePass()) {
+        _battlePass = Make<BattlePassViewModel>(
+            models.Get<UIModel>(), models.Get<SettingsModel>(), pass, models.Get<TimeModel>());
+    }
     if (models.HasModel<NotificationsModel>()) {
         _notifications = Make<NotificationViewModel>(models);
     }
@@ -99,6 +106,7 @@ void GameplayWindowViewModel::Dispose()
     end(_inventoryButton);
     end(_toolDamageOffer);
     end(_mailman);
+    end(_battlePass);
     end(_gameAdButton);
     end(_craftingItems);
     end(_currentTool);
@@ -141,6 +149,10 @@ void GameplayWindowViewModel::ShowTaskIfDue()
     _timeToShowTask.reset();
 
     if (_currentTask.Value()) {
+        // Not for the first task that the HUD shows.
+        if (_battlePass) {
+            _battlePass->OnCurrentTaskChanged(_session.CurrentTask());
+        }
         _currentTask.Value()->Dispose();
     }
     // A run shows its own objectives in the task panel's place.
@@ -165,6 +177,8 @@ void GameplayWindowViewModel::UpdateOffers()
 
     _isScavengeButtonVisible.SetValue(
         !isInRun && HasReachedTask(_session, remote.Scavenge().TaskToShowScavengeButton()));
+    _isBattlePassVisible.SetValue(
+        _battlePass && !isInRun && HasReachedTask(_session, remote.BattlePass().TaskToShowBattlePassButton()));
     UpdateScavenge();
 }
 

@@ -5,6 +5,7 @@
 #include "game/ui/expeditions/hud/ExpeditionTaskView.h"
 #include "game/ui/expeditions/hud/ExpeditionView.h"
 #include "game/ui/hud/ads/GameAdButtonViewModel.h"
+#include "game/ui/hud/buttons/BattlePassViewModel.h"
 #include "game/ui/hud/buttons/InventoryButtonViewModel.h"
 #include "game/ui/hud/buttons/MailmanViewModel.h"
 #include "game/ui/hud/buttons/ToolDamageOfferViewModel.h"
@@ -44,11 +45,15 @@ public:
     {
         return _isAnyScavengeLootInProgress;
     }
+    /// From its task on, and never in a run.
+    [[nodiscard]] const IReactiveProperty<bool>& IsBattlePassVisible() const { return _isBattlePassVisible; }
     [[nodiscard]] const IReactiveProperty<Ref<TaskViewModel>>& CurrentTask() const { return _currentTask; }
     /// Empty in the alien mines.
     [[nodiscard]] const Ref<ResourcesPanelViewModel>& ResourcesPanel() const { return _resourcesPanel; }
     [[nodiscard]] const Ref<InventoryButtonViewModel>& InventoryButton() const { return _inventoryButton; }
     [[nodiscard]] const Ref<MailmanViewModel>& Mailman() const { return _mailman; }
+    /// Empty while the pass is off.
+    [[nodiscard]] const Ref<BattlePassViewModel>& BattlePassButton() const { return _battlePass; }
     [[nodiscard]] const Ref<ToolDamageOfferViewModel>& ToolDamageOffer() const { return _toolDamageOffer; }
     [[nodiscard]] const Ref<GameAdButtonViewModel>& GameAdButton() const { return _gameAdButton; }
     [[nodiscard]] const Ref<CraftingItemsViewModel>& CraftingItems() const { return _craftingItems; }
@@ -84,6 +89,7 @@ private:
     Ref<InventoryButtonViewModel> _inventoryButton;
     Ref<ToolDamageOfferViewModel> _toolDamageOffer;
     Ref<MailmanViewModel> _mailman;
+    Ref<BattlePassViewModel> _battlePass;
     Ref<GameAdButtonViewModel> _gameAdButton;
     Ref<CraftingItemsViewModel> _craftingItems;
     Ref<CurrentToolViewModel> _currentTool;
@@ -97,6 +103,7 @@ private:
     ReactiveProperty<bool> _isToolDamageOfferVisible;
     ReactiveProperty<bool> _isGameAdButtonVisible;
     ReactiveProperty<bool> _isScavengeButtonVisible;
+    ReactiveProperty<bool> _isBattlePassVisible;
     ReactiveProperty<bool> _isScavengeExclamationMarkAvailable;
     ReactiveProperty<bool> _isAnyScavengeLootInProgress;
     /// On the session clock; empty while the panel is up to date.

@@ -2,12 +2,15 @@
 
 #include "game/ui/shop/GetMoreItemsWindow.h"
 #include "game/ui/shop/ItemForeverBoostButton.h"
+#include "game/ui/shop/offers/SpecialOfferWindow.h"
 
 namespace Dustreach::UI {
 
 void RegisterShopUITypes()
 {
     Types::Register<GetItemsForAdView, GetItemsForDiamondsView, GetMoreItemsWindow, ItemForeverBoostButtonView>();
+    Types::Register<BonusView, SpecialOfferIconView, ToolOfferTweenAnimation, ShopSpecialOfferView,
+        SpecialOfferWindow>();
 }
 
 }

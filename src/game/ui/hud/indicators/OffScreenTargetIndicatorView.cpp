@@ -46,7 +46,7 @@ void OffScreenTargetIndicatorView::LateUpdate()
     const float scale = _viewModel->CanvasScaleFactor();
     const Vec2 screen = _viewModel->CanvasRectTransform()->Size() * scale;
     const Vec3 point = _viewModel->MainCamera()->WorldToScreen(_viewModel->Target()->Position());
-    const Placement placement = Place(point, screen);
+    const Placement placement = Place(point, screen, RunPanelLane * scale);
 
     _offScreenTargetIndicatorImage->SetActive(!placement.isOnScreen);
     if (_onScreenTargetIndicatorImage) {
@@ -60,23 +60,24 @@ void OffScreenTargetIndicatorView::LateUpdate()
     _rectTransform->SetAnchoredPosition(placement.position / scale);
 }
 
-OffScreenTargetIndicatorView::Placement OffScreenTargetIndicatorView::Place(Vec3 screenPoint, Vec2 screenSize)
+OffScreenTargetIndicatorView::Placement OffScreenTargetIndicatorView::Place(
+    Vec3 screenPoint, Vec2 screenSize, float topLane)
 {
     const bool isBehind = !(screenPoint.z >= 0.0f);
     const float margin = SightDetectionOffset;
     if (screenPoint.y >= margin && screenPoint.x >= margin && !isBehind && screenPoint.x <= screenSize.x - margin
-        && screenPoint.y <= screenSize.y - margin) {
+        && screenPoint.y <= screenSize.y - std::max(margin, topLane)) {
         return {.isOnScreen = true, .position = Vec2(screenPoint), .arrowAngle = 0.0f};
     }
     if (isBehind) {
         screenPoint = -screenPoint;
     }
-    const Vec2 edge = EdgePoint(Vec2(screenPoint), screenSize);
+    const Vec2 edge = EdgePoint(Vec2(screenPoint), screenSize, topLane);
     const Vec2 centre = screenSize / 2.0f;
     return {.isOnScreen = false, .position = edge, .arrowAngle = SignedAngle(ScreenUp, Vec3(edge - centre, 0.0f))};
 }
 
-Vec2 OffScreenTargetIndicatorView::EdgePoint(Vec2 point, Vec2 screenSize)
+Vec2 OffScreenTargetIndicatorView::EdgePoint(Vec2 point, Vec2 screenSize, float topLane)
 {
     const Vec2 centre = screenSize / 2.0f;
     const Vec2 delta = point - centre;
@@ -92,8 +93,8 @@ Vec2 OffScreenTargetIndicatorView::EdgePoint(Vec2 point, Vec2 screenSize)
     float y = centre.y + offset.y;
     if (y < OutOfSightBottomOffset) {
         y = OutOfSightBottomOffset;
-    } else if (y > screenSize.y - OutOfSightTopOffset) {
-        y = screenSize.y - OutOfSightTopOffset;
+    } else if (const float top = screenSize.y - std::max(OutOfSightTopOffset, topLane); y > top) {
+        y = top;
     }
     return {centre.x + offset.x, y};
 }

@@ -18,6 +18,9 @@ public:
     static constexpr float OutOfSightBottomOffset = 150.0f;
     /// Larger, to keep off the counters at the top.
     static constexpr float OutOfSightTopOffset = 170.0f;
+    /// In canvas units: the band at the top that a run's objectives take, which a marker keeps below on any screen,
+    /// however many pixels the canvas has.
+    static constexpr float RunPanelLane = 260.0f;
 
     struct Placement {
         bool isOnScreen = false;
@@ -31,9 +34,10 @@ public:
     void Init(Ref<OffScreenTargetIndicatorViewModel> viewModel);
 
     /// Where a marker goes for a target at this screen point (z: its depth ahead of the camera) on a screen this size.
-    [[nodiscard]] static Placement Place(Vec3 screenPoint, Vec2 screenSize);
+    /// It keeps below a band of `topLane` pixels at the top, where that is larger than its margin there.
+    [[nodiscard]] static Placement Place(Vec3 screenPoint, Vec2 screenSize, float topLane = 0.0f);
     /// Where the line from the centre to the point leaves the screen, less the margins.
-    [[nodiscard]] static Vec2 EdgePoint(Vec2 point, Vec2 screenSize);
+    [[nodiscard]] static Vec2 EdgePoint(Vec2 point, Vec2 screenSize, float topLane = 0.0f);
     /// In degrees, positive anticlockwise, about the screen's normal.
     [[nodiscard]] static float SignedAngle(Vec3 from, Vec3 to);
 
