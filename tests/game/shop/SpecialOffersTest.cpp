@@ -53,6 +53,7 @@ TEST_F(SpecialOffersTest, TheNoAdsOfferPopsUpOnceAfterAnInterstitialAndPausesThe
 {
     StartYard();
     EXPECT_FALSE(Offers().CanShowInUI(SpecialOffer::NoAds));
+    EXPECT_FALSE(WidgetQuery::FindByText("No Ads"));
     EndInterstitial();
     RunSeconds(1.5f);
     ASSERT_TRUE(OfferWindow());
@@ -70,6 +71,13 @@ TEST_F(SpecialOffersTest, TheNoAdsOfferPopsUpOnceAfterAnInterstitialAndPausesThe
     RunSeconds(2.0f);
     EXPECT_FALSE(OfferWindow());
     EXPECT_EQ(Saved("SpecialOffersShownPrefix_", SpecialOffer::NoAds), "1");
+
+    // A declined offer stays on the HUD until it is bought.
+    ASSERT_NO_FATAL_FAILURE(TapWidget(WidgetQuery::FindByText("No Ads")));
+    EXPECT_TRUE(Shop().WasNonConsumablePurchased(StoreProductName::NoAds));
+    EXPECT_EQ(Held(ItemId::SkipTimeTicket), 10);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(WidgetQuery::FindByText("No Ads"));
 }
 
 TEST_F(SpecialOffersTest, BuyingFromThePopUpDisablesAdsGivesTheTicketsAndResumes)
@@ -82,11 +90,26 @@ TEST_F(SpecialOffersTest, BuyingFromThePopUpDisablesAdsGivesTheTicketsAndResumes
     ASSERT_NO_FATAL_FAILURE(TapWidget(WidgetQuery::FindByText("$5.99")));
     RunSeconds(0.3f);
     EXPECT_TRUE(WidgetQuery::FindByText("Ads disabled!"));
+    EXPECT_TRUE(WidgetQuery::FindByName("FlyingIcon"));
     RunSeconds(1.5f);
     EXPECT_FALSE(OfferWindow());
     EXPECT_FALSE(Game::IsPaused());
     EXPECT_EQ(Held(ItemId::SkipTimeTicket), 10);
     EXPECT_FALSE(Offers().CanShowInUI(SpecialOffer::NoAds));
+}
+
+TEST_F(SpecialOffersTest, NoAdsWithoutATicketGiftShowsNoBonusAndFliesNothing)
+{
+    Configure(R"({"noAdsTicketsReward": 0})");
+    StartYard();
+    EndInterstitial();
+    RunSeconds(1.5f);
+    ASSERT_TRUE(OfferWindow());
+    EXPECT_FALSE(WidgetQuery::FindByName("Bonus"));
+    ASSERT_NO_FATAL_FAILURE(TapWidget(WidgetQuery::FindByText("$5.99")));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(WidgetQuery::FindByText("Ads disabled!"));
+    EXPECT_FALSE(WidgetQuery::FindByName("FlyingIcon"));
 }
 
 TEST_F(SpecialOffersTest, AnOfferWaitsForTheGameplayScreenAndKeepsWaitingOverARestart)
