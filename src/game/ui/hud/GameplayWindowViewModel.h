@@ -38,6 +38,12 @@ public:
     /// Once the no-ads offer has popped up, until it is bought.
     [[nodiscard]] const IReactiveProperty<bool>& IsNoAdsPurchaseAvailable() const { return _isNoAdsPurchaseAvailable; }
     [[nodiscard]] const IReactiveProperty<bool>& IsGameAdButtonVisible() const { return _isGameAdButtonVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsShopAvailable() const { return _isShopAvailable; }
+    /// Something in the shop is free or can be opened now.
+    [[nodiscard]] const IReactiveProperty<bool>& IsShopExclamationMarkAvailable() const
+    {
+        return _isShopExclamationMarkAvailable;
+    }
     [[nodiscard]] const IReactiveProperty<bool>& IsScavengeButtonVisible() const { return _isScavengeButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsScavengeExclamationMarkAvailable() const
     {
@@ -76,6 +82,7 @@ public:
     void HandleInput(Vec2 direction);
     void HandlePauseButtonClick();
     void HandleScavengeButtonClick();
+    void HandleShopButtonClick();
     void HandleNoAdsButtonClick();
 
 private:
@@ -85,6 +92,7 @@ private:
     void UpdateOffers();
     void UpdateNoAds();
     void UpdateScavenge();
+    void UpdateShopMark();
 
     IModelsHolder& _models;
     Gameplay::GameplaySessionModel& _session;
@@ -107,6 +115,8 @@ private:
     ReactiveProperty<bool> _isToolDamageOfferVisible;
     ReactiveProperty<bool> _isNoAdsPurchaseAvailable;
     ReactiveProperty<bool> _isGameAdButtonVisible;
+    ReactiveProperty<bool> _isShopAvailable;
+    ReactiveProperty<bool> _isShopExclamationMarkAvailable;
     ReactiveProperty<bool> _isScavengeButtonVisible;
     ReactiveProperty<bool> _isBattlePassVisible;
     ReactiveProperty<bool> _isScavengeExclamationMarkAvailable;

@@ -2,6 +2,12 @@
 
 #include "game/ui/shop/GetMoreItemsWindow.h"
 #include "game/ui/shop/ItemForeverBoostButton.h"
+#include "game/ui/shop/ShopPurchaseConfirmationWindow.h"
+#include "game/ui/shop/ShopWindow.h"
+#include "game/ui/shop/boosters/CPBoostersView.h"
+#include "game/ui/shop/cards/ShopItemView.h"
+#include "game/ui/shop/chests/ChestClaimWindow.h"
+#include "game/ui/shop/chests/ShopChestView.h"
 #include "game/ui/shop/offers/SpecialOfferWindow.h"
 
 namespace Dustreach::UI {
@@ -9,6 +15,8 @@ namespace Dustreach::UI {
 void RegisterShopUITypes()
 {
     Types::Register<GetItemsForAdView, GetItemsForDiamondsView, GetMoreItemsWindow, ItemForeverBoostButtonView>();
+    Types::Register<ShopElementRewardComponent, ShopItemView, ShopPurchaseConfirmationWindow, ShopWindow, ShopChestView,
+        ChestClaimAnimationView, ChestClaimWindow, CPBoosterView, CPBoostersView>();
     Types::Register<BonusView, SpecialOfferIconView, ToolOfferTweenAnimation, ShopSpecialOfferView,
         SpecialOfferWindow>();
 }
