@@ -17,6 +17,7 @@
 #include "game/ui/hud/resources/DynamicResourcesFlightDestinationComponent.h"
 #include "game/ui/hud/resources/ResourcesPanelView.h"
 #include "game/ui/hud/tasks/TaskView.h"
+#include "game/ui/shop/packs/ResourcesPackView.h"
 #include "ui-core/animations/MagnifyingGlassAnimationComponent.h"
 #include "ui-core/buttons/UIButton.h"
 
@@ -44,6 +45,8 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("expeditionTaskView", _expeditionTaskView);
     fields.Add("scavengeButton", _scavengeButton);
     fields.Add("noAdsButton", _noAdsButton);
+    fields.Add("resourcesPacksButton", _resourcesPacksButton);
+    fields.Add("resourcesPackView", _resourcesPackView);
     fields.Add("scavengeExclamationRect", _scavengeExclamationRect);
     fields.Add("scavengeMagnifyingGlassAnimation", _scavengeMagnifyingGlassAnimation);
     fields.Add("offScreenTargetIndicatorsView", _offScreenTargetIndicatorsView);
@@ -61,6 +64,7 @@ void GameplayWindow::OnCreate()
     _pauseButton->OnClick.Subscribe(this, [this] { _viewModel->HandlePauseButtonClick(); });
     _scavengeButton->OnClick.Subscribe(this, [this] { _viewModel->HandleScavengeButtonClick(); });
     _noAdsButton->OnClick.Subscribe(this, [this] { _viewModel->HandleNoAdsButtonClick(); });
+    _resourcesPacksButton->OnClick.Subscribe(this, [this] { _viewModel->HandleResourcesPacksButtonClick(); });
 }
 
 void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
@@ -72,6 +76,14 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
         _viewModel->CurrentTask(), this, [this](const Ref<TaskViewModel>& task) { _taskView->Init(task, *this); });
     bind.Active(_viewModel->ShowInputTutorial(), *_inputTutorial);
     bind.Active(_viewModel->IsNoAdsPurchaseAvailable(), _noAdsButton->Host());
+    bind.Active(_viewModel->IsResourcesPacksButtonVisible(), _resourcesPacksButton->Host());
+    // A card prepared while one shows is bound only when the offer comes back.
+    Subscribe(_viewModel->IsResourcesPackViewVisible(), this, [this](bool isVisible) {
+        _resourcesPackView->Host().SetActive(isVisible);
+        if (isVisible) {
+            _resourcesPackView->Init(_viewModel->ResourcesPack());
+        }
+    });
     bind.Active(_viewModel->IsToolDamageOfferVisible(), _toolDamageOfferView->Host());
     bind.Active(_viewModel->IsGameAdButtonVisible(), _gameAdButtonView->Host());
     _viewModel->DamageReceived.Subscribe(_damageReceivedView.Get(), &DamageReceivedView::Show);

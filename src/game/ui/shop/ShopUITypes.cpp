@@ -3,6 +3,7 @@
 #include "game/ui/shop/GetMoreItemsWindow.h"
 #include "game/ui/shop/ItemForeverBoostButton.h"
 #include "game/ui/shop/offers/SpecialOfferWindow.h"
+#include "game/ui/shop/packs/ResourcesPacksWindow.h"
 
 namespace Dustreach::UI {
 
@@ -11,6 +12,7 @@ void RegisterShopUITypes()
     Types::Register<GetItemsForAdView, GetItemsForDiamondsView, GetMoreItemsWindow, ItemForeverBoostButtonView>();
     Types::Register<BonusView, SpecialOfferIconView, ToolOfferTweenAnimation, ShopSpecialOfferView,
         SpecialOfferWindow>();
+    Types::Register<ResourcesPackItemView, ResourcesPackView, ResourcesPacksWindow>();
 }
 
 }
