@@ -24,6 +24,7 @@
 #include "game/shop/offers/SpecialOffersSettings.h"
 #include "game/shop/packs/CPBoostersSettings.h"
 #include "game/ui/hud/features/NewFeatureButtonSettings.h"
+#include "game/ui/shop/ShopUIBackgroundSettings.h"
 #include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/world/enemies/EnemiesSettings.h"
 #include "game/world/horse/HorseModel.h"
@@ -63,6 +64,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<NewFeatureButtonSettings> newFeatures{"new-features"};
     SettingsFile<CompanionsSettings> companions{"companions"};
     SettingsFile<CPBoostersSettings> powerPacks{"power-packs"};
+    SettingsFile<ShopUIBackgroundSettings> shopUIBackground{"shop-ui-background"};
     SettingsFile<SpecialOffersSettings> specialOffers{"special-offers"};
     SettingsFile<UpgradableObjectsSettings> upgradableObjects{"upgradable-objects"};
     SettingsFile<DestructibleObjectsHealthSettings> destructiblesHealth{"destructibles-health"};
@@ -112,6 +114,7 @@ const PerksSettings& Collection::Perks() const { return _files->perks.record; }
 const NewFeatureButtonSettings& Collection::GetNewFeatureButtonSettings() const { return _files->newFeatures.record; }
 const CompanionsSettings& Collection::Companions() const { return _files->companions.record; }
 const CPBoostersSettings& Collection::CPBoosters() const { return _files->powerPacks.record; }
+const ShopUIBackgroundSettings& Collection::ShopUIBackground() const { return _files->shopUIBackground.record; }
 const SpecialOffersSettings& Collection::SpecialOffers() const { return _files->specialOffers.record; }
 const UpgradableObjectsSettings& Collection::UpgradableObjects() const { return _files->upgradableObjects.record; }
 // clang-format on

@@ -42,7 +42,8 @@ protected:
     {
         Get<UIModel>().ShowWindow<LowStatWindow>(
             &Get<UIModel>(), ShowInHierarchyStrategy::OnTop, [this, required](LowStatWindow& window) {
-                window.Init(Make<LowCombatPowerStatWindowViewModel>(Inventory(), Settings(), Get<UIModel>(), required));
+                window.Init(Make<LowCombatPowerStatWindowViewModel>(
+                    Inventory(), Settings(), Get<UIModel>(), Get<UIFacadeModel>(), required));
             });
         RunSeconds(0.6f);
     }

@@ -5,6 +5,7 @@
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
+#include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/shop/ItemForeverBoostButton.h"
 #include "support/ItemsTest.h"
 
@@ -25,7 +26,7 @@ protected:
             &_owner, ShowInHierarchyStrategy::OnTop, [this, item, required](GetMoreItemsWindow& window) {
                 window.Init(
                     Make<GetMoreItemsWindowViewModel>(item, required, AdPlacement::rew_GetResourcesForExpedition,
-                        Settings(), Inventory(), Get<UIModel>(), Get<PlexoraModel>()));
+                        Settings(), Inventory(), Get<UIModel>(), Get<PlexoraModel>(), Get<UIFacadeModel>()));
             });
         RunSeconds(1.0f);
         ASSERT_TRUE(IsOpen());

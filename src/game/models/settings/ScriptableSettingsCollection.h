@@ -29,6 +29,7 @@ struct NewFeatureButtonSettings;
 struct SpecialOffersSettings;
 class PerksSettings;
 struct ScenesSettings;
+class ShopUIBackgroundSettings;
 struct TasksSettings;
 class UpgradableObjectsSettings;
 struct VisualEffectsSettings;
@@ -63,6 +64,7 @@ public:
     [[nodiscard]] const GatheringToolsSettings& GatheringTools() const;
     [[nodiscard]] const NewFeatureButtonSettings& GetNewFeatureButtonSettings() const;
     [[nodiscard]] const CPBoostersSettings& CPBoosters() const;
+    [[nodiscard]] const ShopUIBackgroundSettings& ShopUIBackground() const;
     [[nodiscard]] const SpecialOffersSettings& SpecialOffers() const;
     [[nodiscard]] const GameAdSettings& GameAds() const;
     [[nodiscard]] const MailmanSettings& Mailman() const;

@@ -43,6 +43,8 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("dynamicInventoryFlightDestination", _dynamicInventoryFlightDestination);
     fields.Add("expeditionView", _expeditionView);
     fields.Add("expeditionTaskView", _expeditionTaskView);
+    fields.Add("shopButton", _shopButton);
+    fields.Add("shopExclamationRect", _shopExclamationRect);
     fields.Add("scavengeButton", _scavengeButton);
     fields.Add("noAdsButton", _noAdsButton);
     fields.Add("resourcesPacksButton", _resourcesPacksButton);
@@ -62,6 +64,7 @@ void GameplayWindow::OnCreate()
         _craftingItemsView->OnJoystickInput();
     });
     _pauseButton->OnClick.Subscribe(this, [this] { _viewModel->HandlePauseButtonClick(); });
+    _shopButton->OnClick.Subscribe(this, [this] { _viewModel->HandleShopButtonClick(); });
     _scavengeButton->OnClick.Subscribe(this, [this] { _viewModel->HandleScavengeButtonClick(); });
     _noAdsButton->OnClick.Subscribe(this, [this] { _viewModel->HandleNoAdsButtonClick(); });
     _resourcesPacksButton->OnClick.Subscribe(this, [this] { _viewModel->HandleResourcesPacksButtonClick(); });
@@ -87,6 +90,8 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
     bind.Active(_viewModel->IsToolDamageOfferVisible(), _toolDamageOfferView->Host());
     bind.Active(_viewModel->IsGameAdButtonVisible(), _gameAdButtonView->Host());
     _viewModel->DamageReceived.Subscribe(_damageReceivedView.Get(), &DamageReceivedView::Show);
+    bind.Active(_viewModel->IsShopAvailable(), _shopButton->Host());
+    bind.Active(_viewModel->IsShopExclamationMarkAvailable(), *_shopExclamationRect);
     bind.Active(_viewModel->IsScavengeButtonVisible(), _scavengeButton->Host());
     Subscribe(_viewModel->IsBattlePassVisible(), this, [this](bool isVisible) {
         _battlePassView->Host().SetActive(isVisible);

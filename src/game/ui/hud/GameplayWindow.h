@@ -66,6 +66,8 @@ private:
     Handle<DynamicResourcesFlightDestinationComponent> _dynamicInventoryFlightDestination;
     Handle<ExpeditionView> _expeditionView;
     Handle<ExpeditionTaskView> _expeditionTaskView;
+    Handle<UIButton> _shopButton;
+    Handle<SceneObject> _shopExclamationRect;
     Handle<UIButton> _scavengeButton;
     Handle<UIButton> _noAdsButton;
     Handle<UIButton> _resourcesPacksButton;

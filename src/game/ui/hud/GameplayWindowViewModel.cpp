@@ -23,6 +23,7 @@
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
 #include "game/models/settings/BoostersRemoteSettings.h"
+#include "game/shop/ShopRemoteSettings.h"
 #include "game/shop/StoreModel.h"
 #include "game/shop/offers/SpecialOffersModel.h"
 #include "game/shop/packs/ResourcesPacksSettings.h"
@@ -87,11 +88,15 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
     }
     UpdateNoAds();
     UpdateOffers();
+    UpdateShopMark();
     UpdateTutorial();
 
     _session.CurrentTaskChanged.Subscribe(this, &GameplayWindowViewModel::HandleTaskChanged);
     models.Get<TimeModel>().FrameTick.Subscribe(this, &GameplayWindowViewModel::ShowTaskIfDue);
-    models.Get<TimeModel>().SecondsTick.Subscribe(this, &GameplayWindowViewModel::UpdateScavenge);
+    models.Get<TimeModel>().SecondsTick.Subscribe(this, [this] {
+        UpdateShopMark();
+        UpdateScavenge();
+    });
     models.Get<StoreModel>().PurchaseCompleted.Subscribe(this, [this](const StoreProduct& product) {
         if (product.category == StoreProductCategory::NoAds) {
             UpdateNoAds();
@@ -158,6 +163,11 @@ void GameplayWindowViewModel::HandlePauseButtonClick()
 void GameplayWindowViewModel::HandleScavengeButtonClick()
 {
     _models.Get<UIFacadeModel>().ShowScavengeWindow(ShowInHierarchyStrategy::OnTop);
+}
+
+void GameplayWindowViewModel::HandleShopButtonClick()
+{
+    _models.Get<UIFacadeModel>().ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::None);
 }
 
 void GameplayWindowViewModel::HandleTaskChanged()
@@ -269,11 +279,25 @@ void GameplayWindowViewModel::UpdateOffers()
     _isGameAdButtonVisible.SetValue(!isInRun && _session.CurrentTask()
         && std::ranges::count(tasksWithAds, _session.CurrentAbsoluteTaskNumber()) > 0);
 
+    _isShopAvailable.SetValue(!isInRun && HasReachedTask(_session, remote.Shop().TaskToShowShopButton()));
     _isScavengeButtonVisible.SetValue(
         !isInRun && HasReachedTask(_session, remote.Scavenge().TaskToShowScavengeButton()));
     _isBattlePassVisible.SetValue(
         _battlePass && !isInRun && HasReachedTask(_session, remote.BattlePass().TaskToShowBattlePassButton()));
     UpdateScavenge();
+}
+
+void GameplayWindowViewModel::UpdateShopMark()
+{
+    // Without a task the badge counts as at the first one.
+    const int task = _session.CurrentTask() ? _session.CurrentAbsoluteTaskNumber() : 0;
+    const ShopCategoriesUnlockSettings& unlocks =
+        _models.Get<SettingsModel>().Remote().Shop().TasksToUnlockShopCategories();
+    const SoftPurchasesManager& shop = _models.Get<StoreModel>().SoftPurchases();
+    _isShopExclamationMarkAvailable.SetValue(
+        (shop.Chests().HasAvailableUserActions() && task >= unlocks.Get(ShopCategory::Chests))
+        || (shop.Coins().HasAvailableUserActions() && task >= unlocks.Get(ShopCategory::Coins))
+        || (shop.DailyDeals().HasAvailableUserActions() && task >= unlocks.Get(ShopCategory::DailyDeals)));
 }
 
 void GameplayWindowViewModel::UpdateScavenge()

@@ -51,6 +51,12 @@ public:
     /// Once the no-ads offer has popped up, until it is bought.
     [[nodiscard]] const IReactiveProperty<bool>& IsNoAdsPurchaseAvailable() const { return _isNoAdsPurchaseAvailable; }
     [[nodiscard]] const IReactiveProperty<bool>& IsGameAdButtonVisible() const { return _isGameAdButtonVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsShopAvailable() const { return _isShopAvailable; }
+    /// Something in the shop is free or can be opened now.
+    [[nodiscard]] const IReactiveProperty<bool>& IsShopExclamationMarkAvailable() const
+    {
+        return _isShopExclamationMarkAvailable;
+    }
     [[nodiscard]] const IReactiveProperty<bool>& IsScavengeButtonVisible() const { return _isScavengeButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsScavengeExclamationMarkAvailable() const
     {
@@ -89,6 +95,7 @@ public:
     void HandleInput(Vec2 direction);
     void HandlePauseButtonClick();
     void HandleScavengeButtonClick();
+    void HandleShopButtonClick();
     void HandleNoAdsButtonClick();
     void HandleResourcesPacksButtonClick();
 
@@ -101,6 +108,7 @@ private:
     void SubscribeToBuildings();
     void UpdateResourcesPackOffer(Gameplay::UpgradableObjectId id, bool isInteracting);
     void UpdateScavenge();
+    void UpdateShopMark();
 
     IModelsHolder& _models;
     Gameplay::GameplaySessionModel& _session;
@@ -126,6 +134,8 @@ private:
     ReactiveProperty<bool> _isResourcesPackViewVisible;
     ReactiveProperty<bool> _isResourcesPacksButtonVisible;
     ReactiveProperty<bool> _isGameAdButtonVisible;
+    ReactiveProperty<bool> _isShopAvailable;
+    ReactiveProperty<bool> _isShopExclamationMarkAvailable;
     ReactiveProperty<bool> _isScavengeButtonVisible;
     ReactiveProperty<bool> _isBattlePassVisible;
     ReactiveProperty<bool> _isScavengeExclamationMarkAvailable;
