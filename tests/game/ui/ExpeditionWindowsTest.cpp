@@ -15,6 +15,7 @@
 #include "game/ui/hud/GameplayWindow.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/shop/GetMoreItemsWindow.h"
+#include "game/ui/shop/ShopWindow.h"
 #include "support/YardTest.h"
 #include "ui-core/buttons/UIButton.h"
 
@@ -91,6 +92,13 @@ TEST_F(ExpeditionWindowsTest, TheLowStatWindowComparesPowerAndClosesFromEitherBa
         RunSeconds(0.6f);
         EXPECT_FALSE(Get<UIModel>().GetWindow<LowStatWindow>()) << onTheFrame;
     }
+    // The offers stand in the shop, which takes the window's place.
+    ShowLowStat(987.5f);
+    EXPECT_TRUE(Shows("Get better loot from the Shop"));
+    Tap("SeeOffers");
+    RunSeconds(1.0f);
+    EXPECT_FALSE(Get<UIModel>().GetWindow<LowStatWindow>());
+    EXPECT_TRUE(Get<UIModel>().GetWindow<ShopWindow>());
 }
 
 TEST_F(ExpeditionWindowsTest, TheHudOffersExpeditionsFromTheLocationsTaskAndBadgesOnlyWhatCanBePlayed)

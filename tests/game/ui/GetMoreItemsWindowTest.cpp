@@ -7,6 +7,7 @@
 #include "game/shop/StoreModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/shop/ItemForeverBoostButton.h"
+#include "game/ui/shop/ShopWindow.h"
 #include "support/ItemsTest.h"
 
 namespace {
@@ -87,6 +88,11 @@ TEST_F(GetMoreItemsWindowTest, GemsBuyEnergyWhileTheyLastAndTheBarFollowsEveryCh
     RunFrames(2);
     EXPECT_TRUE(Shows("15/30"));
     EXPECT_TRUE(IsOpen());
+    // Short of gems, the price leads to the shop's.
+    Tap("Price");
+    RunSeconds(1.0f);
+    EXPECT_TRUE(Get<UIModel>().GetWindow<ShopWindow>());
+    EXPECT_EQ(Held(ItemId::Gems), 50);
 }
 
 TEST_F(GetMoreItemsWindowTest, ABoostIsBoughtOnceAndStaysBought)

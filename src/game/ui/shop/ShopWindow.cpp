@@ -8,6 +8,7 @@
 #include "game/ui/hud/resources/ResourcesPanelView.h"
 #include "game/ui/shop/cards/ShopItemView.h"
 #include "game/ui/shop/chests/ShopChestView.h"
+#include "game/ui/shop/offers/ShopSpecialOfferView.h"
 
 namespace Dustreach::UI {
 
@@ -33,6 +34,7 @@ void ShopWindow::Describe(Fields& fields)
     fields.Add("dynamicResourceFlightDestination", _dynamicResourceFlightDestination);
     fields.Add("shopItemTemplate", _shopItemTemplate);
     fields.Add("shopChestTemplate", _shopChestTemplate);
+    fields.Add("shopSpecialOfferTemplate", _shopSpecialOfferTemplate);
     fields.Add("gemContainer", _gemContainer);
     fields.Add("coinContainer", _coinContainer);
     fields.Add("chestContainer", _chestContainer);
@@ -82,9 +84,16 @@ void ShopWindow::OnBound()
     Subscribe(_viewModel->AllDailyDealViewModels(), this, [this](const ShopWindowViewModel::Cards& deals) {
         FillSection(_dailyDealViewInstances, deals, *_dailyDealsContainer);
     });
-    for (SceneObject* waiting : {_specialOfferContainer.Get(), _cpBoostersContainer.Get()}) {
-        waiting->SetActive(false);
-    }
+    Subscribe(
+        _viewModel->AllSpecialOfferViewModels(), this, [this](const std::vector<Ref<SpecialOfferViewModel>>& offers) {
+            _specialOfferContainer->SetActive(!offers.empty());
+            _specialOfferViewInstances.Show(offers, *_shopSpecialOfferTemplate,
+                *_specialOfferContainer->FindDescendant("Cards"),
+                [this](ShopSpecialOfferView& view, const Ref<SpecialOfferViewModel>& offer) {
+                    view.Init(offer, *this, _scrollView.Get(), _resourcePanelView.Get(), _windowRect.Get());
+                });
+        });
+    _cpBoostersContainer->SetActive(false);
 }
 
 void ShopWindow::FillSection(

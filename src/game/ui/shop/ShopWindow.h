@@ -17,6 +17,7 @@ class DynamicResourcesFlightDestinationComponent;
 class ResourcesPanelView;
 class ShopChestView;
 class ShopItemView;
+class ShopSpecialOfferView;
 
 /// The shop: a column of sections under the player's currencies, each filled with its cards.
 class ShopWindow final : public BoundWindow<ShopWindowViewModel>, public IResourcesFlightDestinationProvider {
@@ -50,6 +51,7 @@ private:
     Handle<DynamicResourcesFlightDestinationComponent> _dynamicResourceFlightDestination;
     Asset<Template> _shopItemTemplate;
     Asset<Template> _shopChestTemplate;
+    Asset<Template> _shopSpecialOfferTemplate;
     Handle<SceneObject> _gemContainer;
     Handle<SceneObject> _coinContainer;
     Handle<SceneObject> _chestContainer;
@@ -63,6 +65,7 @@ private:
     ViewList<ShopItemView> _ticketViewInstances;
     ViewList<ShopItemView> _dailyDealViewInstances;
     ViewList<ShopChestView> _chestViewInstances;
+    ViewList<ShopSpecialOfferView> _specialOfferViewInstances;
     ShopCategory _scrollToCategory = ShopCategory::None;
     Tween _scrollTween;
 };

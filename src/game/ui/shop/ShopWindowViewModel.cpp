@@ -7,6 +7,7 @@
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
+#include "game/shop/offers/SpecialOffersModel.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/shop/ShopWindow.h"
 #include "game/ui/shop/cards/ShopCurrencyItemViewModels.h"
@@ -61,12 +62,44 @@ ShopWindowViewModel::ShopWindowViewModel(IModelsHolder& models)
         _showNoTicketProduct.SetValue(_tickets.empty());
     }
 
+    BuildSpecialOffers();
     BuildDailyDeals();
     UpdateTimers();
     _time.SecondsTick.Subscribe(this, &ShopWindowViewModel::UpdateTimers);
     _store.SoftPurchases().DailyDeals().Renewed.Subscribe(this, &ShopWindowViewModel::BuildDailyDeals);
+    _store.PurchaseCompleted.Subscribe(this, &ShopWindowViewModel::CheckSpecialOfferPurchase);
     _store.OnFirstTimePurchaseConsumed.Subscribe(
         this, [this] { _allFirstTimePurchaseConsumed.SetValue(_store.HasPurchasedAllGemProducts()); });
+}
+
+void ShopWindowViewModel::BuildSpecialOffers()
+{
+    const auto* offers = _models.Find<SpecialOffersModel>();
+    std::vector<Ref<SpecialOfferViewModel>> cards;
+    for (const SpecialOffer offer : offers ? EnumValues<SpecialOffer>() : std::vector<SpecialOffer>()) {
+        const StoreProductName product = offers->GetProductNameFromOffer(offer);
+        _purchasedSpecialOffers.try_emplace(product, _store.WasNonConsumablePurchased(product));
+        if (!IsCategoryUnlocked(ShopCategory::SpecialOffers) || !offers->CanShowInUI(offer)) {
+            continue;
+        }
+        const ISpecialOfferInfo* info = offers->GetSpecialOfferInfo(offer);
+        if (auto card =
+                SpecialOfferViewModel::Create(offer, info ? info->GetResourcesPack() : nullptr, _models.Get<UIModel>(),
+                    _models.Get<SettingsModel>(), _store, &_models.Get<FlyingResourcesFacadeModel>())) {
+            cards.push_back(std::move(card));
+        }
+    }
+    _specialOffers.SetValue(std::move(cards));
+}
+
+void ShopWindowViewModel::CheckSpecialOfferPurchase(const StoreProduct& product)
+{
+    const auto found = _purchasedSpecialOffers.find(product.name);
+    if (found == _purchasedSpecialOffers.end() || found->second == _store.HasAlreadyPurchased(product.name)) {
+        return;
+    }
+    BuildSpecialOffers();
+    found->second = _store.HasAlreadyPurchased(product.name);
 }
 
 void ShopWindowViewModel::BuildDailyDeals()
@@ -117,6 +150,7 @@ void ShopWindowViewModel::Dispose()
     _time.SecondsTick.Unsubscribe(this);
     _store.OnFirstTimePurchaseConsumed.Unsubscribe(this);
     _store.SoftPurchases().DailyDeals().Renewed.Unsubscribe(this);
+    _store.PurchaseCompleted.Unsubscribe(this);
     _resourcePanel->Dispose();
 }
 

@@ -6,6 +6,7 @@
 #include "game/ui/hud/resources/ResourcesPanelViewModel.h"
 #include "game/ui/shop/cards/ShopItemViewModel.h"
 #include "game/ui/shop/chests/ShopChestViewModel.h"
+#include "game/ui/shop/offers/SpecialOfferViewModel.h"
 
 namespace Dustreach {
 class IModelsHolder;
@@ -39,6 +40,11 @@ public:
     }
     /// Made again when the deals renew.
     [[nodiscard]] const IReactiveProperty<Cards>& AllDailyDealViewModels() const { return _dailyDeals; }
+    /// Made again when an offer's product has been bought.
+    [[nodiscard]] const IReactiveProperty<std::vector<Ref<SpecialOfferViewModel>>>& AllSpecialOfferViewModels() const
+    {
+        return _specialOffers;
+    }
     [[nodiscard]] const Cards& AllGemViewModels() const { return _gems; }
     [[nodiscard]] const Cards& AllCoinViewModels() const { return _coins; }
     [[nodiscard]] const Cards& AllTicketViewModels() const { return _tickets; }
@@ -54,6 +60,8 @@ public:
 private:
     void UpdateTimers();
     void BuildDailyDeals();
+    void BuildSpecialOffers();
+    void CheckSpecialOfferPurchase(const StoreProduct& product);
 
     IModelsHolder& _models;
     StoreModel& _store;
@@ -64,6 +72,9 @@ private:
     Cards _tickets;
     std::vector<Ref<ShopChestViewModel>> _chests;
     ReactiveProperty<Cards> _dailyDeals;
+    ReactiveProperty<std::vector<Ref<SpecialOfferViewModel>>> _specialOffers;
+    /// Whether each offer's product was bought when the list was last made.
+    std::map<StoreProductName, bool> _purchasedSpecialOffers;
     ReactiveProperty<bool> _allFirstTimePurchaseConsumed;
     ReactiveProperty<bool> _showNoGemProduct;
     ReactiveProperty<bool> _showNoTicketProduct;
