@@ -20,6 +20,7 @@
 #include "game/items/equipment/EquipmentBalanceSettings.h"
 #include "game/items/perks/PerksSettings.h"
 #include "game/items/tools/GatheringToolsSettings.h"
+#include "game/meta/missions/DailyMissionsSettings.h"
 #include "game/meta/pass/BattlePassSettings.h"
 #include "game/shop/offers/SpecialOffersSettings.h"
 #include "game/shop/packs/CPBoostersSettings.h"
@@ -76,6 +77,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<ExpeditionsSettings> expeditions{"expeditions"};
     SettingsFile<AlienMinesSettings> alienMines{"alien-mines"};
     SettingsFile<BattlePass::BattlePassesLocalSettings> battlePasses{"battle-passes"};
+    SettingsFile<DailyMissions::DailyMissionsLocalSettings> dailyMissions{"daily-missions"};
 };
 
 ScriptableSettingsCollection::ScriptableSettingsCollection()
@@ -97,6 +99,7 @@ const GlobalTintSettings& Collection::GlobalTint() const { return _files->global
 const ExpeditionsSettings& Collection::Expeditions() const { return _files->expeditions.record; }
 const AlienMinesSettings& Collection::AlienMines() const { return _files->alienMines.record; }
 const BattlePass::BattlePassesLocalSettings& Collection::BattlePasses() const { return _files->battlePasses.record; }
+const DailyMissions::DailyMissionsLocalSettings& Collection::DailyMissions() const { return _files->dailyMissions.record; }
 const TasksSettings& Collection::Tasks() const { return _files->tasks.record; }
 const GameAdSettings& Collection::GameAds() const { return _files->gameAds.record; }
 const ItemsSettings& Collection::Items() const { return _files->items.record; }

@@ -36,6 +36,9 @@ struct VisualEffectsSettings;
 namespace BattlePass {
 class BattlePassesLocalSettings;
 }
+namespace DailyMissions {
+class DailyMissionsLocalSettings;
+}
 
 /// The designers' settings, all read at start-up. Include the header of the one that you use.
 /// Every feature's settings are only declared here; game/boot/ reads them, as the one place that knows every feature.
@@ -74,6 +77,7 @@ public:
     [[nodiscard]] const ExpeditionsSettings& Expeditions() const;
     [[nodiscard]] const AlienMinesSettings& AlienMines() const;
     [[nodiscard]] const BattlePass::BattlePassesLocalSettings& BattlePasses() const;
+    [[nodiscard]] const DailyMissions::DailyMissionsLocalSettings& DailyMissions() const;
 
 private:
     struct Files;

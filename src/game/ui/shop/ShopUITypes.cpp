@@ -4,6 +4,7 @@
 #include "game/ui/shop/ItemForeverBoostButton.h"
 #include "game/ui/shop/ShopPurchaseConfirmationWindow.h"
 #include "game/ui/shop/ShopWindow.h"
+#include "game/ui/shop/boosters/CPBoostersView.h"
 #include "game/ui/shop/cards/ShopItemView.h"
 #include "game/ui/shop/chests/ChestClaimWindow.h"
 #include "game/ui/shop/chests/ShopChestView.h"
@@ -16,7 +17,7 @@ void RegisterShopUITypes()
 {
     Types::Register<GetItemsForAdView, GetItemsForDiamondsView, GetMoreItemsWindow, ItemForeverBoostButtonView>();
     Types::Register<ShopElementRewardComponent, ShopItemView, ShopPurchaseConfirmationWindow, ShopWindow, ShopChestView,
-        ChestClaimAnimationView, ChestClaimWindow>();
+        ChestClaimAnimationView, ChestClaimWindow, CPBoosterView, CPBoostersView>();
     Types::Register<BonusView, SpecialOfferIconView, ToolOfferTweenAnimation, ShopSpecialOfferView,
         SpecialOfferWindow>();
     Types::Register<ResourcesPackItemView, ResourcesPackView, ResourcesPacksWindow>();

@@ -6,6 +6,7 @@
 #include "game/ui/PartBinder.h"
 #include "game/ui/hud/resources/DynamicResourcesFlightDestinationComponent.h"
 #include "game/ui/hud/resources/ResourcesPanelView.h"
+#include "game/ui/shop/boosters/CPBoostersView.h"
 #include "game/ui/shop/cards/ShopItemView.h"
 #include "game/ui/shop/chests/ShopChestView.h"
 #include "game/ui/shop/offers/ShopSpecialOfferView.h"
@@ -42,6 +43,7 @@ void ShopWindow::Describe(Fields& fields)
     fields.Add("dailyDealsContainer", _dailyDealsContainer);
     fields.Add("ticketsContainer", _ticketsContainer);
     fields.Add("cpBoostersContainer", _cpBoostersContainer);
+    fields.Add("cpBoostersView", _cpBoostersView);
 }
 
 void ShopWindow::OnCreate()
@@ -93,7 +95,12 @@ void ShopWindow::OnBound()
                     view.Init(offer, *this, _scrollView.Get(), _resourcePanelView.Get(), _windowRect.Get());
                 });
         });
-    _cpBoostersContainer->SetActive(false);
+    const bool hasPacks = !_viewModel->CPBoosters()->BoostersViewModels().empty();
+    _cpBoostersContainer->SetActive(hasPacks);
+    if (hasPacks) {
+        _cpBoostersView->Init(_viewModel->CPBoosters(), *this, _scrollView.Get(),
+            Handle<IDynamicResourcesFlightDestination>(_dynamicResourceFlightDestination.Get()));
+    }
 }
 
 void ShopWindow::FillSection(

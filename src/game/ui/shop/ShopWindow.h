@@ -13,6 +13,7 @@ class Text;
 
 namespace Dustreach::UI {
 
+class CPBoostersView;
 class DynamicResourcesFlightDestinationComponent;
 class ResourcesPanelView;
 class ShopChestView;
@@ -59,6 +60,7 @@ private:
     Handle<SceneObject> _dailyDealsContainer;
     Handle<SceneObject> _ticketsContainer;
     Handle<SceneObject> _cpBoostersContainer;
+    Handle<CPBoostersView> _cpBoostersView;
 
     ViewList<ShopItemView> _gemViewInstances;
     ViewList<ShopItemView> _coinViewInstances;

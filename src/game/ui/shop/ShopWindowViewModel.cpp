@@ -28,6 +28,7 @@ ShopWindowViewModel::ShopWindowViewModel(IModelsHolder& models)
     : _models(models)
     , _store(models.Get<StoreModel>())
     , _time(models.Get<TimeModel>())
+    , _cpBoosters(Make<CPBoostersViewModel>(models, IsCategoryUnlocked(ShopCategory::CPBoosters)))
     , _resourcePanel(Make<ResourcesPanelViewModel>(
           models, ResourcesPanelOptions{.categories = {ItemCategory::Currency}, .itemsToExclude = {ItemId::Crystal}}))
 {
@@ -152,6 +153,7 @@ void ShopWindowViewModel::Dispose()
     _store.SoftPurchases().DailyDeals().Renewed.Unsubscribe(this);
     _store.PurchaseCompleted.Unsubscribe(this);
     _resourcePanel->Dispose();
+    _cpBoosters->Dispose();
 }
 
 }

@@ -4,6 +4,7 @@
 #include "framework/reactive/ViewModel.h"
 #include "game/shop/ShopRemoteSettings.h"
 #include "game/ui/hud/resources/ResourcesPanelViewModel.h"
+#include "game/ui/shop/boosters/CPBoostersViewModel.h"
 #include "game/ui/shop/cards/ShopItemViewModel.h"
 #include "game/ui/shop/chests/ShopChestViewModel.h"
 #include "game/ui/shop/offers/SpecialOfferViewModel.h"
@@ -45,6 +46,7 @@ public:
     {
         return _specialOffers;
     }
+    [[nodiscard]] const Ref<CPBoostersViewModel>& CPBoosters() const { return _cpBoosters; }
     [[nodiscard]] const Cards& AllGemViewModels() const { return _gems; }
     [[nodiscard]] const Cards& AllCoinViewModels() const { return _coins; }
     [[nodiscard]] const Cards& AllTicketViewModels() const { return _tickets; }
@@ -66,6 +68,7 @@ private:
     IModelsHolder& _models;
     StoreModel& _store;
     TimeModel& _time;
+    Ref<CPBoostersViewModel> _cpBoosters;
     Ref<ResourcesPanelViewModel> _resourcePanel;
     Cards _gems;
     Cards _coins;
