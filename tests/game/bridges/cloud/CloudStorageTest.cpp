@@ -4,7 +4,9 @@
 #include "engine/platform/ServiceSettings.h"
 #include "game/bridges/cloud/CloudModelSaveData.h"
 #include "game/flow/PersistentModelsHolder.h"
+#include "game/models/UIModel.h"
 #include "game/models/saving/DataGroup.h"
+#include "game/ui/cloud/CloudSaveConflictResolveWindow.h"
 #include "support/GameTest.h"
 #include "support/RunningGameServer.h"
 
@@ -212,6 +214,27 @@ TEST_F(CloudStorageTest, WhileThePlayerChoosesSyncsWaitAndTheChoiceDecides)
     EXPECT_FALSE(_storage->IsInitialSyncDelayed());
 }
 
+TEST_F(CloudStorageTest, AConflictWindowClosedWithoutAChoiceComesBackWithTheNextSync)
+{
+    SignIn();
+    PutCloudSave(LocalSaveWith(DataGroup::GlobalProgressModel, "CurrentSceneIndex", "3"));
+    auto& ui = GetGame().PersistentModels().Get<UIModel>();
+    const auto isOpen = [&ui] { return ui.GetWindow<UI::CloudSaveConflictResolveWindow>() != nullptr; };
+    SyncOnce(true);
+    ASSERT_TRUE(Await(isOpen));
+
+    ui.HideWindow<UI::CloudSaveConflictResolveWindow>();
+    ASSERT_TRUE(Await([&] { return !isOpen(); }));
+    EXPECT_FALSE(_storage->PendingConflict());
+    EXPECT_TRUE(_storage->IsInitialSyncDelayed());
+    EXPECT_EQ(Field(*CloudSave(), DataGroup::GlobalProgressModel, "CurrentSceneIndex"), "3") << "nothing uploaded";
+
+    SyncOnce(false);
+    EXPECT_TRUE(_storage->PendingConflict()) << "still the initial sync";
+    EXPECT_TRUE(Await(isOpen));
+    EXPECT_THAT(_applied, IsEmpty());
+}
+
 TEST_F(CloudStorageTest, ASyncWithNoGameplayStatePutsOffItsInitialMark)
 {
     _storage->Login();
@@ -235,13 +258,16 @@ TEST_F(CloudStorageTest, RefusedSyncsFailAndLeaveTheRunningOneItsMark)
     EXPECT_FALSE(_storage->IsInitialSyncDelayed());
 
     SignIn();
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Success))
+        << "with no sync to follow it, the sign-in reports its own end";
+    _finished.clear();
     _storage->Sync([](std::optional<GameSave>) {}, false, false);
     ASSERT_TRUE(_storage->IsSyncInProgress());
     _storage->Sync([](std::optional<GameSave>) {}, false, false);
-    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Fail));
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail));
     EXPECT_TRUE(_storage->IsSyncInProgress()) << "only the sync that set the mark clears it";
     ASSERT_TRUE(Await([this] { return !_storage->IsSyncInProgress(); }));
-    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Fail, CloudSyncState::Success));
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Success));
 }
 
 TEST_F(CloudStorageTest, AnUnreadableCloudSaveIsNoneAndARefusedTokenSignsOut)
