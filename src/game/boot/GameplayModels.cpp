@@ -23,7 +23,9 @@
 #include "game/graphics/SceneGraphicsModel.h"
 #include "game/graphics/ShadersPrewarmModel.h"
 #include "game/items/InventoryModel.h"
+#include "game/items/RenewableItemsModel.h"
 #include "game/items/crafting/CraftModel.h"
+#include "game/meta/notifications/LocalNotificationsModel.h"
 #include "game/meta/statistics/DailyStatistics.h"
 #include "game/meta/statistics/StatisticsMonitoringModel.h"
 #include "game/models/SettingsModel.h"
@@ -83,6 +85,7 @@ ModelList GameplayModels()
         Async<CharacterAnimationModel>(),
         Async<ScavengeModel>(),
         Async<AnalyticsModel>(),
+        Async<LocalNotificationsModel>(),
         Async<NewFeatureModel>(),
         Async<StatisticsMonitoringModel>(),
         Async<WorldObjectsUIModel>(),

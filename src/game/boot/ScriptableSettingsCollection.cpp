@@ -20,6 +20,7 @@
 #include "game/items/equipment/EquipmentBalanceSettings.h"
 #include "game/items/perks/PerksSettings.h"
 #include "game/items/tools/GatheringToolsSettings.h"
+#include "game/meta/notifications/LocalNotificationsSettings.h"
 #include "game/meta/pass/BattlePassSettings.h"
 #include "game/shop/packs/CPBoostersSettings.h"
 #include "game/ui/hud/features/NewFeatureButtonSettings.h"
@@ -72,6 +73,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<ExpeditionsSettings> expeditions{"expeditions"};
     SettingsFile<AlienMinesSettings> alienMines{"alien-mines"};
     SettingsFile<BattlePass::BattlePassesLocalSettings> battlePasses{"battle-passes"};
+    SettingsFile<LocalNotificationsSettings> localNotifications{"local-notifications"};
 };
 
 ScriptableSettingsCollection::ScriptableSettingsCollection()
@@ -93,6 +95,7 @@ const GlobalTintSettings& Collection::GlobalTint() const { return _files->global
 const ExpeditionsSettings& Collection::Expeditions() const { return _files->expeditions.record; }
 const AlienMinesSettings& Collection::AlienMines() const { return _files->alienMines.record; }
 const BattlePass::BattlePassesLocalSettings& Collection::BattlePasses() const { return _files->battlePasses.record; }
+const LocalNotificationsSettings& Collection::LocalNotifications() const { return _files->localNotifications.record; }
 const TasksSettings& Collection::Tasks() const { return _files->tasks.record; }
 const GameAdSettings& Collection::GameAds() const { return _files->gameAds.record; }
 const ItemsSettings& Collection::Items() const { return _files->items.record; }
