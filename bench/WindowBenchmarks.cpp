@@ -18,6 +18,7 @@
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/items/perks/PerksWindow.h"
 #include "game/ui/pass/BattlePassWindow.h"
+#include "sdk/Plexora.h"
 
 #include <filesystem>
 
@@ -29,10 +30,14 @@ namespace {
 /// A new game on a folder of its own, loaded, with the intro stopped.
 class GameBenchRun {
 public:
-    GameBenchRun()
+    /// The overrides are laid over the remote configuration, in its shape.
+    explicit GameBenchRun(const Json& remoteConfig = {})
     {
         constexpr int plentyOfMegabytes = 8192;
         Device::SetMemoryMegabytes(plentyOfMegabytes, plentyOfMegabytes);
+        if (!remoteConfig.IsNull()) {
+            Plexora::OverrideConfig(remoteConfig);
+        }
         _game = Boot();
         while (!IsLoaded()) {
             _run.RunFrame();
@@ -177,5 +182,15 @@ void PassRows30(benchmark::State& state)
     ScrollEachFrame(state, run, run.TopList());
 }
 BENCHMARK(PassRows30)->Name("pass_rows_30");
+
+/// A frame of the shop with every section open from the first task, scrolled through them all.
+void ShopSections(benchmark::State& state)
+{
+    GameBenchRun run(Json().Set("game_config", Json().Set("tasksToUnlockShopCategories", std::string("{}"))));
+    run.Get<UIFacadeModel>().ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::None);
+    run.RunSeconds(1.0f);
+    ScrollEachFrame(state, run, run.TopList());
+}
+BENCHMARK(ShopSections)->Name("shop_sections");
 
 }

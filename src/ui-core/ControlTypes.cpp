@@ -12,6 +12,7 @@
 #include "ui-core/animations/ShakingButtonAnimation.h"
 #include "ui-core/animations/TwoFillersSlider.h"
 #include "ui-core/buttons/ClickablePanel.h"
+#include "ui-core/buttons/HiddenWhenCovered.h"
 #include "ui-core/buttons/UITogglesGroup.h"
 #include "ui-core/layout/CustomGridLayoutGroup.h"
 #include "ui-core/layout/SafeArea.h"
@@ -26,7 +27,7 @@ void RegisterControlTypes()
 
     Types::Register<UIButton, UIToggle, UITogglesGroup, ClickablePanel>();
     Types::Register<Paginator, PaginatorWithScroll, PaginatorDot, ScrollRectExcludeParent>();
-    Types::Register<CustomGridLayoutGroup, UICore::SafeArea, UICore::RectTransformRotator>();
+    Types::Register<CustomGridLayoutGroup, UICore::SafeArea, UICore::RectTransformRotator, UICore::HiddenWhenCovered>();
     Types::Register<AdIcon, BounceAnimation, ClickablePanelAnimation, ClockAnimation, MagnifyingGlassAnimationComponent,
         PulsationAnimation, RotatingElement, ShakingAnimation, ShakingButtonAnimation, TwoFillersSlider>();
 }

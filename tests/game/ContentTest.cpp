@@ -11,6 +11,7 @@
 #include "game/items/crafting/CraftingLimitsSettings.h"
 #include "game/items/perks/PerksSettingsRemote.h"
 #include "game/items/rewards/LocationResourcesPool.h"
+#include "game/meta/missions/DailyMissionsSettings.h"
 #include "game/meta/pass/BattlePassSettings.h"
 #include "game/models/settings/CoefficientRemoteSettings.h"
 #include "game/models/settings/ExpeditionsRemoteSettings.h"
@@ -137,6 +138,7 @@ TEST_F(ContentTest, EveryPackagedRemoteSettingReadsStrictly)
     using Read = void (*)(std::string_view);
     const std::map<std::string, Read, std::less<>> readers = {{"alienMinesConfig", ReadStrictly<AlienMinesConfig>},
         {"battlePasses", ReadStrictly<BattlePass::BattlePassSettings>},
+        {"dailyMissions", ReadStrictly<DailyMissions::DailyMissionsSettings>},
         {"battlePassResourcesPool", ReadStrictly<LocationResourcesPool>}, {"coefficients", ReadStrictly<Coefficients>},
         {"cpBoosterPacks", ReadStrictly<ResourcesPacksSettings>},
         {"craftingLimits", ReadStrictly<CraftingLimitsSettings>},
@@ -151,7 +153,7 @@ TEST_F(ContentTest, EveryPackagedRemoteSettingReadsStrictly)
         {"shopGemRewards", ReadStrictly<GemsConfig>}, {"shopTicketRewards", ReadStrictly<TicketsConfig>},
         {"tasksToUnlockExpeditions", ReadStrictly<ExpeditionsUnlockSettings>}};
     // Texts of features still to come, which nothing reads yet.
-    const std::set<std::string, std::less<>> unread = {"DailyDeals", "dailyMissions", "resourcePacksByUpgradableObject",
+    const std::set<std::string, std::less<>> unread = {"DailyDeals", "resourcePacksByUpgradableObject",
         "shopChestTierRewards", "shopCoinConversionStats", "tasksToUnlockShopCategories"};
     constexpr std::string_view extension = ".json";
     const std::vector<std::string> files = Content::List("settings/remote", extension);

@@ -60,6 +60,9 @@ constexpr Edge AllowedUpward[] = {
     {"expeditions/mines/", "cinematics/AlienMinesSceneContext.h"},
     {"expeditions/ExpeditionChestsModel.cpp", "cinematics/AlienMinesSceneContext.h"},
     {"expeditions/mines/AlienMinesCharacterDeathProcessor.cpp", "cinematics/windows/CinematicWindow.h"},
+    // A special offer pops up over the HUD, and only there.
+    {"shop/offers/SpecialOffersModel.cpp", "ui/hud/GameplayWindow.h"},
+    {"shop/offers/SpecialOfferProcessors.cpp", "ui/shop/offers/SpecialOfferWindow.h"},
     // The pass shows what a claim gave over its own window, and the rewards fly into it.
     {"meta/pass/BattlePassModel.cpp", "ui/pass/BattlePassWindow.h"},
     // The mines open their results window.

@@ -3,6 +3,8 @@
 #include "server/SelfSignedCertificate.h"
 #include "server/ServerSecret.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using namespace Dustreach::Server;
@@ -19,7 +21,13 @@ std::optional<std::string> TestPostgresConnection()
 std::string RunningGameServer::WhyUnavailable(StoreKind kind)
 {
     if (kind == StoreKind::Postgres && !TestPostgresConnection()) {
-        return "No PostgreSQL: set DUSTREACH_TEST_POSTGRES to a connection string (.ci/run starts a cluster and does)";
+        const std::string why =
+            "No PostgreSQL: set DUSTREACH_TEST_POSTGRES to a connection string (.ci/run starts a cluster and does)";
+        if (std::getenv("CI")) {
+            // A fatal failure, so that the test's body does not run either.
+            [&why] { FAIL() << why; }();
+        }
+        return why;
     }
     return "";
 }

@@ -16,7 +16,8 @@ std::optional<std::string> TestPostgresConnection();
 /// the test moves.
 class RunningGameServer {
 public:
-    /// Skip the test when this is not empty: it says why the store cannot be had.
+    /// Skip the test when this is not empty: it says why the store cannot be had. Under CI, where every store must be
+    /// there, it also fails the test.
     static std::string WhyUnavailable(StoreKind kind);
 
     explicit RunningGameServer(StoreKind kind, Dustreach::Server::ServerOptions options = {});

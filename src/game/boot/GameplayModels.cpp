@@ -5,6 +5,7 @@
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/ExpeditionsModel.h"
 #include "game/expeditions/scavenge/ScavengeModel.h"
+#include "game/flow/SceneSwitchingModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/camera/GameplayCameraModel.h"
@@ -33,6 +34,7 @@
 #include "game/models/UIModel.h"
 #include "game/models/device/HapticModel.h"
 #include "game/shop/StoreModel.h"
+#include "game/shop/offers/SpecialOffersModel.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
 #include "game/ui/hud/TutorialModel.h"
@@ -84,6 +86,7 @@ ModelList GameplayModels()
         Async<ShadersPrewarmModel>(),
         Async<CharacterAnimationModel>(),
         Async<ScavengeModel>(),
+        Async<SpecialOffersModel>(),
         Async<AnalyticsModel>(),
         Async<LocalNotificationsModel>(),
         Async<NewFeatureModel>(),

@@ -15,6 +15,7 @@
 #include "game/items/RenewableItemsModel.h"
 #include "game/items/StatsReportModel.h"
 #include "game/items/perks/PerksModel.h"
+#include "game/meta/missions/DailyMissionsModel.h"
 #include "game/meta/pass/BattlePassModel.h"
 #include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/SettingsModel.h"
@@ -77,6 +78,7 @@ ModelList PersistentModels()
         Async<ExpeditionsModel>(),
         Async<AlienMinesModel>(),
         Async<ExpeditionsFacadeModel>(),
+        Async<DailyMissions::DailyMissionsModel>(),
         Async<PerksModel>(),
         Async<DesktopKeysModel>(),
         Async<BattlePass::BattlePassModel>(),

@@ -8,6 +8,7 @@
 #include "game/items/EconomyRemoteSettings.h"
 #include "game/items/crafting/CraftingLimitsSettings.h"
 #include "game/items/perks/PerksSettingsRemote.h"
+#include "game/meta/missions/DailyMissionsSettings.h"
 #include "game/meta/pass/BattlePassSettings.h"
 #include "game/models/device/GraphicsQualityRemoteSettings.h"
 #include "game/models/settings/BoostersRemoteSettings.h"
@@ -53,6 +54,7 @@ struct RemoteSettingsProvider::Views {
     PerksSettingsRemote perks = PlexoraConfig::Parse<PerksSettingsRemote>(&RemoteGameConfig::perks);
     AlienMinesRemoteSettings alienMines;
     BattlePass::BattlePassRemoteSettings battlePass;
+    DailyMissions::DailyMissionsRemoteSettings dailyMissions;
 };
 
 RemoteSettingsProvider::RemoteSettingsProvider()
@@ -87,6 +89,7 @@ const ScavengeRemoteSettings& Provider::Scavenge() const { return _views->scaven
 const AlienMinesRemoteSettings& Provider::AlienMines() const { return _views->alienMines; }
 const MailmanRemoteSettings& Provider::Mailman() const { return _views->mailman; }
 const BattlePass::BattlePassRemoteSettings& Provider::BattlePass() const { return _views->battlePass; }
+const DailyMissions::DailyMissionsRemoteSettings& Provider::DailyMissions() const { return _views->dailyMissions; }
 // clang-format on
 
 }

@@ -21,9 +21,12 @@
 #include "game/items/perks/PerksSettings.h"
 #include "game/items/tools/GatheringToolsSettings.h"
 #include "game/meta/notifications/LocalNotificationsSettings.h"
+#include "game/meta/missions/DailyMissionsSettings.h"
 #include "game/meta/pass/BattlePassSettings.h"
+#include "game/shop/offers/SpecialOffersSettings.h"
 #include "game/shop/packs/CPBoostersSettings.h"
 #include "game/ui/hud/features/NewFeatureButtonSettings.h"
+#include "game/ui/shop/ShopUIBackgroundSettings.h"
 #include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/world/enemies/EnemiesSettings.h"
 #include "game/world/horse/HorseModel.h"
@@ -63,6 +66,8 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<NewFeatureButtonSettings> newFeatures{"new-features"};
     SettingsFile<CompanionsSettings> companions{"companions"};
     SettingsFile<CPBoostersSettings> powerPacks{"power-packs"};
+    SettingsFile<ShopUIBackgroundSettings> shopUIBackground{"shop-ui-background"};
+    SettingsFile<SpecialOffersSettings> specialOffers{"special-offers"};
     SettingsFile<UpgradableObjectsSettings> upgradableObjects{"upgradable-objects"};
     SettingsFile<DestructibleObjectsHealthSettings> destructiblesHealth{"destructibles-health"};
     SettingsFile<HorseSettings> horse{"horse"};
@@ -74,6 +79,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<AlienMinesSettings> alienMines{"alien-mines"};
     SettingsFile<BattlePass::BattlePassesLocalSettings> battlePasses{"battle-passes"};
     SettingsFile<LocalNotificationsSettings> localNotifications{"local-notifications"};
+    SettingsFile<DailyMissions::DailyMissionsLocalSettings> dailyMissions{"daily-missions"};
 };
 
 ScriptableSettingsCollection::ScriptableSettingsCollection()
@@ -96,6 +102,7 @@ const ExpeditionsSettings& Collection::Expeditions() const { return _files->expe
 const AlienMinesSettings& Collection::AlienMines() const { return _files->alienMines.record; }
 const BattlePass::BattlePassesLocalSettings& Collection::BattlePasses() const { return _files->battlePasses.record; }
 const LocalNotificationsSettings& Collection::LocalNotifications() const { return _files->localNotifications.record; }
+const DailyMissions::DailyMissionsLocalSettings& Collection::DailyMissions() const { return _files->dailyMissions.record; }
 const TasksSettings& Collection::Tasks() const { return _files->tasks.record; }
 const GameAdSettings& Collection::GameAds() const { return _files->gameAds.record; }
 const ItemsSettings& Collection::Items() const { return _files->items.record; }
@@ -113,6 +120,8 @@ const PerksSettings& Collection::Perks() const { return _files->perks.record; }
 const NewFeatureButtonSettings& Collection::GetNewFeatureButtonSettings() const { return _files->newFeatures.record; }
 const CompanionsSettings& Collection::Companions() const { return _files->companions.record; }
 const CPBoostersSettings& Collection::CPBoosters() const { return _files->powerPacks.record; }
+const ShopUIBackgroundSettings& Collection::ShopUIBackground() const { return _files->shopUIBackground.record; }
+const SpecialOffersSettings& Collection::SpecialOffers() const { return _files->specialOffers.record; }
 const UpgradableObjectsSettings& Collection::UpgradableObjects() const { return _files->upgradableObjects.record; }
 // clang-format on
 

@@ -18,6 +18,9 @@ class DestructibleObject;
 struct GameplaySessionModelData final : ModelDataBase {
     explicit GameplaySessionModelData(Scene scene);
 
+    /// "{Scene}_CurrentTaskIndex" of the scene that it was made for.
+    [[nodiscard]] const std::string& GetCurrentTaskKey() const { return SaveFieldsKeys().front(); }
+
     /// The chain's length once it is finished.
     int currentTaskIndex = 0;
     /// Across all locations.

@@ -10,10 +10,6 @@ namespace Dustreach {
 /// How many of one currency each store product gives.
 class ProductRewards {
 public:
-    /// 0 for a product that is not listed.
-    [[nodiscard]] int GetReward(std::string_view productId) const;
-
-protected:
     struct Row {
         int reward = 0;
         std::string productId;
@@ -21,6 +17,12 @@ protected:
         void Describe(Fields& fields);
     };
 
+    /// 0 for a product that is not listed.
+    [[nodiscard]] int GetReward(std::string_view productId) const;
+    /// In the remote list's order.
+    [[nodiscard]] const std::vector<Row>& Rows() const { return _rows; }
+
+protected:
     std::vector<Row> _rows;
 };
 

@@ -145,6 +145,8 @@ TEST_F(GatheringTest, RunningAwayDyingOrACinematicEndsTheWork)
 TEST_F(GatheringTest, TheBoosterDoublesHitsAndGoesOnAfterARestartUntilItsCooldown)
 {
     Configure(R"({"toolBoosterDuration": 10})");
+    // The booster's offer has popped up already: it would pause the game when the booster runs out.
+    Store().SetInt("SpecialOffersShownPrefix_1", 1);
     StartYard(Thing("tree", "Tree", 0));
     Get<BoostersModel>().ActivateBooster(BoosterType::ToolDamage);
     StandBefore();

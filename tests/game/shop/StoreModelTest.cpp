@@ -84,7 +84,10 @@ TEST_F(StoreModelTest, APurchaseThatGivesNothingFailsAndKeepsItsBonus)
     RunSeconds(1.5f);
     EXPECT_FALSE(WidgetQuery::FindByText("Failed to purchase Gems"));
     EXPECT_THAT(TakeErrors(),
-        ElementsAre("StoreProduct ResourcesPack1 can't be processed because resources pack config it was not found.",
+        ElementsAre("The special offer TicketsPack1 has no resources pack settings, so it is never offered.",
+            "The special offer TicketsPack2 has no resources pack settings, so it is never offered.",
+            "The special offer TicketsPack3 has no resources pack settings, so it is never offered.",
+            "StoreProduct ResourcesPack1 can't be processed because resources pack config it was not found.",
             "StoreProduct CPBoosterPack1 can't be processed because it has no pack settings."));
 }
 

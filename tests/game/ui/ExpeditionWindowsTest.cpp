@@ -15,6 +15,7 @@
 #include "game/ui/hud/GameplayWindow.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/shop/GetMoreItemsWindow.h"
+#include "game/ui/shop/ShopWindow.h"
 #include "support/YardTest.h"
 #include "ui-core/buttons/UIButton.h"
 
@@ -42,7 +43,8 @@ protected:
     {
         Get<UIModel>().ShowWindow<LowStatWindow>(
             &Get<UIModel>(), ShowInHierarchyStrategy::OnTop, [this, required](LowStatWindow& window) {
-                window.Init(Make<LowCombatPowerStatWindowViewModel>(Inventory(), Settings(), Get<UIModel>(), required));
+                window.Init(Make<LowCombatPowerStatWindowViewModel>(
+                    Inventory(), Settings(), Get<UIModel>(), Get<UIFacadeModel>(), required));
             });
         RunSeconds(0.6f);
     }
@@ -90,6 +92,13 @@ TEST_F(ExpeditionWindowsTest, TheLowStatWindowComparesPowerAndClosesFromEitherBa
         RunSeconds(0.6f);
         EXPECT_FALSE(Get<UIModel>().GetWindow<LowStatWindow>()) << onTheFrame;
     }
+    // The offers stand in the shop, which takes the window's place.
+    ShowLowStat(987.5f);
+    EXPECT_TRUE(Shows("Get better loot from the Shop"));
+    Tap("SeeOffers");
+    RunSeconds(1.0f);
+    EXPECT_FALSE(Get<UIModel>().GetWindow<LowStatWindow>());
+    EXPECT_TRUE(Get<UIModel>().GetWindow<ShopWindow>());
 }
 
 TEST_F(ExpeditionWindowsTest, TheHudOffersExpeditionsFromTheLocationsTaskAndBadgesOnlyWhatCanBePlayed)

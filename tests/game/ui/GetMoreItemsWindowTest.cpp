@@ -5,7 +5,9 @@
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
+#include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/shop/ItemForeverBoostButton.h"
+#include "game/ui/shop/ShopWindow.h"
 #include "support/ItemsTest.h"
 
 namespace {
@@ -25,7 +27,7 @@ protected:
             &_owner, ShowInHierarchyStrategy::OnTop, [this, item, required](GetMoreItemsWindow& window) {
                 window.Init(
                     Make<GetMoreItemsWindowViewModel>(item, required, AdPlacement::rew_GetResourcesForExpedition,
-                        Settings(), Inventory(), Get<UIModel>(), Get<PlexoraModel>()));
+                        Settings(), Inventory(), Get<UIModel>(), Get<PlexoraModel>(), Get<UIFacadeModel>()));
             });
         RunSeconds(1.0f);
         ASSERT_TRUE(IsOpen());
@@ -86,6 +88,11 @@ TEST_F(GetMoreItemsWindowTest, GemsBuyEnergyWhileTheyLastAndTheBarFollowsEveryCh
     RunFrames(2);
     EXPECT_TRUE(Shows("15/30"));
     EXPECT_TRUE(IsOpen());
+    // Short of gems, the price leads to the shop's.
+    Tap("Price");
+    RunSeconds(1.0f);
+    EXPECT_TRUE(Get<UIModel>().GetWindow<ShopWindow>());
+    EXPECT_EQ(Held(ItemId::Gems), 50);
 }
 
 TEST_F(GetMoreItemsWindowTest, ABoostIsBoughtOnceAndStaysBought)

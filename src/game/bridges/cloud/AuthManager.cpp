@@ -2,18 +2,11 @@
 
 namespace Dustreach::CloudSave {
 
-namespace {
-
-using Varnek::Nimbrel::Utility::Responses::Failure;
-using Varnek::Nimbrel::Utility::Responses::FailureKind;
-
-/// A failure after which the session cannot be standing: the server refused its token, or could not be reached.
-bool EndsTheSession(const Failure& failure)
+bool AuthManager::EndsTheSession(const Failure& failure)
 {
-    return (failure.kind == FailureKind::ServerError && failure.status == AuthManager::AuthTokenInvalidExcpetionCode)
+    using Varnek::Nimbrel::Utility::Responses::FailureKind;
+    return (failure.kind == FailureKind::ServerError && failure.status == AuthTokenInvalidExcpetionCode)
         || failure.kind == FailureKind::Cancelled || failure.kind == FailureKind::HttpRequest;
-}
-
 }
 
 AuthManager::AuthManager(std::string authToken, std::string refreshToken)

@@ -5,6 +5,7 @@
 
 namespace Dustreach::CloudSave {
 
+using Varnek::Nimbrel::Utility::Responses::Failure;
 using Varnek::Nimbrel::Utility::Responses::Response;
 
 /// The player's account session on the game server: restored from the stored tokens when it is made, then signed in
@@ -31,6 +32,9 @@ public:
     /// Ends the session on the server, and here too unless the server could say it still stands.
     Routine LogOut(Response<>& result);
     void SetSession(std::optional<ServerSession> session);
+
+    /// The server refused the session's token, or could not be asked: the session cannot be standing.
+    [[nodiscard]] static bool EndsTheSession(const Failure& failure);
 
 private:
     Routine Initialize(std::string authToken, std::string refreshToken);

@@ -10,6 +10,9 @@ class AnalyticsRemoteSettings;
 namespace BattlePass {
 class BattlePassRemoteSettings;
 }
+namespace DailyMissions {
+class DailyMissionsRemoteSettings;
+}
 class BoostersRemoteSettings;
 class CoefficientRemoteSettings;
 class CombatRemoteSettings;
@@ -60,6 +63,7 @@ public:
     [[nodiscard]] const AlienMinesRemoteSettings& AlienMines() const;
     [[nodiscard]] const MailmanRemoteSettings& Mailman() const;
     [[nodiscard]] const BattlePass::BattlePassRemoteSettings& BattlePass() const;
+    [[nodiscard]] const DailyMissions::DailyMissionsRemoteSettings& DailyMissions() const;
 
 private:
     struct Views;

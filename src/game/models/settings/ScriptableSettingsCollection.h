@@ -27,13 +27,18 @@ class ItemsWithAmount;
 class LocalNotificationsSettings;
 class MailmanSettings;
 struct NewFeatureButtonSettings;
+struct SpecialOffersSettings;
 class PerksSettings;
 struct ScenesSettings;
+class ShopUIBackgroundSettings;
 struct TasksSettings;
 class UpgradableObjectsSettings;
 struct VisualEffectsSettings;
 namespace BattlePass {
 class BattlePassesLocalSettings;
+}
+namespace DailyMissions {
+class DailyMissionsLocalSettings;
 }
 
 /// The designers' settings, all read at start-up. Include the header of the one that you use.
@@ -63,6 +68,8 @@ public:
     [[nodiscard]] const GatheringToolsSettings& GatheringTools() const;
     [[nodiscard]] const NewFeatureButtonSettings& GetNewFeatureButtonSettings() const;
     [[nodiscard]] const CPBoostersSettings& CPBoosters() const;
+    [[nodiscard]] const ShopUIBackgroundSettings& ShopUIBackground() const;
+    [[nodiscard]] const SpecialOffersSettings& SpecialOffers() const;
     [[nodiscard]] const GameAdSettings& GameAds() const;
     [[nodiscard]] const MailmanSettings& Mailman() const;
     [[nodiscard]] const PerksSettings& Perks() const;
@@ -72,6 +79,7 @@ public:
     [[nodiscard]] const AlienMinesSettings& AlienMines() const;
     [[nodiscard]] const BattlePass::BattlePassesLocalSettings& BattlePasses() const;
     [[nodiscard]] const LocalNotificationsSettings& LocalNotifications() const;
+    [[nodiscard]] const DailyMissions::DailyMissionsLocalSettings& DailyMissions() const;
 
 private:
     struct Files;

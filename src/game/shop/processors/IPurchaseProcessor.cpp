@@ -109,24 +109,6 @@ public:
     }
 };
 
-class CPBoosterPackPurchaseProcessor final : public IPurchaseProcessor {
-public:
-    using IPurchaseProcessor::IPurchaseProcessor;
-
-    bool Process(const StoreProduct& product) override
-    {
-        const ResourcesPackSettings* pack = _context.settings.Remote().CPBoosterPacks().Get(product.name);
-        if (!pack) {
-            OrvoLogger::LogError("StoreProduct {} can't be processed because it has no pack settings.", product.name);
-            return false;
-        }
-        ResourcesPack(*pack, _context.settings, _context.inventory, _context.statistics).Apply();
-        ++_context.data.purchasedCPBoosterPacks[product.name];
-        _context.data.Save();
-        return true;
-    }
-};
-
 /// The battle pass hears of its products through `StoreModel::PurchaseCompleted`.
 class BattlePassPurchaseProcessor final : public IPurchaseProcessor {
 public:
@@ -135,6 +117,21 @@ public:
     bool Process(const StoreProduct&) override { return true; }
 };
 
+}
+
+bool CPBoosterPackPurchaseProcessor::Process(const StoreProduct& product)
+{
+    const ResourcesPackSettings* pack = _context.settings.Remote().CPBoosterPacks().Get(product.name);
+    if (!pack) {
+        OrvoLogger::LogError("StoreProduct {} can't be processed because it has no pack settings.", product.name);
+        return false;
+    }
+    const ResourcesPack granted(*pack, _context.settings, _context.inventory, _context.statistics);
+    granted.Apply();
+    _lastAppliedContent = granted.GetContent();
+    ++_context.data.purchasedCPBoosterPacks[product.name];
+    _context.data.Save();
+    return true;
 }
 
 std::map<StoreProductCategory, Ref<IPurchaseProcessor>> BuildPurchaseProcessors(const PurchaseContext& context)

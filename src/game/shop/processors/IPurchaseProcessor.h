@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/items/ItemTypeAmountPair.h"
 #include "game/shop/StoreProduct.h"
 
 namespace Dustreach {
@@ -34,6 +35,19 @@ public:
 
 protected:
     PurchaseContext _context;
+};
+
+/// Grants a combat-power pack, and keeps what it last gave, so that the buyer lists exactly that: a pack draws its
+/// drafts anew each time it is made.
+class CPBoosterPackPurchaseProcessor final : public IPurchaseProcessor {
+public:
+    using IPurchaseProcessor::IPurchaseProcessor;
+
+    [[nodiscard]] bool Process(const StoreProduct& product) override;
+    [[nodiscard]] const ItemAmounts& LastAppliedContent() const { return _lastAppliedContent; }
+
+private:
+    ItemAmounts _lastAppliedContent;
 };
 
 [[nodiscard]] std::map<StoreProductCategory, Ref<IPurchaseProcessor>> BuildPurchaseProcessors(

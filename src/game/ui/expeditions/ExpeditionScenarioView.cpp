@@ -1,5 +1,7 @@
 #include "game/ui/expeditions/ExpeditionScenarioView.h"
 
+#include "game/ui/hud/UIFacadeModel.h"
+
 #include "engine/widgets/Text.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/expeditions/ExpeditionSettings.h"
@@ -72,8 +74,8 @@ void UnlockedExpeditionScenarioViewModel::TryStart()
         const float required = expeditions.CalculateRequiredCombatPower(_expeditionSettings);
         _models.Get<UIModel>().ShowWindow<LowStatWindow>(
             this, ShowInHierarchyStrategy::OnTop, [this, required](LowStatWindow& window) {
-                window.Init(Make<LowCombatPowerStatWindowViewModel>(
-                    _models.Get<InventoryModel>(), _models.Get<SettingsModel>(), _models.Get<UIModel>(), required));
+                window.Init(Make<LowCombatPowerStatWindowViewModel>(_models.Get<InventoryModel>(),
+                    _models.Get<SettingsModel>(), _models.Get<UIModel>(), _models.Get<UIFacadeModel>(), required));
             });
     } else if (_models.Get<InventoryModel>().AmountOf(ItemId::Energy) >= _expeditionSettings.requiredEnergy) {
         expeditions.StartExpedition(_expeditionSettings);
@@ -83,7 +85,8 @@ void UnlockedExpeditionScenarioViewModel::TryStart()
             this, ShowInHierarchyStrategy::OnTop, [this, required](GetMoreItemsWindow& window) {
                 window.Init(Make<GetMoreItemsWindowViewModel>(ItemId::Energy, required,
                     AdPlacement::rew_GetResourcesForExpedition, _models.Get<SettingsModel>(),
-                    _models.Get<InventoryModel>(), _models.Get<UIModel>(), _models.Get<PlexoraModel>()));
+                    _models.Get<InventoryModel>(), _models.Get<UIModel>(), _models.Get<PlexoraModel>(),
+                    _models.Get<UIFacadeModel>()));
             });
     }
 }

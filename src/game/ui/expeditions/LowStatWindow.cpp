@@ -7,15 +7,17 @@
 #include "game/items/equipment/EquipmentManager.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/hud/UIFacadeModel.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
 
-LowCombatPowerStatWindowViewModel::LowCombatPowerStatWindowViewModel(
-    const InventoryModel& inventory, const SettingsModel& settings, UIModel& ui, float requiredCombatPower)
+LowCombatPowerStatWindowViewModel::LowCombatPowerStatWindowViewModel(const InventoryModel& inventory,
+    const SettingsModel& settings, UIModel& ui, UIFacadeModel& facade, float requiredCombatPower)
     : _ownedStatValue(fmt::to_string(inventory.GetEquipmentManager().GetCombatStatValue(CombatStat::CombatPower)))
     , _requiredStatValue(fmt::to_string(static_cast<int>(requiredCombatPower)))
     , _ui(ui)
+    , _facade(facade)
 {
     const std::string_view ways[] = {
         "<color=#39BAF7>Replay</color> expeditions to get better loot.",
@@ -35,6 +37,11 @@ LowCombatPowerStatWindowViewModel::LowCombatPowerStatWindowViewModel(
 void LowCombatPowerStatWindowViewModel::HandleBackButton()
 {
     _ui.HideWindow<LowStatWindow>();
+}
+
+void LowCombatPowerStatWindowViewModel::HandleSeeOffersButton()
+{
+    _facade.ShowShopWindow(ShowInHierarchyStrategy::ReleaseAllExceptRootCut, ShopCategory::CPBoosters);
 }
 
 void StatAreaComponent::Describe(Fields& fields)
@@ -61,6 +68,8 @@ void LowStatWindow::Describe(Fields& fields)
     fields.Add("subHeader", _subHeader);
     fields.Add("howtoInfo", _howtoInfo);
     fields.Add("generalInformationText", _generalInformationText);
+    fields.Add("offerInformationText", _offerInformationText);
+    fields.Add("offerButton", _offerButton);
     fields.Add("ownedStatComponent", _ownedStatComponent);
     fields.Add("requiredStatComponent", _requiredStatComponent);
     fields.Add("backButton", _backButton);
@@ -73,6 +82,7 @@ void LowStatWindow::OnCreate()
     for (const auto& button : {_backButton, _backgroundBackButton}) {
         Forward(button, &ILowStatWindowViewModel::HandleBackButton);
     }
+    Forward(_offerButton, &ILowStatWindowViewModel::HandleSeeOffersButton);
 }
 
 void LowStatWindow::OnBound()
@@ -81,6 +91,7 @@ void LowStatWindow::OnBound()
     _subHeader->SetText(_viewModel->SubHeader());
     _howtoInfo->SetText(_viewModel->HowtoInfo());
     _generalInformationText->SetText(_viewModel->GeneralInfo());
+    _offerInformationText->SetText(_viewModel->OfferInfo());
     _ownedStatComponent->Init(_viewModel->OwnedStatIcon(), _viewModel->OwnedStatHeader(), _viewModel->OwnedStatValue(),
         _viewModel->OwnedStatName());
     _requiredStatComponent->Init(_viewModel->RequiredStatIcon(), _viewModel->RequiredStatHeader(),

@@ -8,6 +8,7 @@
 namespace Dustreach {
 class InventoryModel;
 class SettingsModel;
+class UIFacadeModel;
 class UIModel;
 }
 
@@ -37,8 +38,11 @@ public:
     [[nodiscard]] virtual const std::string& RequiredStatValue() const = 0;
     [[nodiscard]] virtual const std::string& RequiredStatName() const = 0;
     [[nodiscard]] virtual const Asset<Sprite>& RequiredStatIcon() const = 0;
+    [[nodiscard]] virtual const std::string& OfferInfo() const = 0;
 
     virtual void HandleBackButton() = 0;
+    /// The shop's offers that would make up for it.
+    virtual void HandleSeeOffersButton() = 0;
 };
 
 class LowCombatPowerStatWindowViewModel final : public ILowStatWindowViewModel {
@@ -47,8 +51,8 @@ public:
     static constexpr std::string_view Bullet = "<size=%75>•</size>";
 
     /// The owned power is taken now, and stays as it is while the window is open.
-    LowCombatPowerStatWindowViewModel(
-        const InventoryModel& inventory, const SettingsModel& settings, UIModel& ui, float requiredCombatPower);
+    LowCombatPowerStatWindowViewModel(const InventoryModel& inventory, const SettingsModel& settings, UIModel& ui,
+        UIFacadeModel& facade, float requiredCombatPower);
 
     [[nodiscard]] const std::string& Header() const override { return _header; }
     [[nodiscard]] const std::string& SubHeader() const override { return _subHeader; }
@@ -62,14 +66,17 @@ public:
     [[nodiscard]] const std::string& RequiredStatValue() const override { return _requiredStatValue; }
     [[nodiscard]] const std::string& RequiredStatName() const override { return _statName; }
     [[nodiscard]] const Asset<Sprite>& RequiredStatIcon() const override { return _statIcon; }
+    [[nodiscard]] const std::string& OfferInfo() const override { return _offerInfo; }
 
     void HandleBackButton() override;
+    void HandleSeeOffersButton() override;
 
 private:
     std::string _header = "CP IS TOO LOW!";
     std::string _subHeader = "Combat Power (<color=#FFC117>CP</color>)";
     std::string _howtoInfo = "How to Increase CP:";
     std::string _generalInfo;
+    std::string _offerInfo = "Get better loot from the <color=#FF69A8>Shop</color>";
     std::string _ownedStatHeader = "Your CP";
     std::string _ownedStatValue;
     std::string _requiredStatHeader = "Required CP";
@@ -77,6 +84,7 @@ private:
     std::string _statName = "CP";
     Asset<Sprite> _statIcon;
     UIModel& _ui;
+    UIFacadeModel& _facade;
 };
 
 /// One stat in a box: what it is, its symbol and its value.
@@ -105,8 +113,10 @@ private:
     Handle<Text> _subHeader;
     Handle<Text> _howtoInfo;
     Handle<Text> _generalInformationText;
+    Handle<Text> _offerInformationText;
     Handle<StatAreaComponent> _ownedStatComponent;
     Handle<StatAreaComponent> _requiredStatComponent;
+    Handle<UIButton> _offerButton;
     Handle<UIButton> _backButton;
     Handle<UIButton> _backgroundBackButton;
 };

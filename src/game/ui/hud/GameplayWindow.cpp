@@ -42,7 +42,10 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("dynamicInventoryFlightDestination", _dynamicInventoryFlightDestination);
     fields.Add("expeditionView", _expeditionView);
     fields.Add("expeditionTaskView", _expeditionTaskView);
+    fields.Add("shopButton", _shopButton);
+    fields.Add("shopExclamationRect", _shopExclamationRect);
     fields.Add("scavengeButton", _scavengeButton);
+    fields.Add("noAdsButton", _noAdsButton);
     fields.Add("scavengeExclamationRect", _scavengeExclamationRect);
     fields.Add("scavengeMagnifyingGlassAnimation", _scavengeMagnifyingGlassAnimation);
     fields.Add("offScreenTargetIndicatorsView", _offScreenTargetIndicatorsView);
@@ -58,7 +61,9 @@ void GameplayWindow::OnCreate()
         _craftingItemsView->OnJoystickInput();
     });
     _pauseButton->OnClick.Subscribe(this, [this] { _viewModel->HandlePauseButtonClick(); });
+    _shopButton->OnClick.Subscribe(this, [this] { _viewModel->HandleShopButtonClick(); });
     _scavengeButton->OnClick.Subscribe(this, [this] { _viewModel->HandleScavengeButtonClick(); });
+    _noAdsButton->OnClick.Subscribe(this, [this] { _viewModel->HandleNoAdsButtonClick(); });
 }
 
 void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
@@ -69,9 +74,12 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
     SubscribeWithoutImmediateCall(
         _viewModel->CurrentTask(), this, [this](const Ref<TaskViewModel>& task) { _taskView->Init(task, *this); });
     bind.Active(_viewModel->ShowInputTutorial(), *_inputTutorial);
+    bind.Active(_viewModel->IsNoAdsPurchaseAvailable(), _noAdsButton->Host());
     bind.Active(_viewModel->IsToolDamageOfferVisible(), _toolDamageOfferView->Host());
     bind.Active(_viewModel->IsGameAdButtonVisible(), _gameAdButtonView->Host());
     _viewModel->DamageReceived.Subscribe(_damageReceivedView.Get(), &DamageReceivedView::Show);
+    bind.Active(_viewModel->IsShopAvailable(), _shopButton->Host());
+    bind.Active(_viewModel->IsShopExclamationMarkAvailable(), *_shopExclamationRect);
     bind.Active(_viewModel->IsScavengeButtonVisible(), _scavengeButton->Host());
     Subscribe(_viewModel->IsBattlePassVisible(), this, [this](bool isVisible) {
         _battlePassView->Host().SetActive(isVisible);

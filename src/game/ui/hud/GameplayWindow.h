@@ -65,7 +65,10 @@ private:
     Handle<DynamicResourcesFlightDestinationComponent> _dynamicInventoryFlightDestination;
     Handle<ExpeditionView> _expeditionView;
     Handle<ExpeditionTaskView> _expeditionTaskView;
+    Handle<UIButton> _shopButton;
+    Handle<SceneObject> _shopExclamationRect;
     Handle<UIButton> _scavengeButton;
+    Handle<UIButton> _noAdsButton;
     Handle<SceneObject> _scavengeExclamationRect;
     Handle<MagnifyingGlassAnimationComponent> _scavengeMagnifyingGlassAnimation;
     Handle<OffScreenTargetIndicatorsView> _offScreenTargetIndicatorsView;

@@ -20,7 +20,9 @@
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
 #include "game/models/settings/BoostersRemoteSettings.h"
+#include "game/shop/ShopRemoteSettings.h"
 #include "game/shop/StoreModel.h"
+#include "game/shop/offers/SpecialOffersModel.h"
 #include "game/ui/hud/TaskGate.h"
 #include "game/ui/hud/TutorialModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
@@ -76,13 +78,28 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
     if (models.HasModel<NotificationsModel>()) {
         _notifications = Make<NotificationViewModel>(models);
     }
+    UpdateNoAds();
     UpdateOffers();
+    UpdateShopMark();
     UpdateTutorial();
 
     _session.CurrentTaskChanged.Subscribe(this, &GameplayWindowViewModel::HandleTaskChanged);
     models.Get<TimeModel>().FrameTick.Subscribe(this, &GameplayWindowViewModel::ShowTaskIfDue);
-    models.Get<TimeModel>().SecondsTick.Subscribe(this, &GameplayWindowViewModel::UpdateScavenge);
-    models.Get<StoreModel>().PurchaseCompleted.Subscribe(this, &GameplayWindowViewModel::UpdateOffers);
+    models.Get<TimeModel>().SecondsTick.Subscribe(this, [this] {
+        UpdateShopMark();
+        UpdateScavenge();
+    });
+    models.Get<StoreModel>().PurchaseCompleted.Subscribe(this, [this](const StoreProduct& product) {
+        if (product.category == StoreProductCategory::NoAds) {
+            UpdateNoAds();
+        }
+        UpdateOffers();
+    });
+    models.Get<SpecialOffersModel>().OfferShown.Subscribe(this, [this](SpecialOffer offer) {
+        if (offer == SpecialOffer::NoAds) {
+            UpdateNoAds();
+        }
+    });
     auto& tutorial = models.Get<TutorialModel>();
     tutorial.TutorialStarted.Subscribe(this, &GameplayWindowViewModel::UpdateTutorial);
     tutorial.TutorialCompleted.Subscribe(this, &GameplayWindowViewModel::UpdateTutorial);
@@ -134,6 +151,11 @@ void GameplayWindowViewModel::HandleScavengeButtonClick()
     _models.Get<UIFacadeModel>().ShowScavengeWindow(ShowInHierarchyStrategy::OnTop);
 }
 
+void GameplayWindowViewModel::HandleShopButtonClick()
+{
+    _models.Get<UIFacadeModel>().ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::None);
+}
+
 void GameplayWindowViewModel::HandleTaskChanged()
 {
     _timeToShowTask = SessionClock::Now() + TaskChangeDelay;
@@ -163,23 +185,45 @@ void GameplayWindowViewModel::ShowTaskIfDue()
     _isTaskViewVisible.SetValue(task != nullptr);
 }
 
+void GameplayWindowViewModel::HandleNoAdsButtonClick()
+{
+    _models.Get<StoreModel>().BuyProduct(StoreProductName::NoAds, [this](bool) { UpdateNoAds(); });
+}
+
+void GameplayWindowViewModel::UpdateNoAds()
+{
+    _isNoAdsPurchaseAvailable.SetValue(_models.Get<SpecialOffersModel>().CanShowInUI(SpecialOffer::NoAds));
+}
+
 void GameplayWindowViewModel::UpdateOffers()
 {
     const RemoteSettingsProvider& remote = _models.Get<SettingsModel>().Remote();
-    const bool ownsBooster = _models.Get<BoostersModel>().IsBoosterPurchased(BoosterType::ToolDamage);
-    _isToolDamageOfferVisible.SetValue(
-        !ownsBooster && HasReachedTask(_session, remote.GetBoostersRemoteSettings().TaskToShowToolBoosterOffer()));
+    _isToolDamageOfferVisible.SetValue(_models.Get<SpecialOffersModel>().CanShowInUI(SpecialOffer::ToolDamageBoost));
 
     const bool isInRun = _models.Get<ExpeditionsFacadeModel>().IsCurrentlyInExpeditionScene();
     const std::vector<int>& tasksWithAds = remote.GetGameAdsRemoteSettings().TasksWithGameAds();
     _isGameAdButtonVisible.SetValue(!isInRun && _session.CurrentTask()
         && std::ranges::count(tasksWithAds, _session.CurrentAbsoluteTaskNumber()) > 0);
 
+    _isShopAvailable.SetValue(!isInRun && HasReachedTask(_session, remote.Shop().TaskToShowShopButton()));
     _isScavengeButtonVisible.SetValue(
         !isInRun && HasReachedTask(_session, remote.Scavenge().TaskToShowScavengeButton()));
     _isBattlePassVisible.SetValue(
         _battlePass && !isInRun && HasReachedTask(_session, remote.BattlePass().TaskToShowBattlePassButton()));
     UpdateScavenge();
+}
+
+void GameplayWindowViewModel::UpdateShopMark()
+{
+    // Without a task the badge counts as at the first one.
+    const int task = _session.CurrentTask() ? _session.CurrentAbsoluteTaskNumber() : 0;
+    const ShopCategoriesUnlockSettings& unlocks =
+        _models.Get<SettingsModel>().Remote().Shop().TasksToUnlockShopCategories();
+    const SoftPurchasesManager& shop = _models.Get<StoreModel>().SoftPurchases();
+    _isShopExclamationMarkAvailable.SetValue(
+        (shop.Chests().HasAvailableUserActions() && task >= unlocks.Get(ShopCategory::Chests))
+        || (shop.Coins().HasAvailableUserActions() && task >= unlocks.Get(ShopCategory::Coins))
+        || (shop.DailyDeals().HasAvailableUserActions() && task >= unlocks.Get(ShopCategory::DailyDeals)));
 }
 
 void GameplayWindowViewModel::UpdateScavenge()

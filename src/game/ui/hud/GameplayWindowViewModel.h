@@ -35,7 +35,15 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& IsTaskViewVisible() const { return _isTaskViewVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& ShowInputTutorial() const { return _showInputTutorial; }
     [[nodiscard]] const IReactiveProperty<bool>& IsToolDamageOfferVisible() const { return _isToolDamageOfferVisible; }
+    /// Once the no-ads offer has popped up, until it is bought.
+    [[nodiscard]] const IReactiveProperty<bool>& IsNoAdsPurchaseAvailable() const { return _isNoAdsPurchaseAvailable; }
     [[nodiscard]] const IReactiveProperty<bool>& IsGameAdButtonVisible() const { return _isGameAdButtonVisible; }
+    [[nodiscard]] const IReactiveProperty<bool>& IsShopAvailable() const { return _isShopAvailable; }
+    /// Something in the shop is free or can be opened now.
+    [[nodiscard]] const IReactiveProperty<bool>& IsShopExclamationMarkAvailable() const
+    {
+        return _isShopExclamationMarkAvailable;
+    }
     [[nodiscard]] const IReactiveProperty<bool>& IsScavengeButtonVisible() const { return _isScavengeButtonVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& IsScavengeExclamationMarkAvailable() const
     {
@@ -74,13 +82,17 @@ public:
     void HandleInput(Vec2 direction);
     void HandlePauseButtonClick();
     void HandleScavengeButtonClick();
+    void HandleShopButtonClick();
+    void HandleNoAdsButtonClick();
 
 private:
     void HandleTaskChanged();
     void ShowTaskIfDue();
     void UpdateTutorial();
     void UpdateOffers();
+    void UpdateNoAds();
     void UpdateScavenge();
+    void UpdateShopMark();
 
     IModelsHolder& _models;
     Gameplay::GameplaySessionModel& _session;
@@ -101,7 +113,10 @@ private:
     ReactiveProperty<bool> _isTaskViewVisible;
     ReactiveProperty<bool> _showInputTutorial;
     ReactiveProperty<bool> _isToolDamageOfferVisible;
+    ReactiveProperty<bool> _isNoAdsPurchaseAvailable;
     ReactiveProperty<bool> _isGameAdButtonVisible;
+    ReactiveProperty<bool> _isShopAvailable;
+    ReactiveProperty<bool> _isShopExclamationMarkAvailable;
     ReactiveProperty<bool> _isScavengeButtonVisible;
     ReactiveProperty<bool> _isBattlePassVisible;
     ReactiveProperty<bool> _isScavengeExclamationMarkAvailable;

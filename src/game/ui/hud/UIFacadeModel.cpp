@@ -12,6 +12,7 @@
 #include "game/ui/items/inventory/InventoryWindow.h"
 #include "game/ui/scavenge/ScavengeWindow.h"
 #include "game/ui/settings/SettingsWindow.h"
+#include "game/ui/shop/ShopWindow.h"
 
 namespace Dustreach {
 
@@ -44,6 +45,12 @@ void UIFacadeModel::ShowScavengeWindow(ShowInHierarchyStrategy strategy)
             _models.Get<ScavengeModel>(), _models.Get<NewFeatureModel>(), _models.Get<StoreModel>(),
             _models.Get<ExpeditionsFacadeModel>(), CompanionType::GreyWolf));
     });
+}
+
+void UIFacadeModel::ShowShopWindow(ShowInHierarchyStrategy strategy, ShopCategory category)
+{
+    _models.Get<UIModel>().ShowWindow<UI::ShopWindow>(this, strategy,
+        [this, category](UI::ShopWindow& window) { window.Init(Make<UI::ShopWindowViewModel>(_models), category); });
 }
 
 void UIFacadeModel::ShowSettingsWindow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/models/ModelBase.h"
+#include "game/shop/ShopRemoteSettings.h"
 #include "game/ui/expeditions/ExpeditionsTab.h"
 #include "ui-core/windows/Strategies.h"
 
@@ -26,6 +27,8 @@ public:
     /// The hunter's window.
     void ShowScavengeWindow(ShowInHierarchyStrategy strategy);
     void ShowSettingsWindow();
+    /// Scrolled to that section; `None` opens it at the top.
+    void ShowShopWindow(ShowInHierarchyStrategy strategy, ShopCategory category);
 
 private:
     IModelsHolder& _models;

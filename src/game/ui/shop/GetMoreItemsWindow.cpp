@@ -1,5 +1,7 @@
 #include "game/ui/shop/GetMoreItemsWindow.h"
 
+#include "game/ui/hud/UIFacadeModel.h"
+
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/items/InventoryModel.h"
@@ -59,10 +61,11 @@ void GetItemsForAdViewModel::Reward()
     }
 }
 
-GetItemsForDiamondsViewModel::GetItemsForDiamondsViewModel(
-    ItemId item, int totalRequirement, const SettingsModel& settings, UIModel& ui, InventoryModel& inventory)
+GetItemsForDiamondsViewModel::GetItemsForDiamondsViewModel(ItemId item, int totalRequirement,
+    const SettingsModel& settings, UIModel& ui, InventoryModel& inventory, UIFacadeModel& facade)
     : _inventoryModel(inventory)
     , _uiModel(ui)
+    , _facade(facade)
     , _rewardItemId(item)
     , _totalRequirement(totalRequirement)
 {
@@ -87,8 +90,8 @@ void GetItemsForDiamondsViewModel::UpdateAffordability()
 
 void GetItemsForDiamondsViewModel::Buy()
 {
-    // The shop's windows are not in the game, so a player short of gems has nowhere to be sent.
     if (!_inventoryModel.HasEnough(ItemId::Gems, _price)) {
+        _facade.ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::Gems);
         return;
     }
     _inventoryModel.Remove(ItemId::Gems, _price, ResourceMovementSource::GetMoreItemForGemsDealRequirement);
@@ -100,14 +103,14 @@ void GetItemsForDiamondsViewModel::Buy()
 }
 
 GetMoreItemsWindowViewModel::GetMoreItemsWindowViewModel(ItemId item, int totalRequirement, AdPlacement placement,
-    const SettingsModel& settings, InventoryModel& inventory, UIModel& ui, PlexoraModel& plexora)
+    const SettingsModel& settings, InventoryModel& inventory, UIModel& ui, PlexoraModel& plexora, UIFacadeModel& facade)
     : _rewardItemId(item)
     , _totalRequirement(totalRequirement)
     , _inventoryModel(inventory)
     , _uiModel(ui)
     , _itemsIcon(settings.Local().Items().IconOf(item))
     , _forAd(Make<GetItemsForAdViewModel>(item, placement, totalRequirement, settings, ui, plexora, inventory))
-    , _forGems(Make<GetItemsForDiamondsViewModel>(item, totalRequirement, settings, ui, inventory))
+    , _forGems(Make<GetItemsForDiamondsViewModel>(item, totalRequirement, settings, ui, inventory, facade))
 {
     _isGiveForGemsViewVisible.SetValue(GemOfferOf(settings, item) != nullptr);
     _isGiveForAdViewVisible.SetValue(settings.Local().ItemsGivenForAd().GetAmount(item) > 0);

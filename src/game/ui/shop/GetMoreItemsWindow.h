@@ -11,6 +11,7 @@ namespace Dustreach {
 class InventoryModel;
 class PlexoraModel;
 class SettingsModel;
+class UIFacadeModel;
 class UIModel;
 }
 
@@ -53,8 +54,8 @@ private:
 /// A fixed amount of the item for gems.
 class GetItemsForDiamondsViewModel final : public ViewModel {
 public:
-    GetItemsForDiamondsViewModel(
-        ItemId item, int totalRequirement, const SettingsModel& settings, UIModel& ui, InventoryModel& inventory);
+    GetItemsForDiamondsViewModel(ItemId item, int totalRequirement, const SettingsModel& settings, UIModel& ui,
+        InventoryModel& inventory, UIFacadeModel& facade);
 
     [[nodiscard]] const std::string& ItemsCount() const { return _itemsCount; }
     [[nodiscard]] const Ref<PriceViewModel>& GetPriceViewModel() const { return _priceViewModel; }
@@ -67,6 +68,7 @@ private:
 
     InventoryModel& _inventoryModel;
     UIModel& _uiModel;
+    UIFacadeModel& _facade;
     ItemId _rewardItemId;
     int _totalRequirement;
     int _itemsCountGivenPerPurchase = 0;
@@ -79,7 +81,7 @@ private:
 class GetMoreItemsWindowViewModel final : public ViewModel {
 public:
     GetMoreItemsWindowViewModel(ItemId item, int totalRequirement, AdPlacement placement, const SettingsModel& settings,
-        InventoryModel& inventory, UIModel& ui, PlexoraModel& plexora);
+        InventoryModel& inventory, UIModel& ui, PlexoraModel& plexora, UIFacadeModel& facade);
 
     [[nodiscard]] const Asset<Sprite>& ItemsIcon() const { return _itemsIcon; }
     [[nodiscard]] const Ref<GetItemsForAdViewModel>& GetItemsForAd() const { return _forAd; }

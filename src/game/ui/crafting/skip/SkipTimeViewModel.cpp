@@ -1,5 +1,7 @@
 #include "game/ui/crafting/skip/SkipTimeViewModel.h"
 
+#include "game/ui/hud/UIFacadeModel.h"
+
 #include "game/bridges/AdSettings.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/items/InventoryModel.h"
@@ -28,6 +30,7 @@ SkipTimeViewModelBase::SkipTimeViewModelBase(IModelsHolder& models, Ref<IComplet
     : _plexoraModel(models.Get<PlexoraModel>())
     , _ads(models.Get<SettingsModel>().Remote().GetAdSettings())
     , _inventoryModel(models.Get<InventoryModel>())
+    , _facade(models.Get<UIFacadeModel>())
     , _timeModel(models.Get<TimeModel>())
     , _completionTimeProvider(std::move(completionTimeProvider))
     , _skipForTicketsPriceViewModel(Make<PriceViewModel>(models.Get<SettingsModel>(), TicketsSpentPerClick,
@@ -112,8 +115,12 @@ void SkipTimeViewModelBase::UpdateButtons()
 
 void SkipTimeViewModelBase::PayTicket()
 {
+    if (!_inventoryModel.HasEnough(ItemId::SkipTimeTicket, TicketsSpentPerClick)) {
+        _facade.ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::Tickets);
+        return;
+    }
     // A second tap, while the window closes, would buy nothing.
-    if (SecondsLeft() > 0.0f && _inventoryModel.HasEnough(ItemId::SkipTimeTicket, TicketsSpentPerClick)) {
+    if (SecondsLeft() > 0.0f) {
         _inventoryModel.Remove(ItemId::SkipTimeTicket, TicketsSpentPerClick, ResourceMovementSource::SkipCraftTime);
         SkipTime(TimeToSkipForTickets());
         UpdateDescriptionText();

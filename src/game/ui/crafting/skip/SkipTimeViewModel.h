@@ -15,6 +15,7 @@ class IModelsHolder;
 class InventoryModel;
 class PlexoraModel;
 class TimeModel;
+class UIFacadeModel;
 }
 
 namespace Dustreach::UI {
@@ -72,6 +73,8 @@ private:
     PlexoraModel& _plexoraModel;
     const AdSettings& _ads;
     InventoryModel& _inventoryModel;
+    /// Opens the shop's tickets for a player who has none.
+    UIFacadeModel& _facade;
     TimeModel& _timeModel;
     Ref<ICompletionTimeProvider> _completionTimeProvider;
     ReactiveProperty<std::string> _skipForAdText;

@@ -1,5 +1,7 @@
 #include "game/ui/expeditions/mines/StartAlienMinesView.h"
 
+#include "game/ui/hud/UIFacadeModel.h"
+
 #include "engine/animation/Ease.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Mask.h"
@@ -85,8 +87,8 @@ void UnlockedAlienMinesLevelViewModel::HandleStartButtonClick()
     }
     _models.Get<UIModel>().ShowWindow<LowStatWindow>(
         this, ShowInHierarchyStrategy::OnTop, [this](LowStatWindow& window) {
-            window.Init(Make<LowCombatPowerStatWindowViewModel>(
-                _models.Get<InventoryModel>(), _models.Get<SettingsModel>(), _models.Get<UIModel>(), _cpRequirement));
+            window.Init(Make<LowCombatPowerStatWindowViewModel>(_models.Get<InventoryModel>(),
+                _models.Get<SettingsModel>(), _models.Get<UIModel>(), _models.Get<UIFacadeModel>(), _cpRequirement));
         });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "game/ui/PartBinder.h"
+#include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
 
@@ -59,6 +60,18 @@ void ResourcesPanelItemView::Describe(Fields& fields)
     fields.Add("amountLabel", _amountLabel);
     fields.Add("effect", _effect);
     fields.Optional("timerView", _timerView);
+    fields.Optional("button", _button);
+}
+
+void ResourcesPanelItemView::OnCreate()
+{
+    if (_button) {
+        _button->OnClick.Subscribe(this, [this] {
+            if (_viewModel) {
+                _viewModel->HandleClick();
+            }
+        });
+    }
 }
 
 void ResourcesPanelItemView::Init(Ref<ResourcesPanelItemViewModel> viewModel, IReactivePropertyObserver& observer)

@@ -10,6 +10,10 @@ class RectTransform;
 class Text;
 }
 
+namespace Orvo::UI {
+class UIButton;
+}
+
 namespace Dustreach::UI {
 
 /// The flip-book burst behind a counter's icon.
@@ -52,10 +56,14 @@ public:
     [[nodiscard]] RectTransform& IconRect() const;
 
 private:
+    void OnCreate() override;
+
     Handle<Image> _icon;
     Handle<Text> _amountLabel;
     Handle<ResourcePanelItemEffect> _effect;
     Handle<RegenerationTimerView> _timerView;
+    /// On the currencies' counters.
+    Handle<UIButton> _button;
     Ref<ResourcesPanelItemViewModel> _viewModel;
 };
 

@@ -1,14 +1,23 @@
 #include "game/ui/hud/resources/ResourcesPanelItemViewModel.h"
 
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/items/InventoryModel.h"
+#include "game/items/catalogue/ItemSettings.h"
 #include "game/models/IModelsHolder.h"
+#include "game/models/SettingsModel.h"
+#include "game/models/UIModel.h"
+#include "game/shop/ShopRemoteSettings.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
+#include "game/ui/hud/TaskGate.h"
+#include "game/ui/hud/UIFacadeModel.h"
+#include "game/ui/shop/ShopWindow.h"
 
 namespace Dustreach::UI {
 
 ResourcesPanelItemViewModel::ResourcesPanelItemViewModel(
     const ItemSettings& item, bool hideIfZero, IModelsHolder& models)
-    : _item(item)
+    : _models(models)
+    , _item(item)
     , _hideIfZero(hideIfZero)
     , _inventory(models.Get<InventoryModel>())
     , _flyingResources(models.Get<FlyingResourcesModel>())
@@ -34,6 +43,21 @@ ResourcesPanelItemViewModel::ResourcesPanelItemViewModel(
             CheckGain();
         }
     });
+}
+
+void ResourcesPanelItemViewModel::HandleClick()
+{
+    if (_item.category != ItemCategory::Currency || !_models.HasModel<UIFacadeModel>()) {
+        return;
+    }
+    const auto* top = _models.Get<UIModel>().GetWindowOnTop();
+    const auto& session = _models.Get<Gameplay::GameplaySessionModel>();
+    const int shopTask = _models.Get<SettingsModel>().Remote().Shop().TaskToShowShopButton();
+    if (dynamic_cast<const ShopWindow*>(top) || _models.Get<ExpeditionsFacadeModel>().IsCurrentlyInExpeditionScene()
+        || !HasReachedTask(session, shopTask)) {
+        return;
+    }
+    _models.Get<UIFacadeModel>().ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::None);
 }
 
 void ResourcesPanelItemViewModel::Dispose()

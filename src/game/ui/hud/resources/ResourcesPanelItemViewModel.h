@@ -24,6 +24,8 @@ public:
     /// Empty unless the item is a renewable currency.
     [[nodiscard]] const Ref<RegenerationTimerViewModel>& RegenerationTimer() const { return _regenerationTimer; }
 
+    /// A currency's counter opens the shop, once the story has come to it.
+    void HandleClick();
     void Dispose() override;
 
 private:
@@ -31,6 +33,7 @@ private:
     void UpdateAmount();
     void CheckGain();
 
+    IModelsHolder& _models;
     const ItemSettings& _item;
     bool _hideIfZero;
     InventoryModel& _inventory;

@@ -1,0 +1,315 @@
+#include "game/ui/cloud/CloudStorage.h"
+
+#include "framework/NumberText.h"
+#include "game/bridges/cloud/CloudModelSaveData.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/flow/GameStateBase.h"
+#include "game/flow/GlobalProgressModel.h"
+#include "game/flow/IGameStatesController.h"
+#include "game/gameplay/GameplaySessionModel.h"
+#include "game/models/saving/DataGroup.h"
+
+namespace Dustreach::CloudSave {
+
+namespace {
+
+using Gameplay::GameplaySessionModel;
+using Gameplay::GameplaySessionModelData;
+using Varnek::Nimbrel::Utility::Responses::FailureKind;
+
+constexpr std::string_view PlayTimeKey = "PlayTime";
+constexpr std::string_view PurchaseDeviceKey = "PurchaseProceedLastDeviceId";
+
+const ModelSaveData* GroupOf(const GameSave& save, std::string_view group)
+{
+    const auto found = std::ranges::find(save.dataByModels, group, &ModelSaveData::group);
+    return found != save.dataByModels.end() ? &*found : nullptr;
+}
+
+/// None when the save has no such group or field.
+std::optional<std::string> FieldOf(const GameSave& save, std::string_view group, std::string_view key)
+{
+    const ModelSaveData* data = GroupOf(save, group);
+    if (!data) {
+        return std::nullopt;
+    }
+    const auto field = std::ranges::find(data->data, key, &std::pair<std::string, std::string>::first);
+    return field != data->data.end() ? std::optional(field->second) : std::nullopt;
+}
+
+double PlayTimeOf(const GameSave& save)
+{
+    return TryParse::Float(FieldOf(save, DataGroup::GameplaySessionModel, PlayTimeKey).value_or("")).value_or(0.0f);
+}
+
+int LocationOf(const GameSave& save)
+{
+    return TryParse::Int(FieldOf(save, DataGroup::GlobalProgressModel, GlobalProgressData::Key).value_or(""))
+        .value_or(0);
+}
+
+/// A cloud save that the conflict rules could not weigh is no cloud save: it lacks where the story is, or the play
+/// time of a session that it has.
+bool IsReadable(const GameSave& save)
+{
+    const bool hasSession = GroupOf(save, DataGroup::GameplaySessionModel) != nullptr;
+    return FieldOf(save, DataGroup::GlobalProgressModel, GlobalProgressData::Key)
+        && (!hasSession || FieldOf(save, DataGroup::GameplaySessionModel, PlayTimeKey));
+}
+
+}
+
+CloudStorage::CloudStorage(std::string authToken, std::string refreshToken,
+    IPersistentModelsHolder& persistentModelsHolder, IGameStatesController& gameStatesController)
+    : _persistentModelsHolder(persistentModelsHolder)
+    , _gameStatesController(gameStatesController)
+    , _authManager(std::move(authToken), std::move(refreshToken))
+{
+    _authManager.SessionChanged.Subscribe(this, &CloudStorage::HandleSessionChanged);
+}
+
+void CloudStorage::InjectGamePlayModelHolder(IModelsHolder& holder)
+{
+    if (auto* session = holder.Find<GameplaySessionModel>()) {
+        _gameplaySession = *session;
+    }
+}
+
+GameplaySessionModel* CloudStorage::SyncableSession() const
+{
+    const GameStateBase& state = _gameStatesController.GetState();
+    const auto* expeditions = _persistentModelsHolder.Find<ExpeditionsFacadeModel>();
+    if ((expeditions && expeditions->IsExpeditionActive()) || state.GetStateType() == GameStateType::ScenesSwitching
+        || _pendingConflict) {
+        return nullptr;
+    }
+    // The session model counts only while its own state is the current one.
+    auto* session = state.Find<GameplaySessionModel>();
+    return _gameplaySession && session == _gameplaySession.Get() ? session : nullptr;
+}
+
+void CloudStorage::Sync(ConflictSyncHandler handler, bool /*useSyncWindow*/, bool initialSync)
+{
+    if (!SyncableSession()) {
+        _initialSyncDelayed = _initialSyncDelayed || initialSync;
+        OnSyncFinished(IsUserLoggedIn(), false);
+        return;
+    }
+    if (!IsUserLoggedIn() || _syncInProgress) {
+        OnSyncFinished(false, false);
+        return;
+    }
+    _syncInProgress = true;
+    StartRoutine(this, RunSync(std::move(handler), initialSync || _initialSyncDelayed));
+}
+
+void CloudStorage::SyncPurchase(ConflictSyncHandler handler)
+{
+    Sync(std::move(handler), false, false);
+}
+
+Routine CloudStorage::RunSync(ConflictSyncHandler handler, bool initialSync)
+{
+    std::optional<GameSave> cloudSave;
+    std::optional<Failure> failure;
+    co_await LoadData(cloudSave, failure);
+    if (failure) {
+        _initialSyncDelayed = _initialSyncDelayed || initialSync;
+        if (AuthManager::EndsTheSession(*failure)) {
+            HardResetSession();
+        }
+        OnSyncFinished(false, true);
+        co_return;
+    }
+    // The game may have moved on while the cloud save came: a run or a switch started since is waited out.
+    if (!SyncableSession()) {
+        _initialSyncDelayed = _initialSyncDelayed || initialSync;
+        OnSyncFinished(IsUserLoggedIn(), true);
+        co_return;
+    }
+    GameSave localSave = _gameStatesController.GetState().GetSave(true);
+    if (cloudSave) {
+        if (std::shared_ptr<CloudConflictData> conflict = GetConflictData(localSave, *cloudSave, initialSync)) {
+            // Until the player chooses, nothing is uploaded and the initial mark stays.
+            _initialSyncDelayed = true;
+            _pendingConflict = conflict;
+            conflict->SetCloudChooseAction([this, cloudSave = *cloudSave, localSave, handler](bool cloudChosen) {
+                // Kept until the choice has been carried out, since it holds this very callback.
+                const std::shared_ptr<CloudConflictData> chosen = std::exchange(_pendingConflict, nullptr);
+                _initialSyncDelayed = false;
+                if (cloudChosen) {
+                    handler(cloudSave);
+                    OnSyncFinished(true, false);
+                } else {
+                    StartRoutine(this, ChooseLocal(localSave, handler));
+                }
+            });
+            OnSyncFinished(true, true);
+            co_return;
+        }
+    }
+    if (initialSync) {
+        _initialSyncDelayed = false;
+    }
+    co_await Upload(std::move(localSave), {}, true);
+}
+
+Routine CloudStorage::ChooseLocal(GameSave localSave, ConflictSyncHandler handler)
+{
+    // The save taken when the conflict was found, not a newer one.
+    bool uploaded = false;
+    const std::function<void()> onSuccess = [&uploaded] { uploaded = true; };
+    co_await Upload(std::move(localSave), onSuccess, false);
+    if (uploaded) {
+        handler(std::nullopt);
+    }
+}
+
+std::shared_ptr<CloudConflictData> CloudStorage::GetConflictData(
+    const GameSave& localSave, const GameSave& cloudSave, bool initialSync)
+{
+    if (!GroupOf(localSave, DataGroup::GameplaySessionModel) || !GroupOf(cloudSave, DataGroup::GameplaySessionModel)
+        || !initialSync) {
+        return nullptr;
+    }
+    const auto* data =
+        _gameplaySession ? dynamic_cast<const GameplaySessionModelData*>(&_gameplaySession->SaveableData()) : nullptr;
+    if (!data) {
+        OrvoLogger::LogError("CloudSync: Shouldn't be happening... wrong data in GameProgressSessionModel");
+        return nullptr;
+    }
+    const std::string& taskKey = data->GetCurrentTaskKey();
+    const std::optional<std::string> localTask = FieldOf(localSave, DataGroup::GameplaySessionModel, taskKey);
+    const int cloudTask =
+        TryParse::Int(FieldOf(cloudSave, DataGroup::GameplaySessionModel, taskKey).value_or("")).value_or(-1);
+    const bool bothHaveStores = GroupOf(localSave, DataGroup::StoreModel) && GroupOf(cloudSave, DataGroup::StoreModel);
+
+    const bool conflict = LocationOf(localSave) != LocationOf(cloudSave) || !localTask || localTask->empty()
+        || TryParse::Int(*localTask).value_or(-1) != cloudTask
+        || std::abs(PlayTimeOf(localSave) - PlayTimeOf(cloudSave)) >= TimeDifferenceForCloudConflict
+        || (bothHaveStores
+            && FieldOf(localSave, DataGroup::StoreModel, PurchaseDeviceKey).value_or("")
+                != FieldOf(cloudSave, DataGroup::StoreModel, PurchaseDeviceKey).value_or(""));
+    if (!conflict) {
+        return nullptr;
+    }
+    return std::make_shared<CloudConflictData>(
+        CloudConflictData::ConflictData{.LocalSavePlayTime = PlayTimeOf(localSave),
+            .CloudSavePlayTime = PlayTimeOf(cloudSave),
+            .LocalLocationId = LocationOf(localSave),
+            .CloudLocationId = LocationOf(cloudSave)});
+}
+
+Routine CloudStorage::LoadData(std::optional<GameSave>& cloudSave, std::optional<Failure>& failure)
+{
+    if (!IsUserLoggedIn() || !_storageService) {
+        co_return;
+    }
+    const Varnek::Nimbrel::Storage::CloudStorageService service = *_storageService;
+    Response<CloudDocument> loaded;
+    co_await service.Load<CloudDocument>(std::string(UserDataKey), std::string(CollectionKey), loaded);
+    if (loaded.Failed()) {
+        const FailureKind kind = loaded.Exception()->kind;
+        if (kind != FailureKind::NotFound && kind != FailureKind::JsonRead) {
+            failure = loaded.Exception();
+        }
+        co_return;
+    }
+    GameSave save = GameSaveFromCloud(loaded.Payload());
+    if (!IsReadable(save)) {
+        co_return;
+    }
+    if (!GroupOf(save, DataGroup::GameplaySessionModel)) {
+        OrvoLogger::LogError("CloudSync: Save Data Is Invalid...");
+    }
+    cloudSave = std::move(save);
+}
+
+void CloudStorage::SaveDataToCloud(GameSave save, std::function<void()> onSuccess)
+{
+    StartRoutine(this, Upload(std::move(save), std::move(onSuccess), false));
+}
+
+Routine CloudStorage::Upload(GameSave save, std::function<void()> onSuccess, bool ownsTheSync)
+{
+    if (!IsUserLoggedIn() || !_storageService) {
+        OrvoLogger::LogError("CloudSync: Error: No active session found. Please log in and try again.");
+        OnSyncFinished(false, ownsTheSync);
+        co_return;
+    }
+    const Varnek::Nimbrel::Storage::CloudStorageService service = *_storageService;
+    Varnek::Nimbrel::Storage::StorageEntry entry{
+        .key = std::string(UserDataKey), .data = WriteCloudDocument(save), .collection = std::string(CollectionKey)};
+    Response<std::vector<Varnek::Nimbrel::StorageObjectAck>> saved;
+    co_await service.Save(std::move(entry), saved);
+    OnSyncFinished(!saved.Failed(), ownsTheSync);
+    if (!saved.Failed() && onSuccess) {
+        onSuccess();
+    }
+}
+
+void CloudStorage::OnSyncFinished(bool success, bool ownsTheSync)
+{
+    if (ownsTheSync) {
+        _syncInProgress = false;
+    }
+    SyncFinished.Raise(success ? CloudSyncState::Success : CloudSyncState::Fail);
+}
+
+void CloudStorage::DeleteData()
+{
+    if (IsUserLoggedIn()) {
+        StartRoutine(this, Delete());
+    }
+}
+
+Routine CloudStorage::Delete()
+{
+    const Varnek::Nimbrel::Storage::CloudStorageService service = *_storageService;
+    Varnek::Nimbrel::StorageObjectId id{.collection = std::string(CollectionKey), .key = std::string(UserDataKey)};
+    Response<> deleted;
+    co_await service.Delete(std::move(id), deleted);
+}
+
+void CloudStorage::Login()
+{
+    StartRoutine(this, SignIn());
+}
+
+Routine CloudStorage::SignIn()
+{
+    Response<> result;
+    co_await _authManager.Login(result);
+    if (result.Failed()) {
+        OnSyncFinished(false, false);
+    }
+}
+
+void CloudStorage::LogOut()
+{
+    StartRoutine(this, SignOut());
+}
+
+Routine CloudStorage::SignOut()
+{
+    Response<> result;
+    co_await _authManager.LogOut(result);
+    OnSyncFinished(!result.Failed(), false);
+}
+
+void CloudStorage::HardResetSession()
+{
+    _authManager.SetSession(std::nullopt);
+}
+
+void CloudStorage::HandleSessionChanged(const GameServerClient& client, const std::optional<ServerSession>& session)
+{
+    if (session) {
+        _storageService.emplace(client, *session);
+    } else {
+        _storageService.reset();
+    }
+    SessionChanged.Raise(session);
+}
+
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "cloud/CloudStorageService.h"
+#include "game/bridges/cloud/AuthManager.h"
+#include "game/bridges/cloud/CloudConflictData.h"
+#include "game/bridges/cloud/ICloudStorage.h"
+
+namespace Dustreach {
+class IGameStatesController;
+class IPersistentModelsHolder;
+}
+
+namespace Dustreach::Gameplay {
+class GameplaySessionModel;
+}
+
+namespace Dustreach::CloudSave {
+
+/// The game's cloud save: the player's session, and the syncs that compare the cloud save with the local one, ask the
+/// player to choose after a sign-in when the two disagree, and upload the whole local save otherwise. Every call to the
+/// server runs off the main thread, and its outcome arrives on a later frame.
+///
+/// A sync that cannot run now (during a run, a scene switch, with no gameplay state or while the player is choosing
+/// between two saves) is put off, and an initial one stays initial until a downloaded cloud save has been compared
+/// with the local one. Only the sync that marked itself running clears the mark.
+class CloudStorage final : public Object, public ICloudStorage {
+public:
+    static constexpr float TimeDifferenceForCloudConflict = 180.0f;
+    static constexpr std::string_view UserDataKey = "UserDataKey";
+    static constexpr std::string_view CollectionKey = "UserDataCollection";
+
+    CloudStorage(std::string authToken, std::string refreshToken, IPersistentModelsHolder& persistentModelsHolder,
+        IGameStatesController& gameStatesController);
+
+    void InjectGamePlayModelHolder(IModelsHolder& holder) override;
+    [[nodiscard]] bool IsUserLoggedIn() const override { return _authManager.IsUserLoggedIn(); }
+    [[nodiscard]] std::string UserCloudId() const override { return _authManager.UserId(); }
+    void DeleteData() override;
+    void Login() override;
+    void LogOut() override;
+    void Sync(ConflictSyncHandler handler, bool useSyncWindow, bool initialSync) override;
+    void SyncPurchase(ConflictSyncHandler handler) override;
+    void SaveDataToCloud(GameSave save, std::function<void()> onSuccess) override;
+
+    [[nodiscard]] bool IsSyncInProgress() const { return _syncInProgress; }
+    [[nodiscard]] bool IsInitialSyncDelayed() const { return _initialSyncDelayed; }
+    /// The two saves that the player is to choose between, while they are.
+    [[nodiscard]] const std::shared_ptr<CloudConflictData>& PendingConflict() const { return _pendingConflict; }
+
+private:
+    /// Null when the sync must be put off.
+    [[nodiscard]] Gameplay::GameplaySessionModel* SyncableSession() const;
+    [[nodiscard]] std::shared_ptr<CloudConflictData> GetConflictData(
+        const GameSave& localSave, const GameSave& cloudSave, bool initialSync);
+    void OnSyncFinished(bool success, bool ownsTheSync);
+    void HandleSessionChanged(const GameServerClient& client, const std::optional<ServerSession>& session);
+    void HardResetSession();
+
+    Routine RunSync(ConflictSyncHandler handler, bool initialSync);
+    Routine LoadData(std::optional<GameSave>& cloudSave, std::optional<Failure>& failure);
+    Routine Upload(GameSave save, std::function<void()> onSuccess, bool ownsTheSync);
+    Routine ChooseLocal(GameSave localSave, ConflictSyncHandler handler);
+    Routine SignIn();
+    Routine SignOut();
+    Routine Delete();
+
+    std::optional<Varnek::Nimbrel::Storage::CloudStorageService> _storageService;
+    Handle<Gameplay::GameplaySessionModel> _gameplaySession;
+    IPersistentModelsHolder& _persistentModelsHolder;
+    IGameStatesController& _gameStatesController;
+    AuthManager _authManager;
+    bool _syncInProgress = false;
+    bool _initialSyncDelayed = false;
+    std::shared_ptr<CloudConflictData> _pendingConflict;
+};
+
+}

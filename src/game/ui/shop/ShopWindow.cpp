@@ -1,0 +1,174 @@
+#include "game/ui/shop/ShopWindow.h"
+
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "framework/screen/ScrollRectExtensions.h"
+#include "game/ui/PartBinder.h"
+#include "game/ui/hud/resources/DynamicResourcesFlightDestinationComponent.h"
+#include "game/ui/hud/resources/ResourcesPanelView.h"
+#include "game/ui/shop/boosters/CPBoostersView.h"
+#include "game/ui/shop/cards/ShopItemView.h"
+#include "game/ui/shop/chests/ShopChestView.h"
+#include "game/ui/shop/offers/ShopSpecialOfferView.h"
+
+namespace Dustreach::UI {
+
+namespace {
+
+constexpr float ScrollSpeed = 0.35f;
+constexpr float LongestScroll = 1.0f;
+
+}
+
+void ShopWindow::Describe(Fields& fields)
+{
+    UIEntity::Describe(fields);
+    fields.Add("backButton", _backButton);
+    fields.Add("windowRect", _windowRect);
+    fields.Add("scrollView", _scrollView);
+    fields.Add("firstTimeBonusRect", _firstTimeBonusRect);
+    fields.Add("noGemsTextRect", _noGemsTextRect);
+    fields.Add("noTicketsTextRect", _noTicketsTextRect);
+    fields.Add("dailyDealsRemainingTimeText", _dailyDealsRemainingTimeText);
+    fields.Add("cpBoostersRemainingTimeText", _cpBoostersRemainingTimeText);
+    fields.Add("resourcePanelView", _resourcePanelView);
+    fields.Add("dynamicResourceFlightDestination", _dynamicResourceFlightDestination);
+    fields.Add("shopItemTemplate", _shopItemTemplate);
+    fields.Add("shopChestTemplate", _shopChestTemplate);
+    fields.Add("shopSpecialOfferTemplate", _shopSpecialOfferTemplate);
+    fields.Add("gemContainer", _gemContainer);
+    fields.Add("coinContainer", _coinContainer);
+    fields.Add("chestContainer", _chestContainer);
+    fields.Add("specialOfferContainer", _specialOfferContainer);
+    fields.Add("dailyDealsContainer", _dailyDealsContainer);
+    fields.Add("ticketsContainer", _ticketsContainer);
+    fields.Add("cpBoostersContainer", _cpBoostersContainer);
+    fields.Add("cpBoostersView", _cpBoostersView);
+}
+
+void ShopWindow::OnCreate()
+{
+    UIEntity::OnCreate();
+    Forward(_backButton, &ShopWindowViewModel::HandleBackButtonClick);
+}
+
+void ShopWindow::Init(Ref<ShopWindowViewModel> viewModel, ShopCategory category)
+{
+    _scrollToCategory = category;
+    BoundWindow::Init(std::move(viewModel));
+}
+
+void ShopWindow::OnBound()
+{
+    const PartBinder bind(*this, *this);
+    bind.Active(_viewModel->ShowNoGemProduct(), *_noGemsTextRect);
+    bind.Active(_viewModel->ShowNoTicketProduct(), *_noTicketsTextRect);
+    Subscribe(_viewModel->AllFirstTimePurchaseConsumed(), this, [this](bool isConsumed) {
+        _firstTimeBonusRect->SetActive(
+            !isConsumed && !_viewModel->AllGemViewModels().empty() && !_viewModel->IsAllFirstTimePurchaseConsumed());
+    });
+    bind.Label(_viewModel->RemainingTimeForDailyDealReset(), *_dailyDealsRemainingTimeText);
+    bind.Label(_viewModel->RemainingTimeForCPBoostersReset(), *_cpBoostersRemainingTimeText);
+    _resourcePanelView->Init(_viewModel->ResourcePanelViewModel(), *this);
+
+    FillSection(_gemViewInstances, _viewModel->AllGemViewModels(), *_gemContainer);
+    FillSection(_coinViewInstances, _viewModel->AllCoinViewModels(), *_coinContainer);
+    FillSection(_ticketViewInstances, _viewModel->AllTicketViewModels(), *_ticketsContainer);
+    const auto& chests = _viewModel->AllChestViewModels();
+    _chestContainer->SetActive(!chests.empty());
+    _chestViewInstances.Show(chests, *_shopChestTemplate, *_chestContainer->FindDescendant("Cards"),
+        [this](
+            ShopChestView& view, const Ref<ShopChestViewModel>& chest) { view.Init(chest, _scrollView.Get(), *this); });
+    // The no-products texts stand in their sections.
+    _gemContainer->SetActive(!_viewModel->AllGemViewModels().empty() || _viewModel->ShowNoGemProduct().Value());
+    _ticketsContainer->SetActive(
+        !_viewModel->AllTicketViewModels().empty() || _viewModel->ShowNoTicketProduct().Value());
+    Subscribe(_viewModel->AllDailyDealViewModels(), this, [this](const ShopWindowViewModel::Cards& deals) {
+        FillSection(_dailyDealViewInstances, deals, *_dailyDealsContainer);
+    });
+    Subscribe(
+        _viewModel->AllSpecialOfferViewModels(), this, [this](const std::vector<Ref<SpecialOfferViewModel>>& offers) {
+            _specialOfferContainer->SetActive(!offers.empty());
+            _specialOfferViewInstances.Show(offers, *_shopSpecialOfferTemplate,
+                *_specialOfferContainer->FindDescendant("Cards"),
+                [this](ShopSpecialOfferView& view, const Ref<SpecialOfferViewModel>& offer) {
+                    view.Init(offer, *this, _scrollView.Get(), _resourcePanelView.Get(), _windowRect.Get());
+                });
+        });
+    const bool hasPacks = !_viewModel->CPBoosters()->BoostersViewModels().empty();
+    _cpBoostersContainer->SetActive(hasPacks);
+    if (hasPacks) {
+        _cpBoostersView->Init(_viewModel->CPBoosters(), *this, _scrollView.Get(),
+            Handle<IDynamicResourcesFlightDestination>(_dynamicResourceFlightDestination.Get()));
+    }
+}
+
+void ShopWindow::FillSection(
+    ViewList<ShopItemView>& views, const ShopWindowViewModel::Cards& cards, SceneObject& container)
+{
+    container.SetActive(!cards.empty());
+    SceneObject& holder = *container.FindDescendant("Cards");
+    const ShopCardDestinations destinations{
+        _windowRect.Get(), _resourcePanelView.Get(), _dynamicResourceFlightDestination.Get()};
+    views.Show(cards, *_shopItemTemplate, holder, [&](ShopItemView& view, const Ref<ShopItemViewModel>& card) {
+        view.Init(card, _scrollView.Get(), *this, destinations);
+    });
+}
+
+void ShopWindow::OnShowingCompleted()
+{
+    UIEntity::OnShowingCompleted();
+    ScrollToCategory();
+}
+
+void ShopWindow::ScrollToCategory()
+{
+    _scrollTween.Kill();
+    SceneObject* container = ContainerOf(_scrollToCategory);
+    if (!container || !container->IsActive()) {
+        return;
+    }
+    _scrollTween = FocusOnItemAsync(*_scrollView, container->Get<RectTransform>(), ScrollSpeed, LongestScroll, true);
+}
+
+SceneObject* ShopWindow::ContainerOf(ShopCategory category) const
+{
+    switch (category) {
+    case ShopCategory::Gems: return _gemContainer.Get();
+    case ShopCategory::Coins: return _coinContainer.Get();
+    case ShopCategory::Chests: return _chestContainer.Get();
+    case ShopCategory::SpecialOffers: return _specialOfferContainer.Get();
+    case ShopCategory::DailyDeals: return _dailyDealsContainer.Get();
+    case ShopCategory::Tickets: return _ticketsContainer.Get();
+    case ShopCategory::CPBoosters: return _cpBoostersContainer.Get();
+    default: return nullptr;
+    }
+}
+
+void ShopWindow::OnDisable()
+{
+    UIEntity::OnDisable();
+    _scrollView->SetNormalizedPosition(AxisY, 1.0f);
+}
+
+void ShopWindow::OnHidingCompleted()
+{
+    UIEntity::OnHidingCompleted();
+    if (_viewModel) {
+        _viewModel->ForceFinishRemainingFlyingResources();
+    }
+    _scrollTween.Kill();
+    _scrollView->SetNormalizedPosition(Vec2(1.0f, 1.0f));
+}
+
+IResourcesFlightDestination* ShopWindow::GetResourcesFlightDestination(ItemId)
+{
+    return _resourcePanelView.Get();
+}
+
+RectTransform* ShopWindow::GetFlyingResourcesHolder(bool)
+{
+    return _windowRect.Get();
+}
+
+}

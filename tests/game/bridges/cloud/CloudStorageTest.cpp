@@ -1,0 +1,265 @@
+#include "game/ui/cloud/CloudStorage.h"
+#include "cloud/AuthService.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/ServiceSettings.h"
+#include "game/bridges/cloud/CloudModelSaveData.h"
+#include "game/flow/PersistentModelsHolder.h"
+#include "game/models/saving/DataGroup.h"
+#include "support/GameTest.h"
+#include "support/RunningGameServer.h"
+
+#include <cstdlib>
+
+namespace Dustreach::CloudSave {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Varnek::Nimbrel::Authentication::AuthService;
+using Varnek::Nimbrel::Authentication::Providers::PlayGamesAuthProvider;
+using Varnek::Nimbrel::Storage::CloudStorageService;
+using Varnek::Nimbrel::Storage::StorageEntry;
+
+/// The game's cloud save against the real game server, signed in with a local profile of the test's.
+class CloudStorageTest : public GameTest {
+protected:
+    CloudStorageTest()
+    {
+        const char* config = std::getenv("XDG_CONFIG_HOME");
+        _config = config ? std::optional<std::string>(config) : std::nullopt;
+        ::setenv("XDG_CONFIG_HOME", _profile.Path().c_str(), 1);
+        DataFolder::Write("services.json",
+            Json::MakeObject()
+                .Set("cloud",
+                    Json::MakeObject()
+                        .Set("host", "127.0.0.1")
+                        .Set("port", _server.Port())
+                        .Set("certificate", _server.CertificateFile()))
+                .ToString());
+        StartGame();
+        // Play time stands still, so that the saves compared are the saves the test made; the server's answers still
+        // arrive, as they do while the game is paused.
+        Time::SetScale(0.0f);
+        RunFrames();
+        _storage.emplace("", "", GetGame().PersistentModels(), GetGame());
+        _storage->SyncFinished.Subscribe(&_owner, [this](CloudSyncState state) { _finished.push_back(state); });
+    }
+    ~CloudStorageTest() override
+    {
+        _storage.reset();
+        _config ? ::setenv("XDG_CONFIG_HOME", _config->c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
+    }
+
+    /// Runs frames, in real time, until the condition holds.
+    bool Await(const std::function<bool()>& condition)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition() && std::chrono::steady_clock::now() < end) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+
+    void SignIn()
+    {
+        _storage->InjectGamePlayModelHolder(GetGame().GetState());
+        _storage->Login();
+        ASSERT_TRUE(Await([this] { return _storage->IsUserLoggedIn(); }));
+    }
+
+    /// One sync, run to its end; what it reported.
+    CloudSyncState SyncOnce(bool initialSync)
+    {
+        const std::size_t before = _finished.size();
+        _storage->Sync(
+            [this](std::optional<GameSave> save) { _applied.push_back(std::move(save)); }, false, initialSync);
+        EXPECT_TRUE(Await([&] { return _finished.size() > before && !_storage->IsSyncInProgress(); }));
+        return _finished.empty() ? CloudSyncState::Sync : _finished.back();
+    }
+
+    /// The player's cloud save as another device of the same profile sees it.
+    [[nodiscard]] CloudStorageService OtherDevice()
+    {
+        PlayGamesAuthProvider provider(_profile.Path() / "dustreach");
+        Response<> signedIn;
+        Await(Started(provider.Authenticate(signedIn)));
+        const GameServerClient client(ServiceSettings::Read<Varnek::Nimbrel::GameServerSettings>("cloud"));
+        Response<ServerSession> session;
+        Await(Started(AuthService(client).Login(provider, session)));
+        return {client, session.Payload()};
+    }
+    std::optional<GameSave> CloudSave()
+    {
+        Response<Json> loaded;
+        Await(Started(OtherDevice().Load<Json>("UserDataKey", "UserDataCollection", loaded)));
+        return loaded.Failed() ? std::nullopt : ReadCloudDocument(loaded.Payload().ToString());
+    }
+    void PutCloudSave(const GameSave& save)
+    {
+        Response<std::vector<Varnek::Nimbrel::StorageObjectAck>> saved;
+        Await(Started(OtherDevice().Save(
+            StorageEntry{.key = "UserDataKey", .data = WriteCloudDocument(save), .collection = "UserDataCollection"},
+            saved)));
+        ASSERT_FALSE(saved.Failed());
+    }
+    /// The local save with one field of one group set to a text.
+    GameSave LocalSaveWith(std::string_view group, const std::string& key, std::string value)
+    {
+        GameSave save = GetGame().GetState().GetSave(true);
+        for (ModelSaveData& data : save.dataByModels) {
+            if (data.group == group) {
+                std::erase_if(data.data, [&](const auto& field) { return field.first == key; });
+                if (!value.empty()) {
+                    data.data.emplace_back(key, std::move(value));
+                }
+            }
+        }
+        return save;
+    }
+    static std::string Field(const GameSave& save, std::string_view group, std::string_view key)
+    {
+        for (const ModelSaveData& data : save.dataByModels) {
+            for (const auto& [name, value] : data.data) {
+                if (data.group == group && name == key) {
+                    return value;
+                }
+            }
+        }
+        return "-";
+    }
+    [[nodiscard]] std::string LocalPlayTime() const
+    {
+        return Field(GetGame().GetState().GetSave(true), DataGroup::GameplaySessionModel, "PlayTime");
+    }
+
+    std::function<bool()> Started(Routine routine)
+    {
+        auto run = std::make_shared<RoutineHandle>(StartRoutine(&_owner, std::move(routine)));
+        return [run] { return !run->IsRunning(); };
+    }
+
+    RunningGameServer _server{StoreKind::Sqlite};
+    TemporaryFolder _profile;
+    std::optional<std::string> _config;
+    std::optional<CloudStorage> _storage;
+    std::vector<CloudSyncState> _finished;
+    std::vector<std::optional<GameSave>> _applied;
+};
+
+TEST_F(CloudStorageTest, TheFirstSyncOfANewAccountUploadsTheWholeSaveWithoutTheTokens)
+{
+    SignIn();
+    EXPECT_EQ(SyncOnce(true), CloudSyncState::Success);
+    const std::optional<GameSave> cloud = CloudSave();
+    ASSERT_TRUE(cloud);
+    std::vector<std::string> groups;
+    for (const ModelSaveData& data : cloud->dataByModels) {
+        groups.push_back(data.group);
+    }
+    EXPECT_THAT(groups, testing::Contains("GameplaySessionModel"));
+    EXPECT_THAT(groups, testing::Contains("GlobalProgressModel"));
+    EXPECT_THAT(groups, testing::Not(testing::Contains("SavingModelCloudStorage")));
+    EXPECT_EQ(cloud->dataByModels.size(), GetGame().GetState().GetSave(true).dataByModels.size() - 1);
+    EXPECT_THAT(_applied, IsEmpty());
+    EXPECT_FALSE(_storage->IsInitialSyncDelayed());
+}
+
+TEST_F(CloudStorageTest, OnlyAnInitialSyncConflictsAndPlayTimesFromThreeMinutesApart)
+{
+    SignIn();
+    const float local = std::stof(LocalPlayTime());
+    const struct {
+        float cloudPlayTime;
+        bool initial;
+        bool conflict;
+    } cases[] = {{local + 180.0f, true, true}, {local + 179.5f, true, false}, {local + 5000.0f, false, false}};
+    for (const auto& test : cases) {
+        const std::string cloudTime = ToSavedText(test.cloudPlayTime);
+        PutCloudSave(LocalSaveWith(DataGroup::GameplaySessionModel, "PlayTime", cloudTime));
+        EXPECT_EQ(SyncOnce(test.initial), CloudSyncState::Success);
+        EXPECT_EQ(_storage->PendingConflict() != nullptr, test.conflict) << cloudTime;
+        EXPECT_EQ(Field(*CloudSave(), DataGroup::GameplaySessionModel, "PlayTime"),
+            test.conflict ? cloudTime : LocalPlayTime())
+            << "a conflict uploads nothing; otherwise the local save overwrites the cloud's";
+        if (const auto& conflict = _storage->PendingConflict()) {
+            EXPECT_FALSE(conflict->IsLocalRecommended());
+            conflict->CloudChosen()(false);
+            ASSERT_TRUE(Await([this] { return !_applied.empty(); }));
+        }
+    }
+    ASSERT_EQ(_applied.size(), 1);
+    EXPECT_FALSE(_applied[0]) << "the local choice leaves the local save";
+}
+
+TEST_F(CloudStorageTest, WhileThePlayerChoosesSyncsWaitAndTheChoiceDecides)
+{
+    SignIn();
+    const std::string cloudTime = ToSavedText(std::stof(LocalPlayTime()) + 900.0f);
+    PutCloudSave(LocalSaveWith(DataGroup::GameplaySessionModel, "PlayTime", cloudTime));
+    SyncOnce(true);
+    ASSERT_TRUE(_storage->PendingConflict());
+
+    EXPECT_EQ(SyncOnce(false), CloudSyncState::Success) << "put off";
+    EXPECT_EQ(Field(*CloudSave(), DataGroup::GameplaySessionModel, "PlayTime"), cloudTime) << "nothing uploaded";
+    EXPECT_TRUE(_storage->IsInitialSyncDelayed());
+
+    _storage->PendingConflict()->CloudChosen()(true);
+    ASSERT_THAT(_applied, testing::SizeIs(1));
+    ASSERT_TRUE(_applied[0]);
+    EXPECT_EQ(Field(*_applied[0], DataGroup::GameplaySessionModel, "PlayTime"), cloudTime);
+    EXPECT_FALSE(_storage->PendingConflict());
+    EXPECT_FALSE(_storage->IsInitialSyncDelayed());
+}
+
+TEST_F(CloudStorageTest, ASyncWithNoGameplayStatePutsOffItsInitialMark)
+{
+    _storage->Login();
+    ASSERT_TRUE(Await([this] { return _storage->IsUserLoggedIn(); }));
+    PutCloudSave(LocalSaveWith(DataGroup::GlobalProgressModel, "CurrentSceneIndex", "3"));
+
+    EXPECT_EQ(SyncOnce(true), CloudSyncState::Success) << "put off, signed in";
+    EXPECT_TRUE(_storage->IsInitialSyncDelayed());
+    EXPECT_FALSE(_storage->PendingConflict());
+
+    _storage->InjectGamePlayModelHolder(GetGame().GetState());
+    SyncOnce(false);
+    ASSERT_TRUE(_storage->PendingConflict()) << "the next sync that runs is the initial one";
+    EXPECT_EQ(_storage->PendingConflict()->CloudLocationId(), 3);
+}
+
+TEST_F(CloudStorageTest, RefusedSyncsFailAndLeaveTheRunningOneItsMark)
+{
+    _storage->InjectGamePlayModelHolder(GetGame().GetState());
+    EXPECT_EQ(SyncOnce(true), CloudSyncState::Fail) << "signed out";
+    EXPECT_FALSE(_storage->IsInitialSyncDelayed());
+
+    SignIn();
+    _storage->Sync([](std::optional<GameSave>) {}, false, false);
+    ASSERT_TRUE(_storage->IsSyncInProgress());
+    _storage->Sync([](std::optional<GameSave>) {}, false, false);
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Fail));
+    EXPECT_TRUE(_storage->IsSyncInProgress()) << "only the sync that set the mark clears it";
+    ASSERT_TRUE(Await([this] { return !_storage->IsSyncInProgress(); }));
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Fail, CloudSyncState::Success));
+}
+
+TEST_F(CloudStorageTest, AnUnreadableCloudSaveIsNoneAndARefusedTokenSignsOut)
+{
+    SignIn();
+    PutCloudSave(LocalSaveWith(DataGroup::GameplaySessionModel, "PlayTime", ""));
+    EXPECT_EQ(SyncOnce(true), CloudSyncState::Success);
+    EXPECT_FALSE(_storage->PendingConflict()) << "a cloud save without its play time is no cloud save";
+    EXPECT_EQ(Field(*CloudSave(), DataGroup::GameplaySessionModel, "PlayTime"), LocalPlayTime());
+
+    std::vector<bool> sessions;
+    _storage->SessionChanged.Subscribe(&_owner, [&](const auto& session) { sessions.push_back(session.has_value()); });
+    _server.AdvanceClock(std::chrono::hours(2));
+    EXPECT_EQ(SyncOnce(false), CloudSyncState::Fail);
+    EXPECT_FALSE(_storage->IsUserLoggedIn());
+    EXPECT_THAT(sessions, ElementsAre(false));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("401")));
+}
+
+}
+}
