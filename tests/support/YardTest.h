@@ -32,6 +32,13 @@ protected:
         StartGame();
     }
 
+    /// The lumber yard has runs of its own; a yard that must have none takes away every location's.
+    void WithoutRuns() const
+    {
+        WriteContent("settings/expeditions.json",
+            R"({"icon": "map", "chestTemplate": "templates/expeditions/chest", "expeditionsByScene": []})");
+    }
+
     [[nodiscard]] Dustreach::GameplaySceneContext& Context() const
     {
         return Dustreach::GameplaySceneContext::Of(Get<Dustreach::ScenesModel>());

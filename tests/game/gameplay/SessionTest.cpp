@@ -180,6 +180,7 @@ TEST_F(SessionTest, ATaskWrittenForWhatTheSceneLacksIsLoggedOnceAndDoneOnlyWhenI
         {"type": "KillEnemies", "name": "Nobody", "description": "", "spawnPointIndices": [-1, 4]},
         {"type": "CompleteExpedition", "name": "Nowhere", "description": "", "expeditionIndex": -1},
         {"type": "UpgradeGatheringTool", "name": "Log", "description": "", "toolId": "Wood"},)";
+    WithoutRuns();
     StartYard();
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_THAT(errors,

@@ -192,7 +192,7 @@ TEST_F(ExpeditionWindowsTest, TheExpeditionTabShowsWhatHoldsEachScenarioBack)
 
 TEST_F(ExpeditionWindowsTest, ALocationWithoutExpeditionsListsNoneAndHasNoButton)
 {
-    // The yard owns no expeditions.
+    WithoutRuns();
     StartYard();
     const auto tab = Make<StartExpeditionViewModel>(GetGame().GetState());
     EXPECT_EQ(tab->ProgressBarText(), "0/0");
