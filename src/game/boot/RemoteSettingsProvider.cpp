@@ -43,6 +43,8 @@ struct RemoteSettingsProvider::Views {
         PlexoraConfig::Parse<ResourcesPacksSettings>(&RemoteGameConfig::resourcePacks);
     ResourcesPacksSettings cpBoosterPacks =
         PlexoraConfig::Parse<ResourcesPacksSettings>(&RemoteGameConfig::cpBoosterPacks);
+    ResourcePacksByUpgradableObject packsByUpgradableObject =
+        PlexoraConfig::Parse<ResourcePacksByUpgradableObject>(&RemoteGameConfig::resourcePacksByUpgradableObject);
     BoostersRemoteSettings boosters;
     ScavengeRemoteSettings scavenge;
     CoefficientRemoteSettings coefficient;
@@ -83,6 +85,7 @@ const DropModifiersSettings& Provider::DropModifiers() const { return _views->dr
 const PerksSettingsRemote& Provider::Perks() const { return _views->perks; }
 const ResourcesPacksSettings& Provider::ResourcesPacks() const { return _views->resourcesPacks; }
 const ResourcesPacksSettings& Provider::CPBoosterPacks() const { return _views->cpBoosterPacks; }
+const ResourcePacksByUpgradableObject& Provider::PacksByUpgradableObject() const { return _views->packsByUpgradableObject; }
 const AnalyticsRemoteSettings& Provider::AnalyticsSettings() const { return _views->analytics; }
 const ExpeditionsRemoteSettings& Provider::Expeditions() const { return _views->expeditions; }
 const ScavengeRemoteSettings& Provider::Scavenge() const { return _views->scavenge; }

@@ -29,6 +29,7 @@ class GraphicsQualityRemoteSettings;
 class MailmanRemoteSettings;
 class PerksSettingsRemote;
 class ResourcesPacksSettings;
+class ResourcePacksByUpgradableObject;
 class ScavengeRemoteSettings;
 class ShopRemoteSettings;
 
@@ -51,6 +52,7 @@ public:
     [[nodiscard]] const EconomyRemoteSettings& Economy() const;
     [[nodiscard]] const ResourcesPacksSettings& ResourcesPacks() const;
     [[nodiscard]] const ResourcesPacksSettings& CPBoosterPacks() const;
+    [[nodiscard]] const ResourcePacksByUpgradableObject& PacksByUpgradableObject() const;
     [[nodiscard]] const BoostersRemoteSettings& GetBoostersRemoteSettings() const;
     [[nodiscard]] const CoefficientRemoteSettings& CoefficientRemote() const;
     [[nodiscard]] const DropModifiersSettings& DropModifiers() const;

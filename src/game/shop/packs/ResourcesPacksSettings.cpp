@@ -27,6 +27,23 @@ const ResourcesPackSettings* ResourcesPacksSettings::Get(StoreProductName produc
     return found == _packs.end() ? nullptr : &*found;
 }
 
+void ResourcePacksByUpgradableObject::Entry::Describe(Fields& fields)
+{
+    fields.Add("upgradableObjectId", upgradableObjectId);
+    fields.Add("resourcesPackProductId", resourcesPackProductId);
+}
+
+void ResourcePacksByUpgradableObject::Describe(Fields& fields)
+{
+    fields.Add("resourcePacks", _resourcePacks);
+}
+
+StoreProductName ResourcePacksByUpgradableObject::Get(Gameplay::UpgradableObjectId object) const
+{
+    const auto found = std::ranges::find(_resourcePacks, object, &Entry::upgradableObjectId);
+    return found == _resourcePacks.end() ? StoreProductName::None : found->resourcesPackProductId;
+}
+
 bool ResourcesPacksSettings::EnableResourcesPacksWindow() const
 {
     return PlexoraConfig::RemoteConfig().enableResourcesPacksWindow == 1;

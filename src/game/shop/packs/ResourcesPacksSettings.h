@@ -2,6 +2,7 @@
 
 #include "game/items/ItemTypeAmountPair.h"
 #include "game/shop/StoreProduct.h"
+#include "game/world/upgradables/UpgradableObjectId.h"
 
 namespace Dustreach {
 
@@ -20,6 +21,25 @@ struct ResourcesPackSettings {
     std::vector<ResourceSerializable> fixedResources;
 
     void Describe(Fields& fields);
+};
+
+/// Which pack each building offers.
+class ResourcePacksByUpgradableObject {
+public:
+    void Describe(Fields& fields);
+
+    /// `None` for a building that offers none.
+    [[nodiscard]] StoreProductName Get(Gameplay::UpgradableObjectId object) const;
+
+private:
+    struct Entry {
+        Gameplay::UpgradableObjectId upgradableObjectId{};
+        StoreProductName resourcesPackProductId = StoreProductName::None;
+
+        void Describe(Fields& fields);
+    };
+
+    std::vector<Entry> _resourcePacks;
 };
 
 class ResourcesPacksSettings {

@@ -17,6 +17,7 @@
 #include "game/ui/hud/resources/DynamicResourcesFlightDestinationComponent.h"
 #include "game/ui/hud/resources/ResourcesPanelView.h"
 #include "game/ui/hud/tasks/TaskView.h"
+#include "game/ui/shop/packs/ResourcesPackView.h"
 #include "ui-core/animations/MagnifyingGlassAnimationComponent.h"
 #include "ui-core/buttons/UIButton.h"
 
@@ -46,6 +47,8 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("shopExclamationRect", _shopExclamationRect);
     fields.Add("scavengeButton", _scavengeButton);
     fields.Add("noAdsButton", _noAdsButton);
+    fields.Add("resourcesPacksButton", _resourcesPacksButton);
+    fields.Add("resourcesPackView", _resourcesPackView);
     fields.Add("scavengeExclamationRect", _scavengeExclamationRect);
     fields.Add("scavengeMagnifyingGlassAnimation", _scavengeMagnifyingGlassAnimation);
     fields.Add("offScreenTargetIndicatorsView", _offScreenTargetIndicatorsView);
@@ -64,6 +67,7 @@ void GameplayWindow::OnCreate()
     _shopButton->OnClick.Subscribe(this, [this] { _viewModel->HandleShopButtonClick(); });
     _scavengeButton->OnClick.Subscribe(this, [this] { _viewModel->HandleScavengeButtonClick(); });
     _noAdsButton->OnClick.Subscribe(this, [this] { _viewModel->HandleNoAdsButtonClick(); });
+    _resourcesPacksButton->OnClick.Subscribe(this, [this] { _viewModel->HandleResourcesPacksButtonClick(); });
 }
 
 void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
@@ -75,6 +79,14 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
         _viewModel->CurrentTask(), this, [this](const Ref<TaskViewModel>& task) { _taskView->Init(task, *this); });
     bind.Active(_viewModel->ShowInputTutorial(), *_inputTutorial);
     bind.Active(_viewModel->IsNoAdsPurchaseAvailable(), _noAdsButton->Host());
+    bind.Active(_viewModel->IsResourcesPacksButtonVisible(), _resourcesPacksButton->Host());
+    // A card prepared while one shows is bound only when the offer comes back.
+    Subscribe(_viewModel->IsResourcesPackViewVisible(), this, [this](bool isVisible) {
+        _resourcesPackView->Host().SetActive(isVisible);
+        if (isVisible) {
+            _resourcesPackView->Init(_viewModel->ResourcesPack());
+        }
+    });
     bind.Active(_viewModel->IsToolDamageOfferVisible(), _toolDamageOfferView->Host());
     bind.Active(_viewModel->IsGameAdButtonVisible(), _gameAdButtonView->Host());
     _viewModel->DamageReceived.Subscribe(_damageReceivedView.Get(), &DamageReceivedView::Show);

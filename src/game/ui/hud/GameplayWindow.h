@@ -27,6 +27,7 @@ class MailmanView;
 class BattlePassView;
 class OffScreenTargetIndicatorsView;
 class NotificationView;
+class ResourcesPackView;
 class ResourcesPanelView;
 class TaskView;
 class ToolDamageOfferView;
@@ -69,6 +70,8 @@ private:
     Handle<SceneObject> _shopExclamationRect;
     Handle<UIButton> _scavengeButton;
     Handle<UIButton> _noAdsButton;
+    Handle<UIButton> _resourcesPacksButton;
+    Handle<ResourcesPackView> _resourcesPackView;
     Handle<SceneObject> _scavengeExclamationRect;
     Handle<MagnifyingGlassAnimationComponent> _scavengeMagnifyingGlassAnimation;
     Handle<OffScreenTargetIndicatorsView> _offScreenTargetIndicatorsView;

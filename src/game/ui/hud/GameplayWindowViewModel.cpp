@@ -12,9 +12,12 @@
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/SessionClock.h"
 #include "game/gameplay/character/Character.h"
+#include "game/gameplay/character/CharacterInteractionModel.h"
 #include "game/gameplay/character/InputModel.h"
+#include "game/items/InventoryModel.h"
 #include "game/meta/pass/BattlePassModel.h"
 #include "game/meta/pass/BattlePassSettings.h"
+#include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
@@ -23,12 +26,17 @@
 #include "game/shop/ShopRemoteSettings.h"
 #include "game/shop/StoreModel.h"
 #include "game/shop/offers/SpecialOffersModel.h"
+#include "game/shop/packs/ResourcesPacksSettings.h"
+#include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/hud/TaskGate.h"
 #include "game/ui/hud/TutorialModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
+#include "game/ui/shop/packs/ResourcesPacksWindow.h"
 #include "game/world/Health.h"
 #include "game/world/collectables/CollectableObjectsModel.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
+#include "game/world/upgradables/UpgradableObject.h"
+#include "game/world/upgradables/UpgradableObjectsModel.h"
 
 namespace Dustreach::UI {
 
@@ -93,6 +101,9 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
         if (product.category == StoreProductCategory::NoAds) {
             UpdateNoAds();
         }
+        if (product.category == StoreProductCategory::ResourcesPacks && _resourcesPack) {
+            UpdateResourcesPackOffer(_resourcesPack->UpgradableObjectId(), true);
+        }
         UpdateOffers();
     });
     models.Get<SpecialOffersModel>().OfferShown.Subscribe(this, [this](SpecialOffer offer) {
@@ -100,6 +111,9 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
             UpdateNoAds();
         }
     });
+    SubscribeToBuildings();
+    _isResourcesPacksButtonVisible.SetValue(
+        models.Get<SettingsModel>().Remote().ResourcesPacks().EnableResourcesPacksWindow());
     auto& tutorial = models.Get<TutorialModel>();
     tutorial.TutorialStarted.Subscribe(this, &GameplayWindowViewModel::UpdateTutorial);
     tutorial.TutorialCompleted.Subscribe(this, &GameplayWindowViewModel::UpdateTutorial);
@@ -183,6 +197,66 @@ void GameplayWindowViewModel::ShowTaskIfDue()
         _currentTask.SetValue(TaskViewModel::Create(*task, _models));
     }
     _isTaskViewVisible.SetValue(task != nullptr);
+}
+
+void GameplayWindowViewModel::SubscribeToBuildings()
+{
+    auto& interaction = _models.Get<CharacterInteractionModel>();
+    interaction.InteractionStarted.Subscribe(this, [this](IInteractable& target) {
+        if (const auto* building = dynamic_cast<const UpgradableObject*>(&target);
+            building && building->IsInteractable()) {
+            UpdateResourcesPackOffer(building->Id(), true);
+        }
+    });
+    interaction.InteractionEnded.Subscribe(this, [this](IInteractable& target) {
+        if (const auto* building = dynamic_cast<const UpgradableObject*>(&target)) {
+            UpdateResourcesPackOffer(building->Id(), false);
+        }
+    });
+    _models.Get<UpgradableObjectsModel>().UpgradableObjectStateChanged.Subscribe(
+        this, [this](UpgradableObjectId id, UpgradableObjectState state) {
+            if (state != UpgradableObjectState::Upgrading) {
+                return;
+            }
+            const auto targets = _models.Get<CharacterInteractionModel>().ObjectsUnderInteraction();
+            const bool isAtIt = std::ranges::any_of(targets, [id](IInteractable* target) {
+                const auto* building = dynamic_cast<const UpgradableObject*>(target);
+                return building && building->Id() == id;
+            });
+            UpdateResourcesPackOffer(id, isAtIt);
+        });
+}
+
+void GameplayWindowViewModel::UpdateResourcesPackOffer(UpgradableObjectId id, bool isInteracting)
+{
+    _resourcesPack = nullptr;
+    const auto& buildings = _models.Get<UpgradableObjectsModel>().AllUpgradableObjects();
+    const auto found = std::ranges::find_if(buildings, [id](const auto& record) { return record->Id() == id; });
+    const RemoteSettingsProvider& remote = _models.Get<SettingsModel>().Remote();
+    auto& store = _models.Get<StoreModel>();
+    const ResourcesPackSettings* pack = nullptr;
+    if (found != buildings.end() && isInteracting && (*found)->State() == UpgradableObjectState::UpgradingNotStarted
+        && !(*found)->AreAllRequiredItemsApplied() && store.IsUpgradableResourcePackAvailable(id)) {
+        pack = remote.ResourcesPacks().Get(remote.PacksByUpgradableObject().Get(id));
+    }
+    if (pack) {
+        auto& statistics = _models.Get<StatisticsModel>();
+        _resourcesPack = Make<ResourcesPackViewModel>(*found,
+            Dustreach::ResourcesPack(*pack, _models.Get<SettingsModel>(), _models.Get<InventoryModel>(), statistics,
+                (*found)->RequiredItems()),
+            statistics, store, _models.Get<SettingsModel>(), &_models.Get<FlyingResourcesFacadeModel>());
+    }
+    _isResourcesPackViewVisible.SetValue(static_cast<bool>(_resourcesPack));
+}
+
+void GameplayWindowViewModel::HandleResourcesPacksButtonClick()
+{
+    IModelsHolder& models = _models;
+    models.Get<UIModel>().ShowWindow<ResourcesPacksWindow>(
+        this, ShowInHierarchyStrategy::OnTop, [&models](ResourcesPacksWindow& window) {
+            window.Init(Make<ResourcesPacksWindowViewModel>(models.Get<StoreModel>(), models.Get<SettingsModel>(),
+                models.Get<InventoryModel>(), models.Get<StatisticsModel>(), models.Get<UIModel>()));
+        });
 }
 
 void GameplayWindowViewModel::HandleNoAdsButtonClick()

@@ -13,6 +13,7 @@
 #include "game/ui/hud/notifications/NotificationViewModel.h"
 #include "game/ui/hud/resources/ResourcesPanelViewModel.h"
 #include "game/ui/hud/tasks/TaskViewModel.h"
+#include "game/ui/shop/packs/ResourcesPackViewModel.h"
 
 namespace Dustreach::Gameplay {
 class InputModel;
@@ -35,6 +36,18 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& IsTaskViewVisible() const { return _isTaskViewVisible; }
     [[nodiscard]] const IReactiveProperty<bool>& ShowInputTutorial() const { return _showInputTutorial; }
     [[nodiscard]] const IReactiveProperty<bool>& IsToolDamageOfferVisible() const { return _isToolDamageOfferVisible; }
+    /// While the hero stands at a building whose pack is still for sale.
+    [[nodiscard]] const IReactiveProperty<bool>& IsResourcesPackViewVisible() const
+    {
+        return _isResourcesPackViewVisible;
+    }
+    /// Empty while no pack is offered.
+    [[nodiscard]] const Ref<ResourcesPackViewModel>& ResourcesPack() const { return _resourcesPack; }
+    /// Fixed by the remote switch.
+    [[nodiscard]] const IReactiveProperty<bool>& IsResourcesPacksButtonVisible() const
+    {
+        return _isResourcesPacksButtonVisible;
+    }
     /// Once the no-ads offer has popped up, until it is bought.
     [[nodiscard]] const IReactiveProperty<bool>& IsNoAdsPurchaseAvailable() const { return _isNoAdsPurchaseAvailable; }
     [[nodiscard]] const IReactiveProperty<bool>& IsGameAdButtonVisible() const { return _isGameAdButtonVisible; }
@@ -84,6 +97,7 @@ public:
     void HandleScavengeButtonClick();
     void HandleShopButtonClick();
     void HandleNoAdsButtonClick();
+    void HandleResourcesPacksButtonClick();
 
 private:
     void HandleTaskChanged();
@@ -91,6 +105,8 @@ private:
     void UpdateTutorial();
     void UpdateOffers();
     void UpdateNoAds();
+    void SubscribeToBuildings();
+    void UpdateResourcesPackOffer(Gameplay::UpgradableObjectId id, bool isInteracting);
     void UpdateScavenge();
     void UpdateShopMark();
 
@@ -114,6 +130,9 @@ private:
     ReactiveProperty<bool> _showInputTutorial;
     ReactiveProperty<bool> _isToolDamageOfferVisible;
     ReactiveProperty<bool> _isNoAdsPurchaseAvailable;
+    Ref<ResourcesPackViewModel> _resourcesPack;
+    ReactiveProperty<bool> _isResourcesPackViewVisible;
+    ReactiveProperty<bool> _isResourcesPacksButtonVisible;
     ReactiveProperty<bool> _isGameAdButtonVisible;
     ReactiveProperty<bool> _isShopAvailable;
     ReactiveProperty<bool> _isShopExclamationMarkAvailable;

@@ -9,6 +9,7 @@
 #include "game/ui/shop/chests/ChestClaimWindow.h"
 #include "game/ui/shop/chests/ShopChestView.h"
 #include "game/ui/shop/offers/SpecialOfferWindow.h"
+#include "game/ui/shop/packs/ResourcesPacksWindow.h"
 
 namespace Dustreach::UI {
 
@@ -19,6 +20,7 @@ void RegisterShopUITypes()
         ChestClaimAnimationView, ChestClaimWindow, CPBoosterView, CPBoostersView>();
     Types::Register<BonusView, SpecialOfferIconView, ToolOfferTweenAnimation, ShopSpecialOfferView,
         SpecialOfferWindow>();
+    Types::Register<ResourcesPackItemView, ResourcesPackView, ResourcesPacksWindow>();
 }
 
 }
