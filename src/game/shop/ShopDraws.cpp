@@ -24,6 +24,12 @@ ItemId DrawEquipmentItemId(const ItemsSettings& catalogue)
     return DrawFrom(equipment);
 }
 
+bool HasEquipment(const ItemsSettings& catalogue)
+{
+    return std::ranges::any_of(
+        catalogue.AllDictionary(), [](const auto& entry) { return entry.second->category == ItemCategory::Equipment; });
+}
+
 ItemId DrawDraftId(const ItemsSettings& catalogue)
 {
     std::vector<ItemId> drafts;

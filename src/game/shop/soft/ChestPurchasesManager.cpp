@@ -40,7 +40,7 @@ const ShopChestContent& ChestPurchasesManager::GetChestContent(ShopChestsTier ti
 bool ChestPurchasesManager::CanBeOpened(ShopChestsTier tier) const
 {
     return _settings.Remote().Shop().ChestsConfig().HasChestContent(tier)
-        && !GetChestContent(tier).contentRewardWeightPairs.empty() && GetRandomEquipmentItemId() != ItemId::Undefined;
+        && !GetChestContent(tier).contentRewardWeightPairs.empty() && HasEquipment(_settings.Local().Items());
 }
 
 bool ChestPurchasesManager::RefuseUnopenable(ShopChestsTier tier) const
