@@ -1,5 +1,7 @@
 #include "server/Tokens.h"
 
+#include "src/cloud/Base64Url.h"
+
 #include <array>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,8 +15,6 @@
 namespace Dustreach::Server {
 
 namespace {
-
-constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 std::string_view KindName(TokenKind kind)
 {
@@ -32,41 +32,12 @@ std::array<unsigned char, SHA256_DIGEST_LENGTH> Sha256(std::string_view bytes)
 
 std::string Base64UrlEncode(std::string_view bytes)
 {
-    std::string text;
-    unsigned int bits = 0;
-    int count = 0;
-    for (const char byte : bytes) {
-        bits = (bits << 8) | static_cast<unsigned char>(byte);
-        count += 8;
-        while (count >= 6) {
-            count -= 6;
-            text += Alphabet[(bits >> count) & 0x3F];
-        }
-    }
-    if (count > 0) {
-        text += Alphabet[(bits << (6 - count)) & 0x3F];
-    }
-    return text;
+    return Varnek::Nimbrel::Base64Url::Encode(bytes);
 }
 
 std::optional<std::string> Base64UrlDecode(std::string_view text)
 {
-    std::string bytes;
-    unsigned int bits = 0;
-    int count = 0;
-    for (const char letter : text) {
-        const auto value = Alphabet.find(letter);
-        if (value == std::string_view::npos) {
-            return std::nullopt;
-        }
-        bits = (bits << 6) | static_cast<unsigned int>(value);
-        count += 6;
-        if (count >= 8) {
-            count -= 8;
-            bytes += static_cast<char>((bits >> count) & 0xFF);
-        }
-    }
-    return bytes;
+    return Varnek::Nimbrel::Base64Url::Decode(text);
 }
 
 std::string Sha256Hex(std::string_view bytes)

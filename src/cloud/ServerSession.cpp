@@ -1,38 +1,14 @@
 #include "cloud/ServerSession.h"
 
+#include "cloud/Base64Url.h"
+
 namespace Varnek::Nimbrel {
-
-namespace {
-
-constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-
-std::optional<std::string> DecodeBase64Url(std::string_view text)
-{
-    std::string bytes;
-    unsigned int bits = 0;
-    int count = 0;
-    for (const char letter : text) {
-        const auto value = Alphabet.find(letter);
-        if (value == std::string_view::npos) {
-            return std::nullopt;
-        }
-        bits = (bits << 6) | static_cast<unsigned int>(value);
-        count += 6;
-        if (count >= 8) {
-            count -= 8;
-            bytes += static_cast<char>((bits >> count) & 0xFF);
-        }
-    }
-    return bytes;
-}
-
-}
 
 std::optional<TokenClaims> TokenClaims::Read(std::string_view token)
 {
     const auto dot = token.find('.');
     const std::optional<std::string> payload =
-        dot == std::string_view::npos ? std::nullopt : DecodeBase64Url(token.substr(0, dot));
+        dot == std::string_view::npos ? std::nullopt : Base64Url::Decode(token.substr(0, dot));
     const std::optional<Json> json = payload ? Json::Parse(*payload) : std::nullopt;
     if (!json || !json->IsObject() || !(*json)["exp"].IsInteger() || !(*json)["uid"].IsString()
         || (*json)["uid"].AsString().empty()) {
@@ -64,5 +40,4 @@ bool ServerSession::IsRefreshExpired() const
 {
     return refreshExpiresAt <= Time::UtcNow();
 }
-
 }
