@@ -1,6 +1,7 @@
 #include "playtest/GameRun.h"
 
 #include "engine/platform/Device.h"
+#include "engine/platform/DeviceNotifications.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "game/boot/Boot.h"
@@ -59,6 +60,8 @@ void GameRun::Start()
         _pendingFailure = "the game caught an exception: " + message;
     });
 
+    // What the game shows the desktop is kept in the state, and the player's own desktop is left alone.
+    DeviceNotifications::SetService(std::make_unique<QuietNotificationService>());
     Screen::SetSize(_options.width, _options.height);
     // The default quality follows the memory, and a picture must not depend on the machine that takes it.
     Device::SetMemoryMegabytes(PlentyOfMegabytes, PlentyOfMegabytes);
