@@ -1,3 +1,4 @@
+#include "engine/platform/DataFolder.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/flow/PersistentModelsHolder.h"
 #include "game/models/UIModel.h"
@@ -27,6 +28,9 @@ protected:
     {
         return Ui().GetWindow<T>() != nullptr;
     }
+
+    /// A server that is set, but that nothing here signs in to.
+    static void SetServer() { DataFolder::Write("services.json", R"({"cloud": {"host": "127.0.0.1", "port": 9}})"); }
 
     void StartSignedOut()
     {
@@ -128,6 +132,7 @@ TEST_F(CloudWindowsTest, ASignInThatCannotReachTheServerShowsItsFailureAndCloses
 
 TEST_F(CloudWindowsTest, APurchaseWhileSignedOutAsksOnceToSignInWhenThePlayIsBackOnTop)
 {
+    SetServer();
     StartSignedOut();
     OpenOtherWindow();
     _storage->SyncPurchase([](std::optional<GameSave>) {});
@@ -150,6 +155,16 @@ TEST_F(CloudWindowsTest, APurchaseWhileSignedOutAsksOnceToSignInWhenThePlayIsBac
     _storage->SyncPurchase([](std::optional<GameSave>) {});
     RunSeconds(1.0f);
     EXPECT_TRUE(IsOpen<CloudLoginWarningWindow>()) << "with the play on top, at once";
+}
+
+TEST_F(CloudWindowsTest, WithNoServerSetAPurchaseAsksNobodyToSignIn)
+{
+    StartSignedOut();
+    _storage->SyncPurchase([](std::optional<GameSave>) {});
+    OpenOtherWindow();
+    Ui().HideWindow<ConnectionIssueWindow>();
+    RunSeconds(1.0f);
+    EXPECT_FALSE(IsOpen<CloudLoginWarningWindow>());
 }
 
 }

@@ -278,7 +278,8 @@ void CloudStorage::OnSyncFinished(bool success, bool ownsTheSync)
 
 void CloudStorage::CheckPurchaseLoginStatus()
 {
-    if (!std::exchange(_purchaseNotSynced, false)) {
+    // With no game server set there is nothing to sign in to.
+    if (!std::exchange(_purchaseNotSynced, false) || !_authManager.HasServer()) {
         return;
     }
     if (IsGameplayWindowOnTop() && !IsUserLoggedIn()) {
