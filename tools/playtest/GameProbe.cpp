@@ -1,5 +1,6 @@
 #include "playtest/GameProbe.h"
 
+#include "desktop-bus/PrivateBus.h"
 #include "engine/platform/DeviceNotifications.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Camera.h"
@@ -187,7 +188,7 @@ Json GameProbe::State() const
     return state;
 }
 
-Json GameProbe::Notifications()
+Json GameProbe::Notifications() const
 {
     const auto titles = [](const std::vector<PendingNotification>& notifications) {
         Json list = Json::MakeArray();
@@ -201,6 +202,13 @@ Json GameProbe::Notifications()
     notifications.Set("shown", titles(DeviceNotifications::Shown()));
     notifications.Set("pendingCount", std::ssize(DeviceNotifications::Pending()));
     notifications.Set("shownCount", std::ssize(DeviceNotifications::Shown()));
+    if (const DesktopBus::RecordingNotificationService* bus = _run.NotificationBus()) {
+        Json desktop = Json::MakeArray();
+        for (const DesktopBus::NotificationCall& call : bus->OnShow()) {
+            desktop.Add(Json::MakeObject().Set("title", call.title).Set("text", call.text).Set("icon", call.icon));
+        }
+        notifications.Set("desktop", std::move(desktop));
+    }
     return notifications;
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/GameRun.h"
 
+#include "desktop-bus/PrivateBus.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/DeviceNotifications.h"
 #include "engine/platform/Screen.h"
@@ -39,6 +40,10 @@ GameRun::GameRun(PlaytestOptions options)
     : _options(std::move(options))
 {
     std::filesystem::create_directories(_options.dataFolder);
+    if (_options.hasNotificationBus) {
+        _notificationBus = std::make_unique<DesktopBus::PrivateBus>();
+        _notificationService = std::make_unique<DesktopBus::RecordingNotificationService>(_notificationBus->Address());
+    }
 }
 
 GameRun::~GameRun()
@@ -60,8 +65,9 @@ void GameRun::Start()
         _pendingFailure = "the game caught an exception: " + message;
     });
 
-    // What the game shows the desktop is kept in the state, and the player's own desktop is left alone.
-    DeviceNotifications::SetService(std::make_unique<QuietNotificationService>());
+    // The desktop of whoever runs the tool is left alone.
+    DeviceNotifications::SetService(_notificationBus ? MakeDesktopNotificationService(_notificationBus->Address())
+                                                     : std::make_unique<QuietNotificationService>());
     Screen::SetSize(_options.width, _options.height);
     // The default quality follows the memory, and a picture must not depend on the machine that takes it.
     Device::SetMemoryMegabytes(PlentyOfMegabytes, PlentyOfMegabytes);
