@@ -401,9 +401,9 @@ Routine CloudStorage::SignIn()
     }
     _ui.HideWindow<UI::CloudLoginWarningWindow>();
     _loginWarningPending = false;
-    // The new session's sync finishes the window. When none was asked for, the sign-in itself does.
-    if (!_syncInProgress && _isSyncWindowWanted) {
-        OnSyncFinished(true, false);
+    // The new session's sync finishes the window; when none runs (it was put off, or not asked for), it goes now.
+    if (!_syncInProgress) {
+        HideSyncWindow();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/models/UIModel.h"
 #include "game/models/saving/DataGroup.h"
 #include "game/ui/cloud/CloudSaveConflictResolveWindow.h"
+#include "game/ui/cloud/CloudSyncWindow.h"
 #include "support/GameTest.h"
 #include "support/RunningGameServer.h"
 
@@ -222,9 +223,11 @@ TEST_F(CloudStorageTest, WhileThePlayerChoosesSyncsWaitAndTheChoiceDecides)
 
 TEST_F(CloudStorageTest, AConflictWindowClosedWithoutAChoiceComesBackWithTheNextSync)
 {
-    SignIn();
-    PutCloudSave(LocalSaveWith(DataGroup::GlobalProgressModel, "CurrentSceneIndex", "3"));
     auto& ui = GetGame().PersistentModels().Get<UIModel>();
+    SignIn();
+    EXPECT_TRUE(Await([&ui] { return !ui.GetWindow<UI::CloudSyncWindow>(); }))
+        << "a sign-in that no sync follows closes its sync window";
+    PutCloudSave(LocalSaveWith(DataGroup::GlobalProgressModel, "CurrentSceneIndex", "3"));
     const auto isOpen = [&ui] { return ui.GetWindow<UI::CloudSaveConflictResolveWindow>() != nullptr; };
     SyncOnce(true);
     ASSERT_TRUE(Await(isOpen));
@@ -264,16 +267,13 @@ TEST_F(CloudStorageTest, RefusedSyncsFailAndLeaveTheRunningOneItsMark)
     EXPECT_FALSE(_storage->IsInitialSyncDelayed());
 
     SignIn();
-    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Success))
-        << "with no sync to follow it, the sign-in reports its own end";
-    _finished.clear();
     _storage->Sync([](std::optional<GameSave>) {}, false, false);
     ASSERT_TRUE(_storage->IsSyncInProgress());
     _storage->Sync([](std::optional<GameSave>) {}, false, false);
-    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail));
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Fail));
     EXPECT_TRUE(_storage->IsSyncInProgress()) << "only the sync that set the mark clears it";
     ASSERT_TRUE(Await([this] { return !_storage->IsSyncInProgress(); }));
-    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Success));
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Fail, CloudSyncState::Success));
 }
 
 TEST_F(CloudStorageTest, AnUnreadableCloudSaveIsNoneAndARefusedTokenSignsOut)
