@@ -79,9 +79,9 @@ protected:
     void PutCloudSave(const GameSave& save)
     {
         Varnek::Nimbrel::Utility::Responses::Response<std::vector<Varnek::Nimbrel::StorageObjectAck>> saved;
-        Await(Started(OtherDevice().Save(Varnek::Nimbrel::Storage::StorageEntry{.key = "UserDataKey",
-                                             .data = Dustreach::WriteCloudDocument(save),
-                                             .collection = "UserDataCollection"},
+        Await(Started(OtherDevice().Save(
+            Varnek::Nimbrel::Storage::StorageEntry{
+                .key = "UserDataKey", .data = Dustreach::WriteCloudDocument(save), .collection = "UserDataCollection"},
             saved)));
         ASSERT_FALSE(saved.Failed());
     }
@@ -109,7 +109,8 @@ protected:
     /// "-" when the save or the field is not there.
     static std::string Field(const std::optional<GameSave>& save, std::string_view group, std::string_view key)
     {
-        for (const Dustreach::ModelSaveData& data : save ? save->dataByModels : std::vector<Dustreach::ModelSaveData>()) {
+        for (const Dustreach::ModelSaveData& data :
+            save ? save->dataByModels : std::vector<Dustreach::ModelSaveData>()) {
             for (const auto& [name, value] : data.data) {
                 if (data.group == group && name == key) {
                     return value;
@@ -120,8 +121,8 @@ protected:
     }
     [[nodiscard]] static std::string LocalPlayTime()
     {
-        return Field(Dustreach::SavingModel::Instance().GetSave(true), Dustreach::DataGroup::GameplaySessionModel,
-            "PlayTime");
+        return Field(
+            Dustreach::SavingModel::Instance().GetSave(true), Dustreach::DataGroup::GameplaySessionModel, "PlayTime");
     }
 
     RunningGameServer _server{StoreKind::Sqlite};

@@ -234,13 +234,15 @@ TEST_F(CloudSavingTest, AServerGoneInTheMiddleOfASyncLosesAndMixesNothingAndTheG
     const std::size_t requests = _server.Log().size();
 
     SavingModel::Instance().CloudSaveSync(false, false);
+    EXPECT_TRUE(Storage().IsSyncInProgress() && _syncsFinished == 0) << "the server is asked off the game's thread";
     ASSERT_TRUE(Await([&] {
         const std::vector<std::string> log = _server.Log();
         return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(requests), log.end(),
             [](const std::string& line) { return line.find("/v1/storage/read") != std::string::npos; });
     }));
-    // The answer reaches the game, which then uploads to a server that is no longer there.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The answer, which the server logs once it has sent it, reaches the game, which then uploads to a server that is
+    // no longer there.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     _server.Kill();
     EXPECT_EQ(SettleSyncs(), 1);
     EXPECT_TRUE(Cloud()->IsUserLoggedIn()) << "a failed upload signs nobody out";
