@@ -138,6 +138,9 @@ TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheO
             [this] { Get<SceneSwitchingModel>().SwitchScene(Scene::PrisonScene, GameStateType::GameplayPrison); }},
     };
     for (const auto& [when, beforeChoice] : cases) {
+        // A sync that still runs would refuse the next one.
+        SettleSyncs();
+        ASSERT_TRUE(SavingModel::Instance().IsCloudOn()) << when;
         const int cloudLocation = Get<GlobalProgressModel>().CurrentScene() == Scene::MinersTownScene ? 0 : 1;
         const std::string cloudPlayTime = ToSavedText(std::stof(LocalPlayTime()) + 5000.0f);
         const std::string cloudHaptic = ToSavedText(!Get<HapticModel>().IsHapticEnabled());
