@@ -1,10 +1,14 @@
+#include "engine/widgets/WidgetQuery.h"
 #include "game/flow/Game.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/shop/ShopWindowViewModel.h"
+#include "game/ui/shop/chests/ChestClaimWindow.h"
 #include "support/ItemsTest.h"
 
 using namespace Dustreach;
 using namespace Dustreach::UI;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -47,6 +51,31 @@ TEST_F(ShopWindowTest, ASectionShowsFromItsTaskAndAnEmptyGemListSaysSo)
     }
 }
 
+TEST_F(ShopWindowTest, OnlyPowerPacksArePagedAndThePagerOpensOnTheFirstStillForSale)
+{
+    // A gem pack listed among the power packs, even with pack settings of its own, is not one of them.
+    constexpr std::string_view look =
+        R"("name": "Kit", "icon": "star", "background": "card", "backgroundDecorationColor": "gold")";
+    WriteContent("settings/power-packs.json",
+        fmt::format(R"({{"boosters": [{{"resourcePackProductName": "CPBoosterPack1", {0}}},
+            {{"resourcePackProductName": "Gem1", {0}}}, {{"resourcePackProductName": "CPBoosterPack2", {0}}}]}})",
+            look));
+    ConfigureText("cpBoosterPacks", R"({"packs": [{"productName": "CPBoosterPack1", "coinsCoefficient": 100,
+        "coinsCalculationStrategy": "Raw"}, {"productName": "Gem1", "coinsCoefficient": 100,
+        "coinsCalculationStrategy": "Raw"}, {"productName": "CPBoosterPack2", "coinsCoefficient": 100,
+        "coinsCalculationStrategy": "Raw"}]})");
+    ConfigureText("tasksToUnlockShopCategories", "{}");
+    StartGame();
+    Get<StoreModel>().BuyProduct(StoreProductName::CPBoosterPack1);
+    const Ref<ShopWindowViewModel> shop = OpenShop();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Gem1 is not a power pack")));
+    const auto& packs = shop->CPBoosters()->BoostersViewModels();
+    ASSERT_EQ(packs.size(), 2U);
+    EXPECT_EQ(packs[1]->Product(), StoreProductName::CPBoosterPack2);
+    EXPECT_EQ(shop->CPBoosters()->InitialBoosterIndex(), 1);
+    shop->Dispose();
+}
+
 TEST_F(ShopWindowTest, AChestNamesItsRaritiesInTheirColoursAndTheOpensLeftToTheSecuredOne)
 {
     ConfigureText("tasksToUnlockShopCategories", "{}");
@@ -64,6 +93,33 @@ TEST_F(ShopWindowTest, AChestNamesItsRaritiesInTheirColoursAndTheOpensLeftToTheS
     EXPECT_EQ(chests[1]->PriceText().Value(), "1 / 1");
     EXPECT_TRUE(chests[1]->ShowKeysExclamation().Value());
     shop->Dispose();
+}
+
+TEST_F(ShopWindowTest, AChestThatCannotBeOpenedAgainSaysWhyOnce)
+{
+    // Only the normal chest is listed, so the special one has nothing to give.
+    ConfigureText("shopChestTierRewards", R"({"shopChestContents": [{"shopChestTier": 0, "keyId": 42,
+        "requiredKeyAmount": 1, "shopChestPrice": 100, "contentRewardWeightPairs": [{"contentRarity": 0, "weight": 1}]}]})");
+    StartGame();
+    const struct {
+        ShopChestsTier tier;
+        const char* said;
+        const char* unsaid;
+    } cases[] = {
+        {ShopChestsTier::Tier1, "Not Enough gems", "Not available yet."},
+        {ShopChestsTier::Tier2, "Not available yet.", "Not Enough gems"},
+    };
+    for (const auto& [tier, said, unsaid] : cases) {
+        const auto claim = Make<ChestClaimWindowViewModel>(GetGame().GetState(), tier, ShopChestClaimType::Ad);
+        TakeErrors();
+        claim->HandleOpenChestAgainPressed();
+        RunSeconds(0.5f);
+        EXPECT_TRUE(WidgetQuery::FindByText(said)) << said;
+        EXPECT_FALSE(WidgetQuery::FindByText(unsaid)) << said;
+        claim->Dispose();
+        TakeErrors();
+        RunSeconds(5.0f);
+    }
 }
 
 }
