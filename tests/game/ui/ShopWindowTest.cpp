@@ -1,6 +1,8 @@
+#include "audio/AudioManager.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/flow/Game.h"
 #include "game/shop/StoreModel.h"
+#include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/shop/ShopWindowViewModel.h"
 #include "game/ui/shop/chests/ChestClaimWindow.h"
 #include "support/ItemsTest.h"
@@ -120,6 +122,22 @@ TEST_F(ShopWindowTest, AChestThatCannotBeOpenedAgainSaysWhyOnce)
         TakeErrors();
         RunSeconds(5.0f);
     }
+}
+
+TEST_F(ShopWindowTest, FreeCoinsAndCoinsForAVideoEachHaveTheirOwnSound)
+{
+    const auto playing = [](std::string_view effect) {
+        return !AudioManager::Instance()->GetAllAudioSourcesForEffect(*Asset<SoundEffect>::Load(effect)).empty();
+    };
+    StartGame();
+    Get<UIFacadeModel>().ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::Coins);
+    RunSeconds(2.0f);
+    TapWidget(WidgetQuery::FindByName("CoinTierOne/Pay"));
+    EXPECT_TRUE(RunUntil([&] { return playing("claim"); }, 3.0f));
+    RunSeconds(3.0f);
+    TapWidget(WidgetQuery::FindByName("CoinTierOne/Pay"));
+    EXPECT_TRUE(RunUntil([&] { return playing("claim-video"); }, 15.0f));
+    EXPECT_FALSE(playing("claim"));
 }
 
 }
