@@ -1,6 +1,9 @@
+#include "game/ui/shop/ShopWindow.h"
 #include "audio/AudioManager.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/flow/Game.h"
+#include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/shop/ShopWindowViewModel.h"
@@ -11,6 +14,7 @@ using namespace Dustreach;
 using namespace Dustreach::UI;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using enum StoreProductName;
 
 namespace {
 
@@ -124,7 +128,7 @@ TEST_F(ShopWindowTest, AChestThatCannotBeOpenedAgainSaysWhyOnce)
     }
 }
 
-TEST_F(ShopWindowTest, FreeCoinsAndCoinsForAVideoEachHaveTheirOwnSound)
+TEST_F(ShopWindowTest, TheFreeCoinsButtonTakesTheVideosLayoutAndSoundAfterTheFreeClaim)
 {
     const auto playing = [](std::string_view effect) {
         return !AudioManager::Instance()->GetAllAudioSourcesForEffect(*Asset<SoundEffect>::Load(effect)).empty();
@@ -132,12 +136,55 @@ TEST_F(ShopWindowTest, FreeCoinsAndCoinsForAVideoEachHaveTheirOwnSound)
     StartGame();
     Get<UIFacadeModel>().ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::Coins);
     RunSeconds(2.0f);
+    SceneObject& shop = Get<UIModel>().GetWindow<ShopWindow>()->Host();
+    const auto price = [&](std::string_view card) -> SceneObject& {
+        return *shop.FindDescendant(card)->FindDescendant("Price");
+    };
+    const RectTransform& label = price("CoinTierOne").FindDescendant("Label")->Get<RectTransform>();
+    // "FREE" across the whole button; a price in gems beside its icon.
+    EXPECT_EQ(label.Size(), price("CoinTierOne").Get<RectTransform>().Size() - Vec2(5.0f, 0.0f));
+    EXPECT_FALSE(price("CoinTierOne").Get<LayoutGroup>().IsEnabled());
+    EXPECT_TRUE(price("CoinTierTwo").Get<LayoutGroup>().IsEnabled());
+
     TapWidget(WidgetQuery::FindByName("CoinTierOne/Pay"));
     EXPECT_TRUE(RunUntil([&] { return playing("claim"); }, 3.0f));
     RunSeconds(3.0f);
+    // Then two lines beside the video's icon, and a sound of their own.
+    EXPECT_EQ(label.Size(), Vec2(150.0f, 100.0f));
+    EXPECT_EQ(label.AnchoredPosition(), Vec2(31.0f, 0.0f));
     TapWidget(WidgetQuery::FindByName("CoinTierOne/Pay"));
     EXPECT_TRUE(RunUntil([&] { return playing("claim-video"); }, 15.0f));
     EXPECT_FALSE(playing("claim"));
+}
+
+TEST_F(ShopWindowTest, TheShopLaysItselfOutOnlyWhenItsContentChanges)
+{
+    StartGame();
+    Get<UIFacadeModel>().ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::None);
+    RunSeconds(1.5f);
+    auto* shop = Get<UIModel>().GetWindow<ShopWindow>();
+    ASSERT_TRUE(shop);
+    SceneObject& sections = *shop->Host().FindDescendant("Sections");
+    SceneObject& coins = *sections.FindDescendant("Coins");
+    const auto top = [](const SceneObject& object) { return object.Get<RectTransform>().WorldBounds().max.y; };
+    const auto left = [](const SceneObject& object) { return object.Get<RectTransform>().WorldBounds().min.x; };
+    // Laid out: the coin cards stand side by side under the gems.
+    EXPECT_LT(top(coins), sections.FindDescendant("Gems")->Get<RectTransform>().WorldBounds().min.y);
+    const auto right = [](const SceneObject& object) { return object.Get<RectTransform>().WorldBounds().max.x; };
+    EXPECT_LT(right(*coins.FindDescendant("CoinTierOne")), left(*coins.FindDescendant("CoinTierTwo")));
+    // Then the column, its sections and their grids stand still, so that scrolling lays nothing out.
+    for (const SceneObject* object : {&sections, &coins, coins.FindDescendant("Cards")}) {
+        EXPECT_FALSE(object->Get<LayoutGroup>().IsEnabled()) << object->Name();
+    }
+    // Until the content changes: with the last first-purchase bonus gone, its banner goes and the coins move up.
+    const float coinsTop = top(coins);
+    const Rect banner = sections.FindDescendant("Bonus")->Get<RectTransform>().WorldBounds();
+    for (const StoreProductName gems : {Gem1, Gem2, Gem3, Gem4, Gem5, Gem6}) {
+        Get<StoreModel>().BuyProduct(gems);
+    }
+    RunSeconds(0.5f);
+    EXPECT_GE(top(coins), coinsTop + banner.Height());
+    EXPECT_FALSE(coins.Get<LayoutGroup>().IsEnabled());
 }
 
 }
