@@ -72,7 +72,7 @@ protected:
     int _syncsFinished = 0;
 };
 
-TEST_F(CloudSavingTest, ASignInUploadsTheWholeSaveAndEachMomentToSyncUploadsItAgain)
+TEST_F(CloudSavingTest, ASignInUploadsTheWholeSaveEachMomentToSyncUploadsItAgainAndAResetDeletesIt)
 {
     StartCloudGame();
     SignIn();
@@ -111,6 +111,9 @@ TEST_F(CloudSavingTest, ASignInUploadsTheWholeSaveAndEachMomentToSyncUploadsItAg
         EXPECT_EQ(CloudHaptic() == LocalHaptic(), syncs) << moment;
     }
     EXPECT_EQ(Field(CloudSave(), DataGroup::StoreModel, "PurchaseProceedLastDeviceId"), Plexora::Info().deviceId);
+
+    SavingModel::Instance().ResetCloudSave();
+    EXPECT_TRUE(Await([this] { return !CloudSave(); })) << "reset";
 }
 
 TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheOldGameWritesOverThem)
@@ -176,8 +179,10 @@ TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheO
             EXPECT_EQ(Store().GetString(deviceKeys[key], "-"), deviceValues[key]) << deviceKeys[key] << " " << when;
         }
         EXPECT_TRUE(Get<StoreModel>().WasNonConsumablePurchased(StoreProductName::NoAds)) << when;
-        EXPECT_TRUE(Cloud()->IsUserLoggedIn()) << "the device's tokens stay";
+        EXPECT_TRUE(Cloud()->IsUserLoggedIn()) << when;
     }
+    RestartGame();
+    EXPECT_TRUE(Await([] { return Cloud()->IsUserLoggedIn(); })) << "the device's tokens stay where they were";
 }
 
 TEST_F(CloudSavingTest, NothingIsAskedWhileACinematicHasControlAndASignInsSyncStaysInitialMeanwhile)
