@@ -37,6 +37,11 @@ constexpr Edge AllowedUpward[] = {
     // A link that is not set up says so in a toast.
     {"bridges/PlexoraModel.cpp", "ui/common/FloatingTextPanel.h"},
     {"models/device/HapticModel.cpp", "gameplay/SessionClock.h"},
+    // The save coordinator makes the cloud save, syncs it when the task changes, and holds syncs back while a
+    // cinematic has taken control.
+    {"models/saving/SavingModel.cpp", "ui/cloud/CloudStorage.h"},
+    {"models/saving/SavingModel.cpp", "gameplay/GameplaySessionModel.h"},
+    {"models/saving/SavingModel.cpp", "cinematics/CinematicModelBase.h"},
     // Coin rewards grow with the expeditions that the player has completed.
     {"items/rewards/RewardsFactory.cpp", "meta/statistics/DailyStatistics.h"},
     // So do the coins that an enemy drops.

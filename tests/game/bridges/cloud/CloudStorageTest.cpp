@@ -4,6 +4,7 @@
 #include "engine/platform/ServiceSettings.h"
 #include "game/bridges/cloud/CloudModelSaveData.h"
 #include "game/flow/PersistentModelsHolder.h"
+#include "game/gameplay/GameplaySessionModel.h"
 #include "game/models/saving/DataGroup.h"
 #include "support/GameTest.h"
 #include "support/RunningGameServer.h"
@@ -168,6 +169,11 @@ TEST_F(CloudStorageTest, TheFirstSyncOfANewAccountUploadsTheWholeSaveWithoutTheT
 TEST_F(CloudStorageTest, OnlyAnInitialSyncConflictsAndPlayTimesFromThreeMinutesApart)
 {
     SignIn();
+    // The load leaves some fraction of a second, and a float three minutes above that can lie a few millionths off
+    // three minutes apart: the boundary case would then hang on how many frames the load took.
+    auto& session =
+        static_cast<Gameplay::GameplaySessionModelData&>(Get<Gameplay::GameplaySessionModel>().SaveableData());
+    session.playTime = 60.0f;
     const float local = std::stof(LocalPlayTime());
     const struct {
         float cloudPlayTime;
