@@ -1,4 +1,5 @@
 #include "engine/animation/Timeline.h"
+#include "engine/core/Content.h"
 #include "engine/widgets/Text.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/cinematics/LocationCinematicModel.h"
@@ -56,6 +57,9 @@ protected:
         }
         WriteContent("settings/global-progress.json", fmt::format(R"({{"scenesSequence": ["{}Scene"]}})", location));
         WriteContent("settings/tasks.json", fmt::format(R"({{"scenes": {{"{}Scene": [{}]}}}})", location, EndlessTask));
+        for (const std::string& file : Engine::Content::List(fmt::format("scenes/{}", folder), ".json")) {
+            WriteContent(file, R"({"objects": []})");
+        }
         WriteContent(fmt::format("scenes/{}/scene.json", folder),
             fmt::format(R"({{"objects": [
             {{"template": "templates/gameplay/set-up", "{}SceneContext": {{"baseCameras": ["Camera"], "cameras": ".",
@@ -213,9 +217,6 @@ class NearestTownCinematicsTest : public CinematicModelsTest {
 protected:
     void WriteTown()
     {
-        WriteContent("settings/upgradable-objects.json",
-            R"({"upgradableObjects": [{"id": "NearestTownScientistTable", "name": "TABLE", "icon": "icons/wood",
-                "upgrades": [{}]}]})");
         WriteStory("NearestTown", "nearest-town",
             {"flamethrowerCrafting", "cocoonApproachCinematic", "fixedTrainLeave"},
             R"({"UpgradableObject": {"id": "NearestTownScientistTable", "levels": ["Bare", "Crafted"]},

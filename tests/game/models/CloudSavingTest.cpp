@@ -8,6 +8,7 @@
 #include "game/models/saving/DataGroup.h"
 #include "game/models/saving/SavingModel.h"
 #include "game/shop/StoreModel.h"
+#include "game/shop/StoreProduct.h"
 #include "game/ui/cloud/CloudStorage.h"
 #include "support/GameTest.h"
 #include "support/RunningGameServer.h"
@@ -20,12 +21,14 @@ namespace {
 using CloudSave::GameServerClient;
 using CloudSave::Response;
 using CloudSave::ServerSession;
+using testing::IsEmpty;
 using Varnek::Nimbrel::Authentication::AuthService;
 using Varnek::Nimbrel::Authentication::Providers::PlayGamesAuthProvider;
 using Varnek::Nimbrel::Storage::CloudStorageService;
 using Varnek::Nimbrel::Storage::StorageEntry;
 
 constexpr std::string_view HapticKey = "IsHapticEnabled";
+constexpr std::string_view PlayTimeKey = "PlayTime";
 
 /// The running game with its cloud save on the real game server, signed in with a local profile of the test's. Game
 /// time moves only where the test plays: while it waits for the server, the clock stands still.
@@ -162,6 +165,10 @@ protected:
         EXPECT_EQ(cloudGroups, localGroups) << moment;
     }
     [[nodiscard]] std::string CloudHaptic() { return Field(CloudSave(), DataGroup::HapticModel, HapticKey); }
+    [[nodiscard]] static std::string LocalPlayTime()
+    {
+        return Field(SavingModel::Instance().GetSave(true), DataGroup::GameplaySessionModel, PlayTimeKey);
+    }
     [[nodiscard]] std::string LocalHaptic() const { return ToSavedText(Get<HapticModel>().IsHapticEnabled()); }
 
     std::function<bool()> Started(Routine routine)
@@ -215,6 +222,151 @@ TEST_F(CloudSavingTest, ASignInUploadsTheWholeSaveAndEachMomentToSyncUploadsItAg
         EXPECT_EQ(CloudHaptic() == LocalHaptic(), syncs) << moment;
     }
     EXPECT_EQ(Field(CloudSave(), DataGroup::StoreModel, "PurchaseProceedLastDeviceId"), Plexora::Info().deviceId);
+}
+
+TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheOldGameWritesOverThem)
+{
+    StartCloudGame();
+    SignIn();
+    SettleSyncs();
+    Get<StoreModel>().BuyProduct(StoreProductName::NoAds, {});
+    Store().SetInt("GDPRConsent", 1);
+    Store().SetInt("firstInstallation", 1);
+    Store().Flush();
+    const std::vector<std::string> deviceKeys = {
+        fmt::format("Purchased_{}", StoreProductsHelper::GetProductId(StoreProductName::NoAds)), "plexora_noads",
+        "plexora_deviceId", "GDPRConsent", "firstInstallation"};
+    std::vector<std::string> deviceValues;
+    for (const std::string& key : deviceKeys) {
+        deviceValues.push_back(Store().GetString(key, "-"));
+    }
+    const struct {
+        std::string_view when;
+        std::function<void()> beforeChoice;
+    } cases[] = {
+        {"while playing", [] {}},
+        {"while a switch runs, which refuses the reload until it completes",
+            [this] { Get<SceneSwitchingModel>().SwitchScene(Scene::PrisonScene, GameStateType::GameplayPrison); }},
+    };
+    for (const auto& [when, beforeChoice] : cases) {
+        const int cloudLocation = Get<GlobalProgressModel>().CurrentScene() == Scene::MinersTownScene ? 0 : 1;
+        const std::string cloudPlayTime = ToSavedText(std::stof(LocalPlayTime()) + 5000.0f);
+        const std::string cloudHaptic = ToSavedText(!Get<HapticModel>().IsHapticEnabled());
+        PutCloudSave(LocalSaveWith({{DataGroup::GlobalProgressModel, "CurrentSceneIndex", ToSavedText(cloudLocation)},
+            {DataGroup::GameplaySessionModel, std::string(PlayTimeKey), cloudPlayTime},
+            {DataGroup::HapticModel, std::string(HapticKey), cloudHaptic}}));
+        SavingModel::Instance().CloudSaveSync(false, true);
+        ASSERT_TRUE(Await([] { return Storage().PendingConflict() != nullptr; })) << when;
+
+        SavingModel::Instance().SaveAll(false);
+        beforeChoice();
+        Storage().PendingConflict()->CloudChosen()(true);
+        // The old game goes on until its scene is loaded again, and whatever it saves meanwhile is dropped.
+        Application::Current().SetFocus(false);
+        Application::Current().SetFocus(true);
+        SavingModel::Instance().SaveAll(false);
+        EXPECT_EQ(Store().GetString(PlayTimeKey), cloudPlayTime) << when;
+
+        const GameStateType location =
+            cloudLocation == 1 ? GameStateType::GameplayMinersTown : GameStateType::GameplayPrison;
+        ASSERT_TRUE(RunUntil([&] {
+            return GetGame().GetState().GetStateType() == location && GetGame().GetState().IsLoaded()
+                && !Get<SceneSwitchingModel>().IsSwitchingInProgress();
+        })) << when;
+        SkipIntro();
+        RunSeconds(1.0f);
+        EXPECT_EQ(Get<GlobalProgressModel>().CurrentScene(),
+            location == GameStateType::GameplayMinersTown ? Scene::MinersTownScene : Scene::PrisonScene)
+            << when;
+        EXPECT_EQ(LocalHaptic(), cloudHaptic) << when;
+        EXPECT_NEAR(std::stof(LocalPlayTime()), std::stof(cloudPlayTime), 5.0f) << when;
+        for (std::size_t key = 0; key < deviceKeys.size(); ++key) {
+            EXPECT_EQ(Store().GetString(deviceKeys[key], "-"), deviceValues[key]) << deviceKeys[key] << " " << when;
+        }
+        EXPECT_TRUE(Get<StoreModel>().WasNonConsumablePurchased(StoreProductName::NoAds)) << when;
+        EXPECT_TRUE(Cloud()->IsUserLoggedIn()) << "the device's tokens stay";
+    }
+}
+
+TEST_F(CloudSavingTest, NothingIsAskedWhileACinematicHasControlAndASignInsSyncStaysInitialMeanwhile)
+{
+    _skipsIntros = false;
+    StartCloudGame();
+    auto* cinematics = GetGame().GetState().Find<CinematicModelBase>();
+    ASSERT_TRUE(cinematics && cinematics->PlayingCinematic() && !cinematics->IsGamePlayEnabled());
+    PutCloudSave(LocalSaveWith({{DataGroup::GlobalProgressModel, "CurrentSceneIndex", "1"}}));
+
+    SignIn();
+    RunFrames(30);
+    EXPECT_EQ(_syncsFinished, 0) << "nothing asked";
+    EXPECT_FALSE(SavingModel::Instance().IsCloudOn());
+    EXPECT_EQ(Field(CloudSave(), DataGroup::GlobalProgressModel, "CurrentSceneIndex"), "1");
+
+    cinematics->PlayingCinematic()->Stop();
+    ASSERT_TRUE(Await([] { return Storage().PendingConflict() != nullptr; }))
+        << "asked once the cinematic is over, as the sign-in's: the two saves are compared";
+    EXPECT_EQ(Storage().PendingConflict()->CloudLocationId(), 1);
+}
+
+TEST_F(CloudSavingTest, AStateThatIsLeftAsksForNothingMore)
+{
+    StartCloudGame();
+    SignIn();
+    SettleSyncs();
+    const Handle<Gameplay::GameplaySessionModel> left = Get<Gameplay::GameplaySessionModel>();
+    Get<SceneSwitchingModel>().SwitchScene(Scene::PrisonScene, GameStateType::GameplayPrison);
+    ASSERT_TRUE(RunUntil([this] { return GetGame().GetState().GetStateType() == GameStateType::ScenesSwitching; }));
+    ASSERT_TRUE(left) << "its models go a frame later";
+    left->CurrentTaskChanged.Raise(*left->CurrentTask(), left->CurrentTask());
+    EXPECT_EQ(_syncsFinished, 0);
+}
+
+TEST_F(CloudSavingTest, WithNoHostNothingWaitsForAServer)
+{
+    DataFolder::Write("services.json", R"({"cloud": {"host": ""}})");
+    StartCloudGame();
+    Cloud()->Login();
+    SavingModel::Instance().CloudSaveSync(true, true);
+    RunFrames(3);
+    EXPECT_EQ(_syncsFinished, 2) << "both failed at once";
+    EXPECT_FALSE(Cloud()->IsUserLoggedIn());
+    EXPECT_THAT(_server->Log(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No game server is set"))) << "the sign-in's";
+}
+
+TEST_F(CloudSavingTest, AServerGoneInTheMiddleOfASyncLosesAndMixesNothingAndTheGameSyncsOnceItIsBack)
+{
+    StartCloudGame();
+    SignIn();
+    SettleSyncs();
+    const std::string uploaded = CloudHaptic();
+    Get<HapticModel>().ToggleHaptic();
+    SavingModel::Instance().SaveAll(true);
+    const std::size_t requests = _server->Log().size();
+
+    SavingModel::Instance().CloudSaveSync(false, false);
+    ASSERT_TRUE(Await([&] {
+        const std::vector<std::string> log = _server->Log();
+        return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(requests), log.end(),
+            [](const std::string& line) { return line.find("/v1/storage/read") != std::string::npos; });
+    }));
+    // The answer reaches the game, which then uploads to a server that is no longer there.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    _server->Kill();
+    EXPECT_EQ(SettleSyncs(), 1);
+    EXPECT_TRUE(Cloud()->IsUserLoggedIn()) << "a failed upload signs nobody out";
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("did not answer")));
+
+    _server->Restart();
+    EXPECT_EQ(CloudHaptic(), uploaded) << "the cloud save is the last whole one";
+    ExpectWholeCloudSave("after the kill");
+    RestartGame();
+    Time::SetScale(0.0f);
+    Cloud()->SyncFinished.Subscribe(&_owner, [this] { ++_syncsFinished; });
+    ASSERT_TRUE(Await([] { return Cloud()->IsUserLoggedIn(); })) << "the stored session comes back";
+    SettleSyncs();
+    EXPECT_EQ(CloudHaptic(), LocalHaptic()) << "and syncs";
+    ExpectWholeCloudSave("once it is back");
 }
 
 }
