@@ -1,58 +1,23 @@
-#include "cloud/AuthService.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/ServiceSettings.h"
-#include "game/bridges/cloud/CloudModelSaveData.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/models/device/HapticModel.h"
 #include "game/models/saving/DataGroup.h"
-#include "game/models/saving/SavingModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/shop/StoreProduct.h"
 #include "game/ui/cloud/CloudStorage.h"
-#include "support/GameTest.h"
-#include "support/RunningGameServer.h"
-
-#include <cstdlib>
+#include "support/CloudGameTest.h"
 
 namespace Dustreach {
 namespace {
 
-using CloudSave::GameServerClient;
-using CloudSave::Response;
-using CloudSave::ServerSession;
 using testing::IsEmpty;
-using Varnek::Nimbrel::Authentication::AuthService;
-using Varnek::Nimbrel::Authentication::Providers::PlayGamesAuthProvider;
-using Varnek::Nimbrel::Storage::CloudStorageService;
-using Varnek::Nimbrel::Storage::StorageEntry;
 
 constexpr std::string_view HapticKey = "IsHapticEnabled";
 constexpr std::string_view PlayTimeKey = "PlayTime";
 
-/// The running game with its cloud save on the real game server, signed in with a local profile of the test's. Game
-/// time moves only where the test plays: while it waits for the server, the clock stands still.
-class CloudSavingTest : public GameTest {
+/// The running game with its cloud save. Game time moves only where the test plays.
+class CloudSavingTest : public CloudGameTest {
 protected:
-    CloudSavingTest()
-    {
-        const char* config = std::getenv("XDG_CONFIG_HOME");
-        _config = config ? std::optional<std::string>(config) : std::nullopt;
-        ::setenv("XDG_CONFIG_HOME", _profile.Path().c_str(), 1);
-        DataFolder::Write("services.json",
-            Json::MakeObject()
-                .Set("cloud",
-                    Json::MakeObject()
-                        .Set("host", "127.0.0.1")
-                        .Set("port", _server->Port())
-                        .Set("certificate", _server->CertificateFile()))
-                .ToString());
-    }
-    ~CloudSavingTest() override
-    {
-        _config ? ::setenv("XDG_CONFIG_HOME", _config->c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
-    }
-
     void StartCloudGame()
     {
         StartGame();
@@ -64,19 +29,6 @@ protected:
     static ICloudStorage* Cloud() { return SavingModel::Instance().CloudStorage(); }
     static CloudSave::CloudStorage& Storage() { return dynamic_cast<CloudSave::CloudStorage&>(*Cloud()); }
 
-    /// Runs frames, in real time and without game time, until the condition holds.
-    bool Await(const std::function<bool()>& condition)
-    {
-        const float scale = Time::Scale();
-        Time::SetScale(0.0f);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition() && std::chrono::steady_clock::now() < end) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        Time::SetScale(scale);
-        return condition();
-    }
     /// Until no sync runs; how many have finished since the last call.
     int SettleSyncs()
     {
@@ -96,56 +48,6 @@ protected:
         ASSERT_TRUE(Await([] { return Cloud()->IsUserLoggedIn(); }));
     }
 
-    /// The player's cloud save as another device of the same profile sees it.
-    [[nodiscard]] CloudStorageService OtherDevice()
-    {
-        PlayGamesAuthProvider provider(_profile.Path() / "dustreach");
-        Response<> signedIn;
-        Await(Started(provider.Authenticate(signedIn)));
-        const GameServerClient client(ServiceSettings::Read<Varnek::Nimbrel::GameServerSettings>("cloud"));
-        Response<ServerSession> session;
-        Await(Started(AuthService(client).Login(provider, session)));
-        return {client, session.Payload()};
-    }
-    std::optional<GameSave> CloudSave()
-    {
-        Response<Json> loaded;
-        Await(Started(OtherDevice().Load<Json>("UserDataKey", "UserDataCollection", loaded)));
-        return loaded.Failed() ? std::nullopt : ReadCloudDocument(loaded.Payload().ToString());
-    }
-    void PutCloudSave(const GameSave& save)
-    {
-        Response<std::vector<Varnek::Nimbrel::StorageObjectAck>> saved;
-        Await(Started(OtherDevice().Save(
-            StorageEntry{.key = "UserDataKey", .data = WriteCloudDocument(save), .collection = "UserDataCollection"},
-            saved)));
-        ASSERT_FALSE(saved.Failed());
-    }
-    /// The whole local save with fields set to texts.
-    static GameSave LocalSaveWith(std::vector<std::tuple<std::string_view, std::string, std::string>> fields)
-    {
-        GameSave save = SavingModel::Instance().GetSave(true);
-        for (const auto& [group, key, value] : fields) {
-            for (ModelSaveData& data : save.dataByModels) {
-                if (data.group == group) {
-                    std::erase_if(data.data, [&](const auto& field) { return field.first == key; });
-                    data.data.emplace_back(key, value);
-                }
-            }
-        }
-        return save;
-    }
-    static std::string Field(const std::optional<GameSave>& save, std::string_view group, std::string_view key)
-    {
-        for (const ModelSaveData& data : save ? save->dataByModels : std::vector<ModelSaveData>()) {
-            for (const auto& [name, value] : data.data) {
-                if (data.group == group && name == key) {
-                    return value;
-                }
-            }
-        }
-        return "-";
-    }
     /// Every group but the tokens' with every field, as the local save has it now.
     void ExpectWholeCloudSave(std::string_view moment)
     {
@@ -165,25 +67,12 @@ protected:
         EXPECT_EQ(cloudGroups, localGroups) << moment;
     }
     [[nodiscard]] std::string CloudHaptic() { return Field(CloudSave(), DataGroup::HapticModel, HapticKey); }
-    [[nodiscard]] static std::string LocalPlayTime()
-    {
-        return Field(SavingModel::Instance().GetSave(true), DataGroup::GameplaySessionModel, PlayTimeKey);
-    }
     [[nodiscard]] std::string LocalHaptic() const { return ToSavedText(Get<HapticModel>().IsHapticEnabled()); }
 
-    std::function<bool()> Started(Routine routine)
-    {
-        auto run = std::make_shared<RoutineHandle>(StartRoutine(&_owner, std::move(routine)));
-        return [run] { return !run->IsRunning(); };
-    }
-
-    std::optional<RunningGameServer> _server{std::in_place, StoreKind::Sqlite};
-    TemporaryFolder _profile;
-    std::optional<std::string> _config;
     int _syncsFinished = 0;
 };
 
-TEST_F(CloudSavingTest, ASignInUploadsTheWholeSaveAndEachMomentToSyncUploadsItAgain)
+TEST_F(CloudSavingTest, ASignInUploadsTheWholeSaveEachMomentToSyncUploadsItAgainAndAResetDeletesIt)
 {
     StartCloudGame();
     SignIn();
@@ -222,6 +111,9 @@ TEST_F(CloudSavingTest, ASignInUploadsTheWholeSaveAndEachMomentToSyncUploadsItAg
         EXPECT_EQ(CloudHaptic() == LocalHaptic(), syncs) << moment;
     }
     EXPECT_EQ(Field(CloudSave(), DataGroup::StoreModel, "PurchaseProceedLastDeviceId"), Plexora::Info().deviceId);
+
+    SavingModel::Instance().ResetCloudSave();
+    EXPECT_TRUE(Await([this] { return !CloudSave(); })) << "reset";
 }
 
 TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheOldGameWritesOverThem)
@@ -249,6 +141,9 @@ TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheO
             [this] { Get<SceneSwitchingModel>().SwitchScene(Scene::PrisonScene, GameStateType::GameplayPrison); }},
     };
     for (const auto& [when, beforeChoice] : cases) {
+        // A sync that still runs would refuse the next one.
+        SettleSyncs();
+        ASSERT_TRUE(SavingModel::Instance().IsCloudOn()) << when;
         const int cloudLocation = Get<GlobalProgressModel>().CurrentScene() == Scene::MinersTownScene ? 0 : 1;
         const std::string cloudPlayTime = ToSavedText(std::stof(LocalPlayTime()) + 5000.0f);
         const std::string cloudHaptic = ToSavedText(!Get<HapticModel>().IsHapticEnabled());
@@ -284,8 +179,10 @@ TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheO
             EXPECT_EQ(Store().GetString(deviceKeys[key], "-"), deviceValues[key]) << deviceKeys[key] << " " << when;
         }
         EXPECT_TRUE(Get<StoreModel>().WasNonConsumablePurchased(StoreProductName::NoAds)) << when;
-        EXPECT_TRUE(Cloud()->IsUserLoggedIn()) << "the device's tokens stay";
+        EXPECT_TRUE(Cloud()->IsUserLoggedIn()) << when;
     }
+    RestartGame();
+    EXPECT_TRUE(Await([] { return Cloud()->IsUserLoggedIn(); })) << "the device's tokens stay where they were";
 }
 
 TEST_F(CloudSavingTest, NothingIsAskedWhileACinematicHasControlAndASignInsSyncStaysInitialMeanwhile)
@@ -330,7 +227,7 @@ TEST_F(CloudSavingTest, WithNoHostNothingWaitsForAServer)
     RunFrames(3);
     EXPECT_EQ(_syncsFinished, 2) << "both failed at once";
     EXPECT_FALSE(Cloud()->IsUserLoggedIn());
-    EXPECT_THAT(_server->Log(), IsEmpty());
+    EXPECT_THAT(_server.Log(), IsEmpty());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No game server is set"))) << "the sign-in's";
 }
 
@@ -342,22 +239,24 @@ TEST_F(CloudSavingTest, AServerGoneInTheMiddleOfASyncLosesAndMixesNothingAndTheG
     const std::string uploaded = CloudHaptic();
     Get<HapticModel>().ToggleHaptic();
     SavingModel::Instance().SaveAll(true);
-    const std::size_t requests = _server->Log().size();
+    const std::size_t requests = _server.Log().size();
 
     SavingModel::Instance().CloudSaveSync(false, false);
+    EXPECT_TRUE(Storage().IsSyncInProgress() && _syncsFinished == 0) << "the server is asked off the game's thread";
     ASSERT_TRUE(Await([&] {
-        const std::vector<std::string> log = _server->Log();
+        const std::vector<std::string> log = _server.Log();
         return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(requests), log.end(),
             [](const std::string& line) { return line.find("/v1/storage/read") != std::string::npos; });
     }));
-    // The answer reaches the game, which then uploads to a server that is no longer there.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    _server->Kill();
+    // The answer, which the server logs once it has sent it, reaches the game, which then uploads to a server that is
+    // no longer there.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    _server.Kill();
     EXPECT_EQ(SettleSyncs(), 1);
     EXPECT_TRUE(Cloud()->IsUserLoggedIn()) << "a failed upload signs nobody out";
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("did not answer")));
 
-    _server->Restart();
+    _server.Restart();
     EXPECT_EQ(CloudHaptic(), uploaded) << "the cloud save is the last whole one";
     ExpectWholeCloudSave("after the kill");
     RestartGame();
