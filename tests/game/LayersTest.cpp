@@ -70,6 +70,8 @@ constexpr Edge AllowedUpward[] = {
     {"shop/offers/SpecialOfferProcessors.cpp", "ui/shop/offers/SpecialOfferWindow.h"},
     // The pass shows what a claim gave over its own window, and the rewards fly into it.
     {"meta/pass/BattlePassModel.cpp", "ui/pass/BattlePassWindow.h"},
+    // So do the milestones of the day's missions, once their tokens land on its bar.
+    {"meta/missions/DailyMissionsModel.cpp", "ui/missions/DailyMissionsWindow.h"},
     // The mines open their results window.
     {"expeditions/mines/AlienMinesModel.cpp", "ui/expeditions/mines/"},
 };
