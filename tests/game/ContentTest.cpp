@@ -232,8 +232,8 @@ TEST_F(ContentTest, EveryLocationPutsTheHeroDownOutsideEveryTrigger)
 }
 
 // A day's ladder of broken objects is met by replaying the location's runs on a day's energy: what a full bar holds at
-// the reset and what it refills until the next. The story's own breakables stay broken, and the mines open late in the
-// native camp, so neither is counted.
+// the reset and what it refills until the next, less what the day's hunts take where there are hunts to do. The story's
+// own breakables stay broken, and the mines open late in the native camp, so neither is counted.
 TEST_F(ContentTest, EveryLocationWithMissionsHasADaysBreaksInItsRuns)
 {
     const RemoteGameConfig energy;
@@ -242,6 +242,10 @@ TEST_F(ContentTest, EveryLocationWithMissionsHasADaysBreaksInItsRuns)
     Reader reader("settings/remote/dailyMissions.json");
     Codec<DailyMissions::DailyMissionsSettings>::Read(
         missions, Content::ReadJson("settings/remote/dailyMissions.json"), reader);
+    ScavengeLootConversionStats scavenging;
+    Reader scavengingReader("settings/remote/scavengeLootConversionStats.json");
+    Codec<ScavengeLootConversionStats>::Read(
+        scavenging, Content::ReadJson("settings/remote/scavengeLootConversionStats.json"), scavengingReader);
     const ScriptableSettingsCollection settings;
     for (const Scene scene : EnumValues<Scene>()) {
         const DailyMissions::MissionsSettings* stage = missions.GetMissions(scene);
@@ -249,6 +253,9 @@ TEST_F(ContentTest, EveryLocationWithMissionsHasADaysBreaksInItsRuns)
             continue;
         }
         const int wanted = stage->Ladder(DailyMissions::MissionType::BreakObjects).back()->requirement;
+        const auto& hunts = stage->Ladder(DailyMissions::MissionType::CollectExpeditionLoot);
+        const int forRuns =
+            dayOfEnergy - (hunts.empty() ? 0 : hunts.back()->requirement * scavenging.huntRequiredEnergyToStart);
         const ExpeditionsSettings::List* runs = settings.Expeditions().Get(scene);
         if (!runs) {
             // A later location whose runs are still to come.
@@ -260,8 +267,7 @@ TEST_F(ContentTest, EveryLocationWithMissionsHasADaysBreaksInItsRuns)
             const auto breakables =
                 std::ssize(loaded.Root().FindAllInChildren<Gameplay::DestructibleObject>(Inactive::Include));
             loaded.Destroy();
-            supplied =
-                std::max(supplied, dayOfEnergy / std::max(run->requiredEnergy, 1) * static_cast<int>(breakables));
+            supplied = std::max(supplied, forRuns / std::max(run->requiredEnergy, 1) * static_cast<int>(breakables));
         }
         EXPECT_GE(supplied, wanted) << EnumName(scene) << ": a day's runs break " << supplied;
     }
