@@ -297,5 +297,30 @@ TEST_F(ContentTest, EveryLocationWithMissionsHasADaysBreaksAndKillsInItsRuns)
     }
 }
 
+// What a run's breakables pay in all, which its chests, its goals and the story's need of repeatable runs are balanced
+// around. Whatever is placed to be broken for the day's count pays nothing, so the run's loot stays near these.
+TEST_F(ContentTest, ARunsBreakablesPayWhatItsLootIsBalancedOn)
+{
+    const struct {
+        Scene run;
+        int pays;
+    } cases[] = {{Scene::FarmExpedition1, 49}, {Scene::NativeExpedition1, 42}, {Scene::LumberYardExpedition1, 50},
+        {Scene::NearestTownExpedition1, 57}};
+    for (const auto& [run, pays] : cases) {
+        LoadedScene& loaded = Scenes::LoadNow(EnumName(run));
+        int paid = 0;
+        for (const auto* object : loaded.Root().FindAllInChildren<Gameplay::DestructibleObject>(Inactive::Include)) {
+            for (const Gameplay::ItemsDropConfig& state : object->DropConfig()) {
+                for (const ItemTypeAmountPair& drop : state) {
+                    paid += drop.amount;
+                }
+            }
+        }
+        loaded.Destroy();
+        EXPECT_LE(paid, pays * 5 / 4) << EnumName(run);
+        EXPECT_GE(paid, pays * 3 / 4) << EnumName(run);
+    }
+}
+
 }
 }
