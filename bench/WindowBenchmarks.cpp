@@ -11,12 +11,16 @@
 #include "game/flow/GameLoadingModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/ResourceMovementSource.h"
+#include "game/meta/missions/DailyMissionsModel.h"
 #include "game/meta/pass/BattlePassModel.h"
+#include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/items/perks/PerksWindow.h"
+#include "game/ui/missions/DailyMissionsWindow.h"
 #include "game/ui/pass/BattlePassWindow.h"
 #include "sdk/Plexora.h"
 
@@ -182,6 +186,38 @@ void PassRows30(benchmark::State& state)
     ScrollEachFrame(state, run, run.TopList());
 }
 BENCHMARK(PassRows30)->Name("pass_rows_30");
+
+/// A frame of the day's missions, one of each kind with four kinds of reward, scrolled under the bar of milestones.
+void MissionsRows6(benchmark::State& state)
+{
+    constexpr std::string_view Missions =
+        R"({"rewards": {"items": [{"id": 0, "itemId": "DailyMissionsToken", "amount": 20},
+        {"id": 1, "itemId": "Gems", "amount": 5}, {"id": 2, "itemId": "KeySilver", "amount": 1}],
+        "coins": [{"id": 3, "minutes": 10}]},
+      "stages": [{"scene": "PrisonScene", "missions": {"dailyLogin": [{"requirement": 1, "rewards": [0, 1, 2, 3]}],
+        "breakObjects": [{"requirement": 50, "rewards": [0, 1, 2, 3]}], "killEnemies": [{"requirement": 5, "rewards": [0, 1, 2, 3]}],
+        "collectIdleLoot": [{"requirement": 240, "rewards": [0, 1, 2, 3]}],
+        "collectExpeditionLoot": [{"requirement": 1, "rewards": [0, 1, 2, 3]}],
+        "completeExpeditions": [{"requirement": 1, "rewards": [0, 1, 2, 3]}]}}],
+      "progression": {"progressItemId": "DailyMissionsToken", "milestones": [{"requirement": 40, "rewards": [1]},
+        {"requirement": 80, "rewards": [2]}, {"requirement": 120, "rewards": [1]}, {"requirement": 160, "rewards": [2]},
+        {"requirement": 200, "rewards": [1]}, {"requirement": 250, "rewards": [2]}, {"requirement": 300, "rewards": [3]}]}})";
+    GameBenchRun run(Json().Set("game_config", Json().Set("dailyMissions", std::string(Missions))));
+    if (run.Get<DailyMissions::DailyMissionsModel>().Missions().size() != 6) {
+        state.SkipWithError("the prison has not got its six missions");
+        return;
+    }
+    UIModel& ui = run.Get<UIModel>();
+    ui.ShowWindow<Dustreach::UI::DailyMissionsWindow>(
+        &ui, ShowInHierarchyStrategy::HideAllCut, [&run, &ui](Dustreach::UI::DailyMissionsWindow& window) {
+            window.Init(Make<Dustreach::UI::DailyMissionsWindowViewModel>(ui, run.Get<SettingsModel>(),
+                run.Get<InventoryModel>(), run.Get<DailyMissions::DailyMissionsModel>(), run.Get<TimeModel>(),
+                run.Get<FlyingResourcesFacadeModel>()));
+        });
+    run.RunSeconds(1.0f);
+    ScrollEachFrame(state, run, run.TopList());
+}
+BENCHMARK(MissionsRows6)->Name("missions_rows_6");
 
 /// A frame of the shop with every section open from the first task, scrolled through them all.
 void ShopSections(benchmark::State& state)

@@ -17,6 +17,18 @@ add_library(cloud-libraries INTERFACE)
 target_include_directories(cloud-libraries SYSTEM INTERFACE ${CLOUD_LIBRARIES_INCLUDE_DIRS})
 target_link_libraries(cloud-libraries INTERFACE ${CLOUD_LIBRARIES_LINK_LIBRARIES} Threads::Threads)
 
+# Desktop notifications over D-Bus, for the engine and for the test that serves them on a private bus.
+pkg_check_modules(DESKTOP_BUS REQUIRED gio-2.0)
+# Only the files that name it see its headers, so that the others keep their flags and their cache.
+function(use_desktop_bus target file)
+    set(flags)
+    foreach(folder ${DESKTOP_BUS_INCLUDE_DIRS})
+        list(APPEND flags -isystem ${folder})
+    endforeach()
+    set_source_files_properties(${file} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "${flags}")
+    target_link_libraries(${target} PRIVATE ${DESKTOP_BUS_LINK_LIBRARIES})
+endfunction()
+
 # The cloud save's server, and the tests that run it.
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(SERVER_LIBRARIES REQUIRED IMPORTED_TARGET openssl sqlite3 libpq)

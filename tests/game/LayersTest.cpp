@@ -37,6 +37,11 @@ constexpr Edge AllowedUpward[] = {
     // A link that is not set up says so in a toast.
     {"bridges/PlexoraModel.cpp", "ui/common/FloatingTextPanel.h"},
     {"models/device/HapticModel.cpp", "gameplay/SessionClock.h"},
+    // The save coordinator makes the cloud save, syncs it when the task changes, and holds syncs back while a
+    // cinematic has taken control.
+    {"models/saving/SavingModel.cpp", "ui/cloud/CloudStorage.h"},
+    {"models/saving/SavingModel.cpp", "gameplay/GameplaySessionModel.h"},
+    {"models/saving/SavingModel.cpp", "cinematics/CinematicModelBase.h"},
     // Coin rewards grow with the expeditions that the player has completed.
     {"items/rewards/RewardsFactory.cpp", "meta/statistics/DailyStatistics.h"},
     // So do the coins that an enemy drops.
@@ -65,6 +70,8 @@ constexpr Edge AllowedUpward[] = {
     {"shop/offers/SpecialOfferProcessors.cpp", "ui/shop/offers/SpecialOfferWindow.h"},
     // The pass shows what a claim gave over its own window, and the rewards fly into it.
     {"meta/pass/BattlePassModel.cpp", "ui/pass/BattlePassWindow.h"},
+    // So do the milestones of the day's missions, once their tokens land on its bar.
+    {"meta/missions/DailyMissionsModel.cpp", "ui/missions/DailyMissionsWindow.h"},
     // The mines open their results window.
     {"expeditions/mines/AlienMinesModel.cpp", "ui/expeditions/mines/"},
 };

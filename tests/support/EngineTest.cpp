@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/platform/DeviceNotifications.h"
 
 using namespace Engine;
 
@@ -42,6 +43,7 @@ void EngineTest::StartEngine()
     _application.emplace(_options);
     _application->ExceptionCaught.Subscribe(&_owner, [this](const std::string& what) { _exceptions.push_back(what); });
     RegisterEngineTypes();
+    DeviceNotifications::SetService(std::make_unique<QuietNotificationService>());
 }
 
 void EngineTest::RestartEngine()

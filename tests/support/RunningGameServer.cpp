@@ -33,20 +33,27 @@ std::string RunningGameServer::WhyUnavailable(StoreKind kind)
 }
 
 RunningGameServer::RunningGameServer(StoreKind kind, ServerOptions options)
-    : _now(StartUtc)
+    : _kind(kind)
+    , _options(std::move(options))
+    , _now(StartUtc)
 {
     MakeSelfSignedCertificate(_folder.Path());
-    options.host = "127.0.0.1";
-    options.port = 0;
-    options.certificateFile = CertificateFile();
-    options.privateKeyFile = (_folder.Path() / "private-key.pem").string();
-    options.threads = std::min(options.threads, 8);
+    _options.host = "127.0.0.1";
+    _options.port = 0;
+    _options.certificateFile = CertificateFile();
+    _options.privateKeyFile = (_folder.Path() / "private-key.pem").string();
+    _options.threads = std::min(_options.threads, 8);
     _secret = LoadOrMakeTokenSecret(_folder.Path() / "token-secret");
-    std::unique_ptr<IStore> store = kind == StoreKind::Sqlite
+    Start();
+}
+
+void RunningGameServer::Start()
+{
+    std::unique_ptr<IStore> store = _kind == StoreKind::Sqlite
         ? OpenSqliteStore((_folder.Path() / "cloud.db").string())
-        : OpenPostgresStore(TestPostgresConnection().value(), options.threads);
+        : OpenPostgresStore(TestPostgresConnection().value(), _options.threads);
     _server = std::make_unique<GameServer>(
-        options, std::move(store), _secret,
+        _options, std::move(store), _secret,
         [this](const std::string& line) {
             const std::lock_guard lock(_logMutex);
             _log.push_back(line);
@@ -55,6 +62,18 @@ RunningGameServer::RunningGameServer(StoreKind kind, ServerOptions options)
     if (!_server->Start()) {
         throw std::runtime_error("the game server did not start");
     }
+    _options.port = _server->Port();
+}
+
+void RunningGameServer::Kill()
+{
+    _server.reset();
+}
+
+void RunningGameServer::Restart()
+{
+    Kill();
+    Start();
 }
 
 std::vector<std::string> RunningGameServer::Log() const

@@ -22,16 +22,24 @@ public:
 
     explicit RunningGameServer(StoreKind kind, Dustreach::Server::ServerOptions options = {});
 
-    [[nodiscard]] int Port() const { return _server->Port(); }
+    [[nodiscard]] int Port() const { return _options.port; }
     [[nodiscard]] std::string CertificateFile() const { return (_folder.Path() / "certificate.pem").string(); }
     [[nodiscard]] const std::filesystem::path& DataFolder() const { return _folder.Path(); }
     [[nodiscard]] const std::string& Secret() const { return _secret; }
     [[nodiscard]] std::vector<std::string> Log() const;
 
     void AdvanceClock(std::chrono::seconds seconds) { _now += seconds.count(); }
+    /// Stops answering at once, as a server that was killed would: what it had not answered is lost.
+    void Kill();
+    /// Starts again on the same port, over the same store and secret.
+    void Restart();
     [[nodiscard]] std::int64_t Now() const { return _now; }
 
 private:
+    void Start();
+
+    StoreKind _kind;
+    Dustreach::Server::ServerOptions _options;
     TemporaryFolder _folder;
     std::string _secret;
     std::atomic<std::int64_t> _now;

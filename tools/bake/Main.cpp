@@ -12,7 +12,7 @@ namespace {
 using namespace Bake;
 
 /// One for each kind of content.
-const std::vector<Planner> Planners = {PlanMusic, PlanSounds, PlanInterfaceArt, PlanFonts, PlanModels};
+const std::vector<Planner> Planners = {PlanMusic, PlanSounds, PlanInterfaceArt, PlanGameIcon, PlanFonts, PlanModels};
 
 Path CacheFolder()
 {

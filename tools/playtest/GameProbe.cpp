@@ -1,5 +1,7 @@
 #include "playtest/GameProbe.h"
 
+#include "desktop-bus/PrivateBus.h"
+#include "engine/platform/DeviceNotifications.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Camera.h"
 #include "game/flow/Game.h"
@@ -182,7 +184,32 @@ Json GameProbe::State() const
     state.Set("frame", Time::FrameCount()).Set("utc", Time::UtcNow()).Set("liveObjects", Object::LiveCount());
     state.Set("errors", _run.ErrorCount()).Set("exceptions", _run.ExceptionCount());
     state.Set("residentKilobytes", ResidentKilobytes());
+    state.Set("notifications", Notifications());
     return state;
+}
+
+Json GameProbe::Notifications() const
+{
+    const auto titles = [](const std::vector<PendingNotification>& notifications) {
+        Json list = Json::MakeArray();
+        for (const PendingNotification& notification : notifications) {
+            list.Add(notification.title);
+        }
+        return list;
+    };
+    Json notifications;
+    notifications.Set("pending", titles(DeviceNotifications::Pending()));
+    notifications.Set("shown", titles(DeviceNotifications::Shown()));
+    notifications.Set("pendingCount", std::ssize(DeviceNotifications::Pending()));
+    notifications.Set("shownCount", std::ssize(DeviceNotifications::Shown()));
+    if (const DesktopBus::RecordingNotificationService* bus = _run.NotificationBus()) {
+        Json desktop = Json::MakeArray();
+        for (const DesktopBus::NotificationCall& call : bus->OnShow()) {
+            desktop.Add(Json::MakeObject().Set("title", call.title).Set("text", call.text).Set("icon", call.icon));
+        }
+        notifications.Set("desktop", std::move(desktop));
+    }
+    return notifications;
 }
 
 Json GameProbe::RemoteConfig()

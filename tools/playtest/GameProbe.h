@@ -35,6 +35,8 @@ public:
     [[nodiscard]] Json State() const;
     /// The remote configuration in force, in the shape of the one that is fetched, with every key that the game reads.
     [[nodiscard]] static Json RemoteConfig();
+    /// The desktop notifications that wait, those on show and, with a private bus, what that was asked to show.
+    [[nodiscard]] Json Notifications() const;
     /// A field of the state ("items.Wood", "position.0"), or a stored key ("save.IsHapticEnabled").
     [[nodiscard]] Json Value(std::string_view path) const;
 

@@ -1,6 +1,8 @@
 #include "playtest/GameRun.h"
 
+#include "desktop-bus/PrivateBus.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DeviceNotifications.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "game/boot/Boot.h"
@@ -38,6 +40,10 @@ GameRun::GameRun(PlaytestOptions options)
     : _options(std::move(options))
 {
     std::filesystem::create_directories(_options.dataFolder);
+    if (_options.hasNotificationBus) {
+        _notificationBus = std::make_unique<DesktopBus::PrivateBus>();
+        _notificationService = std::make_unique<DesktopBus::RecordingNotificationService>(_notificationBus->Address());
+    }
 }
 
 GameRun::~GameRun()
@@ -59,6 +65,9 @@ void GameRun::Start()
         _pendingFailure = "the game caught an exception: " + message;
     });
 
+    // The desktop of whoever runs the tool is left alone.
+    DeviceNotifications::SetService(_notificationBus ? MakeDesktopNotificationService(_notificationBus->Address())
+                                                     : std::make_unique<QuietNotificationService>());
     Screen::SetSize(_options.width, _options.height);
     // The default quality follows the memory, and a picture must not depend on the machine that takes it.
     Device::SetMemoryMegabytes(PlentyOfMegabytes, PlentyOfMegabytes);

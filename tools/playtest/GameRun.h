@@ -9,6 +9,11 @@ namespace Dustreach {
 class Game;
 }
 
+namespace DesktopBus {
+class PrivateBus;
+class RecordingNotificationService;
+}
+
 namespace Playtest {
 
 using namespace Dustreach;
@@ -23,6 +28,11 @@ public:
     Event<> FrameEnded;
 
     [[nodiscard]] const PlaytestOptions& Options() const { return _options; }
+    /// What the private bus was asked to show; null without one.
+    [[nodiscard]] const DesktopBus::RecordingNotificationService* NotificationBus() const
+    {
+        return _notificationService.get();
+    }
     [[nodiscard]] bool IsRunning() const { return _application.has_value(); }
     void Start();
     /// As a player does.
@@ -71,6 +81,9 @@ private:
     void ThrowPendingFailure();
 
     PlaytestOptions _options;
+    // Across restarts, as the desktop outlives the game.
+    std::unique_ptr<DesktopBus::PrivateBus> _notificationBus;
+    std::unique_ptr<DesktopBus::RecordingNotificationService> _notificationService;
     std::vector<std::string> _allowedErrors;
     std::optional<std::string> _pendingFailure;
     FrameMeter _meter;

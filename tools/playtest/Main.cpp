@@ -49,6 +49,8 @@ int main(int argumentCount, char** arguments)
     line.add_option("--app-version", options.appVersion, "The version that the game takes itself for");
     line.add_option("--kill-after", options.killAfterFrames, "Kill the process after that many frames")
         ->check(CLI::PositiveNumber);
+    line.add_flag("--notification-bus", options.hasNotificationBus,
+        "Show the desktop notifications on a private bus that the tool starts, and list them in the state");
     line.add_flag("--strict", options.isStrict, "Fail when the game logs an error that the script has not allowed");
     try {
         line.parse(argumentCount, arguments);

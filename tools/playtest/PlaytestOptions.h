@@ -20,6 +20,8 @@ struct PlaytestOptions {
     bool isStrict = false;
     /// Ends the process at once, as a kill would, once that many frames have run; never without it.
     std::optional<int> killAfterFrames;
+    /// Shows the game's desktop notifications on a private bus of the tool's own, which writes them down.
+    bool hasNotificationBus = false;
 };
 
 /// A command that can't do what it says. It ends the script.

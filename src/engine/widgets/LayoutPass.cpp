@@ -6,17 +6,24 @@ namespace Engine {
 
 namespace {
 
+/// A group that is switched off leaves its children where they stand.
+bool HasPlacingGroup(const RectTransform& rect)
+{
+    const auto* group = rect.Host().Find<LayoutGroup>();
+    return group && group->IsEnabled();
+}
+
 bool HasLayoutWork(const RectTransform& rect)
 {
     const auto [fitX, fitY] = rect.GetPlacement().fit;
-    return fitX != Fit::None || fitY != Fit::None || rect.Host().Find<LayoutGroup>();
+    return fitX != Fit::None || fitY != Fit::None || HasPlacingGroup(rect);
 }
 
 /// A change of size spreads up through every group that the rectangle is in.
 RectTransform& OutermostAffected(RectTransform& rect)
 {
     RectTransform* parent = rect.Parent();
-    return parent && parent->Host().Find<LayoutGroup>() ? OutermostAffected(*parent) : rect;
+    return parent && HasPlacingGroup(*parent) ? OutermostAffected(*parent) : rect;
 }
 
 }

@@ -62,6 +62,22 @@ void RectTransform::SetFit(LayoutAxis axis, Fit fit)
     Edit([&](Placement& placement) { placement.fit[axis] = fit; });
 }
 
+void RectTransform::SetPlacement(const Placement& placement)
+{
+    _appliedPosition = Host().LocalPosition();
+    _placement = placement;
+    Refresh();
+    MarkLayoutDirty();
+}
+
+void RectTransform::LeaveGroup()
+{
+    if (std::exchange(_sizeInGroup, std::nullopt)) {
+        Refresh();
+        MarkLayoutDirty();
+    }
+}
+
 void RectTransform::SetAnchoredPosition(Vec2 position)
 {
     _appliedPosition = Host().LocalPosition();

@@ -38,6 +38,10 @@ public:
     void SetSize(LayoutAxis axis, float size);
     /// The size fitter: the next layout sizes that axis by what the rectangle holds.
     void SetFit(LayoutAxis axis, Fit fit);
+    /// All of it at once, as content wrote it; a group that places the rectangle places it again.
+    void SetPlacement(const Placement& placement);
+    /// Stands by its own anchors again, where a group that is now switched off had placed it.
+    void LeaveGroup();
 
     /// Around the pivot.
     [[nodiscard]] Rect LocalRect() const;

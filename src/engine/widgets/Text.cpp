@@ -57,6 +57,13 @@ void Text::SetFontSize(float size)
     Invalidate();
 }
 
+void Text::SetAlignment(Alignment alignment)
+{
+    if (std::exchange(_alignment, alignment) != alignment) {
+        Invalidate();
+    }
+}
+
 bool Text::Overflows() const
 {
     const Vec2 room = Transform().Size();

@@ -20,6 +20,8 @@ public:
     void SetText(std::string_view text);
     [[nodiscard]] float FontSize() const;
     void SetFontSize(float size);
+    [[nodiscard]] Alignment GetAlignment() const { return _alignment; }
+    void SetAlignment(Alignment alignment);
     /// True when it sticks out of its rectangle even at its smallest.
     [[nodiscard]] bool Overflows() const;
 

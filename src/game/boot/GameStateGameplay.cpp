@@ -15,7 +15,7 @@ void GameStateGameplay::OnModelsLoaded()
 {
     Get<UIModel>().ForceUpdateWorldObjectsWindowsPositions();
     Get<PlexoraModel>().TryLogGameLoadTime();
-    SavingModel::Instance().WatchSceneSwitches();
+    SavingModel::Instance().InjectCloudDependencies(*this);
 }
 
 void GameStateGameplay::OnEnabled()

@@ -19,6 +19,7 @@
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/hud/ads/HudAdTypes.h"
 #include "game/ui/items/ItemWindowTypes.h"
+#include "game/ui/missions/MissionsUITypes.h"
 #include "game/ui/pass/PassUITypes.h"
 #include "game/ui/scavenge/ScavengeUITypes.h"
 #include "game/ui/shop/ShopUITypes.h"
@@ -59,6 +60,7 @@ void RegisterGameTypes()
     UI::RegisterScavengeUITypes();
     UI::RegisterShopUITypes();
     UI::RegisterPassUITypes();
+    UI::RegisterMissionsUITypes();
     RegisterAlienMinesTypes();
     UI::RegisterAlienMinesUITypes();
 }

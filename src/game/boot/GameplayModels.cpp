@@ -24,7 +24,9 @@
 #include "game/graphics/SceneGraphicsModel.h"
 #include "game/graphics/ShadersPrewarmModel.h"
 #include "game/items/InventoryModel.h"
+#include "game/items/RenewableItemsModel.h"
 #include "game/items/crafting/CraftModel.h"
+#include "game/meta/notifications/LocalNotificationsModel.h"
 #include "game/meta/statistics/DailyStatistics.h"
 #include "game/meta/statistics/StatisticsMonitoringModel.h"
 #include "game/models/SettingsModel.h"
@@ -86,6 +88,7 @@ ModelList GameplayModels()
         Async<ScavengeModel>(),
         Async<SpecialOffersModel>(),
         Async<AnalyticsModel>(),
+        Async<LocalNotificationsModel>(),
         Async<NewFeatureModel>(),
         Async<StatisticsMonitoringModel>(),
         Async<WorldObjectsUIModel>(),

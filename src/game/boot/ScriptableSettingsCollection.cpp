@@ -21,6 +21,7 @@
 #include "game/items/perks/PerksSettings.h"
 #include "game/items/tools/GatheringToolsSettings.h"
 #include "game/meta/missions/DailyMissionsSettings.h"
+#include "game/meta/notifications/LocalNotificationsSettings.h"
 #include "game/meta/pass/BattlePassSettings.h"
 #include "game/shop/offers/SpecialOffersSettings.h"
 #include "game/shop/packs/CPBoostersSettings.h"
@@ -77,6 +78,7 @@ struct ScriptableSettingsCollection::Files {
     SettingsFile<ExpeditionsSettings> expeditions{"expeditions"};
     SettingsFile<AlienMinesSettings> alienMines{"alien-mines"};
     SettingsFile<BattlePass::BattlePassesLocalSettings> battlePasses{"battle-passes"};
+    SettingsFile<LocalNotificationsSettings> localNotifications{"local-notifications"};
     SettingsFile<DailyMissions::DailyMissionsLocalSettings> dailyMissions{"daily-missions"};
 };
 
@@ -99,6 +101,7 @@ const GlobalTintSettings& Collection::GlobalTint() const { return _files->global
 const ExpeditionsSettings& Collection::Expeditions() const { return _files->expeditions.record; }
 const AlienMinesSettings& Collection::AlienMines() const { return _files->alienMines.record; }
 const BattlePass::BattlePassesLocalSettings& Collection::BattlePasses() const { return _files->battlePasses.record; }
+const LocalNotificationsSettings& Collection::LocalNotifications() const { return _files->localNotifications.record; }
 const DailyMissions::DailyMissionsLocalSettings& Collection::DailyMissions() const { return _files->dailyMissions.record; }
 const TasksSettings& Collection::Tasks() const { return _files->tasks.record; }
 const GameAdSettings& Collection::GameAds() const { return _files->gameAds.record; }

@@ -107,7 +107,9 @@ void Game::OnApplicationFocus(bool focus)
 {
     _currentState->OnApplicationFocus(focus);
     Flags().isInFocus = focus;
-    if (!focus) {
+    if (focus) {
+        SavingModel::Instance().CloudSaveSyncOnFocus();
+    } else {
         SavingModel::Instance().SaveAll(true);
     }
 }
@@ -117,6 +119,8 @@ void Game::OnApplicationPause(bool pause)
     _currentState->OnApplicationPause(pause);
     if (pause) {
         SavingModel::Instance().SaveAll(true);
+    } else {
+        SavingModel::Instance().CloudSaveSyncOnFocus();
     }
 }
 

@@ -54,6 +54,7 @@ void StoreModel::BuyProduct(StoreProductName name, const Callback& callback)
     }
     UpdateLastPurchaseDeviceId();
     SavingModel::Instance().SaveAll(true);
+    SavingModel::Instance().CloudSaveSyncPurchase();
 }
 
 bool StoreModel::Grant(const StoreProduct& product)

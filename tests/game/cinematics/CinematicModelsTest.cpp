@@ -1,4 +1,5 @@
 #include "engine/animation/Timeline.h"
+#include "engine/core/Content.h"
 #include "engine/widgets/Text.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/cinematics/LocationCinematicModel.h"
@@ -7,12 +8,16 @@
 #include "game/cinematics/windows/LocationNamePanel.h"
 #include "game/cinematics/windows/LocationNamePanelViewModel.h"
 #include "game/flow/GlobalProgressModel.h"
+#include "game/flow/ScenesModel.h"
+#include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/flow/windows/GameEndWindow.h"
 #include "game/gameplay/GameplaySessionModel.h"
+#include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/graphics/RenderFeatureHelper.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/equipment/EquipmentManager.h"
+#include "game/items/tools/GatheringTool.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
@@ -44,14 +49,17 @@ protected:
 
     /// Makes that bare location the whole story. Each of `cinematics` is a field of its context, and lasts a second.
     void WriteStory(std::string_view location, std::string_view folder, std::vector<std::string_view> cinematics,
-        std::string_view moreObjects = "{}")
+        std::string_view moreObjects = "{}", std::string_view moreFields = "")
     {
-        std::string fields;
+        std::string fields(moreFields);
         for (const std::string_view cinematic : cinematics) {
             fields += fmt::format(R"(, "{}": "Stage")", cinematic);
         }
         WriteContent("settings/global-progress.json", fmt::format(R"({{"scenesSequence": ["{}Scene"]}})", location));
         WriteContent("settings/tasks.json", fmt::format(R"({{"scenes": {{"{}Scene": [{}]}}}})", location, EndlessTask));
+        for (const std::string& file : Engine::Content::List(fmt::format("scenes/{}", folder), ".json")) {
+            WriteContent(file, R"({"objects": []})");
+        }
         WriteContent(fmt::format("scenes/{}/scene.json", folder),
             fmt::format(R"({{"objects": [
             {{"template": "templates/gameplay/set-up", "{}SceneContext": {{"baseCameras": ["Camera"], "cameras": ".",
@@ -73,6 +81,11 @@ protected:
         const auto settings = Make<ApproachPointOfInterestTaskSettings>();
         settings->objectId = point;
         Leave(*settings);
+    }
+
+    [[nodiscard]] bool IsShown(std::string_view name) const
+    {
+        return GameplaySceneContext::Of(Get<ScenesModel>()).Host().Root().FindDescendant(name)->IsActive();
     }
 
     bool IsPlaying() const { return !Get<LocationCinematicModel>().IsGamePlayEnabled(); }
@@ -198,6 +211,88 @@ TEST_F(CinematicModelsTest, ThePriestGivesOneGunAndTheCreatureShowsOnce)
         EXPECT_EQ(IsPlaying(), isFirst);
         FinishCinematic();
     }
+}
+
+class NearestTownCinematicsTest : public CinematicModelsTest {
+protected:
+    void WriteTown()
+    {
+        WriteStory("NearestTown", "nearest-town",
+            {"flamethrowerCrafting", "cocoonApproachCinematic", "fixedTrainLeave"},
+            R"({"UpgradableObject": {"id": "NearestTownScientistTable", "levels": ["Bare", "Crafted"]},
+                "children": [{"name": "Bare"}, {"name": "Crafted"}]},
+              {"name": "Scientist", "IndependentSceneObject": {}}, {"name": "Train", "IndependentSceneObject": {}})",
+            R"(, "scientist": "Scientist", "train": "Train")");
+        StartGame();
+    }
+
+    void LeaveUpgrade(TaskObjectId object)
+    {
+        const auto settings = Make<UpgradeObjectTaskSettings>();
+        settings->objectId = object;
+        Leave(*settings);
+    }
+
+    [[nodiscard]] static int TableLevel()
+    {
+        return SceneObjectsRegistry::Get<UpgradableObject>(int(UpgradableObjectId::NearestTownScientistTable))->Level();
+    }
+    [[nodiscard]] Ref<GatheringToolBase> Flamethrower() const
+    {
+        return Get<CharacterGatheringModel>().GetGatheringTool(GatheringToolType::Flamethrower);
+    }
+};
+
+TEST_F(NearestTownCinematicsTest, TheScientistsTableHandsOverAFuelledFlamethrowerInHand)
+{
+    WriteTown();
+    LeaveUpgrade(TaskObjectId::ScientistTable);
+    ASSERT_TRUE(IsPlaying());
+    EXPECT_EQ(TableLevel(), 0);
+
+    FinishCinematic();
+    ASSERT_TRUE(Flamethrower());
+    EXPECT_EQ(Flamethrower()->Id(), ItemId::FlameThrowerT0L0);
+    EXPECT_EQ(Get<CharacterGatheringModel>().ToolInUse(), Flamethrower());
+    EXPECT_EQ(Get<InventoryModel>().AmountOf(ItemId::RefinedFuel), 20);
+    EXPECT_EQ(TableLevel(), 1);
+    EXPECT_FALSE(Get<UIModel>().GetWindow<CinematicWindow>());
+}
+
+TEST_F(NearestTownCinematicsTest, QuittingAsTheFlamethrowerIsMadeKeepsItAndItsFuel)
+{
+    WriteTown();
+    LeaveUpgrade(TaskObjectId::ScientistTable);
+    ASSERT_TRUE(IsPlaying());
+
+    RestartGame();
+    EXPECT_FALSE(IsPlaying());
+    ASSERT_TRUE(Flamethrower());
+    EXPECT_EQ(Get<InventoryModel>().AmountOf(ItemId::RefinedFuel), 20);
+    EXPECT_EQ(TableLevel(), 1);
+}
+
+TEST_F(NearestTownCinematicsTest, TheScientistStaysOnceMetAndTheTrainOnlyUntilItHasLeft)
+{
+    WriteTown();
+    EXPECT_FALSE(IsShown("Scientist"));
+    EXPECT_TRUE(IsShown("Train"));
+
+    // Both flags are stored as they are set, so quitting in the cinematic keeps them.
+    Reach(TaskObjectId::InspectCocoon);
+    ASSERT_TRUE(IsPlaying());
+    RestartGame(Ending::Crash);
+    EXPECT_TRUE(IsShown("Scientist"));
+    EXPECT_TRUE(IsShown("Train"));
+
+    LeaveUpgrade(TaskObjectId::TrainStart);
+    ASSERT_TRUE(IsPlaying());
+    EXPECT_TRUE(IsShown("Train"));
+    FinishCinematic();
+    EXPECT_FALSE(IsShown("Train"));
+    RestartGame(Ending::Crash);
+    EXPECT_TRUE(IsShown("Scientist"));
+    EXPECT_FALSE(IsShown("Train"));
 }
 
 }

@@ -181,6 +181,33 @@ TEST_F(GatheringTest, TheFlamethrowerBurnsOneFuelAHitUntilItIsDry)
     EXPECT_FALSE(Gathering().IsGatheringInProgress());
 }
 
+TEST_F(GatheringTest, OnlyFireTakesTheAliensGrowthAndFireTakesNothingElse)
+{
+    Configure(R"({"initialFlamethrowerFuel": 5})");
+    StartYard(fmt::format("{},{},{}", Thing("crate", "Crate", 1, -8.0f), Thing("infestation", "Nest", 1),
+        Thing("corruption", "Crust", 1, 8.0f)));
+    TakeTool(ItemId::GatheringToolT1L1);
+    Gathering().GiveInitialFlameThrower();
+    RestartGame();
+    const auto standBefore = [this](float x) { Hero().Host().SetPosition({x, 0.0f, 8.7f}); };
+
+    standBefore(-8.0f);
+    RunSeconds(3.0f);
+    EXPECT_GT(DamageTo("Crate"), 0.0f);
+    EXPECT_EQ(Held(ItemId::RefinedFuel), 5);
+
+    // A level-one nest takes four bursts.
+    standBefore(0.0f);
+    ASSERT_TRUE(RunUntil([&] { return DamageTo("Nest") >= 40.0f; }, 10.0f));
+    EXPECT_EQ(Held(ItemId::RefinedFuel), 1);
+
+    // The last burst, and then the axe can't touch what is left.
+    standBefore(8.0f);
+    RunSeconds(6.0f);
+    EXPECT_EQ(DamageTo("Crust"), 10.0f);
+    EXPECT_EQ(Held(ItemId::RefinedFuel), 0);
+}
+
 TEST_F(GatheringTest, PicksUpOneOfEachEntryUnlessThatIsLocked)
 {
     StartYard(R"({"template": "templates/world/collectable", "name": "Sack", "position": [0, 0, 8.7],

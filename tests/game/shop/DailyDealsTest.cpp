@@ -79,15 +79,23 @@ TEST_F(DailyDealsTest, AConfirmationLeftOpenOverTheResetBuysNothing)
     Deals().TrySetDailyDealsSeenTime();
     const Ref<DailyDeal> yesterdays = InSlot(1);
     Give(ItemId::Coins, 20000);
-    // A gems video that ends after the reset still pays, but marks nothing of today's deal.
+    // The last gems video of the day ends after the reset: it still pays, and the gems fly from the slot's card,
+    // but today's deal in that slot is not used up.
     Deals().TryBuyDeal(*InSlot(0));
     Deals().TryBuyDeal(*InSlot(0));
-    Deals().DealPurchased.Subscribe(&_owner, [] { ADD_FAILURE(); });
+    RunSeconds(10.0f);
+    Deals().TryBuyDeal(*InSlot(0));
+    std::vector<std::string> events;
+    Deals().DealPurchased.Subscribe(&_owner, [&] { events.emplace_back("bought"); });
+    Deals().DealClaimed.Subscribe(&_owner, [&] { events.emplace_back("claimed"); });
     MoveClock(Day);
     RunSeconds(10.0f);
-    EXPECT_EQ(Held(ItemId::Gems), 40);
+    EXPECT_EQ(Held(ItemId::Gems), 60);
+    EXPECT_THAT(events, ElementsAre("bought"));
     EXPECT_EQ(InSlot(0).As<DailyDealGems>()->TierType(), DailyDealGemTier::Free);
+    EXPECT_FALSE(InSlot(0)->IsClaimed());
     Deals().DealPurchased.Unsubscribe(&_owner);
+    Deals().DealClaimed.Unsubscribe(&_owner);
     ASSERT_NE(InSlot(1), yesterdays);
     WatchMovements();
     Deals().TryBuyDeal(*yesterdays);
@@ -119,6 +127,7 @@ TEST_F(DailyDealsTest, ASavedDealThatNoLongerFitsItsConfigurationLeavesItsSlotEm
         {1, "d,650,1,0.3,False", false},
         {2, "e,800,1,0,2,0.5,False", false},
         {2, "e,650,9,0,2,0.5,False", false},
+        {2, "e,650,-1,0,2,0.5,False", false},
         {1, "d,800,99,0.3,False", false},
         {1, "d,800,1,1.5,False", false},
         {1, "d,800,1,NaN,False", false},

@@ -1,10 +1,20 @@
+#include "game/ui/shop/ShopWindow.h"
+#include "audio/AudioManager.h"
+#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/WidgetQuery.h"
 #include "game/flow/Game.h"
+#include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
+#include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/shop/ShopWindowViewModel.h"
+#include "game/ui/shop/chests/ChestClaimWindow.h"
 #include "support/ItemsTest.h"
 
 using namespace Dustreach;
 using namespace Dustreach::UI;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum StoreProductName;
 
 namespace {
 
@@ -47,6 +57,31 @@ TEST_F(ShopWindowTest, ASectionShowsFromItsTaskAndAnEmptyGemListSaysSo)
     }
 }
 
+TEST_F(ShopWindowTest, OnlyPowerPacksArePagedAndThePagerOpensOnTheFirstStillForSale)
+{
+    // A gem pack listed among the power packs, even with pack settings of its own, is not one of them.
+    constexpr std::string_view look =
+        R"("name": "Kit", "icon": "star", "background": "card", "backgroundDecorationColor": "gold")";
+    WriteContent("settings/power-packs.json",
+        fmt::format(R"({{"boosters": [{{"resourcePackProductName": "CPBoosterPack1", {0}}},
+            {{"resourcePackProductName": "Gem1", {0}}}, {{"resourcePackProductName": "CPBoosterPack2", {0}}}]}})",
+            look));
+    ConfigureText("cpBoosterPacks", R"({"packs": [{"productName": "CPBoosterPack1", "coinsCoefficient": 100,
+        "coinsCalculationStrategy": "Raw"}, {"productName": "Gem1", "coinsCoefficient": 100,
+        "coinsCalculationStrategy": "Raw"}, {"productName": "CPBoosterPack2", "coinsCoefficient": 100,
+        "coinsCalculationStrategy": "Raw"}]})");
+    ConfigureText("tasksToUnlockShopCategories", "{}");
+    StartGame();
+    Get<StoreModel>().BuyProduct(StoreProductName::CPBoosterPack1);
+    const Ref<ShopWindowViewModel> shop = OpenShop();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Gem1 is not a power pack")));
+    const auto& packs = shop->CPBoosters()->BoostersViewModels();
+    ASSERT_EQ(packs.size(), 2U);
+    EXPECT_EQ(packs[1]->Product(), StoreProductName::CPBoosterPack2);
+    EXPECT_EQ(shop->CPBoosters()->InitialBoosterIndex(), 1);
+    shop->Dispose();
+}
+
 TEST_F(ShopWindowTest, AChestNamesItsRaritiesInTheirColoursAndTheOpensLeftToTheSecuredOne)
 {
     ConfigureText("tasksToUnlockShopCategories", "{}");
@@ -64,6 +99,92 @@ TEST_F(ShopWindowTest, AChestNamesItsRaritiesInTheirColoursAndTheOpensLeftToTheS
     EXPECT_EQ(chests[1]->PriceText().Value(), "1 / 1");
     EXPECT_TRUE(chests[1]->ShowKeysExclamation().Value());
     shop->Dispose();
+}
+
+TEST_F(ShopWindowTest, AChestThatCannotBeOpenedAgainSaysWhyOnce)
+{
+    // Only the normal chest is listed, so the special one has nothing to give.
+    ConfigureText("shopChestTierRewards", R"({"shopChestContents": [{"shopChestTier": 0, "keyId": 42,
+        "requiredKeyAmount": 1, "shopChestPrice": 100, "contentRewardWeightPairs": [{"contentRarity": 0, "weight": 1}]}]})");
+    StartGame();
+    const struct {
+        ShopChestsTier tier;
+        const char* said;
+        const char* unsaid;
+    } cases[] = {
+        {ShopChestsTier::Tier1, "Not Enough gems", "Not available yet."},
+        {ShopChestsTier::Tier2, "Not available yet.", "Not Enough gems"},
+    };
+    for (const auto& [tier, said, unsaid] : cases) {
+        const auto claim = Make<ChestClaimWindowViewModel>(GetGame().GetState(), tier, ShopChestClaimType::Ad);
+        TakeErrors();
+        claim->HandleOpenChestAgainPressed();
+        RunSeconds(0.5f);
+        EXPECT_TRUE(WidgetQuery::FindByText(said)) << said;
+        EXPECT_FALSE(WidgetQuery::FindByText(unsaid)) << said;
+        claim->Dispose();
+        TakeErrors();
+        RunSeconds(5.0f);
+    }
+}
+
+TEST_F(ShopWindowTest, TheFreeCoinsButtonTakesTheVideosLayoutAndSoundAfterTheFreeClaim)
+{
+    const auto playing = [](std::string_view effect) {
+        return !AudioManager::Instance()->GetAllAudioSourcesForEffect(*Asset<SoundEffect>::Load(effect)).empty();
+    };
+    StartGame();
+    Get<UIFacadeModel>().ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::Coins);
+    RunSeconds(2.0f);
+    SceneObject& shop = Get<UIModel>().GetWindow<ShopWindow>()->Host();
+    const auto price = [&](std::string_view card) -> SceneObject& {
+        return *shop.FindDescendant(card)->FindDescendant("Price");
+    };
+    const RectTransform& label = price("CoinTierOne").FindDescendant("Label")->Get<RectTransform>();
+    // "FREE" across the whole button; a price in gems beside its icon.
+    EXPECT_EQ(label.Size(), price("CoinTierOne").Get<RectTransform>().Size() - Vec2(5.0f, 0.0f));
+    EXPECT_FALSE(price("CoinTierOne").Get<LayoutGroup>().IsEnabled());
+    EXPECT_TRUE(price("CoinTierTwo").Get<LayoutGroup>().IsEnabled());
+
+    TapWidget(WidgetQuery::FindByName("CoinTierOne/Pay"));
+    EXPECT_TRUE(RunUntil([&] { return playing("claim"); }, 3.0f));
+    RunSeconds(3.0f);
+    // Then two lines beside the video's icon, and a sound of their own.
+    EXPECT_EQ(label.Size(), Vec2(150.0f, 100.0f));
+    EXPECT_EQ(label.AnchoredPosition(), Vec2(31.0f, 0.0f));
+    TapWidget(WidgetQuery::FindByName("CoinTierOne/Pay"));
+    EXPECT_TRUE(RunUntil([&] { return playing("claim-video"); }, 15.0f));
+    EXPECT_FALSE(playing("claim"));
+}
+
+TEST_F(ShopWindowTest, TheShopLaysItselfOutOnlyWhenItsContentChanges)
+{
+    StartGame();
+    Get<UIFacadeModel>().ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::None);
+    RunSeconds(1.5f);
+    auto* shop = Get<UIModel>().GetWindow<ShopWindow>();
+    ASSERT_TRUE(shop);
+    SceneObject& sections = *shop->Host().FindDescendant("Sections");
+    SceneObject& coins = *sections.FindDescendant("Coins");
+    const auto top = [](const SceneObject& object) { return object.Get<RectTransform>().WorldBounds().max.y; };
+    const auto left = [](const SceneObject& object) { return object.Get<RectTransform>().WorldBounds().min.x; };
+    // Laid out: the coin cards stand side by side under the gems.
+    EXPECT_LT(top(coins), sections.FindDescendant("Gems")->Get<RectTransform>().WorldBounds().min.y);
+    const auto right = [](const SceneObject& object) { return object.Get<RectTransform>().WorldBounds().max.x; };
+    EXPECT_LT(right(*coins.FindDescendant("CoinTierOne")), left(*coins.FindDescendant("CoinTierTwo")));
+    // Then the column, its sections and their grids stand still, so that scrolling lays nothing out.
+    for (const SceneObject* object : {&sections, &coins, coins.FindDescendant("Cards")}) {
+        EXPECT_FALSE(object->Get<LayoutGroup>().IsEnabled()) << object->Name();
+    }
+    // Until the content changes: with the last first-purchase bonus gone, its banner goes and the coins move up.
+    const float coinsTop = top(coins);
+    const Rect banner = sections.FindDescendant("Bonus")->Get<RectTransform>().WorldBounds();
+    for (const StoreProductName gems : {Gem1, Gem2, Gem3, Gem4, Gem5, Gem6}) {
+        Get<StoreModel>().BuyProduct(gems);
+    }
+    RunSeconds(0.5f);
+    EXPECT_GE(top(coins), coinsTop + banner.Height());
+    EXPECT_FALSE(coins.Get<LayoutGroup>().IsEnabled());
 }
 
 }

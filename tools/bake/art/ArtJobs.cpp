@@ -107,6 +107,17 @@ std::vector<Job> PlanInterfaceArt(const Path& contentFolder)
     return jobs;
 }
 
+std::vector<Job> PlanGameIcon(const Path& contentFolder)
+{
+    // Desktop notifications and the like take a picture file of a fixed size.
+    constexpr int IconPixels = 256;
+    const Path source = contentFolder / "ui/icon.svg";
+    return {{"icon.png", Fingerprint().Add("game icon 1").AddFile(source), [source](const JobFolders& folders) {
+                 RunProgram({"rsvg-convert", "--width", std::to_string(IconPixels), "--height",
+                     std::to_string(IconPixels), "--output", (folders.output / "icon.png").string(), source.string()});
+             }}};
+}
+
 std::vector<Job> PlanFonts(const Path&)
 {
     std::vector<Job> jobs;

@@ -9,5 +9,7 @@ namespace Bake {
 std::vector<Job> PlanInterfaceArt(const Path& contentFolder);
 /// Copies the system's fonts that the theme uses, so that the game finds them as content.
 std::vector<Job> PlanFonts(const Path& contentFolder);
+/// The game's own picture, as a file of its own.
+std::vector<Job> PlanGameIcon(const Path& contentFolder);
 
 }

@@ -4,11 +4,20 @@
 #include "game/flow/GlobalProgressModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/ResourceMovementSource.h"
+#include "game/items/catalogue/ItemsSettings.h"
 #include "game/items/rewards/RewardsFactory.h"
 #include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
+#include "game/models/UIModel.h"
 #include "game/models/settings/RemoteSettingsProvider.h"
+#include "game/models/settings/ScriptableSettingsCollection.h"
+#include "game/ui/common/RewardsWindow.h"
+#include "game/ui/common/RewardsWindowViewModel.h"
+#include "game/ui/common/cells/ItemPreviewViewModel.h"
+#include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
+#include "game/ui/missions/DailyMissionsWindow.h"
+#include "ui-core/windows/Strategies.h"
 
 namespace Dustreach::DailyMissions {
 
@@ -82,13 +91,16 @@ void DailyMissionsModelData::PrepareUpdatesToSave()
     }
 }
 
-DailyMissionsModel::DailyMissionsModel(SettingsModel& settings, ScenesModel& scenes, InventoryModel& inventory,
-    TimeModel& time, GlobalProgressModel& progress, StatisticsModel& statistics)
-    : _settings(settings)
+DailyMissionsModel::DailyMissionsModel(UIModel& ui, SettingsModel& settings, ScenesModel& scenes,
+    InventoryModel& inventory, TimeModel& time, GlobalProgressModel& progress, StatisticsModel& statistics,
+    FlyingResourcesFacadeModel& flyingResources)
+    : _ui(ui)
+    , _settings(settings)
     , _inventory(inventory)
     , _time(time)
     , _progress(progress)
     , _statistics(statistics)
+    , _flyingResources(flyingResources)
     , _rewardsFactory(std::make_unique<RewardsFactory>(inventory, scenes, settings, statistics,
           settings.Remote().DailyMissions().General().Rewards(), settings.Remote().Scavenge().LocationResources()))
     , _factory(std::make_unique<MissionsFactory>(settings, progress, *_rewardsFactory))
@@ -120,6 +132,11 @@ void DailyMissionsModel::OnDataLoaded()
             CheckMilestonesCompletion(delta);
         }
     });
+    _flyingResources.PendingResourceCountChanged.Subscribe(this, [this](ItemId id, int delta) {
+        if (id == ProgressionItemId()) {
+            TryShowRewards(-delta);
+        }
+    });
     TryRecreateMissions();
     for (const Ref<DailyMission>& mission : _data.missions) {
         Detach(*mission);
@@ -134,6 +151,7 @@ void DailyMissionsModel::Dispose()
     _statistics.DailyStatisticsChanged.Unsubscribe(this);
     _progress.SceneCompleted.Unsubscribe(this);
     _inventory.ItemChanged.Unsubscribe(this);
+    _flyingResources.PendingResourceCountChanged.Unsubscribe(this);
     for (const Ref<DailyMission>& mission : _data.missions) {
         Detach(*mission);
     }
@@ -242,13 +260,54 @@ void DailyMissionsModel::CheckMilestonesCompletion(int delta)
             GrantMilestoneRewards(*milestone);
         }
     }
+    _cachedMilestones = milestones;
 }
 
 void DailyMissionsModel::GrantMilestoneRewards(const DailyMissionsMilestone& milestone)
 {
+    UI::ItemCellList& previews = _rewardsPreviews.emplace_back();
+    const ItemsSettings& catalogue = _settings.Local().Items();
     for (const Ref<Reward>& reward : milestone.Rewards()) {
         reward->Apply(ResourceMovementSource::DailyMissionMilestoneReward);
+        for (const ItemTypeAmountPair& item : reward->GetItems()) {
+            // A draw that found nothing, or an item that the catalogue lacks, has nothing to show.
+            if (item.id != ItemId::Undefined && catalogue.Find(item.id)) {
+                previews.push_back(Make<UI::ItemPreviewViewModel>(item.id, item.amount, _settings));
+            }
+        }
     }
+}
+
+void DailyMissionsModel::TryShowRewards(int landed)
+{
+    if (_rewardsPreviews.empty() || !_ui.GetWindow<UI::DailyMissionsWindow>()) {
+        return;
+    }
+    const ItemId token = ProgressionItemId();
+    const int visible = _inventory.AmountOf(token) - _flyingResources.GetPendingResources(token);
+    for (const Ref<DailyMissionsMilestone>& milestone : _cachedMilestones) {
+        const int requirement = milestone->Settings().requirement;
+        if (visible - landed < requirement && visible >= requirement) {
+            ShowRewards();
+        }
+    }
+}
+
+void DailyMissionsModel::ShowRewards()
+{
+    _ui.ShowWindow<UI::RewardsWindow>(this, ShowInHierarchyStrategy::OnTop, [this](UI::RewardsWindow& window) {
+        UI::ItemCellList previews;
+        if (_rewardsPreviews.empty()) {
+            OrvoLogger::LogError("DailyMissionsModel.ShowRewards(): rewards previews are absent.");
+        } else {
+            previews = std::move(_rewardsPreviews.front());
+            _rewardsPreviews.pop_front();
+        }
+        const UI::DailyMissionsWindow* missions = _ui.GetWindow<UI::DailyMissionsWindow>();
+        window.Init(Make<UI::RewardsWindowViewModel>(_ui, _settings, _flyingResources,
+            missions ? missions->DynamicResourcesFlightDestination() : nullptr, std::move(previews),
+            UI::RewardsWindowViewModel::DestinationSelectionStrategy::Default));
+    });
 }
 
 }

@@ -3,12 +3,15 @@
 #include "framework/DateTimeExtensions.h"
 #include "game/meta/missions/MissionsFactory.h"
 #include "game/models/ModelBase.h"
+#include "game/ui/common/cells/IInventoryItemViewModel.h"
 
 namespace Dustreach {
+class FlyingResourcesFacadeModel;
 class GlobalProgressModel;
 class ScenesModel;
 class StatisticsModel;
 class TimeModel;
+class UIModel;
 }
 
 namespace Dustreach::DailyMissions {
@@ -40,8 +43,9 @@ class DailyMissionsModel final : public ModelBase {
 public:
     static constexpr ItemId TokenId = ItemId::DailyMissionsToken;
 
-    DailyMissionsModel(SettingsModel& settings, ScenesModel& scenes, InventoryModel& inventory, TimeModel& time,
-        GlobalProgressModel& progress, StatisticsModel& statistics);
+    DailyMissionsModel(UIModel& ui, SettingsModel& settings, ScenesModel& scenes, InventoryModel& inventory,
+        TimeModel& time, GlobalProgressModel& progress, StatisticsModel& statistics,
+        FlyingResourcesFacadeModel& flyingResources);
 
     Event<IDailyMission&> MissionCompleted;
     Event<IDailyMission&> MissionRemoved;
@@ -53,6 +57,8 @@ public:
     [[nodiscard]] bool HasUnclaimedMissions() const;
     [[nodiscard]] ItemId ProgressionItemId() const;
     [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
+    /// Forgets the milestones' rewards that wait for their tokens to land: the missions' window is opening.
+    void ResetRewardsScheduledToShow() { _rewardsPreviews.clear(); }
     void Dispose() override;
 
 private:
@@ -66,15 +72,24 @@ private:
     void OnMissionClaimed(DailyMission& mission);
     void CheckMilestonesCompletion(int delta);
     void GrantMilestoneRewards(const DailyMissionsMilestone& milestone);
+    /// With the tokens that have just landed on the window's bar.
+    void TryShowRewards(int landed);
+    void ShowRewards();
 
+    UIModel& _ui;
     SettingsModel& _settings;
     InventoryModel& _inventory;
     TimeModel& _time;
     GlobalProgressModel& _progress;
     StatisticsModel& _statistics;
+    FlyingResourcesFacadeModel& _flyingResources;
     std::unique_ptr<RewardsFactory> _rewardsFactory;
     std::unique_ptr<MissionsFactory> _factory;
     DailyMissionsModelData _data;
+    /// What each milestone granted, oldest first, until its tokens land on the window's bar.
+    std::deque<UI::ItemCellList> _rewardsPreviews;
+    /// The milestones as the last grant saw them.
+    std::vector<Ref<DailyMissionsMilestone>> _cachedMilestones;
 };
 
 }

@@ -68,6 +68,23 @@ void LocalSaver::DeleteSave()
     KeyValueStore::Instance().DeleteAll();
 }
 
+void LocalSaver::DeleteGroups(const GameSave& gameSave)
+{
+    _spreadSave.Stop();
+    _spreadGroups.clear();
+    _collected.clear();
+    auto& store = KeyValueStore::Instance();
+    for (const ModelSaveData& group : gameSave.dataByModels) {
+        if (group.group == DataGroup::SavingModelCloudStorage) {
+            continue;
+        }
+        for (const auto& [key, text] : group.data) {
+            store.DeleteKey(key);
+        }
+        store.DeleteKey(GetDataVersionSaveKey(group.group));
+    }
+}
+
 Routine LocalSaver::SpreadOverFrames()
 {
     while (!_spreadGroups.empty()) {

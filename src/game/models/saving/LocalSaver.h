@@ -31,6 +31,9 @@ public:
     void SaveAllAsync(GameSave gameSave);
     /// Deletes every key of the store, and whatever was waiting to be written.
     void DeleteSave();
+    /// Deletes the fields and the versions of the save's groups, and whatever was waiting to be written, but nothing
+    /// else: what the device keeps of its own stays. The deletion reaches the disk with the next flush.
+    void DeleteGroups(const GameSave& gameSave);
 
 private:
     Routine SpreadOverFrames();

@@ -24,6 +24,7 @@ class IconsCollection;
 class ItemBackgroundSettings;
 class ItemsSettings;
 class ItemsWithAmount;
+class LocalNotificationsSettings;
 class MailmanSettings;
 struct NewFeatureButtonSettings;
 struct SpecialOffersSettings;
@@ -77,6 +78,7 @@ public:
     [[nodiscard]] const ExpeditionsSettings& Expeditions() const;
     [[nodiscard]] const AlienMinesSettings& AlienMines() const;
     [[nodiscard]] const BattlePass::BattlePassesLocalSettings& BattlePasses() const;
+    [[nodiscard]] const LocalNotificationsSettings& LocalNotifications() const;
     [[nodiscard]] const DailyMissions::DailyMissionsLocalSettings& DailyMissions() const;
 
 private:

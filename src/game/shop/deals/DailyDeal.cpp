@@ -5,6 +5,7 @@
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/models/SettingsModel.h"
 #include "game/shop/ShopDraws.h"
+#include "game/shop/ShopRemoteSettings.h"
 
 namespace Dustreach {
 
@@ -99,7 +100,10 @@ ItemCategory CategoryOfKind(DailyDealItemType kind)
 bool FitsItsConfig(const DailyDeal& deal, const SettingsModel& settings)
 {
     const bool isKnownDiscount = std::isfinite(deal.Discount()) && deal.Discount() >= 0.0f && deal.Discount() <= 1.0f;
-    return isKnownDiscount && deal.Config().ItemType() == deal.ItemType()
+    // A piece of no rarity has no colour on its card, and would be stored as bought.
+    const bool hasKnownRarity = deal.ItemType() != DailyDealItemType::EquipmentItem
+        || IsDrawableRarity(static_cast<const DailyDealRandomEquipment&>(deal).GetRarity().rarity);
+    return isKnownDiscount && hasKnownRarity && deal.Config().ItemType() == deal.ItemType()
         && settings.Local().Items().CategoryOf(deal.GetItemId()) == CategoryOfKind(deal.ItemType());
 }
 

@@ -162,12 +162,10 @@ void DailyDealsPurchasesManager::GiveGemReward(DailyDealGems& deal, bool isCurre
 {
     deal.AdvanceTier();
     _inventory.Add(ItemId::Gems, deal.Config().RewardCount(), ResourceMovementSource::ShopDailyDealGem);
-    // A video that ends after the reset still pays, but today's card of that slot is another deal.
-    if (!isCurrent) {
-        return;
-    }
+    // A video that ends after the reset still pays, and the gems still fly from the slot's card, but that card is
+    // today's deal now, which the video does not use up.
     DealPurchased.Raise(deal);
-    if (deal.TierType() == DailyDealGemTier::Depleted) {
+    if (isCurrent && deal.TierType() == DailyDealGemTier::Depleted) {
         deal.Claim();
         DealClaimed.Raise(deal);
     }

@@ -9,6 +9,7 @@
 #include "game/ui/hud/FloatingJoystick.h"
 #include "game/ui/hud/ads/GameAdButtonView.h"
 #include "game/ui/hud/buttons/BattlePassView.h"
+#include "game/ui/hud/buttons/DailyMissionsView.h"
 #include "game/ui/hud/buttons/InventoryButtonView.h"
 #include "game/ui/hud/buttons/MailmanView.h"
 #include "game/ui/hud/buttons/ToolDamageOfferView.h"
@@ -54,6 +55,7 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("offScreenTargetIndicatorsView", _offScreenTargetIndicatorsView);
     fields.Add("mailmanView", _mailmanView);
     fields.Add("battlePassView", _battlePassView);
+    fields.Add("dailyMissionsView", _dailyMissionsView);
 }
 
 void GameplayWindow::OnCreate()
@@ -93,6 +95,7 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
     bind.Active(_viewModel->IsShopAvailable(), _shopButton->Host());
     bind.Active(_viewModel->IsShopExclamationMarkAvailable(), *_shopExclamationRect);
     bind.Active(_viewModel->IsScavengeButtonVisible(), _scavengeButton->Host());
+    bind.Active(_viewModel->AreDailyMissionsVisible(), _dailyMissionsView->Host());
     Subscribe(_viewModel->IsBattlePassVisible(), this, [this](bool isVisible) {
         _battlePassView->Host().SetActive(isVisible);
         if (isVisible) {
@@ -116,6 +119,9 @@ void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
     }
     _inventoryButton->Init(_viewModel->InventoryButton(), *this);
     _mailmanView->Init(_viewModel->Mailman(), *this);
+    if (_viewModel->DailyMissionsButton()) {
+        _dailyMissionsView->Init(_viewModel->DailyMissionsButton(), *this);
+    }
     _toolDamageOfferView->Init(_viewModel->ToolDamageOffer(), *this);
     _craftingItemsView->Init(_viewModel->CraftingItems(), *this);
     _currentToolView->Init(_viewModel->CurrentTool(), *this);

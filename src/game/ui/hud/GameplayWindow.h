@@ -25,6 +25,7 @@ class InventoryButtonView;
 class MagnifyingGlassAnimationComponent;
 class MailmanView;
 class BattlePassView;
+class DailyMissionsView;
 class OffScreenTargetIndicatorsView;
 class NotificationView;
 class ResourcesPackView;
@@ -77,6 +78,7 @@ private:
     Handle<OffScreenTargetIndicatorsView> _offScreenTargetIndicatorsView;
     Handle<MailmanView> _mailmanView;
     Handle<BattlePassView> _battlePassView;
+    Handle<DailyMissionsView> _dailyMissionsView;
     Ref<GameplayWindowViewModel> _viewModel;
 };
 

@@ -15,6 +15,7 @@
 #include "game/gameplay/character/CharacterInteractionModel.h"
 #include "game/gameplay/character/InputModel.h"
 #include "game/items/InventoryModel.h"
+#include "game/meta/missions/DailyMissionsModel.h"
 #include "game/meta/pass/BattlePassModel.h"
 #include "game/meta/pass/BattlePassSettings.h"
 #include "game/meta/statistics/StatisticsModel.h"
@@ -78,6 +79,11 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models)
     if (!expeditions.IsExpeditionActive() || expeditions.GetActiveModel()->CanShowResourcePanel()) {
         _resourcesPanel = Make<ResourcesPanelViewModel>(models, HudCounters());
     }
+    if (models.Get<SettingsModel>().Remote().DailyMissions().IsAvailable()) {
+        _dailyMissions = Make<DailyMissionsViewModel>(models.Get<UIModel>(), models.Get<SettingsModel>(),
+            models.Get<InventoryModel>(), models.Get<DailyMissions::DailyMissionsModel>(), models.Get<TimeModel>(),
+            models.Get<StatisticsModel>(), models.Get<FlyingResourcesFacadeModel>());
+    }
     auto& pass = models.Get<BattlePass::BattlePassModel>();
     if (pass.HasBattlePass()) {
         _battlePass = Make<BattlePassViewModel>(
@@ -137,6 +143,7 @@ void GameplayWindowViewModel::Dispose()
     end(_inventoryButton);
     end(_toolDamageOffer);
     end(_mailman);
+    end(_dailyMissions);
     end(_battlePass);
     end(_gameAdButton);
     end(_craftingItems);
@@ -282,6 +289,8 @@ void GameplayWindowViewModel::UpdateOffers()
     _isShopAvailable.SetValue(!isInRun && HasReachedTask(_session, remote.Shop().TaskToShowShopButton()));
     _isScavengeButtonVisible.SetValue(
         !isInRun && HasReachedTask(_session, remote.Scavenge().TaskToShowScavengeButton()));
+    _areDailyMissionsVisible.SetValue(
+        _dailyMissions && !isInRun && HasReachedTask(_session, remote.DailyMissions().TaskToShowButton()));
     _isBattlePassVisible.SetValue(
         _battlePass && !isInRun && HasReachedTask(_session, remote.BattlePass().TaskToShowBattlePassButton()));
     UpdateScavenge();

@@ -6,6 +6,7 @@
 #include "game/ui/expeditions/hud/ExpeditionView.h"
 #include "game/ui/hud/ads/GameAdButtonViewModel.h"
 #include "game/ui/hud/buttons/BattlePassViewModel.h"
+#include "game/ui/hud/buttons/DailyMissionsViewModel.h"
 #include "game/ui/hud/buttons/InventoryButtonViewModel.h"
 #include "game/ui/hud/buttons/MailmanViewModel.h"
 #include "game/ui/hud/buttons/ToolDamageOfferViewModel.h"
@@ -67,12 +68,16 @@ public:
         return _isAnyScavengeLootInProgress;
     }
     /// From its task on, and never in a run.
+    [[nodiscard]] const IReactiveProperty<bool>& AreDailyMissionsVisible() const { return _areDailyMissionsVisible; }
+    /// From its task on, and never in a run.
     [[nodiscard]] const IReactiveProperty<bool>& IsBattlePassVisible() const { return _isBattlePassVisible; }
     [[nodiscard]] const IReactiveProperty<Ref<TaskViewModel>>& CurrentTask() const { return _currentTask; }
     /// Empty in the alien mines.
     [[nodiscard]] const Ref<ResourcesPanelViewModel>& ResourcesPanel() const { return _resourcesPanel; }
     [[nodiscard]] const Ref<InventoryButtonViewModel>& InventoryButton() const { return _inventoryButton; }
     [[nodiscard]] const Ref<MailmanViewModel>& Mailman() const { return _mailman; }
+    /// Empty while the missions are off.
+    [[nodiscard]] const Ref<DailyMissionsViewModel>& DailyMissionsButton() const { return _dailyMissions; }
     /// Empty while the pass is off.
     [[nodiscard]] const Ref<BattlePassViewModel>& BattlePassButton() const { return _battlePass; }
     [[nodiscard]] const Ref<ToolDamageOfferViewModel>& ToolDamageOffer() const { return _toolDamageOffer; }
@@ -117,6 +122,7 @@ private:
     Ref<InventoryButtonViewModel> _inventoryButton;
     Ref<ToolDamageOfferViewModel> _toolDamageOffer;
     Ref<MailmanViewModel> _mailman;
+    Ref<DailyMissionsViewModel> _dailyMissions;
     Ref<BattlePassViewModel> _battlePass;
     Ref<GameAdButtonViewModel> _gameAdButton;
     Ref<CraftingItemsViewModel> _craftingItems;
@@ -137,6 +143,7 @@ private:
     ReactiveProperty<bool> _isShopAvailable;
     ReactiveProperty<bool> _isShopExclamationMarkAvailable;
     ReactiveProperty<bool> _isScavengeButtonVisible;
+    ReactiveProperty<bool> _areDailyMissionsVisible;
     ReactiveProperty<bool> _isBattlePassVisible;
     ReactiveProperty<bool> _isScavengeExclamationMarkAvailable;
     ReactiveProperty<bool> _isAnyScavengeLootInProgress;

@@ -4,6 +4,7 @@
 #include "game/ui/hud/FloatingJoystick.h"
 #include "game/ui/hud/GameplayWindow.h"
 #include "game/ui/hud/buttons/BattlePassView.h"
+#include "game/ui/hud/buttons/DailyMissionsView.h"
 #include "game/ui/hud/buttons/InventoryButtonView.h"
 #include "game/ui/hud/buttons/MailmanView.h"
 #include "game/ui/hud/buttons/ToolDamageOfferView.h"
@@ -25,7 +26,8 @@ void RegisterHudTypes()
     Types::Register<NotificationView, ToolDamageOfferView, DynamicResourcesFlightDestinationComponent>();
     Types::Register<CombatStatReportPanel, NewFeatureWindow, SettingsWindow>();
     Types::Register<TaskView, TaskViewAnimations, ToolLevelRequirementView>();
-    Types::Register<OffScreenTargetIndicatorsView, OffScreenTargetIndicatorView, MailmanView, BattlePassView>();
+    Types::Register<OffScreenTargetIndicatorsView, OffScreenTargetIndicatorView, MailmanView, BattlePassView,
+        DailyMissionsView>();
     Types::Register<ResourcesPanelView, ResourcesPanelItemView, ResourcePanelItemEffect, RegenerationTimerView>();
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/shop/ShopWindow.h"
 
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "framework/screen/ScrollRectExtensions.h"
@@ -50,6 +51,74 @@ void ShopWindow::OnCreate()
 {
     UIEntity::OnCreate();
     Forward(_backButton, &ShopWindowViewModel::HandleBackButtonClick);
+    FindLayouts();
+}
+
+void ShopWindow::FindLayouts()
+{
+    RectTransform& content = _scrollView->GetContent();
+    _parentLayout = Handle<LayoutGroup>(content.Host().Find<LayoutGroup>());
+    _parentSizeFitter = {Handle<RectTransform>(&content), content.GetPlacement().fit};
+    // Down to the sections' card holders, whose cards come later; the pager of packs lays out its own pages.
+    const std::function<void(SceneObject&)> gather = [&](SceneObject& object) {
+        for (SceneObject* child : object.Children()) {
+            if (child == &_cpBoostersView->Host()) {
+                continue;
+            }
+            if (auto* group = child->Find<LayoutGroup>()) {
+                _layouts.emplace_back(group);
+            }
+            // In a group, a fit is what the member asks of the group; it only sizes a rectangle that stands alone.
+            auto* rect = child->Find<RectTransform>();
+            if (rect && !object.Find<LayoutGroup>() && rect->GetPlacement().fit != std::array<Fit, 2>{}) {
+                _sizeFitters.push_back({Handle<RectTransform>(rect), rect->GetPlacement().fit});
+            }
+            gather(*child);
+        }
+    };
+    gather(content.Host());
+}
+
+void ShopWindow::SizeFitter::SetEnabled(bool isEnabled) const
+{
+    if (rect) {
+        rect->SetFit(AxisX, isEnabled ? fit[AxisX] : Fit::None);
+        rect->SetFit(AxisY, isEnabled ? fit[AxisY] : Fit::None);
+    }
+}
+
+void ShopWindow::StartLayoutPass()
+{
+    _restartLayoutsRoutine.Stop();
+    _restartLayoutsRoutine = StartRoutine(this, RestartLayouts());
+}
+
+Routine ShopWindow::RestartLayouts()
+{
+    _layoutsDisabled = false;
+    for (const Handle<LayoutGroup>& group : _layouts) {
+        group->SetEnabled(true);
+    }
+    co_await NextFrame();
+    _parentLayout->SetEnabled(true);
+    _parentSizeFitter.SetEnabled(true);
+    co_await NextFrame();
+    for (const SizeFitter& fitter : _sizeFitters) {
+        fitter.SetEnabled(true);
+    }
+    _windowRect->RebuildLayout();
+    co_await NextFrame();
+    for (const SizeFitter& fitter : _sizeFitters) {
+        fitter.SetEnabled(false);
+    }
+    co_await NextFrame();
+    _parentLayout->SetEnabled(false);
+    _parentSizeFitter.SetEnabled(false);
+    co_await NextFrame();
+    for (const Handle<LayoutGroup>& group : _layouts) {
+        group->SetEnabled(false);
+    }
+    _layoutsDisabled = true;
 }
 
 void ShopWindow::Init(Ref<ShopWindowViewModel> viewModel, ShopCategory category)
@@ -64,8 +133,13 @@ void ShopWindow::OnBound()
     bind.Active(_viewModel->ShowNoGemProduct(), *_noGemsTextRect);
     bind.Active(_viewModel->ShowNoTicketProduct(), *_noTicketsTextRect);
     Subscribe(_viewModel->AllFirstTimePurchaseConsumed(), this, [this](bool isConsumed) {
-        _firstTimeBonusRect->SetActive(
-            !isConsumed && !_viewModel->AllGemViewModels().empty() && !_viewModel->IsAllFirstTimePurchaseConsumed());
+        const bool showsBonus =
+            !isConsumed && !_viewModel->AllGemViewModels().empty() && !_viewModel->IsAllFirstTimePurchaseConsumed();
+        // The gem section closes up over the banner once the last bonus is gone.
+        if (_firstTimeBonusRect->IsActive() != showsBonus) {
+            _firstTimeBonusRect->SetActive(showsBonus);
+            StartLayoutPass();
+        }
     });
     bind.Label(_viewModel->RemainingTimeForDailyDealReset(), *_dailyDealsRemainingTimeText);
     bind.Label(_viewModel->RemainingTimeForCPBoostersReset(), *_cpBoostersRemainingTimeText);
@@ -84,16 +158,25 @@ void ShopWindow::OnBound()
     _ticketsContainer->SetActive(
         !_viewModel->AllTicketViewModels().empty() || _viewModel->ShowNoTicketProduct().Value());
     Subscribe(_viewModel->AllDailyDealViewModels(), this, [this](const ShopWindowViewModel::Cards& deals) {
+        const std::size_t kept = _dailyDealViewInstances.Views().size();
         FillSection(_dailyDealViewInstances, deals, *_dailyDealsContainer);
+        // The same deals renewed keep their places; a slot that filled or emptied moves the others.
+        if (_dailyDealViewInstances.Views().size() != kept || kept > deals.size()) {
+            StartLayoutPass();
+        }
     });
     Subscribe(
         _viewModel->AllSpecialOfferViewModels(), this, [this](const std::vector<Ref<SpecialOfferViewModel>>& offers) {
+            const std::size_t kept = _specialOfferViewInstances.Views().size();
             _specialOfferContainer->SetActive(!offers.empty());
             _specialOfferViewInstances.Show(offers, *_shopSpecialOfferTemplate,
                 *_specialOfferContainer->FindDescendant("Cards"),
                 [this](ShopSpecialOfferView& view, const Ref<SpecialOfferViewModel>& offer) {
                     view.Init(offer, *this, _scrollView.Get(), _resourcePanelView.Get(), _windowRect.Get());
                 });
+            if (_specialOfferViewInstances.Views().size() != kept || kept > offers.size()) {
+                StartLayoutPass();
+            }
         });
     const bool hasPacks = !_viewModel->CPBoosters()->BoostersViewModels().empty();
     _cpBoostersContainer->SetActive(hasPacks);
@@ -101,6 +184,7 @@ void ShopWindow::OnBound()
         _cpBoostersView->Init(_viewModel->CPBoosters(), *this, _scrollView.Get(),
             Handle<IDynamicResourcesFlightDestination>(_dynamicResourceFlightDestination.Get()));
     }
+    StartLayoutPass();
 }
 
 void ShopWindow::FillSection(

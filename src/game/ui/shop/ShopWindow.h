@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Routine.h"
+#include "engine/widgets/Placement.h"
 #include "game/ui/common/BoundWindow.h"
 #include "game/ui/common/ViewList.h"
 #include "game/ui/common/flying/IResourcesFlightDestination.h"
 #include "game/ui/shop/ShopWindowViewModel.h"
 
 namespace Engine {
+class LayoutGroup;
 class ScrollView;
 class Text;
 }
@@ -39,6 +42,11 @@ private:
     void FillSection(ViewList<ShopItemView>& views, const ShopWindowViewModel::Cards& cards, SceneObject& container);
     void ScrollToCategory();
     [[nodiscard]] SceneObject* ContainerOf(ShopCategory category) const;
+    /// The content's groups and fits, which stay off while nothing changes so that scrolling lays nothing out.
+    void FindLayouts();
+    /// Lays the content out again over a few frames, and then switches its groups and fits off.
+    void StartLayoutPass();
+    Routine RestartLayouts();
 
     Handle<UIButton> _backButton;
     Handle<RectTransform> _windowRect;
@@ -70,6 +78,20 @@ private:
     ViewList<ShopSpecialOfferView> _specialOfferViewInstances;
     ShopCategory _scrollToCategory = ShopCategory::None;
     Tween _scrollTween;
+
+    /// A rectangle that sizes itself to what it holds, and how.
+    struct SizeFitter {
+        Handle<RectTransform> rect;
+        std::array<Fit, 2> fit{};
+
+        void SetEnabled(bool isEnabled) const;
+    };
+    Handle<LayoutGroup> _parentLayout;
+    SizeFitter _parentSizeFitter;
+    std::vector<Handle<LayoutGroup>> _layouts;
+    std::vector<SizeFitter> _sizeFitters;
+    RoutineHandle _restartLayoutsRoutine;
+    bool _layoutsDisabled = false;
 };
 
 }

@@ -185,6 +185,8 @@ TEST_F(SavingModelCloudDataTest, TheGameMovesLeftoverTokensOutOfTheSaveAtStartAn
     const auto* data = dynamic_cast<const SavingModelCloudData*>(&SavingModel::Instance().SaveableData());
     ASSERT_TRUE(data);
     EXPECT_EQ(data->AuthToken(), "left-auth");
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("cannot be read, so nobody is signed in")))
+        << "the cloud save takes them, and names neither";
 }
 
 }

@@ -1,41 +1,20 @@
 #include "game/ui/cloud/CloudStorage.h"
-#include "cloud/AuthService.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/ServiceSettings.h"
-#include "game/bridges/cloud/CloudModelSaveData.h"
 #include "game/flow/PersistentModelsHolder.h"
+#include "game/gameplay/GameplaySessionModel.h"
 #include "game/models/saving/DataGroup.h"
-#include "support/GameTest.h"
-#include "support/RunningGameServer.h"
-
-#include <cstdlib>
+#include "support/CloudGameTest.h"
 
 namespace Dustreach::CloudSave {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Varnek::Nimbrel::Authentication::AuthService;
-using Varnek::Nimbrel::Authentication::Providers::PlayGamesAuthProvider;
-using Varnek::Nimbrel::Storage::CloudStorageService;
-using Varnek::Nimbrel::Storage::StorageEntry;
 
 /// The game's cloud save against the real game server, signed in with a local profile of the test's.
-class CloudStorageTest : public GameTest {
+class CloudStorageTest : public CloudGameTest {
 protected:
     CloudStorageTest()
     {
-        const char* config = std::getenv("XDG_CONFIG_HOME");
-        _config = config ? std::optional<std::string>(config) : std::nullopt;
-        ::setenv("XDG_CONFIG_HOME", _profile.Path().c_str(), 1);
-        DataFolder::Write("services.json",
-            Json::MakeObject()
-                .Set("cloud",
-                    Json::MakeObject()
-                        .Set("host", "127.0.0.1")
-                        .Set("port", _server.Port())
-                        .Set("certificate", _server.CertificateFile()))
-                .ToString());
         StartGame();
         // Play time stands still, so that the saves compared are the saves the test made; the server's answers still
         // arrive, as they do while the game is paused.
@@ -44,22 +23,7 @@ protected:
         _storage.emplace("", "", GetGame().PersistentModels(), GetGame());
         _storage->SyncFinished.Subscribe(&_owner, [this](CloudSyncState state) { _finished.push_back(state); });
     }
-    ~CloudStorageTest() override
-    {
-        _storage.reset();
-        _config ? ::setenv("XDG_CONFIG_HOME", _config->c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
-    }
-
-    /// Runs frames, in real time, until the condition holds.
-    bool Await(const std::function<bool()>& condition)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition() && std::chrono::steady_clock::now() < end) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
-    }
+    ~CloudStorageTest() override { _storage.reset(); }
 
     void SignIn()
     {
@@ -78,70 +42,6 @@ protected:
         return _finished.empty() ? CloudSyncState::Sync : _finished.back();
     }
 
-    /// The player's cloud save as another device of the same profile sees it.
-    [[nodiscard]] CloudStorageService OtherDevice()
-    {
-        PlayGamesAuthProvider provider(_profile.Path() / "dustreach");
-        Response<> signedIn;
-        Await(Started(provider.Authenticate(signedIn)));
-        const GameServerClient client(ServiceSettings::Read<Varnek::Nimbrel::GameServerSettings>("cloud"));
-        Response<ServerSession> session;
-        Await(Started(AuthService(client).Login(provider, session)));
-        return {client, session.Payload()};
-    }
-    std::optional<GameSave> CloudSave()
-    {
-        Response<Json> loaded;
-        Await(Started(OtherDevice().Load<Json>("UserDataKey", "UserDataCollection", loaded)));
-        return loaded.Failed() ? std::nullopt : ReadCloudDocument(loaded.Payload().ToString());
-    }
-    void PutCloudSave(const GameSave& save)
-    {
-        Response<std::vector<Varnek::Nimbrel::StorageObjectAck>> saved;
-        Await(Started(OtherDevice().Save(
-            StorageEntry{.key = "UserDataKey", .data = WriteCloudDocument(save), .collection = "UserDataCollection"},
-            saved)));
-        ASSERT_FALSE(saved.Failed());
-    }
-    /// The local save with one field of one group set to a text.
-    GameSave LocalSaveWith(std::string_view group, const std::string& key, std::string value)
-    {
-        GameSave save = GetGame().GetState().GetSave(true);
-        for (ModelSaveData& data : save.dataByModels) {
-            if (data.group == group) {
-                std::erase_if(data.data, [&](const auto& field) { return field.first == key; });
-                if (!value.empty()) {
-                    data.data.emplace_back(key, std::move(value));
-                }
-            }
-        }
-        return save;
-    }
-    static std::string Field(const GameSave& save, std::string_view group, std::string_view key)
-    {
-        for (const ModelSaveData& data : save.dataByModels) {
-            for (const auto& [name, value] : data.data) {
-                if (data.group == group && name == key) {
-                    return value;
-                }
-            }
-        }
-        return "-";
-    }
-    [[nodiscard]] std::string LocalPlayTime() const
-    {
-        return Field(GetGame().GetState().GetSave(true), DataGroup::GameplaySessionModel, "PlayTime");
-    }
-
-    std::function<bool()> Started(Routine routine)
-    {
-        auto run = std::make_shared<RoutineHandle>(StartRoutine(&_owner, std::move(routine)));
-        return [run] { return !run->IsRunning(); };
-    }
-
-    RunningGameServer _server{StoreKind::Sqlite};
-    TemporaryFolder _profile;
-    std::optional<std::string> _config;
     std::optional<CloudStorage> _storage;
     std::vector<CloudSyncState> _finished;
     std::vector<std::optional<GameSave>> _applied;
@@ -168,6 +68,11 @@ TEST_F(CloudStorageTest, TheFirstSyncOfANewAccountUploadsTheWholeSaveWithoutTheT
 TEST_F(CloudStorageTest, OnlyAnInitialSyncConflictsAndPlayTimesFromThreeMinutesApart)
 {
     SignIn();
+    // The load leaves some fraction of a second, and a float three minutes above that can lie a few millionths off
+    // three minutes apart: the boundary case would then hang on how many frames the load took.
+    auto& session =
+        static_cast<Gameplay::GameplaySessionModelData&>(Get<Gameplay::GameplaySessionModel>().SaveableData());
+    session.playTime = 60.0f;
     const float local = std::stof(LocalPlayTime());
     const struct {
         float cloudPlayTime;

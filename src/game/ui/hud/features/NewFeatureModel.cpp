@@ -4,6 +4,7 @@
 #include "game/flow/Game.h"
 #include "game/flow/SceneSwitchingModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
+#include "game/meta/missions/DailyMissionsSettings.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
@@ -59,6 +60,7 @@ Ref<UI::NewFeatureWindowViewModel> NewFeatureModel::MakeViewModel(NewFeatureType
         }
         break;
     case NewFeatureType::Expedition:
+    case NewFeatureType::DailyMissions:
         if (const NewFeatureButtonSetting* button = feature()) {
             return Make<UI::NewFeatureWindowViewModel>(_models, *button, Card::Button);
         }
@@ -74,8 +76,6 @@ Ref<UI::NewFeatureWindowViewModel> NewFeatureModel::MakeViewModel(NewFeatureType
                 _models, *picture, Card::Picture, [this] { ShowPerksInstead(); });
         }
         break;
-    // The game has no daily missions to announce yet.
-    case NewFeatureType::DailyMissions:
     case NewFeatureType::Unknown: break;
     }
     return {};
@@ -116,6 +116,8 @@ void NewFeatureModel::HandleTaskChanged()
     const int number = CurrentTaskNumber();
     if (number == remote.Expeditions().UnlockSettings().FirstUnlockTaskNumber()) {
         TryShowNewFeatureWindow(NewFeatureType::Expedition, CompanionType::Unknown);
+    } else if (number == remote.DailyMissions().TaskToShowButton()) {
+        TryShowNewFeatureWindow(NewFeatureType::DailyMissions, CompanionType::Unknown);
     } else if (number == remote.General().AlienMinesAvailabilityTask()) {
         TryShowNewFeatureWindow(NewFeatureType::AlienMines, CompanionType::Unknown);
     }

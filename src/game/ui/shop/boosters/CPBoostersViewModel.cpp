@@ -19,6 +19,12 @@ namespace Dustreach::UI {
 Ref<CPBoosterViewModel> CPBoosterViewModel::Create(IModelsHolder& models, const CPBoosterSettings& booster)
 {
     const SettingsModel& settings = models.Get<SettingsModel>();
+    const StoreProduct* product = StoreProductsHelper::Find(booster.resourcePackProductName);
+    if (!product || product->category != StoreProductCategory::CPBoosterPack) {
+        // Buying it would grant something else, or nothing, and the page would never turn bought.
+        OrvoLogger::LogError("{} is not a power pack, and is not offered.", booster.resourcePackProductName);
+        return nullptr;
+    }
     const ResourcesPackSettings* pack = settings.Remote().CPBoosterPacks().Get(booster.resourcePackProductName);
     if (!pack) {
         OrvoLogger::LogError(

@@ -17,7 +17,7 @@ namespace Dustreach::UI {
 /// One combat-power pack: what it holds, what it costs, and whether it is still for sale in this period.
 class CPBoosterViewModel final : public ViewModel {
 public:
-    /// Null, with an error in the log, for a pack that has no remote settings.
+    /// Null, with an error in the log, for a product that is not a power pack or has no remote settings.
     [[nodiscard]] static Ref<CPBoosterViewModel> Create(IModelsHolder& models, const CPBoosterSettings& booster);
 
     CPBoosterViewModel(IModelsHolder& models, const CPBoosterSettings& booster, ItemAmounts content);

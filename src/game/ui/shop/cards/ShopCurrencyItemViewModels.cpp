@@ -131,6 +131,15 @@ Asset<Sprite> ShopCoinItemViewModel::ValueBackground() const
     }
 }
 
+std::optional<ShopItemRectParameters> ShopCoinItemViewModel::GetRewardValueRectParameters() const
+{
+    if (!IsFreeCoinProduct()) {
+        return std::nullopt;
+    }
+    return _claimedTierOneCoinType.Value() == ShopCoinTierOneType::Ad ? ShopItemRectParameters::RewardedVideoState()
+                                                                      : ShopItemRectParameters::PriceState();
+}
+
 std::string ShopCoinItemViewModel::GetPriceValueText() const
 {
     return IsFreeCoinProduct() ? "FREE" : std::to_string(_price);

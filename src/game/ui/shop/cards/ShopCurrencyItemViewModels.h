@@ -34,6 +34,10 @@ public:
     [[nodiscard]] int GetDefaultRewardValue() const override { return _defaultReward; }
     [[nodiscard]] float GetRewardMultiplier() const override { return _firstTimeMultiplier; }
     [[nodiscard]] bool IsFirstTimePurchaseAlreadyConsumed() const override;
+    [[nodiscard]] std::optional<ShopItemRectParameters> GetRewardValueRectParameters() const override
+    {
+        return ShopItemRectParameters::PriceState();
+    }
 
     void HandleBuyProduct() override;
     void FlyItem(Vec3 origin, RectTransform* holder, IResourcesFlightDestination& destination,
@@ -74,6 +78,7 @@ public:
     [[nodiscard]] int GetDefaultRewardValue() const override { return _reward; }
     [[nodiscard]] bool IsFreeCoinProduct() const override { return _price <= 0; }
     [[nodiscard]] bool ShowPriceIcon() const override { return !IsFreeCoinProduct(); }
+    [[nodiscard]] std::optional<ShopItemRectParameters> GetRewardValueRectParameters() const override;
 
     void HandleBuyProduct() override;
     void FlyItem(Vec3 origin, RectTransform* holder, IResourcesFlightDestination& destination,

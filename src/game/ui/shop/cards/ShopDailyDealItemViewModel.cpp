@@ -103,6 +103,16 @@ void ShopDailyDealItemViewModel::UpdateGemValueBackground()
     _claimedDailyDealGemType.SetValue(gems->TierType());
 }
 
+std::optional<ShopItemRectParameters> ShopDailyDealItemViewModel::GetRewardValueRectParameters() const
+{
+    if (!_isFreeDealProduct) {
+        return std::nullopt;
+    }
+    const DailyDealGemTier tier = _claimedDailyDealGemType.Value();
+    const bool isForVideo = tier == DailyDealGemTier::AdOne || tier == DailyDealGemTier::AdTwo;
+    return isForVideo ? _advertisementStateRectParameters : _freeStateRectParameters;
+}
+
 std::string ShopDailyDealItemViewModel::GetPriceValueText() const
 {
     return _deal->Config().Price() <= 0 ? "FREE" : std::to_string(_deal->DiscountedPrice());

@@ -29,6 +29,7 @@ public:
     [[nodiscard]] int GetDefaultRewardValue() const override { return _deal->Config().RewardCount(); }
     [[nodiscard]] bool IsFreeDealProduct() const override { return _isFreeDealProduct; }
     [[nodiscard]] bool ShowPriceIcon() const override { return !_isFreeDealProduct; }
+    [[nodiscard]] std::optional<ShopItemRectParameters> GetRewardValueRectParameters() const override;
 
     void HandleBuyProduct() override;
     void FlyItem(Vec3 origin, RectTransform* holder, IResourcesFlightDestination& destination,
@@ -53,6 +54,8 @@ private:
     Asset<Sprite> _rewardIcon;
     Asset<Sprite> _costIcon;
     Ref<IInventoryItemViewModel> _rewardCell;
+    ShopItemRectParameters _freeStateRectParameters = ShopItemRectParameters::PriceState();
+    ShopItemRectParameters _advertisementStateRectParameters = ShopItemRectParameters::RewardedVideoState();
 };
 
 }

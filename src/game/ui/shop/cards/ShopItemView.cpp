@@ -2,6 +2,7 @@
 
 #include "audio/SoundEffect.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
@@ -60,6 +61,7 @@ void ShopItemView::Describe(Fields& fields)
     fields.Add("discountPercentageRect", _discountPercentageRect);
     fields.Add("greenTickRect", _greenTickRect);
     fields.Add("adCounterRect", _adCounterRect);
+    fields.Add("valueLayout", _valueLayout);
     fields.Optional("purchaseWithCash", _purchaseWithCash);
     fields.Optional("purchaseNoSpend", _purchaseNoSpend);
     fields.Optional("purchaseWithAd", _purchaseWithAd);
@@ -130,6 +132,7 @@ void ShopItemView::ShowDefaultGraphics()
     _valueText->Host().SetActive(true);
     _noticeFreeItemRect->SetActive(card.IsFreeCoinProduct() || card.IsFreeDealProduct());
     _costIconRect->SetActive(card.ShowPriceIcon());
+    UseValueRow(card.ShowPriceIcon());
     _costIconShadow->SetActive(false);
     _shopElementRewardComponent->Show(
         card.GetDefaultRewardValue(), card.GetRewardMultiplier(), !card.IsFirstTimePurchaseAlreadyConsumed());
@@ -144,7 +147,47 @@ void ShopItemView::ShowDefaultGraphics()
     _rewardIcon->SetSprite(card.RewardIcon());
     _rewardBackground->SetColor(look.overlayColor);
     _valueText->SetText(card.GetPriceValueText());
+    ApplyValueLayout();
     _purchaseSound = _purchaseWithCash;
+}
+
+void ShopItemView::UseValueRow(bool isUsed)
+{
+    RectTransform& text = _valueText->Transform();
+    RectTransform& icon = _costIconRect->Get<RectTransform>();
+    if (!_valueTextPlacement) {
+        _valueTextPlacement = text.GetPlacement();
+        _costIconPlacement = icon.GetPlacement();
+        _valueTextAlignment = _valueText->GetAlignment();
+    }
+    if (!isUsed || _valueLayout->IsEnabled()) {
+        return;
+    }
+    _valueLayout->SetEnabled(true);
+    text.SetPlacement(*_valueTextPlacement);
+    icon.SetPlacement(*_costIconPlacement);
+    _valueText->SetAlignment(_valueTextAlignment);
+}
+
+void ShopItemView::ApplyValueLayout()
+{
+    const std::optional<ShopItemRectParameters> parameters = _viewModel->GetRewardValueRectParameters();
+    if (!parameters) {
+        return;
+    }
+    _valueLayout->SetEnabled(false);
+    _valueText->SetAlignment(parameters->valueTextAlignmentOptions);
+    RectTransform& text = _valueText->Transform();
+    text.LeaveGroup();
+    text.SetFit(AxisX, Fit::None);
+    text.SetFit(AxisY, Fit::None);
+    text.SetAnchors(parameters->valueTextRectAnchorMin, parameters->valueTextRectAnchorMax);
+    text.SetPivot(parameters->valueTextRectPivot);
+    text.SetSizeDelta(parameters->valueTextRectSizeDelta);
+    text.SetAnchoredPosition(Vec2(parameters->valueTextRectAnchoredPosition));
+    RectTransform& icon = _costIconRect->Get<RectTransform>();
+    icon.LeaveGroup();
+    icon.SetAnchoredPosition(parameters->costIconRectAnchoredPosition);
 }
 
 void ShopItemView::ShowFreeCoinGraphics(ShopCoinTierOneType state)
@@ -152,6 +195,7 @@ void ShopItemView::ShowFreeCoinGraphics(ShopCoinTierOneType state)
     if (!_viewModel->IsFreeCoinProduct()) {
         return;
     }
+    ApplyValueLayout();
     _valueBackground->SetSprite(_viewModel->ValueBackground());
     switch (state) {
     case ShopCoinTierOneType::Ad: ShowVideoGraphics(false, 0); break;
@@ -173,6 +217,7 @@ void ShopItemView::ShowFreeDealGraphics(DailyDealGemTier tier)
     if (!_viewModel->IsFreeDealProduct()) {
         return;
     }
+    ApplyValueLayout();
     _valueBackground->SetSprite(_viewModel->ValueBackground());
     switch (tier) {
     case DailyDealGemTier::Free: ShowFreeGraphics(); break;

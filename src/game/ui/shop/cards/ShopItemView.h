@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/widgets/Placement.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "game/ui/shop/cards/ShopItemViewModel.h"
 
 namespace Engine {
 class Image;
+class LayoutGroup;
 class ScrollView;
 class Text;
 }
@@ -62,6 +64,10 @@ private:
     void ShowVideoGraphics(bool showsCounter, int count);
     void ShowUsedUpGraphics();
     void ShowRewardArea(ShopItemRewardAreaType area, IReactivePropertyObserver& observer);
+    /// The price text and the cost icon side by side, as the template lays them out.
+    void UseValueRow(bool isUsed);
+    /// Or where the card puts them.
+    void ApplyValueLayout();
     void Fly();
 
     Handle<ShopElementRewardComponent> _shopElementRewardComponent;
@@ -86,6 +92,8 @@ private:
     Handle<SceneObject> _discountPercentageRect;
     Handle<SceneObject> _greenTickRect;
     Handle<SceneObject> _adCounterRect;
+    /// Lays the price text and the cost icon side by side.
+    Handle<LayoutGroup> _valueLayout;
     Asset<VarnekAudio::SoundEffect> _purchaseWithCash;
     Asset<VarnekAudio::SoundEffect> _purchaseNoSpend;
     Asset<VarnekAudio::SoundEffect> _purchaseWithAd;
@@ -96,6 +104,10 @@ private:
     Handle<ScrollView> _scrollView;
     ShopCardDestinations _destinations;
     Asset<VarnekAudio::SoundEffect> _purchaseSound;
+    /// The template's, for a card that is bound again with its row.
+    std::optional<Placement> _valueTextPlacement;
+    std::optional<Placement> _costIconPlacement;
+    Alignment _valueTextAlignment = Alignment::MiddleCenter;
 };
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/Rect.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/reactive/ViewModel.h"
 #include "game/items/ItemId.h"
@@ -22,6 +23,23 @@ class IInventoryItemViewModel;
 
 /// Which of a card's reward areas shows: a picture with an amount, an item cell or an equipment cell.
 ENGINE_ENUM(ShopItemRewardAreaType, ItemIcon, InventoryItem, EquipmentItem);
+
+/// Where the price text and the cost icon stand in the price button, when the button does not lay them side by side.
+struct ShopItemRectParameters {
+    Alignment valueTextAlignmentOptions = Alignment::MiddleCenter;
+    Vec2 valueTextRectAnchorMin{0.0f};
+    Vec2 valueTextRectAnchorMax{1.0f};
+    Vec2 valueTextRectPivot{0.5f};
+    Vec2 valueTextRectSizeDelta{0.0f};
+    /// Its depth is not used.
+    Vec3 valueTextRectAnchoredPosition{0.0f};
+    Vec2 costIconRectAnchoredPosition{0.0f};
+
+    /// One word across the whole button: a price, or "FREE".
+    [[nodiscard]] static ShopItemRectParameters PriceState();
+    /// The video's icon on the left, and two lines beside it.
+    [[nodiscard]] static ShopItemRectParameters RewardedVideoState();
+};
 
 /// What one card of the gem, coin, ticket and deal sections shows. Cards that never change a state leave it alone.
 class ShopItemViewModel : public ViewModel {
@@ -72,6 +90,11 @@ public:
     [[nodiscard]] virtual bool IsFreeDealProduct() const { return false; }
     [[nodiscard]] virtual bool ShowPriceIcon() const { return false; }
     [[nodiscard]] virtual bool IsFirstTimePurchaseAlreadyConsumed() const { return true; }
+    /// Empty where the price button keeps its own layout.
+    [[nodiscard]] virtual std::optional<ShopItemRectParameters> GetRewardValueRectParameters() const
+    {
+        return std::nullopt;
+    }
 
     virtual void HandleBuyProduct() = 0;
     /// Sends what was bought from the card to its counter, or to the sliding backpack.

@@ -110,7 +110,10 @@ void ChestClaimWindowViewModel::HandleOpenChestAgainPressed()
 {
     ShopChestClaimType claimType = ShopChestClaimType::None;
     if (!_chests.TryOpenAgainChestClaim(_tier, claimType)) {
-        ShowFloatingText(_models.Get<UIModel>(), "Not Enough gems");
+        // A chest that cannot be opened at all has said so already.
+        if (_chests.CanBeOpened(_tier)) {
+            ShowFloatingText(_models.Get<UIModel>(), "Not Enough gems");
+        }
         return;
     }
     LeaveCameraMode();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Dustreach::UI {
+
+void RegisterMissionsUITypes();
+
+}
