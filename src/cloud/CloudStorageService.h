@@ -51,7 +51,8 @@ Routine CloudStorageService::Load(std::string key, std::string collection, Respo
         result = *text.Exception();
         co_return;
     }
-    const std::optional<Json> json = Json::Parse(text.Payload());
+    std::optional<Json> json;
+    co_await ReadJson(std::move(text.Payload()), json);
     if (!json) {
         result = JsonReadFailure(key);
         co_return;

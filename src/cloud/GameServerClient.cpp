@@ -1,6 +1,17 @@
 #include "cloud/GameServerClient.h"
 
+#include "engine/core/BackgroundWork.h"
+
 namespace Varnek::Nimbrel {
+
+Routine ReadJson(std::string text, std::optional<Json>& json)
+{
+    BackgroundWork<std::optional<Json>> reading([text = std::move(text)] { return Json::Parse(text); });
+    while (!reading.IsDone()) {
+        co_await NextFrame();
+    }
+    json = std::move(reading.Result());
+}
 
 namespace {
 
@@ -19,7 +30,8 @@ Routine Post(HttpRequest request, bool hasServer, Response<Json>& result)
     }
     const HttpResponse& response = transfer.Response();
     if (response.status / 100 == 2 && response.Succeeded()) {
-        std::optional<Json> body = Json::Parse(response.body);
+        std::optional<Json> body;
+        co_await ReadJson(response.body, body);
         result = body && body->IsObject() ? Response<Json>(std::move(*body))
                                           : Failure{.kind = FailureKind::ServerError,
                                               .status = response.status,

@@ -82,4 +82,8 @@ private:
     GameServerSettings _settings;
 };
 
+/// Reads a JSON text on a thread of its own: a whole save is tens of kilobytes, which would take a good share of a
+/// frame. None when the text is not JSON.
+Routine ReadJson(std::string text, std::optional<Json>& json);
+
 }

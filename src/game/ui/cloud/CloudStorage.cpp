@@ -1,5 +1,6 @@
 #include "game/ui/cloud/CloudStorage.h"
 
+#include "engine/core/BackgroundWork.h"
 #include "framework/NumberText.h"
 #include "game/bridges/cloud/CloudModelSaveData.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
@@ -238,8 +239,21 @@ Routine CloudStorage::Upload(GameSave save, std::function<void()> onSuccess, boo
         co_return;
     }
     const Varnek::Nimbrel::Storage::CloudStorageService service = *_storageService;
+    // Written on a thread of its own, as a late save's document would take a good share of a frame.
+    BackgroundWork<std::string> document([save = std::move(save)] { return WriteCloudDocument(save); });
+    while (!document.IsDone()) {
+        co_await NextFrame();
+    }
+    std::string text;
+    try {
+        text = std::move(document.Result());
+    } catch (const std::exception& failure) {
+        OrvoLogger::LogError("ClodSyncCloudSync: {}", failure.what());
+        OnSyncFinished(false, ownsTheSync);
+        co_return;
+    }
     Varnek::Nimbrel::Storage::StorageEntry entry{
-        .key = std::string(UserDataKey), .data = WriteCloudDocument(save), .collection = std::string(CollectionKey)};
+        .key = std::string(UserDataKey), .data = std::move(text), .collection = std::string(CollectionKey)};
     Response<std::vector<Varnek::Nimbrel::StorageObjectAck>> saved;
     co_await service.Save(std::move(entry), saved);
     OnSyncFinished(!saved.Failed(), ownsTheSync);
