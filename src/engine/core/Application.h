@@ -49,6 +49,7 @@ public:
     [[nodiscard]] const RunOptions& Options() const { return _options; }
     [[nodiscard]] int ExceptionCount() const { return _exceptionCount; }
     [[nodiscard]] bool HasQuit() const { return _hasQuit; }
+    [[nodiscard]] bool HasFocus() const { return _hasFocus; }
 
     /// Runs every phase once, after `seconds` of real time have passed.
     void RunFrame(float seconds);

@@ -33,10 +33,7 @@ public:
     {
         Restore();
         Frame::On(Phase::Deliver).Subscribe(this, &State::ShowDue);
-        Application::Current().FocusChanged.Subscribe(this, [this](bool focus) { hasFocus = focus; });
     }
-
-    bool hasFocus = true;
 
     std::vector<PendingNotification> pending;
     std::vector<ShownNotification> shown;
@@ -70,7 +67,8 @@ private:
 
     void ShowDue()
     {
-        if (pending.empty() || hasFocus) {
+        // Asked each time, so that a game that starts in the background shows what a restart brought back.
+        if (pending.empty() || Application::Current().HasFocus()) {
             return;
         }
         const std::int64_t now = Time::UtcNow();

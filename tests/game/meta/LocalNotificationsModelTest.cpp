@@ -1,6 +1,8 @@
 #include "game/meta/notifications/LocalNotificationsModel.h"
 
 #include "engine/platform/DeviceNotifications.h"
+#include "game/expeditions/scavenge/ScavengeModel.h"
+#include "game/items/RenewableItemsModel.h"
 #include "game/items/crafting/CraftModel.h"
 #include "support/ItemsTest.h"
 
@@ -13,16 +15,19 @@ namespace {
 
 constexpr WorkshopId Saw = WorkshopId::WoodSaw;
 
-/// A saw left behind, working by post: a plank takes 100 s and a rope 600 s. A wait under 600 s is not worth telling.
+/// A saw and a forge left behind, working by post: a plank takes 100 s and a rope 600 s, and a tool of level 3 as long.
+/// A wait under 600 s is not worth telling.
 class LocalNotificationsModelTest : public ItemsTest {
 protected:
     LocalNotificationsModelTest()
     {
         WriteContent("settings/craft.json", R"({"items": [
             {"id": "Plank", "duration": 100, "requirements": [{"id": "Wood", "count": 1}]},
-            {"id": "Rope", "duration": 600, "requirements": [{"id": "Wood", "count": 1}]}], "toolUpgrades": []})");
+            {"id": "Rope", "duration": 600, "requirements": [{"id": "Wood", "count": 1}]}],
+            "toolUpgrades": [{"from": 3, "to": 3, "duration": 600, "requirements": [{"id": "Wood", "count": 1}]}]})");
         WriteContent("settings/mailman.json", R"({"scenesSettings": [{"scene": "FarmScene", "npcs": [
-            {"npcSettings": {"name": "Sawyer", "icon": "axe"}, "workshops": [{"workshopId": "WoodSaw", "productId": "Plank"}]}]}]})");
+            {"npcSettings": {"name": "Sawyer", "icon": "axe"}, "workshops": [
+                {"workshopId": "WoodSaw", "productId": "Plank"}, {"workshopId": "Chimney", "productId": "GatheringToolT1L3"}]}]}]})");
         WriteContent("settings/global-progress.json", R"({"scenesSequence": ["FarmScene", "PrisonScene"]})");
         Store().SetString("CurrentSceneIndex", "1");
         WriteMessages(R"({"type": "ItemCrafting", "title": "{0} done", "description": "Fetch the {0} {{now}}"},)");
@@ -81,6 +86,34 @@ TEST_F(LocalNotificationsModelTest, TellsOfACraftWorthWaitingForByItsCount)
         EXPECT_THAT(Pending(), IsEmpty());
         Get<CraftModel>().StopCraft(Saw);
     }
+}
+
+TEST_F(LocalNotificationsModelTest, ToolsAndEnergyTellOnlyWhereTheyShould)
+{
+    StartGame();
+    Inventory().Remove(ItemId::Energy, 1, ResourceMovementSource::StartedExpedition);
+    const std::int64_t toFull = Get<RenewableItemsModel>().GetTimeToFull(ItemId::Energy);
+    Give(ItemId::Wood, 2);
+    // A tool made anywhere but at the forge is told of by neither message.
+    Get<CraftModel>().StartCraft(Saw, ItemId::GatheringToolT1L3, 1);
+    Get<CraftModel>().StartCraft(WorkshopId::Chimney, ItemId::GatheringToolT1L3, 1);
+    SetFocus(false);
+    EXPECT_THAT(Pending(), ElementsAre("Level 3: Tool in 600", fmt::format("Energy: Rested in {}", toFull)));
+}
+
+TEST_F(LocalNotificationsModelTest, TheScavengersTellOfTheirHaulAndTheirHuntAfterTheEnergy)
+{
+    StartGame();
+    ScavengeIdleLootManager& idle = *Get<ScavengeModel>().IdleLootManager();
+    idle.TryClaimFirstTimeIdleLoot();
+    idle.TryStartIdleLoot(true);
+    Get<ScavengeModel>().HuntLootManager()->TryStartHuntLoot();
+    // The haul is paid with no scavenge window to fly to.
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("ScavengeWindow is missing")));
+    const std::int64_t toFull = Get<RenewableItemsModel>().GetTimeToFull(ItemId::Energy);
+    SetFocus(false);
+    EXPECT_THAT(Pending(),
+        ElementsAre(fmt::format("Energy: Rested in {}", toFull), "Idle: Back in 25200", "Hunt: Over in 24000"));
 }
 
 TEST_F(LocalNotificationsModelTest, LosingFocusAgainSchedulesTheSameSetOnce)
