@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes a save of a player who has come back to the camp from the nearest town, with the flamethrower and its fuel.
 
-The story ends before that town, so this takes the camp's save that the story run left and adds what the town hands
-over: the flamethrower in its slot and the fuel that comes with it.
+The story only hands it over much later, so this takes the camp's save that the story run left and adds what the town
+hands over: the flamethrower in its slot and the fuel that comes with it.
 
     flamethrower-save.py STORY_SAVE_FOLDER OUT_FOLDER
 """

@@ -10,6 +10,7 @@
 #include "game/models/settings/ScriptableSettingsCollection.h"
 #include "game/world/collectables/CollectableObject.h"
 #include "game/world/destructibles/DestructibleObject.h"
+#include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/world/drops/DropModifiersSettings.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsSettings.h"
@@ -46,6 +47,9 @@ const std::vector<Location> locations = {
         {TaskObjectId::LumberyardEntrancePOI, TaskObjectId::TrappedMailmanMovePOI, TaskObjectId::FerryPlacePOI,
             TaskObjectId::CaptainPOI},
         {UpgradableObjectId::LumberyardEntranceFee, UpgradableObjectId::LumberyardTrappedMan}},
+    {Scene::NearestTownScene, 178, 232, 16,
+        {TaskObjectId::EnterTheStation, TaskObjectId::LocomotivePOI, TaskObjectId::InspectCocoon},
+        {UpgradableObjectId::NearestTownScientistTable}},
 };
 
 /// Two places closer than this are one step apart, so reaching the one may already reach the other.
@@ -103,9 +107,22 @@ protected:
         return raw;
     }
 
+    /// What the story hands over, such as the flamethrower's first fuel, is taken off before the rest is looked for.
+    [[nodiscard]] ItemAmounts LessGiven(const ItemAmounts& items) const
+    {
+        ItemAmounts rest;
+        for (const auto& [id, amount] : items) {
+            const int left = amount - AmountOf(_given, id);
+            if (left > 0) {
+                AddAmount(rest, id, left);
+            }
+        }
+        return rest;
+    }
+
     void ExpectWithinReach(const ItemAmounts& items) const
     {
-        for (const auto& [id, amount] : RawMaterials(items)) {
+        for (const auto& [id, amount] : RawMaterials(LessGiven(items))) {
             const bool isOneOfAKind = amount == 1;
             EXPECT_GE(static_cast<float>(Supply(id)), isOneOfAKind ? 1.0f : static_cast<float>(amount) * resourceMargin)
                 << EnumName(id);
@@ -124,7 +141,12 @@ protected:
     {
         if (const auto* destroy = As<DestroyObjectTaskSettings>(task)) {
             const auto* object = SceneObjectsRegistry::GetTaskObject<DestructibleObject>(destroy->objectId);
-            EXPECT_TRUE(object && object->Level() <= _toolLevel);
+            ASSERT_TRUE(object);
+            if (object->RequiredGatheringTool() == GatheringToolType::Flamethrower) {
+                Burn(*object);
+            } else {
+                EXPECT_LE(object->Level(), _toolLevel);
+            }
         } else if (const auto* approach = As<ApproachPointOfInterestTaskSettings>(task)) {
             EXPECT_TRUE(SceneObjectsRegistry::GetTaskObject<PointOfInterest>(approach->objectId));
         } else if (const auto* collect = As<CollectItemsTaskSettings>(task)) {
@@ -148,12 +170,42 @@ protected:
             const UpgradableObjectSettings& upgrades = *_settings->UpgradableObjects().Get(object->Id());
             EXPECT_GE(object->MaxLevel(), upgrades.MaxLevel());
             Spend(upgrades.GetUpgradeSettingsForLevel(repair->level - 1)->requiredItems);
+            if (repair->objectId == TaskObjectId::ScientistTable) {
+                TakeFlamethrower();
+            }
+        }
+    }
+
+    /// The scientist's table hands over the flamethrower with its first fuel.
+    void TakeFlamethrower()
+    {
+        _flamethrower = _settings->Items().Find<FlamethrowerItemSettings>(ItemId::FlameThrowerT0L0);
+        ASSERT_TRUE(_flamethrower);
+        for (const auto& [fuel, perBurst] : _flamethrower->itemsToSpendPerHit) {
+            AddAmount(_given, fuel, RemoteGameConfig().initialFlamethrowerFuel);
+        }
+    }
+
+    /// Every burst costs fuel, so what fire clears on the story's path must be paid for out of what is in reach.
+    void Burn(const DestructibleObject& object)
+    {
+        ASSERT_TRUE(_flamethrower) << "fire is needed before the flamethrower is handed over";
+        EXPECT_LE(object.Level(), _flamethrower->level);
+        const float health = _settings->DestructibleObjectsHealth().GetHpForLevel(object.Level());
+        const float damage = _flamethrower->GetDamage(GatheringDamage::Regular);
+        ASSERT_GT(health, 0.0f);
+        ASSERT_GT(damage, 0.0f);
+        const int bursts = static_cast<int>(std::ceil(health / damage));
+        for (const auto& [fuel, perBurst] : _flamethrower->itemsToSpendPerHit) {
+            Spend({{fuel, bursts * perBurst}});
         }
     }
 
     std::unique_ptr<ScriptableSettingsCollection> _settings;
     int _toolLevel = GetParam().toolLevel;
     ItemAmounts _spent;
+    ItemAmounts _given;
+    const FlamethrowerItemSettings* _flamethrower = nullptr;
 };
 
 TEST_P(StoryContentTest, FillsItsRangeAndLeavesRoomForItsCinematics)

@@ -4,6 +4,7 @@
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
 #include "game/ui/common/RewardsWindow.h"
+#include "game/ui/common/cells/InventoryItemView.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/hud/GameplayWindowViewModel.h"
 #include "game/ui/hud/buttons/DailyMissionsViewModel.h"
@@ -234,6 +235,34 @@ TEST_F(DailyMissionsWindowTest, AMilestoneTicksAndShowsItsRewardsWhenItsStarsLan
     ASSERT_TRUE(RunUntil([&] { return first.IsActive(); }, 3.0f));
     RunSeconds(0.5f);
     EXPECT_TRUE(Get<UIModel>().GetWindow<RewardsWindow>());
+}
+
+TEST_F(DailyMissionsWindowTest, AMilestonePassedWhileTheWindowWasClosedShowsNothingThen)
+{
+    StartInTheFarm();
+    Give(ItemId::DailyMissionsToken, 30);
+    Today().SetDestroyedObjectsCount(600);
+    OpenWindow();
+    // 40 is passed, and the window closes before the stars land.
+    TapClaimOf("Break crates, rocks and timber");
+    Get<UIModel>().HideWindow<DailyMissionsWindow>();
+    RunSeconds(3.0f);
+    EXPECT_FALSE(Get<UIModel>().GetWindow<RewardsWindow>());
+
+    // Opened again, only what passes 80 now shows: coins and 5 gems, not the coins and the draft of 40.
+    OpenWindow();
+    TapClaimOf("Break crates, rocks and timber");
+    ASSERT_TRUE(RunUntil([this] { return Get<UIModel>().GetWindow<RewardsWindow>() != nullptr; }, 4.0f));
+    RunSeconds(0.5f);
+    std::vector<std::string> amounts;
+    for (const InventoryItemView* cell :
+        Get<UIModel>().GetWindow<RewardsWindow>()->Host().FindAllInChildren<InventoryItemView>()) {
+        if (cell->Host().IsActiveInHierarchy()) {
+            amounts.push_back(cell->Host().Resolve("Body/Amount")->Get<Text>().GetText());
+        }
+    }
+    EXPECT_THAT(amounts, testing::Contains("5"));
+    EXPECT_THAT(amounts, testing::Not(testing::Contains("1")));
 }
 
 TEST_F(DailyMissionsWindowTest, RowsWaitingToBeShownAreEndedWithTheWindow)

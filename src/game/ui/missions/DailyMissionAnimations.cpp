@@ -15,34 +15,36 @@ constexpr int PunchVibrations = 2;
 
 }
 
-void ScaleUpDailyMissionAnimation::Describe(Fields& fields)
-{
-    fields.Add("movingRoot", _movingRoot);
-    fields.Optional("startDelay", _startDelay).AtLeast(0.0f);
-    fields.Optional("scaleUpDuration", _scaleUpDuration).AtLeast(0.0f);
-}
-
-void ScaleUpDailyMissionAnimation::Play()
+void TweenedDailyMissionAnimation::Play()
 {
     Stop();
     _isPlaying = true;
-    _sequence = Tweens::Sequence(this)
-                    .AppendInterval(_startDelay)
-                    .Append(Tweens::Punch(
-                        this, Tweens::ScaleOf(_movingRoot), Vec3(PunchScale), _scaleUpDuration, PunchVibrations, 0.0f))
-                    .AppendCallback([this] {
-                        _isPlaying = false;
-                        Reset();
-                    });
+    _sequence =
+        Tweens::Sequence(this).AppendInterval(_startDelay).Append(Motion(_motionDuration)).AppendCallback([this] {
+            Reset();
+            _isPlaying = false;
+        });
 }
 
-void ScaleUpDailyMissionAnimation::Stop()
+void TweenedDailyMissionAnimation::Stop()
 {
     Reset();
     if (_isPlaying) {
         _sequence.Kill();
         _isPlaying = false;
     }
+}
+
+void ScaleUpDailyMissionAnimation::Describe(Fields& fields)
+{
+    fields.Add("movingRoot", _movingRoot);
+    fields.Optional("startDelay", _startDelay).AtLeast(0.0f);
+    fields.Optional("scaleUpDuration", _motionDuration).AtLeast(0.0f);
+}
+
+Tween ScaleUpDailyMissionAnimation::Motion(float seconds)
+{
+    return Tweens::Punch(this, Tweens::ScaleOf(_movingRoot), Vec3(PunchScale), seconds, PunchVibrations, 0.0f);
 }
 
 void ScaleUpDailyMissionAnimation::Reset()
@@ -54,30 +56,13 @@ void SlideOutDailyMissionAnimation::Describe(Fields& fields)
 {
     fields.Add("movingRoot", _movingRoot);
     fields.Optional("startDelay", _startDelay).AtLeast(0.0f);
-    fields.Optional("slideToRightDuration", _slideToRightDuration).AtLeast(0.0f);
+    fields.Optional("slideToRightDuration", _motionDuration).AtLeast(0.0f);
 }
 
-void SlideOutDailyMissionAnimation::Play()
+Tween SlideOutDailyMissionAnimation::Motion(float seconds)
 {
-    Stop();
-    _isPlaying = true;
     const Vec2 out(_movingRoot->Width() + SlideOvershoot, _movingRoot->AnchoredPosition().y);
-    _sequence = Tweens::Sequence(this)
-                    .AppendInterval(_startDelay)
-                    .Append(Tweens::MoveAnchored(this, _movingRoot, out, _slideToRightDuration))
-                    .AppendCallback([this] {
-                        Reset();
-                        _isPlaying = false;
-                    });
-}
-
-void SlideOutDailyMissionAnimation::Stop()
-{
-    Reset();
-    if (_isPlaying) {
-        _sequence.Kill();
-        _isPlaying = false;
-    }
+    return Tweens::MoveAnchored(this, _movingRoot, out, seconds);
 }
 
 void SlideOutDailyMissionAnimation::Reset()

@@ -26,40 +26,63 @@ public:
     void Stop() override {}
 };
 
-/// The row swells once, for a mission whose ladder goes on.
-class ScaleUpDailyMissionAnimation final : public DailyMissionAnimationBase {
+/// A pause, then one motion of the row, after which it is back at rest.
+class TweenedDailyMissionAnimation : public DailyMissionAnimationBase {
 public:
-    void Describe(Fields& fields) override;
-    [[nodiscard]] float Duration() const override { return _startDelay + _scaleUpDuration; }
-    void Play() override;
-    void Stop() override;
+    [[nodiscard]] float Duration() const final { return _startDelay + _motionDuration; }
+    void Play() final;
+    void Stop() final;
+
+protected:
+    TweenedDailyMissionAnimation(float startDelay, float motionDuration)
+        : _startDelay(startDelay)
+        , _motionDuration(motionDuration)
+    {
+    }
+
+    [[nodiscard]] virtual Tween Motion(float seconds) = 0;
+    virtual void Reset() = 0;
+
+    float _startDelay;
+    float _motionDuration;
 
 private:
-    void Reset();
-
-    Handle<SceneObject> _movingRoot;
-    float _startDelay = 1.5f;
-    float _scaleUpDuration = 1.0f;
     Tween _sequence;
     bool _isPlaying = false;
 };
 
-/// The row slides out to the right, for the last step of a ladder.
-class SlideOutDailyMissionAnimation final : public DailyMissionAnimationBase {
+/// The row swells once, for a mission whose ladder goes on.
+class ScaleUpDailyMissionAnimation final : public TweenedDailyMissionAnimation {
 public:
+    ScaleUpDailyMissionAnimation()
+        : TweenedDailyMissionAnimation(1.5f, 1.0f)
+    {
+    }
+
     void Describe(Fields& fields) override;
-    [[nodiscard]] float Duration() const override { return _startDelay + _slideToRightDuration; }
-    void Play() override;
-    void Stop() override;
 
 private:
-    void Reset();
+    [[nodiscard]] Tween Motion(float seconds) override;
+    void Reset() override;
+
+    Handle<SceneObject> _movingRoot;
+};
+
+/// The row slides out to the right, for the last step of a ladder.
+class SlideOutDailyMissionAnimation final : public TweenedDailyMissionAnimation {
+public:
+    SlideOutDailyMissionAnimation()
+        : TweenedDailyMissionAnimation(1.0f, 0.5f)
+    {
+    }
+
+    void Describe(Fields& fields) override;
+
+private:
+    [[nodiscard]] Tween Motion(float seconds) override;
+    void Reset() override;
 
     Handle<RectTransform> _movingRoot;
-    float _startDelay = 1.0f;
-    float _slideToRightDuration = 0.5f;
-    Tween _sequence;
-    bool _isPlaying = false;
 };
 
 }
