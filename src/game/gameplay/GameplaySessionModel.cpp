@@ -8,6 +8,7 @@
 #include "game/flow/ScenesModel.h"
 #include "game/gameplay/SessionClock.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
+#include "game/items/InventoryModel.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/world/destructibles/DestructibleObject.h"
@@ -33,6 +34,8 @@ GameplaySessionModelData::GameplaySessionModelData(Scene scene)
 {
     Keep(fmt::format("{}_CurrentTaskIndex", scene), currentTaskIndex);
     Keep("PlayTime", playTime);
+    Keep(fmt::format("{}_TaskStartTotals", scene), startTotals);
+    Keep(fmt::format("{}_TaskStartTotalsTask", scene), startTotalsTask);
 }
 
 void GameplaySessionModelData::DataLoaded(const SavedValues&)
@@ -128,12 +131,39 @@ void GameplaySessionModel::StepChain()
     }
 }
 
+std::int64_t GameplaySessionModel::CountedTowardCurrentTask(
+    const CollectItemsTaskSettings& task, const IItem& item) const
+{
+    if (task.countFromStart) {
+        const bool isTaken = _data.startTotalsTask == _data.currentTaskIndex;
+        return item.TotalReceivedAmount() - (isTaken ? AmountOf(_data.startTotals, item.Id()) : 0);
+    }
+    return task.checkTotalAmountEverCollected ? item.TotalReceivedAmount() : item.Amount();
+}
+
 void GameplaySessionModel::StartCurrentTask()
 {
     if (Task* task = CurrentTask()) {
+        TakeStartTotals(task->Settings());
         task->OnStarted();
         _plexora.SendTaskStartedEvent(task->Settings());
     }
+}
+
+void GameplaySessionModel::TakeStartTotals(const TaskSettings& task)
+{
+    const auto* collect = dynamic_cast<const CollectItemsTaskSettings*>(&task);
+    // A task that was begun before the game was last closed goes on from the totals of then.
+    if (!collect || !collect->countFromStart || _data.startTotalsTask == _data.currentTaskIndex) {
+        return;
+    }
+    _data.startTotals.clear();
+    for (const auto& [id, amount] : collect->resources) {
+        const Ref<IItem> item = _models.Get<InventoryModel>().Get(id);
+        _data.startTotals.push_back({id, item ? static_cast<int>(item->TotalReceivedAmount()) : 0});
+    }
+    // Saved with the task's index, so that a crash loses both or neither.
+    _data.startTotalsTask = _data.currentTaskIndex;
 }
 
 void GameplaySessionModel::CompleteTask(Task& task)

@@ -7,6 +7,7 @@
 
 namespace Dustreach {
 class IGameStatesController;
+class IItem;
 class PlexoraModel;
 class SettingsModel;
 }
@@ -25,6 +26,9 @@ struct GameplaySessionModelData final : ModelDataBase {
     int currentTaskIndex = 0;
     /// Across all locations.
     float playTime = 0.0f;
+    /// What had ever been received, as the task of `startTotalsTask` began, of the things it counts from its start.
+    ItemAmounts startTotals;
+    int startTotalsTask = -1;
 
 private:
     void DataLoaded(const SavedValues& values) override;
@@ -50,6 +54,8 @@ public:
     [[nodiscard]] const TasksSettings::Sequence& Chain() const { return _chain; }
     /// While it is off, the camera's visit to a new task's target waits.
     void EnableAutoShowTaskTarget(bool isEnabled);
+    /// What of the item counts toward the current task, which collects it; what is still in the air is not taken off.
+    [[nodiscard]] std::int64_t CountedTowardCurrentTask(const CollectItemsTaskSettings& task, const IItem& item) const;
 
     [[nodiscard]] ModelDataBase& SaveableData() override { return _data; }
     void Update() override;
@@ -62,6 +68,7 @@ private:
     void AdvanceClocks();
     void StepChain();
     void StartCurrentTask();
+    void TakeStartTotals(const TaskSettings& task);
     void CompleteTask(Task& task);
     void ShowTargetIfDue();
     void HandleObjectDestroyed(const DestructibleObject& object);

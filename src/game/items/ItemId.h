@@ -38,7 +38,7 @@ ENGINE_ENUM(ItemId,
     L6MineContraptionItem2 = 247, L6Bridge2Item1 = 248, L6Bridge2Item2 = 249, L6WaterBottle = 250, MysticTriangle = 251,
     NearestTownDynamite = 252,
     // Found only on expeditions, and gone again when the run is left
-    SkyShard = 253, ShedAntler = 254,
+    SkyShard = 253, ShedAntler = 254, StarCinder = 255,
     // Worn things that the story hands over
     Hat = 300, Satchel = 301,
     // Tokens

@@ -152,10 +152,14 @@ protected:
         } else if (const auto* collect = As<CollectItemsTaskSettings>(task)) {
             EXPECT_TRUE(collect->cameraTarget == TaskObjectId::None
                 || SceneObjectsRegistry::GetFirstTaskObject(collect->cameraTarget));
-            // Unless all ever received counts, what was spent must be made up as well.
-            ItemAmounts needed = collect->checkTotalAmountEverCollected ? ItemAmounts{} : _spent;
+            // Unless all ever received counts, what was spent must be made up as well; and what counts from the
+            // task's start comes on top of all that was spent or gathered before.
+            const bool isHeld = !collect->checkTotalAmountEverCollected && !collect->countFromStart;
+            ItemAmounts needed = isHeld ? _spent : ItemAmounts{};
             for (const auto& [id, amount] : collect->resources) {
-                AddAmount(needed, id, amount);
+                const int before = std::max(AmountOf(_spent, id), AmountOf(_gathered, id));
+                AddAmount(needed, id, amount + (collect->countFromStart ? before : 0));
+                AddAmount(_gathered, id, std::max(AmountOf(needed, id) - AmountOf(_gathered, id), 0));
             }
             ExpectWithinReach(needed);
         } else if (const auto* forge = As<UpgradeGatheringToolTaskSettings>(task)) {
@@ -204,6 +208,8 @@ protected:
     std::unique_ptr<ScriptableSettingsCollection> _settings;
     int _toolLevel = GetParam().toolLevel;
     ItemAmounts _spent;
+    /// The most that the chain has had gathered of each thing so far.
+    ItemAmounts _gathered;
     ItemAmounts _given;
     const FlamethrowerItemSettings* _flamethrower = nullptr;
 };

@@ -222,6 +222,33 @@ TEST_F(HudTest, ARunningRepairSumsTheLevelsAfterItLessWhatLiesInTheBuilding)
     EXPECT_THAT(Missing(*task), ElementsAre(10));
 }
 
+TEST_F(HudTest, AGatheringTaskCountedFromItsStartWantsItAllAnewAndKeepsWhatCameSinceOverARestart)
+{
+    _tasks = R"({"type": "CollectItems", "name": "Tin", "description": "Tin", "resources": {"Tin": 1}},
+        {"type": "CollectItems", "name": "Wood", "description": "Wood", "resources": {"Wood": 7}, "countFromStart": true},)";
+    StartYard();
+    Give(ItemId::Wood, 50);
+    Give(ItemId::Tin, 1);
+    RunSeconds(1.0f);
+    const auto current = [this] { return Get<GameplaySessionModel>().CurrentTask(); };
+    ASSERT_EQ(current()->Settings().name, "Wood") << "fifty were had before it began";
+    EXPECT_THAT(Missing(*TaskViewModel::Create(*current(), GetGame().GetState())), ElementsAre(7));
+
+    Give(ItemId::Wood, 4);
+    Inventory().Remove(ItemId::Wood, 54, "Test");
+    RunSeconds(1.0f);
+    EXPECT_THAT(Missing(*TaskViewModel::Create(*current(), GetGame().GetState())), ElementsAre(3))
+        << "what was spent still counts";
+
+    RestartGame();
+    RunSeconds(1.0f);
+    ASSERT_EQ(current()->Settings().name, "Wood");
+    EXPECT_THAT(Missing(*TaskViewModel::Create(*current(), GetGame().GetState())), ElementsAre(3));
+    Give(ItemId::Wood, 3);
+    RunSeconds(1.0f);
+    EXPECT_EQ(current()->Settings().name, "Stay");
+}
+
 TEST_F(HudTest, ARepairThatAsksForNothingShowsAFullBar)
 {
     WriteContent("settings/upgradable-objects.json", R"({"upgradableObjects": [

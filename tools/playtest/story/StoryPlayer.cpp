@@ -247,8 +247,7 @@ void StoryPlayer::Advance(Task& task)
             const bool isGear = _run.Get<SettingsModel>().Local().Items().CategoryOf(id) == ItemCategory::Equipment;
             const bool isAbsent = isGear && inventory.GetEquipmentManager().GetAllEquipmentWithId(id).empty();
             const Ref<IItem> item = isAbsent ? nullptr : inventory.Get(id);
-            if (!item
-                || (collect->checkTotalAmountEverCollected ? item->TotalReceivedAmount() : item->Amount()) < amount) {
+            if (!item || _run.Get<GameplaySessionModel>().CountedTowardCurrentTask(*collect, *item) < amount) {
                 return Obtain(id);
             }
         }

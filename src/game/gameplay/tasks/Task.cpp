@@ -3,6 +3,7 @@
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/IExpeditionRuns.h"
 #include "game/gameplay/camera/GameplayCameraModel.h"
 #include "game/gameplay/character/Character.h"
@@ -157,9 +158,9 @@ private:
         if (!item) {
             return std::nullopt;
         }
-        return Own().checkTotalAmountEverCollected
-            ? item->TotalReceivedAmount()
-            : item->Amount() - _models.Get<FlyingResourcesModel>().GetPendingResources(id);
+        const bool isHeld = !Own().checkTotalAmountEverCollected && !Own().countFromStart;
+        return _models.Get<GameplaySessionModel>().CountedTowardCurrentTask(Own(), *item)
+            - (isHeld ? _models.Get<FlyingResourcesModel>().GetPendingResources(id) : 0);
     }
 
     [[nodiscard]] Ref<IItem> FindItem(ItemId id) const

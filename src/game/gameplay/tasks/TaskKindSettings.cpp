@@ -16,6 +16,7 @@ void CollectItemsTaskSettings::Describe(Fields& fields)
     fields.Add("resources", resources);
     fields.Optional("cameraTarget", cameraTarget);
     fields.Optional("checkTotalAmountEverCollected", checkTotalAmountEverCollected);
+    fields.Optional("countFromStart", countFromStart);
 }
 
 void UpgradeGatheringToolTaskSettings::Describe(Fields& fields)

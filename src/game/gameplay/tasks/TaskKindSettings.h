@@ -21,6 +21,9 @@ struct CollectItemsTaskSettings final : TaskSettings {
     TaskObjectId cameraTarget = TaskObjectId::None;
     /// Counts what was spent, too. Without it the items must be held, and their icons must have landed.
     bool checkTotalAmountEverCollected = true;
+    /// Counts only what is received once the task has begun, spent or not: for things gathered long before, which
+    /// would otherwise meet the task at once.
+    bool countFromStart = false;
 
     void Describe(Fields& fields) override;
     [[nodiscard]] TaskType Type() const override { return TaskType::CollectItems; }

@@ -1,6 +1,7 @@
 #include "game/ui/hud/tasks/TaskKindViewModels.h"
 
 #include "game/flow/scenes/SceneObjectsRegistry.h"
+#include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/catalogue/ItemsSettings.h"
@@ -85,7 +86,7 @@ int CollectTaskViewModel::MissingOf(ItemId id, int required) const
     const bool isUnowned = isEquipment && _inventory.GetEquipmentManager().GetAllEquipmentWithId(id).empty();
     int held = 0;
     if (const Ref<IItem> item = isUnowned ? Ref<IItem>() : _inventory.Get(id)) {
-        held = _settings.checkTotalAmountEverCollected ? static_cast<int>(item->TotalReceivedAmount()) : item->Amount();
+        held = static_cast<int>(_models.Get<GameplaySessionModel>().CountedTowardCurrentTask(_settings, *item));
     }
     return required - held + _flyingResources.GetPendingResources(id);
 }
