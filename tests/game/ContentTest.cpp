@@ -2,6 +2,7 @@
 #include "engine/render/ModelAsset.h"
 #include "game/boot/GameTypes.h"
 #include "game/bridges/GameAdsRemoteSettings.h"
+#include "game/expeditions/ExpeditionsSettings.h"
 #include "game/expeditions/mines/AlienMinesConfig.h"
 #include "game/expeditions/scavenge/ScavengeRemoteSettings.h"
 #include "game/flow/Scene.h"
@@ -13,6 +14,7 @@
 #include "game/items/rewards/LocationResourcesPool.h"
 #include "game/meta/missions/DailyMissionsSettings.h"
 #include "game/meta/pass/BattlePassSettings.h"
+#include "game/models/RemoteGameConfig.h"
 #include "game/models/settings/CoefficientRemoteSettings.h"
 #include "game/models/settings/ExpeditionsRemoteSettings.h"
 #include "game/models/settings/GatheringToolsRemoteSettings.h"
@@ -226,6 +228,48 @@ TEST_F(ContentTest, EveryLocationPutsTheHeroDownOutsideEveryTrigger)
             }
         }
         loaded.Destroy();
+    }
+}
+
+// A day's ladder of broken objects is met by replaying the location's runs on a day's energy: what a full bar holds at
+// the reset and what it refills until the next, less what the day's hunts take where there are hunts to do. The story's
+// own breakables stay broken, and the mines open late in the native camp, so neither is counted.
+TEST_F(ContentTest, EveryLocationWithMissionsHasADaysBreaksInItsRuns)
+{
+    const RemoteGameConfig energy;
+    const int dayOfEnergy = energy.energyMax + static_cast<int>(24 * 3600 / energy.energyRegenDuration);
+    DailyMissions::DailyMissionsSettings missions;
+    Reader reader("settings/remote/dailyMissions.json");
+    Codec<DailyMissions::DailyMissionsSettings>::Read(
+        missions, Content::ReadJson("settings/remote/dailyMissions.json"), reader);
+    ScavengeLootConversionStats scavenging;
+    Reader scavengingReader("settings/remote/scavengeLootConversionStats.json");
+    Codec<ScavengeLootConversionStats>::Read(
+        scavenging, Content::ReadJson("settings/remote/scavengeLootConversionStats.json"), scavengingReader);
+    const ScriptableSettingsCollection settings;
+    for (const Scene scene : EnumValues<Scene>()) {
+        const DailyMissions::MissionsSettings* stage = missions.GetMissions(scene);
+        if (!stage || stage->Ladder(DailyMissions::MissionType::BreakObjects).empty()) {
+            continue;
+        }
+        const int wanted = stage->Ladder(DailyMissions::MissionType::BreakObjects).back()->requirement;
+        const auto& hunts = stage->Ladder(DailyMissions::MissionType::CollectExpeditionLoot);
+        const int forRuns =
+            dayOfEnergy - (hunts.empty() ? 0 : hunts.back()->requirement * scavenging.huntRequiredEnergyToStart);
+        const ExpeditionsSettings::List* runs = settings.Expeditions().Get(scene);
+        if (!runs) {
+            // A later location whose runs are still to come.
+            continue;
+        }
+        int supplied = 0;
+        for (const Ref<ExpeditionSettings>& run : *runs) {
+            LoadedScene& loaded = Scenes::LoadNow(EnumName(run->scene));
+            const auto breakables =
+                std::ssize(loaded.Root().FindAllInChildren<Gameplay::DestructibleObject>(Inactive::Include));
+            loaded.Destroy();
+            supplied = std::max(supplied, forRuns / std::max(run->requiredEnergy, 1) * static_cast<int>(breakables));
+        }
+        EXPECT_GE(supplied, wanted) << EnumName(scene) << ": a day's runs break " << supplied;
     }
 }
 

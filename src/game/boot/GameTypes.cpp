@@ -12,6 +12,7 @@
 #include "game/graphics/GraphicsTypes.h"
 #include "game/items/ItemsTypes.h"
 #include "game/sounds/SoundTriggerTypes.h"
+#include "game/ui/cloud/CloudUITypes.h"
 #include "game/ui/common/CommonUITypes.h"
 #include "game/ui/crafting/CraftingUITypes.h"
 #include "game/ui/expeditions/ExpeditionUITypes.h"
@@ -63,6 +64,7 @@ void RegisterGameTypes()
     UI::RegisterMissionsUITypes();
     RegisterAlienMinesTypes();
     UI::RegisterAlienMinesUITypes();
+    UI::RegisterCloudUITypes();
 }
 
 }

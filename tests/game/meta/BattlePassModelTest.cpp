@@ -162,6 +162,14 @@ TEST_F(BattlePassModelTest, ClaimAllTakesTheReachedStagesOfPurchasedTiersOnce)
                     R"([{{"_tier":0,"_items":[0,1]}},{{"_tier":1,"_items":[]}}]}})",
             static_cast<std::int64_t>(StartUtc) + 30 * 86'400));
     EXPECT_THAT(ClaimedBy(TierOne), ElementsAre(0, 1));
+    // What a claim pays is kept with it.
+    EXPECT_EQ(Held(ItemId::Wood), 10);
+    Give(ItemId::BattlePassToken, 60);
+    Pass().Claim(*Tier(TierOne).Stages()[2]);
+    RunFrames(1);
+    RestartGame(Ending::Crash);
+    EXPECT_THAT(ClaimedBy(TierOne), ElementsAre(0, 1, 2));
+    EXPECT_EQ(Held(ItemId::Wood), 15);
 }
 
 TEST_F(BattlePassModelTest, ABoughtTierIsAnnouncedBeforeItsBuyerHears)

@@ -122,6 +122,8 @@ TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheO
     SignIn();
     SettleSyncs();
     Get<StoreModel>().BuyProduct(StoreProductName::NoAds, {});
+    // The purchase's own sync must not upload over the cloud save that the cases below put there.
+    SettleSyncs();
     Store().SetInt("GDPRConsent", 1);
     Store().SetInt("firstInstallation", 1);
     Store().Flush();

@@ -161,6 +161,68 @@ TEST_F(BattlePassWindowTest, ACellShownAgainFollowsItsRowWhoseViewModelStaysAliv
     EXPECT_FALSE(Shows(29, "Free", "Badge"));
 }
 
+TEST_F(BattlePassWindowTest, EveryCellShowsWhatItsClaimPaysAlsoInANewSeason)
+{
+    // Each stage draws one of the two keys, again whenever its rewards are made anew.
+    Configure(fmt::format(R"({{"battlePasses": {}}})",
+        Json(R"({"durationDays": 30, "requirements": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1],
+            "rewards": {"randomItemsOfCategory": [{"id": 5, "itemCategory": "Key", "amount": 1}]},
+            "tiers": [{"tier": "TierOne", "stages": [{"rewards": [5]}, {"rewards": [5]}, {"rewards": [5]},
+                {"rewards": [5]}, {"rewards": [5]}, {"rewards": [5]}, {"rewards": [5]}, {"rewards": [5]},
+                {"rewards": [5]}, {"rewards": [5]}, {"rewards": [5]}, {"rewards": [5]}]}]})")
+            .ToString()));
+    StartGame();
+    const auto window = MakeWindowViewModel();
+    const auto shown = [&] {
+        std::vector<ItemId> keys;
+        for (const auto& row : window->RowsViewModels()) {
+            for (const auto& preview : row->GetRowItemViewModel(TierOne)->ItemPreviewViewModels().Value()) {
+                keys.push_back(preview->PreviewItemId());
+            }
+        }
+        return keys;
+    };
+    const auto paid = [&] {
+        std::vector<ItemId> keys;
+        for (const auto& stage : Pass().CurrentBattlePass().GetTier(TierOne)->Stages()) {
+            keys.push_back(stage->Rewards().front()->GetItems().front().id);
+        }
+        return keys;
+    };
+    EXPECT_EQ(shown(), paid());
+    MoveClock(30 * 86'400);
+    RunSeconds(1.5f);
+    ASSERT_EQ(Pass().CurrentBattlePass().Number(), 1);
+    EXPECT_EQ(shown(), paid());
+
+    const Ref<BattlePassRowItemViewModel> cell = window->RowsViewModels()[0]->GetRowItemViewModel(TierOne);
+    Give(ItemId::BattlePassToken, 1);
+    WatchMovements();
+    cell->HandleClaimButtonClick();
+    EXPECT_THAT(_movements, ElementsAre(fmt::format("{} 1 BattlePassReward_1_0_0", shown().front())));
+    // A closed window's cells claim nothing.
+    window->Dispose();
+    Give(ItemId::BattlePassToken, 1);
+    window->RowsViewModels()[1]->GetRowItemViewModel(TierOne)->HandleClaimButtonClick();
+    EXPECT_EQ(_movements.size(), 2u) << "only the tokens";
+}
+
+TEST_F(BattlePassWindowTest, ATierTheSeasonLacksHasNoHeadAndNoCells)
+{
+    WriteContent("settings/battle-passes.json", R"({"passes": [{"name": "Dry Season", "sprite": "pass-season"}],
+        "tiers": [{"tier": "TierOne", "name": "Free"}, {"tier": "TierThree", "name": "Gold"}]})");
+    StartGame();
+    TakeErrors();
+    Give(ItemId::BattlePassToken, 100);
+    OpenWindow();
+    EXPECT_FALSE(Window()->Host().Resolve("Page/Tiers/Second")->IsActiveInHierarchy());
+    EXPECT_TRUE(Window()->Host().Resolve("Page/Tiers/Third")->IsActiveInHierarchy());
+    ASSERT_TRUE(Cell(0, "Second"));
+    EXPECT_FALSE(Cell(0, "Second")->IsActiveInHierarchy());
+    EXPECT_TRUE(Shows(0, "Third", "Locked"));
+    EXPECT_TRUE(Shows(0, "Free", "Badge"));
+}
+
 TEST_F(BattlePassWindowTest, TheTimeLeftCountsDownAndANewSeasonRefreshesTheOpenWindow)
 {
     StartGame();

@@ -1,11 +1,16 @@
 #include "game/ui/shop/ShopWindow.h"
 #include "audio/AudioManager.h"
 #include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/flow/Game.h"
 #include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
+#include "game/ui/common/RewardsWindow.h"
+#include "game/ui/common/cells/InventoryItemView.h"
+#include "game/ui/common/cells/ItemPreviewViewModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
+#include "game/ui/items/CameraMode.h"
 #include "game/ui/shop/ShopWindowViewModel.h"
 #include "game/ui/shop/chests/ChestClaimWindow.h"
 #include "support/ItemsTest.h"
@@ -82,6 +87,40 @@ TEST_F(ShopWindowTest, OnlyPowerPacksArePagedAndThePagerOpensOnTheFirstStillForS
     shop->Dispose();
 }
 
+TEST_F(ShopWindowTest, ABoughtPowerPackListsWhatItGaveAndNotThePreviewsDraws)
+{
+    // The page's preview drew its 50 drafts when the shop opened; the purchase draws its own.
+    ConfigureText("tasksToUnlockShopCategories", "{}");
+    StartGame();
+    const Ref<ShopWindowViewModel> shop = OpenShop();
+    ASSERT_FALSE(shop->CPBoosters()->BoostersViewModels().empty());
+    std::map<ItemId, int> gained;
+    Inventory().ItemChanged.Subscribe(&_owner, [&](ItemId id, int amount, const std::string&) {
+        if (amount > 0) {
+            gained[id] += amount;
+        }
+    });
+    shop->CPBoosters()->BoostersViewModels()[0]->HandleBuyButtonClick({});
+    Inventory().ItemChanged.Unsubscribe(&_owner);
+    ASSERT_TRUE(RunUntil([this] { return Get<UIModel>().GetWindow<RewardsWindow>() != nullptr; }, 4.0f));
+    RunSeconds(1.0f);
+
+    std::vector<std::string> expected;
+    for (const auto& [id, amount] : gained) {
+        expected.push_back(ItemPreviewViewModel(id, amount, Get<SettingsModel>()).Amount().Value());
+    }
+    std::vector<std::string> listed;
+    for (const InventoryItemView* cell :
+        Get<UIModel>().GetWindow<RewardsWindow>()->Host().FindAllInChildren<InventoryItemView>()) {
+        if (cell->Host().IsActiveInHierarchy()) {
+            listed.push_back(cell->Host().Resolve("Body/Amount")->Get<Text>().GetText());
+        }
+    }
+    EXPECT_GT(gained.size(), 3U);
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(expected));
+    shop->Dispose();
+}
+
 TEST_F(ShopWindowTest, AChestNamesItsRaritiesInTheirColoursAndTheOpensLeftToTheSecuredOne)
 {
     ConfigureText("tasksToUnlockShopCategories", "{}");
@@ -125,6 +164,39 @@ TEST_F(ShopWindowTest, AChestThatCannotBeOpenedAgainSaysWhyOnce)
         claim->Dispose();
         TakeErrors();
         RunSeconds(5.0f);
+    }
+}
+
+TEST_F(ShopWindowTest, LeavingAChestHandsBackTheCameraOnlyIfItTookIt)
+{
+    // Over the inventory or another claim window the interface was already drawn by its camera, and must stay so.
+    StartGame();
+    Give(ItemId::KeySilver, 5);
+    const struct {
+        bool wasInCameraMode;
+        bool opensAgain;
+    } cases[] = {{false, false}, {true, false}, {true, true}};
+    for (const auto& [wasInCameraMode, opensAgain] : cases) {
+        auto& ui = Get<UIModel>();
+        if (wasInCameraMode) {
+            ui.SwitchToCameraMode();
+        }
+        const auto claim =
+            Make<ChestClaimWindowViewModel>(GetGame().GetState(), ShopChestsTier::Tier1, ShopChestClaimType::Key);
+        ASSERT_NE(ui.UICamera(), nullptr);
+        if (opensAgain) {
+            claim->HandleOpenChestAgainPressed();
+        } else {
+            claim->HandleContinueButtonPressed();
+        }
+        EXPECT_EQ(ui.UICamera() != nullptr, wasInCameraMode) << wasInCameraMode << opensAgain;
+        claim->Dispose();
+        RunSeconds(2.0f);
+        if (ui.GetWindow<ChestClaimWindow>()) {
+            ui.HideWindow<ChestClaimWindow>();
+            RunSeconds(1.0f);
+        }
+        LeaveCameraMode(GetGame().GetState());
     }
 }
 

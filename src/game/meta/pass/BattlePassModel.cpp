@@ -153,7 +153,7 @@ void BattlePassModel::Claim(const BattlePassTierStage& stage)
     }
     _grantedRewards.clear();
     Grant(*own);
-    _data.Save();
+    SaveClaims();
     ShowRewardsWindow();
     StageClaimed.Raise(*own);
 }
@@ -181,9 +181,18 @@ bool BattlePassModel::TryClaimAll()
             ++claimed;
         }
     }
-    _data.Save();
+    SaveClaims();
     ShowRewardsWindow();
     return claimed > 0;
+}
+
+void BattlePassModel::SaveClaims()
+{
+    _data.Save();
+    // With the claim, so that a crash can't leave a stage claimed and its rewards unpaid.
+    if (!_grantedRewards.empty()) {
+        _inventory.SaveableData().Save();
+    }
 }
 
 void BattlePassModel::Grant(BattlePassTierStage& stage)

@@ -72,6 +72,7 @@ private:
     void OnPurchaseCompleted(const StoreProduct& product);
     void TierPurchaseCallback(bool wasPurchased);
     void Grant(BattlePassTierStage& stage);
+    void SaveClaims();
     void ShowRewardsWindow();
 
     UIModel& _ui;

@@ -8,7 +8,12 @@
 #include "game/flow/GlobalProgressModel.h"
 #include "game/flow/IGameStatesController.h"
 #include "game/gameplay/GameplaySessionModel.h"
+#include "game/models/UIModel.h"
 #include "game/models/saving/DataGroup.h"
+#include "game/ui/cloud/CloudLoginWarningWindow.h"
+#include "game/ui/cloud/CloudSaveConflictResolveWindow.h"
+#include "game/ui/cloud/CloudSyncWindow.h"
+#include "game/ui/hud/GameplayWindow.h"
 
 namespace Dustreach::CloudSave {
 
@@ -63,10 +68,14 @@ bool IsReadable(const GameSave& save)
 CloudStorage::CloudStorage(std::string authToken, std::string refreshToken,
     IPersistentModelsHolder& persistentModelsHolder, IGameStatesController& gameStatesController)
     : _persistentModelsHolder(persistentModelsHolder)
+    , _ui(persistentModelsHolder.Get<UIModel>())
     , _gameStatesController(gameStatesController)
     , _authManager(std::move(authToken), std::move(refreshToken))
 {
     _authManager.SessionChanged.Subscribe(this, &CloudStorage::HandleSessionChanged);
+    _ui.Events().UIEntityHidingCompleted.Subscribe(this, [this](UIEntity&) { CheckPurchaseWithoutLogin(); });
+    _ui.Events().UIEntityShowingCompleted.Subscribe(this, &CloudStorage::HandleWindowShown);
+    _ui.Events().UIEntityReleased.Subscribe(this, &CloudStorage::HandleWindowReleased);
 }
 
 void CloudStorage::InjectGamePlayModelHolder(IModelsHolder& holder)
@@ -89,7 +98,7 @@ GameplaySessionModel* CloudStorage::SyncableSession() const
     return _gameplaySession && session == _gameplaySession.Get() ? session : nullptr;
 }
 
-void CloudStorage::Sync(ConflictSyncHandler handler, bool /*useSyncWindow*/, bool initialSync)
+void CloudStorage::Sync(ConflictSyncHandler handler, bool useSyncWindow, bool initialSync)
 {
     if (!SyncableSession()) {
         _initialSyncDelayed = _initialSyncDelayed || initialSync;
@@ -100,12 +109,16 @@ void CloudStorage::Sync(ConflictSyncHandler handler, bool /*useSyncWindow*/, boo
         OnSyncFinished(false, false);
         return;
     }
+    if (useSyncWindow) {
+        ShowSyncWindow();
+    }
     _syncInProgress = true;
     StartRoutine(this, RunSync(std::move(handler), initialSync || _initialSyncDelayed));
 }
 
 void CloudStorage::SyncPurchase(ConflictSyncHandler handler)
 {
+    _purchaseNotSynced = true;
     Sync(std::move(handler), false, false);
 }
 
@@ -146,6 +159,7 @@ Routine CloudStorage::RunSync(ConflictSyncHandler handler, bool initialSync)
                 }
             });
             OnSyncFinished(true, true);
+            ShowConflictWindow(conflict);
             co_return;
         }
     }
@@ -267,7 +281,107 @@ void CloudStorage::OnSyncFinished(bool success, bool ownsTheSync)
     if (ownsTheSync) {
         _syncInProgress = false;
     }
-    SyncFinished.Raise(success ? CloudSyncState::Success : CloudSyncState::Fail);
+    _lastSyncState = success ? CloudSyncState::Success : CloudSyncState::Fail;
+    SyncFinished.Raise(_lastSyncState);
+    // A sync refused while another runs leaves the window to that one.
+    if (!_syncInProgress) {
+        HideSyncWindow();
+    }
+    CheckPurchaseLoginStatus();
+}
+
+void CloudStorage::CheckPurchaseLoginStatus()
+{
+    // With no game server set there is nothing to sign in to.
+    if (!std::exchange(_purchaseNotSynced, false) || !_authManager.HasServer()) {
+        return;
+    }
+    if (IsGameplayWindowOnTop() && !IsUserLoggedIn()) {
+        ShowLoginWarningWindow();
+    } else {
+        _loginWarningPending = true;
+    }
+}
+
+void CloudStorage::CheckPurchaseWithoutLogin()
+{
+    if (IsUserLoggedIn() || !_loginWarningPending) {
+        _loginWarningPending = false;
+    } else if (IsGameplayWindowOnTop()) {
+        ShowLoginWarningWindow();
+    }
+}
+
+bool CloudStorage::IsGameplayWindowOnTop() const
+{
+    return dynamic_cast<const UI::GameplayWindow*>(_ui.GetWindowOnTop()) != nullptr;
+}
+
+void CloudStorage::ShowLoginWarningWindow()
+{
+    // Cleared now, not when the window comes: whatever else finishes hiding meanwhile must not ask for a second one.
+    _loginWarningPending = false;
+    _ui.ShowWindow<UI::CloudLoginWarningWindow>(
+        this, ShowInHierarchyStrategy::OnTop, [this](UI::CloudLoginWarningWindow& window) {
+            _loginWarningPending = false;
+            window.Init(Make<UI::CloudSaveWarningViewModel>(_ui, *this));
+        });
+}
+
+void CloudStorage::ShowSyncWindow()
+{
+    _isSyncWindowWanted = true;
+    if (!_isSyncWindowRequested) {
+        RequestSyncWindow();
+    }
+}
+
+void CloudStorage::RequestSyncWindow()
+{
+    _isSyncWindowRequested = true;
+    _ui.ShowWindow<UI::CloudSyncWindow>(this, ShowInHierarchyStrategy::OnTop, [this](UI::CloudSyncWindow& window) {
+        // One that comes after what it was to follow has ended shows how that went.
+        const CloudSyncState state = _isSyncWindowWanted ? CloudSyncState::Sync : _lastSyncState;
+        window.Init(Make<UI::CloudSyncViewModel>(*this, state));
+    });
+}
+
+void CloudStorage::HideSyncWindow()
+{
+    if (std::exchange(_isSyncWindowWanted, false)) {
+        _ui.HideWindow<UI::CloudSyncWindow>();
+    }
+}
+
+void CloudStorage::ShowConflictWindow(const std::shared_ptr<CloudConflictData>& conflict)
+{
+    _ui.ShowWindow<UI::CloudSaveConflictResolveWindow>(
+        this, ShowInHierarchyStrategy::OnTop, [this, conflict](UI::CloudSaveConflictResolveWindow& window) {
+            _conflictWindow = window;
+            window.Init(Make<UI::CloudSaveConflictResolveViewModel>(_ui, conflict));
+        });
+}
+
+void CloudStorage::HandleWindowShown(UIEntity& entity)
+{
+    // A sync window still on its way when its sync ended goes as soon as it is up.
+    if (dynamic_cast<UI::CloudSyncWindow*>(&entity) && !_isSyncWindowWanted) {
+        _ui.HideWindow<UI::CloudSyncWindow>();
+    }
+}
+
+void CloudStorage::HandleWindowReleased(UIEntity& entity)
+{
+    if (dynamic_cast<UI::CloudSyncWindow*>(&entity)) {
+        _isSyncWindowRequested = false;
+        if (_isSyncWindowWanted) {
+            RequestSyncWindow();
+        }
+    } else if (_conflictWindow.Get() == &entity && _pendingConflict) {
+        // Closed without a choice: the next sync that runs compares the two saves again.
+        _pendingConflict.reset();
+        _initialSyncDelayed = true;
+    }
 }
 
 void CloudStorage::DeleteData()
@@ -292,10 +406,18 @@ void CloudStorage::Login()
 
 Routine CloudStorage::SignIn()
 {
+    ShowSyncWindow();
     Response<> result;
     co_await _authManager.Login(result);
     if (result.Failed()) {
         OnSyncFinished(false, false);
+        co_return;
+    }
+    _ui.HideWindow<UI::CloudLoginWarningWindow>();
+    _loginWarningPending = false;
+    // The new session's sync finishes the window; when none runs (it was put off, or not asked for), it goes now.
+    if (!_syncInProgress) {
+        HideSyncWindow();
     }
 }
 
@@ -306,6 +428,7 @@ void CloudStorage::LogOut()
 
 Routine CloudStorage::SignOut()
 {
+    ShowSyncWindow();
     Response<> result;
     co_await _authManager.LogOut(result);
     OnSyncFinished(!result.Failed(), false);

@@ -8,6 +8,11 @@
 namespace Dustreach {
 class IGameStatesController;
 class IPersistentModelsHolder;
+class UIModel;
+}
+
+namespace Orvo::UICore {
+class UIEntity;
 }
 
 namespace Dustreach::Gameplay {
@@ -23,6 +28,9 @@ namespace Dustreach::CloudSave {
 /// A sync that cannot run now (during a run, a scene switch, with no gameplay state or while the player is choosing
 /// between two saves) is put off, and an initial one stays initial until a downloaded cloud save has been compared
 /// with the local one. Only the sync that marked itself running clears the mark.
+///
+/// It shows the sync window for a sign-in, a sign-out and a sync asked for by the player, the conflict window when the
+/// two saves disagree, and the sign-in warning once after a purchase made while signed out.
 class CloudStorage final : public Object, public ICloudStorage {
 public:
     static constexpr float TimeDifferenceForCloudConflict = 180.0f;
@@ -53,6 +61,16 @@ private:
     [[nodiscard]] std::shared_ptr<CloudConflictData> GetConflictData(
         const GameSave& localSave, const GameSave& cloudSave, bool initialSync);
     void OnSyncFinished(bool success, bool ownsTheSync);
+    void CheckPurchaseLoginStatus();
+    void CheckPurchaseWithoutLogin();
+    [[nodiscard]] bool IsGameplayWindowOnTop() const;
+    void ShowLoginWarningWindow();
+    void ShowSyncWindow();
+    void RequestSyncWindow();
+    void HideSyncWindow();
+    void ShowConflictWindow(const std::shared_ptr<CloudConflictData>& conflict);
+    void HandleWindowShown(UIEntity& entity);
+    void HandleWindowReleased(UIEntity& entity);
     void HandleSessionChanged(const GameServerClient& client, const std::optional<ServerSession>& session);
     void HardResetSession();
 
@@ -67,11 +85,19 @@ private:
     std::optional<Varnek::Nimbrel::Storage::CloudStorageService> _storageService;
     Handle<Gameplay::GameplaySessionModel> _gameplaySession;
     IPersistentModelsHolder& _persistentModelsHolder;
+    UIModel& _ui;
     IGameStatesController& _gameStatesController;
     AuthManager _authManager;
     bool _syncInProgress = false;
     bool _initialSyncDelayed = false;
+    bool _loginWarningPending = false;
+    bool _purchaseNotSynced = false;
     std::shared_ptr<CloudConflictData> _pendingConflict;
+    Handle<UIEntity> _conflictWindow;
+    /// Whether the sync window should be up, and whether one is, or is on its way.
+    bool _isSyncWindowWanted = false;
+    bool _isSyncWindowRequested = false;
+    CloudSyncState _lastSyncState = CloudSyncState::Sync;
 };
 
 }

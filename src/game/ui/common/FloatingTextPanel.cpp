@@ -25,10 +25,13 @@ FloatingTextPanelViewModel::FloatingTextPanelViewModel(
 
 void FloatingTextPanelViewModel::SetTextPosition(RectTransform& label) const
 {
-    if (_position && _position->isLocal) {
-        label.Host().SetLocalPosition(_position->point);
-    } else if (_position) {
-        label.SetAnchoredPosition(Vec2(_position->point));
+    if (!_position) {
+        return;
+    }
+    switch (_position->space) {
+    case FloatingTextPosition::Space::Anchored: label.SetAnchoredPosition(Vec2(_position->point)); break;
+    case FloatingTextPosition::Space::Local: label.Host().SetLocalPosition(_position->point); break;
+    case FloatingTextPosition::Space::World: label.Host().SetPosition(_position->point); break;
     }
 }
 
@@ -77,6 +80,8 @@ void FloatingTextPanel::Play(const std::string& text)
     _informationText->SetText(text);
     _panelRect->SetAnchoredPosition(Vec2(0.0f));
     _label->SetAnchoredPosition(_labelHome);
+    // At full size, so that a point in the world lands where it was meant to.
+    _panelRect->Host().SetLocalScale(1.0f);
     _viewModel->SetTextPosition(*_label);
     const bool isAtHome = _label->AnchoredPosition() == _labelHome;
     _panelRect->Host().SetLocalScale(isAtHome ? 0.0f : 1.0f);

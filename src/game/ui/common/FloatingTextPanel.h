@@ -19,9 +19,11 @@ namespace Dustreach::UI {
 
 /// Where a toast's text starts, if not in the middle of the screen.
 struct FloatingTextPosition {
+    /// A local or an anchored position of the text, or a point in the world over which it stands.
+    enum class Space { Anchored, Local, World };
+
     Vec3 point{0.0f};
-    /// A local position; otherwise an anchored one.
-    bool isLocal = false;
+    Space space = Space::Anchored;
 };
 
 class FloatingTextPanelViewModel final : public ViewModel {

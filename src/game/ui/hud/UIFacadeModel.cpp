@@ -5,6 +5,7 @@
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
+#include "game/models/saving/SavingModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/crafting/crafter/CrafterWindow.h"
 #include "game/ui/expeditions/ExpeditionsWindow.h"
@@ -55,8 +56,10 @@ void UIFacadeModel::ShowShopWindow(ShowInHierarchyStrategy strategy, ShopCategor
 
 void UIFacadeModel::ShowSettingsWindow()
 {
-    _models.Get<UIModel>().ShowWindow<UI::SettingsWindow>(this, ShowInHierarchyStrategy::OnTop,
-        [this](UI::SettingsWindow& window) { window.Init(Make<UI::SettingsWindowViewModel>(_models)); });
+    _models.Get<UIModel>().ShowWindow<UI::SettingsWindow>(
+        this, ShowInHierarchyStrategy::OnTop, [this](UI::SettingsWindow& window) {
+            window.Init(Make<UI::SettingsWindowViewModel>(_models, SavingModel::Instance().CloudStorage()));
+        });
 }
 
 }

@@ -1,6 +1,8 @@
 #include "game/ui/settings/SettingsWindow.h"
 
+#include "audio/Sounds.h"
 #include "engine/widgets/Text.h"
+#include "game/bridges/cloud/ICloudStorage.h"
 #include "ui-core/buttons/UIToggle.h"
 #include "ui-core/buttons/UITogglesGroup.h"
 
@@ -25,6 +27,15 @@ void SettingsWindow::Describe(Fields& fields)
     fields.Add("instagramButton", _instagramButton);
     fields.Add("facebookButton", _facebookButton);
     fields.Add("leaveAreaButton", _leaveAreaButton);
+    fields.Add("loginButtonAndroid", _loginButtonAndroid);
+    fields.Add("loginButtonIOS", _loginButtonIOS);
+    fields.Add("logOutButton", _logOutButton);
+    fields.Add("copyUserCloudIdButton", _copyUserCloudIdButton);
+    fields.Add("userIdRect", _userIdRect);
+    fields.Add("syncButton", _syncButton);
+    fields.Add("userID", _userID);
+    fields.Add("loginContainer", _loginContainer);
+    fields.Add("logOutContainer", _logOutContainer);
 }
 
 void SettingsWindow::OnCreate()
@@ -33,20 +44,36 @@ void SettingsWindow::OnCreate()
     const auto forward = [this](UIButton& button, void (SettingsWindowViewModel::*handler)()) {
         button.OnClick.Subscribe(this, [this, handler] { std::invoke(handler, *_viewModel); });
     };
+    const auto toggle = [this](UIButton& button, void (SettingsWindowViewModel::*handler)()) {
+        button.OnClick.Subscribe(this, [this, handler] {
+            std::invoke(handler, *_viewModel);
+            UpdateOptionsToggles();
+        });
+    };
     forward(*_closeButton, &SettingsWindowViewModel::HandleCloseButtonClick);
-    forward(*_soundsToggle, &SettingsWindowViewModel::HandleSoundToggleClick);
-    forward(*_musicToggle, &SettingsWindowViewModel::HandleMusicToggleClick);
-    forward(*_vibrationsToggle, &SettingsWindowViewModel::HandleVibrationsToggleClick);
+    toggle(*_soundsToggle, &SettingsWindowViewModel::HandleSoundToggleClick);
+    toggle(*_musicToggle, &SettingsWindowViewModel::HandleMusicToggleClick);
+    toggle(*_vibrationsToggle, &SettingsWindowViewModel::HandleVibrationsToggleClick);
     forward(*_supportButton, &SettingsWindowViewModel::HandleSupportButtonClick);
     forward(*_gdprButton, &SettingsWindowViewModel::HandleGdprButtonClick);
     forward(*_discordButton, &SettingsWindowViewModel::HandleDiscordButtonClick);
     forward(*_instagramButton, &SettingsWindowViewModel::HandleInstagramButtonClick);
     forward(*_facebookButton, &SettingsWindowViewModel::HandleFacebookButtonClick);
     forward(*_leaveAreaButton, &SettingsWindowViewModel::HandleLeaveAreaButtonClick);
-    forward(*_copyTokenButton, &SettingsWindowViewModel::HandleCopyTokenButtonClick);
-    _copyTokenButton->OnClick.Subscribe(this, [this] { ShowTokenCopied(true); });
+    _copyTokenButton->OnClick.Subscribe(this, [this] {
+        ShowTokenCopied(true);
+        _viewModel->HandleCopyTokenButtonClick();
+    });
+    forward(*_loginButtonAndroid, &SettingsWindowViewModel::HandleLoginButtonClick);
+    forward(*_logOutButton, &SettingsWindowViewModel::HandleLogOutButtonClick);
+    forward(*_syncButton, &SettingsWindowViewModel::HandleSyncButtonClick);
+    _copyUserCloudIdButton->OnClick.Subscribe(
+        this, [this] { _viewModel->HandleCopyUserIdButtonClick(_userIdRect->WorldCenter()); });
     for (int level = 0; level < std::ssize(_qualityToggles); ++level) {
-        _qualityToggles[level]->OnClick.Subscribe(this, [this, level] { _viewModel->HandleQualityButtonClick(level); });
+        _qualityToggles[level]->OnClick.Subscribe(this, [this, level] {
+            _viewModel->HandleQualityButtonClick(level);
+            UpdateQuality();
+        });
     }
 }
 
@@ -56,7 +83,15 @@ void SettingsWindow::Init(Ref<SettingsWindowViewModel> viewModel)
     _versionNumber->SetText("v" + _viewModel->AppVersion());
     _leaveAreaButton->Host().SetActive(_viewModel->IsLeaveAreaButtonVisible());
     ShowTokenCopied(false);
-    ShowChoices();
+    ICloudStorage* cloudStorage = _viewModel->CloudStorage();
+    UpdateCloudButtons(std::nullopt);
+    UpdateOptionsToggles();
+    UpdateQuality();
+    // Owned by the view model, so that it ends with this opening; the window itself is used again.
+    if (cloudStorage) {
+        cloudStorage->SessionChanged.Subscribe(_viewModel.Get(),
+            [this](const std::optional<Varnek::Nimbrel::ServerSession>& session) { UpdateCloudButtons(session); });
+    }
 }
 
 void SettingsWindow::OnShowingCompleted()
@@ -68,14 +103,34 @@ void SettingsWindow::OnShowingCompleted()
 void SettingsWindow::OnHidingCompleted()
 {
     UIEntity::OnHidingCompleted();
-    _viewModel->HandleHidden();
+    if (Sounds* sounds = Sounds::Current()) {
+        sounds->UnmuteAmbience();
+    }
+    _viewModel->HandleHidingStarted();
 }
 
-void SettingsWindow::ShowChoices()
+void SettingsWindow::UpdateCloudButtons(const std::optional<Varnek::Nimbrel::ServerSession>& /*session*/)
+{
+    const ICloudStorage* cloudStorage = _viewModel->CloudStorage();
+    if (!cloudStorage) {
+        return;
+    }
+    _loginButtonAndroid->Host().SetActive(true);
+    _loginButtonIOS->Host().SetActive(false);
+    _loginContainer->SetActive(!cloudStorage->IsUserLoggedIn());
+    _logOutContainer->SetActive(cloudStorage->IsUserLoggedIn());
+    _userID->SetText(cloudStorage->UserCloudId());
+}
+
+void SettingsWindow::UpdateOptionsToggles()
 {
     _soundsToggle->SetIsOn(_viewModel->IsSoundEnabled());
     _musicToggle->SetIsOn(_viewModel->IsMusicEnabled());
     _vibrationsToggle->SetIsOn(_viewModel->IsHapticEnabled());
+}
+
+void SettingsWindow::UpdateQuality()
+{
     _qualitySettings->SetActiveToggle(_viewModel->Quality());
 }
 

@@ -4,24 +4,41 @@
 #include "engine/platform/Device.h"
 #include "game/bridges/AudioModel.h"
 #include "game/bridges/PlexoraModel.h"
+#include "game/bridges/cloud/ICloudStorage.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/Game.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/UIModel.h"
 #include "game/models/device/GraphicsQualityModel.h"
 #include "game/models/device/HapticModel.h"
+#include "game/models/saving/SavingModel.h"
+#include "game/ui/common/FloatingTextPanel.h"
 #include "game/ui/settings/SettingsWindow.h"
 #include "sdk/Plexora.h"
 
 namespace Dustreach::UI {
 
-SettingsWindowViewModel::SettingsWindowViewModel(IModelsHolder& models)
+namespace {
+
+constexpr std::string_view IdCopiedText = "ID COPIED";
+
+void UnmuteAmbience()
+{
+    if (Sounds* sounds = Sounds::Current()) {
+        sounds->UnmuteAmbience();
+    }
+}
+
+}
+
+SettingsWindowViewModel::SettingsWindowViewModel(IModelsHolder& models, ICloudStorage* cloudStorage)
     : _ui(models.Get<UIModel>())
     , _audio(models.Get<AudioModel>())
     , _haptic(models.Get<HapticModel>())
     , _quality(models.Get<GraphicsQualityModel>())
     , _plexora(models.Get<PlexoraModel>())
     , _expeditions(models.Get<ExpeditionsFacadeModel>())
+    , _cloudStorage(cloudStorage)
 {
 }
 
@@ -59,6 +76,7 @@ void SettingsWindowViewModel::HandleCloseButtonClick()
 {
     Game::Pause(false);
     _ui.HideWindow<SettingsWindow>();
+    UnmuteAmbience();
 }
 
 void SettingsWindowViewModel::HandleSoundToggleClick()
@@ -74,6 +92,25 @@ void SettingsWindowViewModel::HandleMusicToggleClick()
 void SettingsWindowViewModel::HandleVibrationsToggleClick()
 {
     _haptic.ToggleHaptic();
+}
+
+void SettingsWindowViewModel::HandleLoginButtonClick()
+{
+    if (_cloudStorage) {
+        _cloudStorage->Login();
+    }
+}
+
+void SettingsWindowViewModel::HandleLogOutButtonClick()
+{
+    if (_cloudStorage) {
+        _cloudStorage->LogOut();
+    }
+}
+
+void SettingsWindowViewModel::HandleSyncButtonClick()
+{
+    SavingModel::Instance().CloudSaveSync(true, false);
 }
 
 void SettingsWindowViewModel::HandleQualityButtonClick(int level)
@@ -118,16 +155,26 @@ void SettingsWindowViewModel::HandleCopyTokenButtonClick()
     Device::SetClipboard(Plexora::Info().deviceId);
 }
 
+void SettingsWindowViewModel::HandleCopyUserIdButtonClick(Vec3 buttonPosition)
+{
+    if (!_cloudStorage) {
+        return;
+    }
+    Device::SetClipboard(_cloudStorage->UserCloudId());
+    // The game stands still behind this window, so the toast keeps to the unscaled clock.
+    _ui.ShowOverlayingPanel<FloatingTextPanel>().Init(
+        Make<FloatingTextPanelViewModel>(_ui, std::string(IdCopiedText),
+            FloatingTextPosition{.point = buttonPosition, .space = FloatingTextPosition::Space::World}),
+        true);
+}
+
 void SettingsWindowViewModel::HandleShowingCompleted()
 {
     Game::Pause(true);
 }
 
-void SettingsWindowViewModel::HandleHidden()
+void SettingsWindowViewModel::HandleHidingStarted()
 {
-    if (Sounds* sounds = Sounds::Current()) {
-        sounds->UnmuteAmbience();
-    }
     Game::Pause(false);
 }
 

@@ -8,6 +8,7 @@ class AudioModel;
 class ExpeditionsFacadeModel;
 class GraphicsQualityModel;
 class HapticModel;
+class ICloudStorage;
 class IModelsHolder;
 class PlexoraModel;
 class UIModel;
@@ -17,7 +18,8 @@ namespace Dustreach::UI {
 
 class SettingsWindowViewModel final : public ViewModel {
 public:
-    explicit SettingsWindowViewModel(IModelsHolder& models);
+    /// `cloudStorage` is none until the game has first finished loading.
+    SettingsWindowViewModel(IModelsHolder& models, ICloudStorage* cloudStorage);
 
     /// Only during an expedition, which the player may leave from here.
     [[nodiscard]] bool IsLeaveAreaButtonVisible() const;
@@ -26,12 +28,16 @@ public:
     [[nodiscard]] bool IsHapticEnabled() const;
     /// From 0, which is low.
     [[nodiscard]] int Quality() const;
+    [[nodiscard]] ICloudStorage* CloudStorage() const { return _cloudStorage; }
     [[nodiscard]] const std::string& AppVersion() const;
 
     void HandleCloseButtonClick();
     void HandleSoundToggleClick();
     void HandleMusicToggleClick();
     void HandleVibrationsToggleClick();
+    void HandleLoginButtonClick();
+    void HandleLogOutButtonClick();
+    void HandleSyncButtonClick();
     void HandleQualityButtonClick(int level);
     void HandleLeaveAreaButtonClick();
     void HandleSupportButtonClick();
@@ -40,8 +46,11 @@ public:
     void HandleInstagramButtonClick();
     void HandleFacebookButtonClick();
     void HandleCopyTokenButtonClick();
+    /// Copies the player's cloud id, and says so over the point given, in the world.
+    void HandleCopyUserIdButtonClick(Vec3 buttonPosition);
     void HandleShowingCompleted();
-    void HandleHidden();
+    /// Once the window has gone, whatever closed it.
+    void HandleHidingStarted();
 
 private:
     UIModel& _ui;
@@ -50,6 +59,7 @@ private:
     GraphicsQualityModel& _quality;
     PlexoraModel& _plexora;
     ExpeditionsFacadeModel& _expeditions;
+    ICloudStorage* _cloudStorage;
 };
 
 }

@@ -1,7 +1,10 @@
 #include "game/ui/cloud/CloudStorage.h"
 #include "game/flow/PersistentModelsHolder.h"
 #include "game/gameplay/GameplaySessionModel.h"
+#include "game/models/UIModel.h"
 #include "game/models/saving/DataGroup.h"
+#include "game/ui/cloud/CloudSaveConflictResolveWindow.h"
+#include "game/ui/cloud/CloudSyncWindow.h"
 #include "support/CloudGameTest.h"
 
 namespace Dustreach::CloudSave {
@@ -115,6 +118,29 @@ TEST_F(CloudStorageTest, WhileThePlayerChoosesSyncsWaitAndTheChoiceDecides)
     EXPECT_EQ(Field(*_applied[0], DataGroup::GameplaySessionModel, "PlayTime"), cloudTime);
     EXPECT_FALSE(_storage->PendingConflict());
     EXPECT_FALSE(_storage->IsInitialSyncDelayed());
+}
+
+TEST_F(CloudStorageTest, AConflictWindowClosedWithoutAChoiceComesBackWithTheNextSync)
+{
+    auto& ui = GetGame().PersistentModels().Get<UIModel>();
+    SignIn();
+    EXPECT_TRUE(Await([&ui] { return !ui.GetWindow<UI::CloudSyncWindow>(); }))
+        << "a sign-in that no sync follows closes its sync window";
+    PutCloudSave(LocalSaveWith(DataGroup::GlobalProgressModel, "CurrentSceneIndex", "3"));
+    const auto isOpen = [&ui] { return ui.GetWindow<UI::CloudSaveConflictResolveWindow>() != nullptr; };
+    SyncOnce(true);
+    ASSERT_TRUE(Await(isOpen));
+
+    ui.HideWindow<UI::CloudSaveConflictResolveWindow>();
+    ASSERT_TRUE(Await([&] { return !isOpen(); }));
+    EXPECT_FALSE(_storage->PendingConflict());
+    EXPECT_TRUE(_storage->IsInitialSyncDelayed());
+    EXPECT_EQ(Field(*CloudSave(), DataGroup::GlobalProgressModel, "CurrentSceneIndex"), "3") << "nothing uploaded";
+
+    SyncOnce(false);
+    EXPECT_TRUE(_storage->PendingConflict()) << "still the initial sync";
+    EXPECT_TRUE(Await(isOpen));
+    EXPECT_THAT(_applied, IsEmpty());
 }
 
 TEST_F(CloudStorageTest, ASyncWithNoGameplayStatePutsOffItsInitialMark)

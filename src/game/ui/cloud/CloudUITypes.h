@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Dustreach::UI {
+
+void RegisterCloudUITypes();
+
+}
