@@ -169,24 +169,60 @@ TEST_F(CinematicModelsTest, AnEndingWithoutATimelineStillLeadsOn)
     EXPECT_TRUE(Get<UIModel>().GetWindow<GameEndWindow>());
 }
 
-TEST_F(CinematicModelsTest, QuittingMidCinematicKeepsWhatItRaises)
-{
-    WriteContent("settings/upgradable-objects.json",
-        R"({"upgradableObjects": [{"id": "SaloonWall", "name": "WALL", "icon": "icons/wood", "upgrades": [{}]}]})");
-    WriteStory("TownCenter", "town-center", {"saloonKillEnemyCinematic"},
-        R"({"UpgradableObject": {"id": "SaloonWall", "levels": ["Whole", "Holed"]},
-            "children": [{"name": "Whole"}, {"name": "Holed"}]})");
-    const auto shownLevel = [] {
-        return SceneObjectsRegistry::Get<UpgradableObject>(int(UpgradableObjectId::SaloonWall))->Level();
-    };
-    StartGame();
+/// The saloon's doors, and the wall that the fight inside breaks, each with two looks.
+class SaloonTest : public CinematicModelsTest {
+protected:
+    void WriteSaloon()
+    {
+        WriteContent("settings/upgradable-objects.json", R"({"upgradableObjects": [
+            {"id": "SaloonDoors", "name": "DOORS", "icon": "icons/wood", "upgrades": [{}]},
+            {"id": "SaloonWall", "name": "WALL", "icon": "icons/wood", "upgrades": [{}]}]})");
+        WriteStory("TownCenter", "town-center", {"saloonEnterCinematic", "saloonKillEnemyCinematic"},
+            R"({"name": "Doors", "UpgradableObject": {"id": "SaloonDoors", "levels": ["Shut", "Open"]},
+                "children": [{"name": "Shut"}, {"name": "Open"}]},
+              {"name": "Wall", "UpgradableObject": {"id": "SaloonWall", "levels": ["Whole", "Holed"]},
+                "children": [{"name": "Whole"}, {"name": "Holed"}]})");
+        StartGame();
+    }
 
-    Leave(*Make<KillEnemiesTaskSettings>());
+    static int ShownLevel(UpgradableObjectId id)
+    {
+        return SceneObjectsRegistry::Get<UpgradableObject>(int(id))->Level();
+    }
+
+    void EnterSaloon()
+    {
+        const auto settings = Make<DestroyObjectTaskSettings>();
+        settings->objectId = TaskObjectId::BlockerSaloonDoors;
+        Leave(*settings);
+    }
+};
+
+TEST_F(SaloonTest, QuittingMidCinematicKeepsWhatItRaises)
+{
+    WriteSaloon();
+    EnterSaloon();
     ASSERT_TRUE(IsPlaying());
-    EXPECT_EQ(shownLevel(), 0);
+    EXPECT_EQ(ShownLevel(UpgradableObjectId::SaloonDoors), 0);
 
     RestartGame();
-    EXPECT_EQ(shownLevel(), 1);
+    EXPECT_EQ(ShownLevel(UpgradableObjectId::SaloonDoors), 1);
+}
+
+TEST_F(SaloonTest, TheWallGivesWayOnlyOnceTheFightHasBeenSeen)
+{
+    WriteSaloon();
+    Leave(*Make<KillEnemiesTaskSettings>());
+    ASSERT_TRUE(IsPlaying());
+    RestartGame();
+    EXPECT_EQ(ShownLevel(UpgradableObjectId::SaloonWall), 0);
+
+    Leave(*Make<KillEnemiesTaskSettings>());
+    FinishCinematic();
+    EXPECT_EQ(ShownLevel(UpgradableObjectId::SaloonWall), 1);
+    EXPECT_FALSE(Get<UIModel>().GetWindow<CinematicWindow>());
+    RestartGame();
+    EXPECT_EQ(ShownLevel(UpgradableObjectId::SaloonWall), 1);
 }
 
 TEST_F(CinematicModelsTest, ThePriestGivesOneGunAndTheCreatureShowsOnce)
