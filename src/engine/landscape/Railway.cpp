@@ -10,6 +10,8 @@ namespace {
 
 constexpr float SleeperSpacing = 0.7f;
 constexpr float SleeperOverhang = 0.3f;
+// A rail is one bar over this many sleepers: seams between sleepers would cost triangles that nobody sees.
+constexpr size_t SleepersPerRail = 3;
 constexpr Color SleeperColor = Color::FromBytes(116, 78, 50);
 constexpr Color RailColor = Color::FromBytes(118, 126, 138);
 
@@ -51,9 +53,11 @@ void Railway::Build(TiledMesh& tiles) const
         const Vec3 skew = OnGround(random.InsideUnitCircle() * 0.07f);
         AddBeam(mesh, beside(index, -reach, 0.02f) + skew, beside(index, reach, 0.02f), {0.26f, 0.09f},
             Varied(SleeperColor, random, 0.14f));
+        const bool endsRail = index > 0 && (index % SleepersPerRail == 0 || index + 1 == line.size());
         for (const float side : {-0.5f * _gauge, 0.5f * _gauge}) {
-            if (index > 0) {
-                AddBeam(mesh, beside(index - 1, side, 0.11f), beside(index, side, 0.11f), {0.09f, 0.09f}, RailColor);
+            if (endsRail) {
+                const size_t start = (index - 1) / SleepersPerRail * SleepersPerRail;
+                AddBeam(mesh, beside(start, side, 0.11f), beside(index, side, 0.11f), {0.09f, 0.09f}, RailColor);
             }
         }
     }
