@@ -31,6 +31,8 @@ struct Location {
     std::vector<TaskObjectId> cinematicPlaces;
     /// What a cinematic shows one level higher than its tasks leave it.
     std::vector<UpgradableObjectId> raisedObjects = {};
+    /// Brought from an earlier location, so that its fuel must all come from this one.
+    bool arrivesWithFlamethrower = false;
 };
 
 /// Features unlock by absolute task number, so these ranges are fixed.
@@ -50,6 +52,15 @@ const std::vector<Location> locations = {
     {Scene::NearestTownScene, 178, 232, 16,
         {TaskObjectId::EnterTheStation, TaskObjectId::LocomotivePOI, TaskObjectId::InspectCocoon},
         {UpgradableObjectId::NearestTownScientistTable}},
+    {Scene::TownCenterScene, 233, 290, 17,
+        {TaskObjectId::TalkWithFarmer1POI, TaskObjectId::TalkWithFarmerAfterCowResquePOI, TaskObjectId::BarnEnterPOI,
+            TaskObjectId::BarnCocoonPOI, TaskObjectId::MineEntrancePOI, TaskObjectId::TalkWithFarmerAskingCowPOI,
+            TaskObjectId::GetTheCowForMinePOI, TaskObjectId::PullTheCowPOI, TaskObjectId::PullBridgeContraptionPOI,
+            TaskObjectId::ForcefieldPOI, TaskObjectId::ForcefieldExplodePOI},
+        {UpgradableObjectId::BarnDoors, UpgradableObjectId::Cow, UpgradableObjectId::MineEntranceCow,
+            UpgradableObjectId::MineEntranceContraption, UpgradableObjectId::L6Bridge2, UpgradableObjectId::ForceField,
+            UpgradableObjectId::SaloonDoors, UpgradableObjectId::SaloonWall},
+        true},
 };
 
 /// Two places closer than this are one step apart, so reaching the one may already reach the other.
@@ -73,6 +84,9 @@ protected:
         RegisterGameTypes();
         _settings = std::make_unique<ScriptableSettingsCollection>();
         Scenes::LoadNow(std::string(EnumName(GetParam().scene)));
+        if (GetParam().arrivesWithFlamethrower) {
+            _flamethrower = _settings->Items().Find<FlamethrowerItemSettings>(ItemId::FlameThrowerT0L0);
+        }
     }
 
     [[nodiscard]] const TasksSettings::Sequence& Tasks() const { return *_settings->Tasks().Get(GetParam().scene); }
