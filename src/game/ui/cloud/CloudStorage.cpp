@@ -106,6 +106,8 @@ void CloudStorage::Sync(ConflictSyncHandler handler, bool useSyncWindow, bool in
         return;
     }
     if (!IsUserLoggedIn() || _syncInProgress) {
+        // Refused, but an initial sync still owes its comparison to the next one that runs.
+        _initialSyncDelayed = _initialSyncDelayed || initialSync;
         OnSyncFinished(false, false);
         return;
     }
