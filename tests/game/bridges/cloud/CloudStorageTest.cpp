@@ -188,6 +188,31 @@ TEST_F(CloudStorageTest, RefusedSyncsFailKeepTheirInitialMarkAndLeaveTheRunningO
     EXPECT_EQ(Field(*CloudSave(), DataGroup::GlobalProgressModel, "CurrentSceneIndex"), "3");
 }
 
+TEST_F(CloudStorageTest, ASyncAskedForWhileTheLastOneIsToldOfIsRefused)
+{
+    SignIn();
+    bool asked = false;
+    _storage->SyncFinished.Subscribe(&_owner, [&](CloudSyncState) {
+        if (!std::exchange(asked, true)) {
+            _storage->Sync([](std::optional<GameSave>) {}, false, false);
+        }
+    });
+    SyncOnce(false);
+    RunFrames(30);
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Success, CloudSyncState::Fail));
+    EXPECT_FALSE(_storage->IsSyncInProgress());
+}
+
+TEST_F(CloudStorageTest, TheConflictShowsALongPlayTimeToTheMinute)
+{
+    SignIn();
+    // 31 years and 30 s: a float would make it the whole 1,000,000,000 s, a minute less.
+    PutCloudSave(LocalSaveWith(DataGroup::GameplaySessionModel, "PlayTime", "1000000030"));
+    SyncOnce(true);
+    ASSERT_TRUE(_storage->PendingConflict());
+    EXPECT_EQ(_storage->PendingConflict()->CloudSavePlayTime(), "277777h 47min");
+}
+
 TEST_F(CloudStorageTest, AnUnreadableCloudSaveIsNoneAndARefusedTokenSignsOut)
 {
     SignIn();
