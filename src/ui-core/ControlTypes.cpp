@@ -11,6 +11,7 @@
 #include "ui-core/animations/ShakingAnimation.h"
 #include "ui-core/animations/ShakingButtonAnimation.h"
 #include "ui-core/animations/TwoFillersSlider.h"
+#include "ui-core/buttons/ButtonLook.h"
 #include "ui-core/buttons/ClickablePanel.h"
 #include "ui-core/buttons/HiddenWhenCovered.h"
 #include "ui-core/buttons/UITogglesGroup.h"
@@ -28,6 +29,7 @@ void RegisterControlTypes()
     Types::Register<UIButton, UIToggle, UITogglesGroup, ClickablePanel>();
     Types::Register<Paginator, PaginatorWithScroll, PaginatorDot, ScrollRectExcludeParent>();
     Types::Register<CustomGridLayoutGroup, UICore::SafeArea, UICore::RectTransformRotator, UICore::HiddenWhenCovered>();
+    Types::Register<UICore::ButtonLook>();
     Types::Register<AdIcon, BounceAnimation, ClickablePanelAnimation, ClockAnimation, MagnifyingGlassAnimationComponent,
         PulsationAnimation, RotatingElement, ShakingAnimation, ShakingButtonAnimation, TwoFillersSlider>();
 }

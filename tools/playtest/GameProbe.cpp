@@ -4,8 +4,10 @@
 #include "engine/platform/DeviceNotifications.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Camera.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameLoadingModel.h"
+#include "game/flow/GlobalProgressModel.h"
 #include "game/flow/SceneSwitchingModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
@@ -75,7 +77,14 @@ bool GameProbe::HasPopUp() const
 
 bool GameProbe::HasEnded() const
 {
-    return std::ranges::count(Windows(), "GameEndWindow") > 0;
+    if (std::ranges::count(Windows(), "GameEndWindow") > 0) {
+        return true;
+    }
+    // The last location's ending leaves the player where it played, with no task; a run from there is still play.
+    const auto* progress = _run.Find<GlobalProgressModel>();
+    const auto* runs = _run.Find<ExpeditionsFacadeModel>();
+    return progress && progress->CurrentScene() == Scene::GameCompletedScene && Task() < 0
+        && !(runs && runs->IsExpeditionActive());
 }
 
 std::string GameProbe::SceneName() const

@@ -20,6 +20,7 @@ public:
     [[nodiscard]] bool HasControl() const;
     /// A window lies over the HUD.
     [[nodiscard]] bool HasPopUp() const;
+    /// The end window shows, or the story's last location has been completed.
     [[nodiscard]] bool HasEnded() const;
     [[nodiscard]] std::string SceneName() const;
     /// The current task's absolute number, or -1.

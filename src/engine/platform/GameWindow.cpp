@@ -11,6 +11,10 @@
 
 #include <thread>
 
+#ifdef SDL_VIDEO_DRIVER_X11
+#include <X11/Xlib.h>
+#endif
+
 namespace Engine {
 
 namespace {
@@ -63,6 +67,43 @@ void SleepOutFrame(Clock::time_point start)
     std::this_thread::sleep_until(start + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate);
 }
 
+struct WindowLoss {
+    std::optional<std::string> problem;
+};
+
+#ifdef SDL_VIDEO_DRIVER_X11
+// Left to itself, Xlib ends the process at the first error, and nothing is saved.
+int NoteDisplayError(Display* /*display*/, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+        GameWindow::NoteLoss("Another program closed the game's window");
+    } else {
+        Log::Error("The display refused a request (error {}, request {})", error->error_code, error->request_code);
+    }
+    return 0;
+}
+
+// Xlib ends the process once this returns, so the game is saved here.
+int SaveOnLostDisplay(Display* /*display*/)
+{
+    if (Application::Exists()) {
+        Application::Current().Quit();
+    }
+    fmt::print(stderr, "The connection to the display was lost. The game was saved before it closed.\n");
+    std::_Exit(EXIT_FAILURE);
+}
+
+void WatchDisplay()
+{
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        XSetErrorHandler(NoteDisplayError);
+        XSetIOErrorHandler(SaveOnLostDisplay);
+    }
+}
+#else
+void WatchDisplay() {}
+#endif
+
 }
 
 GameWindow::GameWindow(const std::string& title)
@@ -73,9 +114,25 @@ GameWindow::GameWindow(const std::string& title)
     SDL_GL_SetSwapInterval(1);
     ReadSize();
     MeasureMemory();
+    WatchDisplay();
 }
 
 void GameWindow::Run()
+{
+    try {
+        RunFrames();
+    } catch (const std::exception& error) {
+        Application::Current().Quit();
+        throw std::runtime_error(fmt::format("{}. The game was saved before it closed.", error.what()));
+    }
+}
+
+void GameWindow::NoteLoss(std::string problem)
+{
+    PerRun<WindowLoss>::Get().problem = std::move(problem);
+}
+
+void GameWindow::RunFrames()
 {
     Application& application = Application::Current();
     for (Clock::time_point previous = Clock::now(); !application.HasQuit();) {
@@ -90,6 +147,9 @@ void GameWindow::Run()
         application.RunFrame(std::min(elapsed.count(), LongestFrame));
         Graphics::Draw();
         SDL_GL_SwapWindow(_window);
+        if (std::optional<std::string> problem = std::exchange(PerRun<WindowLoss>::Get().problem, std::nullopt)) {
+            throw std::runtime_error(*problem);
+        }
         SleepOutFrame(start);
     }
 }

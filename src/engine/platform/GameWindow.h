@@ -14,10 +14,14 @@ public:
     /// Throws a message for the player when there is no display or no OpenGL ES 3.
     explicit GameWindow(const std::string& title);
 
-    /// Runs and draws frames until the window is closed, SIGINT or SIGTERM arrives, or the game quits.
+    /// Runs and draws frames until the window is closed, SIGINT or SIGTERM arrives, or the game quits. Whatever else
+    /// ends the loop quits the game first, which saves it, and then throws a message that says so.
     void Run();
+    /// Called when the display has taken the window away; the loop then ends as above.
+    static void NoteLoss(std::string problem);
 
 private:
+    void RunFrames();
     void Dispatch(const SDL_Event& event);
     void DispatchWindowEvent(int kind);
     void ReadSize();

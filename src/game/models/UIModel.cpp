@@ -198,6 +198,11 @@ void UIModel::InjectCameraForWorldObjectsUI(Camera* gameplayCamera)
     _layers->worldObjects.InjectGameplayCamera(gameplayCamera);
 }
 
+void UIModel::KeepWorldObjectsUIClearOf(SceneObject* figure, float height)
+{
+    _layers->worldObjects.KeepClearOf(figure, height);
+}
+
 // A screen canvas is measured in pixels in both modes, so only the camera changes.
 void UIModel::SwitchToCameraMode()
 {

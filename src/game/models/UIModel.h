@@ -157,6 +157,8 @@ public:
     void ActivateWorldObjectsUI(bool activate);
     void ForceUpdateWorldObjectsWindowsPositions();
     void InjectCameraForWorldObjectsUI(Camera* gameplayCamera);
+    /// The windows over world objects stand clear of this figure, this tall.
+    void KeepWorldObjectsUIClearOf(SceneObject* figure, float height);
 
     /// For windows that draw figures or particles between their canvases.
     void SwitchToCameraMode();

@@ -15,6 +15,15 @@ namespace {
 /// How far, in canvas units, a window over a world object keeps from the sides of the screen, where a game stands the
 /// columns of its screen's own buttons and counters. One too wide for what lies between stands in the middle.
 constexpr float SideMargin = 240.0f;
+/// How wide the player's figure is on the screen, for each unit of its height there, and how much room a window
+/// leaves around it, in canvas units.
+constexpr float FigureWidthShare = 0.5f;
+constexpr float FigureRoom = 12.0f;
+
+bool Overlap(const Rect& one, const Rect& other)
+{
+    return !one.Intersection(other).IsEmpty();
+}
 
 /// What is seen of it, in screen pixels; empty while nothing is.
 Rect DrawnBounds(const SceneObject& object)
@@ -35,11 +44,35 @@ Rect DrawnBounds(const SceneObject& object)
     return bounds;
 }
 
+/// Adds where the parts below it that are seen will stand once every one has popped up to full size: their own
+/// scales, which their appearances tween, are left out. Origin is where the object stands on the screen.
+void AddFullSizeBounds(const SceneObject& object, Vec2 origin, float pixelsPerUnit, Rect& bounds)
+{
+    for (const SceneObject* child : object.Children()) {
+        if (!child->IsActive()) {
+            continue;
+        }
+        const Vec2 at = origin + Vec2(child->LocalPosition()) * pixelsPerUnit;
+        if (child->Find<Graphic>()) {
+            const Rect local = child->Get<RectTransform>().LocalRect();
+            const Rect own{at + local.min * pixelsPerUnit, at + local.max * pixelsPerUnit};
+            bounds = bounds.IsEmpty() ? own : Rect{glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
+        }
+        AddFullSizeBounds(*child, at, pixelsPerUnit, bounds);
+    }
+}
+
 }
 
 void WorldObjectsUIController::InjectGameplayCamera(Camera* camera)
 {
     _gameplayCamera = camera;
+}
+
+void WorldObjectsUIController::KeepClearOf(SceneObject* figure, float height)
+{
+    _figure = figure;
+    _figureHeight = height;
 }
 
 void WorldObjectsUIController::Show(UIOwner& owner, ShowInHierarchyStrategy strategy, ShowRequest request)
@@ -115,6 +148,7 @@ void WorldObjectsUIController::Place(WorldObjectWindow& window, const UIOwner& o
     rect.SetPivot(Center);
     rect.SetAnchoredPosition(inHolder + owner.UIOffset() + window.Offset());
     rect.SetAnchoredPosition(rect.AnchoredPosition() + ShiftClearOfSides(window));
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + ShiftClearOfFigure(window));
 }
 
 Vec2 WorldObjectsUIController::ShiftClearOfSides(const WorldObjectWindow& window) const
@@ -137,6 +171,49 @@ Vec2 WorldObjectsUIController::ShiftClearOfSides(const WorldObjectWindow& window
         shift = right - drawn.max.x;
     }
     return {shift / pixelsPerUnit, 0.0f};
+}
+
+Vec2 WorldObjectsUIController::ShiftClearOfFigure(const WorldObjectWindow& window) const
+{
+    const RectTransform& holder = _holder.Host().Get<RectTransform>();
+    const Rect screen = holder.WorldBounds();
+    if (!_figure || !_figure->IsActive() || screen.IsEmpty() || holder.Width() <= 0.0f) {
+        return {};
+    }
+    const float pixelsPerUnit = screen.Width() / holder.Width();
+    // Judged at full size, the window stands still while it and its parts pop up.
+    Rect drawn;
+    AddFullSizeBounds(window.Host(), Vec2(window.Host().Position()), pixelsPerUnit, drawn);
+    if (drawn.IsEmpty()) {
+        return {};
+    }
+    const Vec2 feet = _gameplayCamera->WorldToScreen(_figure->Position());
+    const Vec2 head = _gameplayCamera->WorldToScreen(_figure->Position() + Vec3(0.0f, _figureHeight, 0.0f));
+    const float halfWidth = std::abs(head.y - feet.y) * FigureWidthShare * 0.5f + FigureRoom * pixelsPerUnit;
+    const Rect figure{{std::min(feet.x, head.x) - halfWidth, std::min(feet.y, head.y) - FigureRoom * pixelsPerUnit},
+        {std::max(feet.x, head.x) + halfWidth, std::max(feet.y, head.y) + FigureRoom * pixelsPerUnit}};
+    if (!Overlap(drawn, figure)) {
+        return {};
+    }
+
+    const float left = screen.min.x + SideMargin * pixelsPerUnit;
+    const float right = screen.max.x - SideMargin * pixelsPerUnit;
+    const std::array<Vec2, 4> ways{{
+        {0.0f, figure.max.y - drawn.min.y},
+        {0.0f, figure.min.y - drawn.max.y},
+        {figure.min.x - drawn.max.x, 0.0f},
+        {figure.max.x - drawn.min.x, 0.0f},
+    }};
+    std::optional<Vec2> shortest;
+    for (const Vec2& way : ways) {
+        const Rect moved{drawn.min + way, drawn.max + way};
+        const bool isOnScreen = moved.min.y >= screen.min.y && moved.max.y <= screen.max.y
+            && (way.x == 0.0f || (moved.min.x >= left && moved.max.x <= right));
+        if (isOnScreen && (!shortest || glm::length(way) < glm::length(*shortest))) {
+            shortest = way;
+        }
+    }
+    return shortest.value_or(Vec2()) / pixelsPerUnit;
 }
 
 }

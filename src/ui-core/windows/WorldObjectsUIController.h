@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Camera;
+class SceneObject;
 }
 
 namespace Orvo::UICore {
@@ -21,6 +22,8 @@ public:
     }
 
     void InjectGameplayCamera(Engine::Camera* camera);
+    /// The player's own figure, this tall from its feet, which no window over a world object covers.
+    void KeepClearOf(Engine::SceneObject* figure, float height);
     void Show(UIOwner& owner, ShowInHierarchyStrategy strategy, ShowRequest request);
     void Hide(const UIOwner& owner, HideInHierarchyStrategy strategy, TypeFilter type);
     /// A window whose show is still queued doesn't count.
@@ -43,11 +46,16 @@ private:
     void Place(WorldObjectWindow& window, const UIOwner& owner) const;
     /// Across, in the holder's units, so that what is seen of the window keeps clear of the screen's sides.
     [[nodiscard]] Engine::Vec2 ShiftClearOfSides(const WorldObjectWindow& window) const;
+    /// The shortest way, in the holder's units, for what is seen of the window to stand clear of the figure while
+    /// it stays on the screen and clear of its sides; none when there is no such way.
+    [[nodiscard]] Engine::Vec2 ShiftClearOfFigure(const WorldObjectWindow& window) const;
 
     HierarchicalLayerController& _controller;
     UIEntitiesHolder& _holder;
     std::vector<Stack> _stacks;
     Engine::Handle<Engine::Camera> _gameplayCamera;
+    Engine::Handle<Engine::SceneObject> _figure;
+    float _figureHeight = 0.0f;
 };
 
 }

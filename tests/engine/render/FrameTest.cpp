@@ -234,6 +234,22 @@ TEST_F(FrameTest, DrawsAFigureBetweenCanvases)
     }
 }
 
+TEST_F(FrameTest, DrawsAWindowFarLargerThanAnyScreenAtEveryQuality)
+{
+    AddSquare({}, 4, Red);
+    // A figure that fills the screen asks for a picture twice the window's size.
+    Spawn(R"({"Canvas": 0, "Rect": "fill", "children": [
+        {"Model": {"model": "models/kit/crate"}, "position": [0, -450, 0], "scale": 4000}]})");
+    for (const auto& [width, height] : {std::pair(16383, 16383), {30000, 240}}) {
+        Screen::SetSize(width, height);
+        RunFrames();
+        for (const int level : {0, 1, 2}) {
+            Graphics::SetQualityLevel(level);
+            EXPECT_NO_THROW(Graphics::Draw()) << width << " x " << height << " at quality " << level;
+        }
+    }
+}
+
 TEST_F(FrameTest, AStackedCameraDrawsItsLayersOverTheWorld)
 {
     AddSquare({0, 2, 0}, 4, Red);

@@ -7,7 +7,10 @@
 #include "game/cinematics/windows/CinematicWindow.h"
 #include "game/cinematics/windows/LocationNamePanel.h"
 #include "game/cinematics/windows/LocationNamePanelViewModel.h"
+#include "game/expeditions/ExpeditionsModel.h"
+#include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/flow/GlobalProgressModel.h"
+#include "game/flow/SceneSwitchingModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
@@ -24,6 +27,8 @@
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 #include "support/GameTest.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -95,7 +100,6 @@ protected:
         RunSeconds(1.0f);
     }
 
-private:
     static constexpr std::string_view EndlessTask =
         R"({"type": "CollectItems", "name": "Wait", "description": "Wait", "resources": {"Wood": 999}})";
 };
@@ -169,24 +173,60 @@ TEST_F(CinematicModelsTest, AnEndingWithoutATimelineStillLeadsOn)
     EXPECT_TRUE(Get<UIModel>().GetWindow<GameEndWindow>());
 }
 
-TEST_F(CinematicModelsTest, QuittingMidCinematicKeepsWhatItRaises)
-{
-    WriteContent("settings/upgradable-objects.json",
-        R"({"upgradableObjects": [{"id": "SaloonWall", "name": "WALL", "icon": "icons/wood", "upgrades": [{}]}]})");
-    WriteStory("TownCenter", "town-center", {"saloonKillEnemyCinematic"},
-        R"({"UpgradableObject": {"id": "SaloonWall", "levels": ["Whole", "Holed"]},
-            "children": [{"name": "Whole"}, {"name": "Holed"}]})");
-    const auto shownLevel = [] {
-        return SceneObjectsRegistry::Get<UpgradableObject>(int(UpgradableObjectId::SaloonWall))->Level();
-    };
-    StartGame();
+/// The saloon's doors, and the wall that the fight inside breaks, each with two looks.
+class SaloonTest : public CinematicModelsTest {
+protected:
+    void WriteSaloon()
+    {
+        WriteContent("settings/upgradable-objects.json", R"({"upgradableObjects": [
+            {"id": "SaloonDoors", "name": "DOORS", "icon": "icons/wood", "upgrades": [{}]},
+            {"id": "SaloonWall", "name": "WALL", "icon": "icons/wood", "upgrades": [{}]}]})");
+        WriteStory("TownCenter", "town-center", {"saloonEnterCinematic", "saloonKillEnemyCinematic"},
+            R"({"name": "Doors", "UpgradableObject": {"id": "SaloonDoors", "levels": ["Shut", "Open"]},
+                "children": [{"name": "Shut"}, {"name": "Open"}]},
+              {"name": "Wall", "UpgradableObject": {"id": "SaloonWall", "levels": ["Whole", "Holed"]},
+                "children": [{"name": "Whole"}, {"name": "Holed"}]})");
+        StartGame();
+    }
 
-    Leave(*Make<KillEnemiesTaskSettings>());
+    static int ShownLevel(UpgradableObjectId id)
+    {
+        return SceneObjectsRegistry::Get<UpgradableObject>(int(id))->Level();
+    }
+
+    void EnterSaloon()
+    {
+        const auto settings = Make<DestroyObjectTaskSettings>();
+        settings->objectId = TaskObjectId::BlockerSaloonDoors;
+        Leave(*settings);
+    }
+};
+
+TEST_F(SaloonTest, QuittingMidCinematicKeepsWhatItRaises)
+{
+    WriteSaloon();
+    EnterSaloon();
     ASSERT_TRUE(IsPlaying());
-    EXPECT_EQ(shownLevel(), 0);
+    EXPECT_EQ(ShownLevel(UpgradableObjectId::SaloonDoors), 0);
 
     RestartGame();
-    EXPECT_EQ(shownLevel(), 1);
+    EXPECT_EQ(ShownLevel(UpgradableObjectId::SaloonDoors), 1);
+}
+
+TEST_F(SaloonTest, TheWallGivesWayOnlyOnceTheFightHasBeenSeen)
+{
+    WriteSaloon();
+    Leave(*Make<KillEnemiesTaskSettings>());
+    ASSERT_TRUE(IsPlaying());
+    RestartGame();
+    EXPECT_EQ(ShownLevel(UpgradableObjectId::SaloonWall), 0);
+
+    Leave(*Make<KillEnemiesTaskSettings>());
+    FinishCinematic();
+    EXPECT_EQ(ShownLevel(UpgradableObjectId::SaloonWall), 1);
+    EXPECT_FALSE(Get<UIModel>().GetWindow<CinematicWindow>());
+    RestartGame();
+    EXPECT_EQ(ShownLevel(UpgradableObjectId::SaloonWall), 1);
 }
 
 TEST_F(CinematicModelsTest, ThePriestGivesOneGunAndTheCreatureShowsOnce)
@@ -293,6 +333,88 @@ TEST_F(NearestTownCinematicsTest, TheScientistStaysOnceMetAndTheTrainOnlyUntilIt
     RestartGame(Ending::Crash);
     EXPECT_TRUE(IsShown("Scientist"));
     EXPECT_FALSE(IsShown("Train"));
+}
+
+/// The story's last location, with a run of its own, from the moment that its ending has been seen.
+class EndOfTheStoryTest : public CinematicModelsTest {
+protected:
+    void WriteTown()
+    {
+        WriteContent("settings/expeditions.json", R"({"icon": "map", "chestTemplate": "templates/expeditions/chest",
+            "expeditionsByScene": [{"scene": "TownCenterScene", "expeditions": [{"name": "Run",
+              "scene": "NearestTownExpedition1", "requiredEnergy": 1, "enemiesCount": 1, "enemyDifficultyIncrease": 0, "chestsCount": 1,
+              "goals": [{"type": "FindChests", "count": 1, "icon": "chest"}]}]}]})");
+        WriteStory("TownCenter", "town-center", {"endingCinematic"});
+        WriteContent("settings/tasks.json",
+            fmt::format(
+                R"({{"scenes": {{"TownCenterScene": [{}], "NearestTownExpedition1": [], "AlienMinesScene": []}}}})",
+                EndlessTask));
+        StartGame();
+        Get<GameplaySessionModel>().LevelCompleted.Raise();
+        ASSERT_TRUE(IsPlaying());
+    }
+
+    [[nodiscard]] bool ShowsTheEnd() const { return Get<UIModel>().GetWindow<GameEndWindow>() != nullptr; }
+    [[nodiscard]] GameStateType State() { return GetGame().GetState().GetStateType(); }
+
+    void ArriveIn(Scene scene)
+    {
+        ASSERT_TRUE(RunUntil([&] {
+            return Get<ScenesModel>().CurrentScene() == scene && !Get<SceneSwitchingModel>().IsSwitchingInProgress();
+        }));
+        SkipIntro();
+    }
+};
+
+TEST_F(EndOfTheStoryTest, TheLastEndingLeavesThePlayerInTownAndTheNextStartShowsTheEnd)
+{
+    WriteTown();
+    FinishCinematic();
+    EXPECT_EQ(Get<GlobalProgressModel>().CurrentScene(), Scene::GameCompletedScene);
+    EXPECT_EQ(State(), GameStateType::GameplayTownCenter);
+    EXPECT_FALSE(Get<UIModel>().GetWindow<CinematicWindow>());
+    EXPECT_FALSE(ShowsTheEnd());
+
+    RestartGame();
+    RunFrames(2);
+    EXPECT_EQ(State(), GameStateType::GameCompleted);
+    EXPECT_TRUE(ShowsTheEnd());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(EndOfTheStoryTest, QuittingInTheEndingStillEndsTheStory)
+{
+    WriteTown();
+    RestartGame();
+    RunFrames(2);
+    EXPECT_EQ(State(), GameStateType::GameCompleted);
+    EXPECT_TRUE(ShowsTheEnd());
+}
+
+TEST_F(EndOfTheStoryTest, ARunLeftAfterTheEndLeadsToTheEndWindow)
+{
+    WriteTown();
+    FinishCinematic();
+    Get<ExpeditionsModel>().StartExpedition(
+        *Get<SettingsModel>().Local().Expeditions().Get(Scene::TownCenterScene)->front());
+    ArriveIn(Scene::NearestTownExpedition1);
+    Get<ExpeditionsModel>().ExitExpedition();
+    EXPECT_TRUE(RunUntil([this] { return ShowsTheEnd(); }));
+    RestartGame();
+    RunFrames(2);
+    EXPECT_TRUE(ShowsTheEnd());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(EndOfTheStoryTest, TheMinesLeftAfterTheEndLeadToTheEndWindow)
+{
+    WriteTown();
+    FinishCinematic();
+    Get<AlienMinesModel>().StartAlienMinesExpedition(0);
+    ArriveIn(Scene::AlienMinesScene);
+    Get<AlienMinesModel>().ExitExpedition();
+    EXPECT_TRUE(RunUntil([this] { return ShowsTheEnd(); }));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }

@@ -6,12 +6,14 @@
 #include "game/gameplay/tasks/TasksSettings.h"
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/items/crafting/CraftSettings.h"
+#include "game/items/crafting/Workshop.h"
 #include "game/models/RemoteGameConfig.h"
 #include "game/models/settings/ScriptableSettingsCollection.h"
 #include "game/world/collectables/CollectableObject.h"
 #include "game/world/destructibles/DestructibleObject.h"
 #include "game/world/destructibles/DestructibleObjectsModel.h"
 #include "game/world/drops/DropModifiersSettings.h"
+#include "game/world/locks/ObjectTaskLocker.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsSettings.h"
 #include "support/EngineTest.h"
@@ -31,6 +33,8 @@ struct Location {
     std::vector<TaskObjectId> cinematicPlaces;
     /// What a cinematic shows one level higher than its tasks leave it.
     std::vector<UpgradableObjectId> raisedObjects = {};
+    /// The location's expeditions, which can be played again as often as a player likes.
+    std::vector<Scene> runs = {};
 };
 
 /// Features unlock by absolute task number, so these ranges are fixed.
@@ -49,7 +53,7 @@ const std::vector<Location> locations = {
         {UpgradableObjectId::LumberyardEntranceFee, UpgradableObjectId::LumberyardTrappedMan}},
     {Scene::NearestTownScene, 178, 232, 16,
         {TaskObjectId::EnterTheStation, TaskObjectId::LocomotivePOI, TaskObjectId::InspectCocoon},
-        {UpgradableObjectId::NearestTownScientistTable}},
+        {UpgradableObjectId::NearestTownScientistTable}, {Scene::NearestTownExpedition1}},
 };
 
 /// Two places closer than this are one step apart, so reaching the one may already reach the other.
@@ -120,8 +124,32 @@ protected:
         return rest;
     }
 
+    /// The absolute task from which this location's workshops make the item, or -1 when none of them does.
+    [[nodiscard]] int FirstTaskMaking(ItemId item) const
+    {
+        int first = -1;
+        for (const auto* workshop : SceneObjectsRegistry::GetAllConfigurable<Workshop>()) {
+            if (workshop->WorkshopProduct() != item) {
+                continue;
+            }
+            int from = GetParam().firstTask;
+            while (const auto* locker = workshop->Host().Find<ObjectTaskLocker>()) {
+                if (!locker->IsLockedAt(from) || from > GetParam().lastTask) {
+                    break;
+                }
+                ++from;
+            }
+            first = first < 0 ? from : std::min(first, from);
+        }
+        return first;
+    }
+
     void ExpectWithinReach(const ItemAmounts& items) const
     {
+        // Until its workshop opens, what the location makes is only what the story has handed over.
+        for (const auto& [id, amount] : LessGiven(items)) {
+            EXPECT_LE(FirstTaskMaking(id), _task) << EnumName(id) << " is needed before its workshop opens";
+        }
         for (const auto& [id, amount] : RawMaterials(LessGiven(items))) {
             const bool isOneOfAKind = amount == 1;
             EXPECT_GE(static_cast<float>(Supply(id)), isOneOfAKind ? 1.0f : static_cast<float>(amount) * resourceMargin)
@@ -176,6 +204,7 @@ protected:
             Spend(upgrades.GetUpgradeSettingsForLevel(repair->level - 1)->requiredItems);
             if (repair->objectId == TaskObjectId::ScientistTable) {
                 TakeFlamethrower();
+                BurnWhatIsBesideThePath();
             }
         }
     }
@@ -187,6 +216,26 @@ protected:
         ASSERT_TRUE(_flamethrower);
         for (const auto& [fuel, perBurst] : _flamethrower->itemsToSpendPerHit) {
             AddAmount(_given, fuel, RemoteGameConfig().initialFlamethrowerFuel);
+        }
+    }
+
+    /// A player may burn whatever is open off the path as soon as the fire is in hand. What opens only once the fuel
+    /// is made again is paid for by that.
+    void BurnWhatIsBesideThePath()
+    {
+        for (const auto* object : SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>()) {
+            const bool isOnPath = std::ranges::any_of(Tasks(), [&](const Ref<TaskSettings>& task) {
+                const auto* destroy = As<DestroyObjectTaskSettings>(task);
+                return destroy && destroy->objectId == object->TaskId() && object->TaskId() != TaskObjectId::None;
+            });
+            const auto* locker = object->Host().Find<ObjectTaskLocker>();
+            const bool opensLater = locker
+                && std::ranges::all_of(_flamethrower->itemsToSpendPerHit,
+                    [&](const auto& cost) { return locker->IsLockedAt(FirstTaskMaking(cost.id)); });
+            if (object->RequiredGatheringTool() == GatheringToolType::Flamethrower && !isOnPath && !opensLater) {
+                SCOPED_TRACE(object->Host().Name());
+                Burn(*object);
+            }
         }
     }
 
@@ -206,6 +255,8 @@ protected:
     }
 
     std::unique_ptr<ScriptableSettingsCollection> _settings;
+    /// The absolute number of the task being followed.
+    int _task = GetParam().firstTask;
     int _toolLevel = GetParam().toolLevel;
     ItemAmounts _spent;
     /// The most that the chain has had gathered of each thing so far.
@@ -270,6 +321,24 @@ TEST_P(StoryContentTest, EveryTaskCanBeDoneWithWhatIsOpenByThen)
         SCOPED_TRACE(task->name);
         EXPECT_TRUE(task->mainIcon.Get());
         Follow(task);
+        ++_task;
+    }
+}
+
+TEST_P(StoryContentTest, ItsRunsWantNothingThatTheLocationRunsShortOf)
+{
+    // A run that is played again and again would burn through any fuel that it took; and one that opens before the
+    // flamethrower could not be won at all.
+    for (const Scene run : GetParam().runs) {
+        const auto before = SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>();
+        Scenes::LoadNow(std::string(EnumName(run)));
+        for (const auto* object : SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>()) {
+            if (std::ranges::find(before, object) != before.end()) {
+                continue;
+            }
+            EXPECT_NE(object->RequiredGatheringTool(), GatheringToolType::Flamethrower)
+                << EnumName(run) << ": " << object->Host().Name();
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/Model.h"
+#include "engine/widgets/WidgetQuery.h"
 #include "game/items/equipment/EquipmentBalanceSettings.h"
 #include "game/items/perks/PerksModel.h"
 #include "game/models/UIModel.h"
@@ -102,16 +103,20 @@ TEST_F(ItemWindowsTest, TheCardShowsTheNextLevelsPriceAndARefusedUpgradeSpendsNo
     EXPECT_EQ(card->EquipButtonText(), "UNEQUIP");
     EXPECT_FALSE(card->ShowUpgradeNotification().Value());
 
+    EXPECT_FALSE(card->CanPay().Value()) << "the button takes the look of one that can't act";
+
     card->HandleUpgradeButtonClick();
     card->HandleUpgradeButtonClick();
     EXPECT_EQ(Held(ItemId::Coins), 30);
     EXPECT_EQ(Held(ItemId::DraftWeapon), 1500);
     EXPECT_EQ(coinPulses, 2);
     EXPECT_EQ(draftPulses, 0);
+    EXPECT_TRUE(RunUntil([] { return WidgetQuery::FindByText("Not enough coins!").has_value(); }, 1.0f));
 
     SetHeld(ItemId::Coins, 60);
     EXPECT_EQ(card->CoinCost().Value(), "60/50");
     EXPECT_TRUE(card->ShowUpgradeNotification().Value());
+    EXPECT_TRUE(card->CanPay().Value());
     card->HandleUpgradeButtonClick();
     EXPECT_EQ(card->Level().Value(), "2/10");
     EXPECT_EQ(Held(ItemId::Coins), 10);

@@ -42,6 +42,29 @@ TEST_F(WorldWindowsTest, AWindowFollowsItsObjectAndHidesOffScreen)
     EXPECT_FALSE(IsOpen());
 }
 
+TEST_F(WorldWindowsTest, AWindowStandsClearOfThePlayersFigureAndOnTheScreen)
+{
+    constexpr float FigureHeight = 2.0f;
+    SceneObject& figure = Spawn("{}");
+    _ui->KeepWorldObjectsUIClearOf(&figure, FigureHeight);
+    Show();
+    Settle();
+    const RectTransform& face =
+        Spawn(R"({"Rect": "center 300x200", "Image": {"color": "#FFFFFF"}})", &_window->Host()).Get<RectTransform>();
+    const Camera& camera = *Camera::Main();
+    // Under the window, beside the barrel, and with its head just under the window's foot.
+    for (const Vec3& feet : {Vec3(0, 0, 0), Vec3(0.5f, 0, 0), Vec3(0, -1, 0)}) {
+        SCOPED_TRACE(ToJsonText(feet));
+        figure.SetPosition(feet);
+        Settle();
+        const Rect drawn = face.WorldBounds();
+        for (const float height : {0.0f, FigureHeight * 0.5f, FigureHeight}) {
+            EXPECT_FALSE(drawn.Contains(camera.WorldToScreen(feet + Vec3(0, height, 0)))) << height << " m up";
+        }
+        EXPECT_TRUE(drawn.min.y >= 0.0f && drawn.max.y <= static_cast<float>(Screen::Height()));
+    }
+}
+
 TEST_F(WorldWindowsTest, AWindowWhoseShowWasQueuedCanStillBeClosed)
 {
     Show();

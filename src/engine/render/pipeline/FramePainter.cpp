@@ -142,7 +142,7 @@ void FramePainter::DrawWorld(const Camera& camera, const Destination& screen, co
         _meshes.DrawShadows(_list, pass);
     }
 
-    const PixelSize size = glm::max(PixelSize(Vec2(screen.size) * frame.renderScale), 1);
+    const PixelSize size = RenderTarget::Fit(PixelSize(Vec2(screen.size) * frame.renderScale));
     const AntiAliasing antiAliasing = frame.quality.antiAliasing;
     const bool isDirect = size == screen.size && antiAliasing == AntiAliasing::None;
     const int samples = antiAliasing == AntiAliasing::Multisampling ? Multisamples : 1;
@@ -257,7 +257,7 @@ void FramePainter::DrawOnInterface(
     const Vec2 max = glm::min((glm::floor(Vec2(_list.SeenBounds().max) / BoxStep) + 1.0f) * BoxStep, Vec2(screen.size));
     const PixelSize size = glm::max(PixelSize(max - min), 1);
     pass.viewProjection = PixelProjection(min, max);
-    _figure.Prepare(size * FigureOversampling).Bind();
+    _figure.Prepare(RenderTarget::Fit(size * FigureOversampling)).Bind();
     Clear(Color::Clear());
     _meshes.Draw(_list, pass, false);
 

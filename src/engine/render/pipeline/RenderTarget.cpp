@@ -4,6 +4,28 @@
 
 namespace Engine {
 
+namespace {
+
+/// More than any screen has (a 5K one has 14.7 million), and little enough for a software renderer to hold four
+/// samples of each.
+constexpr float LargestPixelCount = 4096.0f * 4096.0f;
+
+/// The driver is asked once a run.
+struct DriverLimits {
+    int largestSide = AskLargestSide();
+
+    static int AskLargestSide()
+    {
+        GLint renderbuffer = 0;
+        GLint texture = 0;
+        glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+        return std::max(std::min(renderbuffer, texture), 1);
+    }
+};
+
+}
+
 void Destination::Bind() const
 {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -30,6 +52,15 @@ Bitmap Destination::ReadPixels() const
     }
     picture.FlipVertically();
     return picture;
+}
+
+PixelSize RenderTarget::Fit(PixelSize wanted)
+{
+    const Vec2 size = glm::max(Vec2(wanted), 1.0f);
+    const float bySide = static_cast<float>(PerRun<DriverLimits>::Get().largestSide) / std::max(size.x, size.y);
+    const float byCount = std::sqrt(LargestPixelCount / (size.x * size.y));
+    const float shrink = std::min({1.0f, bySide, byCount});
+    return glm::max(PixelSize(glm::floor(size * shrink)), 1);
 }
 
 Destination RenderTarget::Prepare(PixelSize size, int samples)

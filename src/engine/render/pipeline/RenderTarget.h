@@ -27,6 +27,10 @@ public:
     {
     }
 
+    /// The largest picture of that shape that the driver can surely hold. A window may be far larger than any screen,
+    /// and what is drawn for it is then stretched to fit.
+    [[nodiscard]] static PixelSize Fit(PixelSize wanted);
+
     /// Its storage is made anew when the size or the number of samples changes. One sample makes its colours a texture.
     Destination Prepare(PixelSize size, int samples = 1);
     void BindColors(int unit);

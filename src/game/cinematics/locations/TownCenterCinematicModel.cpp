@@ -60,8 +60,16 @@ void TownCenterCinematicModel::OnTaskLeft(const Task& task)
     } else if (destroy && destroy->objectId == TaskObjectId::BlockerSaloonDoors) {
         PlayRaising(_story.saloonEnterCinematic, UpgradableObjectId::SaloonDoors);
     } else if (task.Type() == TaskType::KillEnemies) {
-        PlayRaising(_story.saloonKillEnemyCinematic, UpgradableObjectId::SaloonWall);
+        PlayCinematic(_story.saloonKillEnemyCinematic, [this] { BreakSaloonWall(); });
     }
+}
+
+void TownCenterCinematicModel::BreakSaloonWall()
+{
+    // Unlike the other raises, the wall gives way only once the fight has been seen to its end.
+    RaiseSavedLevel(UpgradableObjectId::SaloonWall);
+    RaiseShownLevel(UpgradableObjectId::SaloonWall);
+    CloseCinematicWindow();
 }
 
 void TownCenterCinematicModel::OnPointReached(TaskObjectId point)

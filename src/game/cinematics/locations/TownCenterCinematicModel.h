@@ -50,6 +50,7 @@ private:
     void OnLocationCompleted() override;
 
     void TakeCow();
+    void BreakSaloonWall();
 
     TownCenterStory _story;
     TownCenterCinematicModelData _data;

@@ -103,4 +103,10 @@ void ShowFloatingText(UIModel& ui, std::string text)
     ui.ShowOverlayingPanel<FloatingTextPanel>().Init(Make<FloatingTextPanelViewModel>(ui, std::move(text)));
 }
 
+void ShowNotEnough(UIModel& ui, std::string pluralName)
+{
+    std::ranges::transform(pluralName, pluralName.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    ShowFloatingText(ui, fmt::format("Not enough {}!", pluralName));
+}
+
 }

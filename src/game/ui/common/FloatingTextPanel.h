@@ -67,5 +67,7 @@ private:
 
 /// Shows a toast in the middle of the screen.
 void ShowFloatingText(UIModel& ui, std::string text);
+/// The toast of a price that what is held falls short of: "Not enough coins!".
+void ShowNotEnough(UIModel& ui, std::string pluralName);
 
 }

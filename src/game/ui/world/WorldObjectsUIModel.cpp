@@ -9,6 +9,7 @@
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/camera/GameplayCameras.h"
+#include "game/gameplay/character/Character.h"
 #include "game/gameplay/character/CharacterInteractionModel.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/gameplay/tasks/BigObjective.h"
@@ -50,6 +51,9 @@ using namespace UI;
 
 namespace {
 
+/// From the hero's feet to the top of the hat, in metres.
+constexpr float HeroHeight = 2.0f;
+
 /// Null unless the task asks for a window over its target.
 UIOwner* DestroyTargetOf(const Task* task)
 {
@@ -83,7 +87,11 @@ WorldObjectsUIModel::WorldObjectsUIModel(IModelsHolder& models)
     : _models(models)
     , _ui(models.Get<UIModel>())
 {
-    _ui.InjectCameraForWorldObjectsUI(&GameplaySceneContext::Of(models.Get<ScenesModel>()).Cameras()->Main());
+    const GameplaySceneContext& context = GameplaySceneContext::Of(models.Get<ScenesModel>());
+    _ui.InjectCameraForWorldObjectsUI(&context.Cameras()->Main());
+    if (context.GetCharacter()) {
+        _ui.KeepWorldObjectsUIClearOf(&context.GetCharacter()->Host(), HeroHeight);
+    }
     auto& interaction = models.Get<CharacterInteractionModel>();
     interaction.InteractionStarted.Subscribe(this, &WorldObjectsUIModel::OnInteractionStarted);
     interaction.InteractionEnded.Subscribe(this, &WorldObjectsUIModel::OnInteractionEnded);

@@ -6,6 +6,7 @@
 #include "game/items/catalogue/CombatStatsSettings.h"
 #include "game/models/UIModel.h"
 #include "game/ui/PartBinder.h"
+#include "ui-core/buttons/ButtonLook.h"
 #include "ui-core/buttons/UIButton.h"
 #include "ui-core/transitions/UITransitionNone.h"
 
@@ -90,6 +91,8 @@ void EquipmentWindow::BindLevel()
     bind.Label(_viewModel->CoinCost(), *_coinCost);
     bind.Label(_viewModel->DraftCost(), *_draftCost);
     bind.Active(_viewModel->CanUpgrade(), _upgradeButton->Host());
+    Subscribe(_viewModel->CanPay(), this,
+        [this](bool canPay) { _upgradeButton->Host().Get<UICore::ButtonLook>().SetAvailable(canPay); });
     Subscribe(_viewModel->IsMaxed(), this, [this](bool isMaxed) {
         _maxLevelReached->SetActive(isMaxed);
         _cost->SetActive(!isMaxed);

@@ -12,6 +12,7 @@
 #include "game/items/equipment/EquipmentBalanceSettings.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/common/FloatingTextPanel.h"
 #include "game/ui/items/equipment/EquipmentWindow.h"
 #include "game/ui/items/equipment/RecycleWindow.h"
 
@@ -116,8 +117,10 @@ void EquipmentWindowViewModel::HandleEquipButtonClick()
 
 void EquipmentWindowViewModel::HandleUpgradeButtonClick()
 {
-    if (!_isMaxed.Value()) {
-        TryUpgrade();
+    if (!_isMaxed.Value() && !TryUpgrade()) {
+        // The first of the two prices that is short: the coins, else the drafts.
+        const ItemId missing = _coinsMissing.Value() ? ItemId::Coins : _draft;
+        ShowNotEnough(_context.ui, _context.inventory.Get(missing)->NamePlural());
     }
 }
 
@@ -179,8 +182,8 @@ void EquipmentWindowViewModel::UpdateData()
         _coinCost.SetValue(CostText(owned.coins, Price().coins));
         _draftCost.SetValue(CostText(owned.drafts, Price().drafts));
     }
-    _showUpgradeNotification.SetValue(
-        _equipment.IsEquipped(piece) && _equipment.CanUpgradeItem(piece, owned.coins, owned.drafts));
+    _canPay.SetValue(_equipment.CanUpgradeItem(piece, owned.coins, owned.drafts));
+    _showUpgradeNotification.SetValue(_equipment.IsEquipped(piece) && _canPay.Value());
 }
 
 void EquipmentWindowViewModel::UpdateLevel()

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] const IReactiveProperty<bool>& CanUpgrade() const { return _canUpgrade; }
     [[nodiscard]] const IReactiveProperty<bool>& CanMaxUp() const { return _canMaxUp; }
     [[nodiscard]] const IReactiveProperty<bool>& ShowUpgradeNotification() const { return _showUpgradeNotification; }
+    /// Whether what is held pays for the next level, equipped or not.
+    [[nodiscard]] const IReactiveProperty<bool>& CanPay() const { return _canPay; }
     /// Set again by every refused upgrade that lacked them, so each refusal is news.
     [[nodiscard]] const IReactiveProperty<bool>& CoinsMissing() const { return _coinsMissing; }
     [[nodiscard]] const IReactiveProperty<bool>& DraftsMissing() const { return _draftsMissing; }
@@ -74,6 +76,7 @@ private:
     ReactiveProperty<bool> _canUpgrade;
     ReactiveProperty<bool> _canMaxUp;
     ReactiveProperty<bool> _showUpgradeNotification;
+    ReactiveProperty<bool> _canPay;
     ReactiveProperty<bool> _coinsMissing;
     ReactiveProperty<bool> _draftsMissing;
 };

@@ -10,6 +10,7 @@
 #include "game/ui/items/merge/MergeGridItemView.h"
 #include "game/ui/items/merge/MergeIngredientSlotView.h"
 #include "game/ui/items/merge/ValueIncreaseView.h"
+#include "ui-core/buttons/ButtonLook.h"
 #include "ui-core/buttons/UIButton.h"
 
 namespace Dustreach::UI {
@@ -68,6 +69,9 @@ void MergeWindow::Init(Ref<MergeWindowViewModel> viewModel)
     const PartBinder bind(*this, *this);
     bind.Label(_viewModel->ItemName(), *_itemName);
     bind.Active(_viewModel->IsAutoMergeBadgeVisible(), *_autoMergeBadge);
+    // The badge shows exactly when an auto-merge would merge something.
+    Subscribe(_viewModel->IsAutoMergeBadgeVisible(), this,
+        [this](bool canMerge) { _autoMergeButton->Host().Get<UICore::ButtonLook>().SetAvailable(canMerge); });
     bind.Label(_viewModel->MaterialRequirement(), *_materialRequirement);
     SubscribeWithoutImmediateCall(_viewModel->GetMergeAnimationViewModel(), this, &MergeWindow::ShowMergeAnimation);
     SubscribeWithoutImmediateCall(

@@ -56,9 +56,7 @@ void PerkInfoViewModel::TryUnlock()
                         Make<NotEnoughCrystalsWindowViewModel>(_models.Get<UIFacadeModel>(), _models.Get<UIModel>()));
                 });
         } else {
-            std::string name = inventory.Get(item)->NamePlural();
-            std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-            ShowFloatingText(_models.Get<UIModel>(), fmt::format("Not enough {}!", name));
+            ShowNotEnough(_models.Get<UIModel>(), inventory.Get(item)->NamePlural());
         }
         return;
     }
