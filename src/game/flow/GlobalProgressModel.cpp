@@ -33,6 +33,12 @@ GlobalProgressModel::GlobalProgressModel(IGameStatesController& gameStatesContro
 
 void GlobalProgressModel::OnDataLoaded()
 {
+    // The index stops at the sequence's length, the end of the story: one beyond it was never written by the game.
+    if (const auto length = std::ssize(_globalProgressSettings.scenesSequence); _data.currentSceneIndex > length) {
+        OrvoLogger::LogError("The stored {} {} lies beyond the end of the story, which has {} locations.",
+            GlobalProgressData::Key, _data.currentSceneIndex, length);
+        _data.isSceneIndexUnreadable = true;
+    }
     if (_data.isSceneIndexUnreadable) {
         _data.currentSceneIndex = LastSceneWithProgress();
     }

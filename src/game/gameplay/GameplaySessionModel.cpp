@@ -59,6 +59,13 @@ void GameplaySessionModel::OnDataLoaded()
     if (const TasksSettings::Sequence* chain = _settings.Local().Tasks().Get(_scene)) {
         _chain = *chain;
     }
+    // The index stops at the chain's length once the chain is finished: one beyond it was never written by the game,
+    // and would finish the location.
+    if (_data.currentTaskIndex > std::ssize(_chain)) {
+        OrvoLogger::LogError("The stored {} {} lies beyond the {} tasks of the chain: it starts again from the first.",
+            _data.GetCurrentTaskKey(), _data.currentTaskIndex, _chain.size());
+        _data.currentTaskIndex = 0;
+    }
     _tasks.clear();
     for (const Ref<TaskSettings>& settings : _chain) {
         _tasks.push_back(Task::Create(*settings, _models));

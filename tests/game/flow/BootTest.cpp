@@ -55,9 +55,10 @@ TEST_F(BootTest, AFreshStartFillsTheBarWithoutFallingBackAndEntersThePrison)
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
-TEST_F(BootTest, ASaveBeyondTheStoryStartsWithTheEndWindow)
+TEST_F(BootTest, ASaveAtTheEndOfTheStoryStartsWithTheEndWindow)
 {
-    Store().SetInt("CurrentSceneIndex", 99);
+    WriteContent("settings/global-progress.json", R"({"scenesSequence": ["PrisonScene", "MinersTownScene"]})");
+    Store().SetInt("CurrentSceneIndex", 2);
     StartGame();
     RunFrames(2);
 
@@ -115,11 +116,14 @@ TEST_F(BootTest, ALocationThatCantBeReadIsTheLastOneWithATask)
         Scene scene;
     } cases[] = {{"{\"_itemId\":", Scene::MinersTownScene}, {"-3", Scene::MinersTownScene},
         {"", Scene::MinersTownScene}, {"1", Scene::MinersTownScene}, {"0", Scene::PrisonScene},
-        {" 2 ", Scene::FarmScene}};
+        {" 2 ", Scene::FarmScene}, {"4", Scene::GameCompletedScene}, {"5", Scene::MinersTownScene},
+        {"2147483647", Scene::MinersTownScene}};
     for (const auto& [index, scene] : cases) {
         Store().SetString("CurrentSceneIndex", index);
         StartGame();
         EXPECT_EQ(Get<GlobalProgressModel>().CurrentScene(), scene) << index;
+        // One beyond the end is named as it is put aside.
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("CurrentSceneIndex"))) << index;
         EndGame(Ending::Crash);
     }
 }

@@ -65,12 +65,26 @@ TEST_F(SessionTest, TasksThatAreDoneCompleteOneAFrameAndTheLevelEndsAFrameAfterT
 
 TEST_F(SessionTest, AChainFinishedAtLoadStillEndsTheLevelOnceEverythingListens)
 {
-    Store().SetString("LumberYardScene_CurrentTaskIndex", "99");
+    // The chain's length: the yard's chain is its one task.
+    Store().SetString("LumberYardScene_CurrentTaskIndex", "1");
     StartYard();
     EXPECT_FALSE(Session().CurrentTask());
     RunSeconds(3.0f);
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_TRUE(Get<UIModel>().GetWindow<GameEndWindow>());
+}
+
+TEST_F(SessionTest, AnIndexBeyondTheChainStartsItAgainAndFinishesNothing)
+{
+    for (const char* index : {"2", "2147483647"}) {
+        Store().SetString("LumberYardScene_CurrentTaskIndex", index);
+        StartYard();
+        EXPECT_EQ(Current(), "Stay") << index;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("LumberYardScene_CurrentTaskIndex"))) << index;
+        RunSeconds(3.0f);
+        EXPECT_FALSE(Get<UIModel>().GetWindow<GameEndWindow>()) << index;
+        EndGame(Ending::Crash);
+    }
 }
 
 TEST_F(SessionTest, TheCameraVisitsANewTasksTargetTwoAndAHalfSecondsLaterUnlessHeldOrTold)

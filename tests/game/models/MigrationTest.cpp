@@ -58,10 +58,12 @@ TEST_F(MigrationTest, UnderTheEquipmentVersionALateTaskMovesPastTheThreeNewOnes)
     for (const auto& [stored, migrated] : {std::pair{"8", "8"}, std::pair{"9", "12"}}) {
         Store().DeleteAll();
         Store().SetString("DataVersion_GameplaySessionModel", "1.0.1");
-        Store().SetString("PrisonScene_CurrentTaskIndex", stored);
+        // In the town, whose chain is long enough for the index moved on.
+        Store().SetString("CurrentSceneIndex", "1");
+        Store().SetString("MinersTownScene_CurrentTaskIndex", stored);
         StartGame();
         EndGame(Ending::Crash);
-        EXPECT_EQ(Store().GetString("PrisonScene_CurrentTaskIndex"), migrated) << stored;
+        EXPECT_EQ(Store().GetString("MinersTownScene_CurrentTaskIndex"), migrated) << stored;
     }
 }
 

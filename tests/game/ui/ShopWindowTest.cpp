@@ -259,4 +259,32 @@ TEST_F(ShopWindowTest, TheShopLaysItselfOutOnlyWhenItsContentChanges)
     EXPECT_FALSE(coins.Get<LayoutGroup>().IsEnabled());
 }
 
+TEST_F(ShopWindowTest, ADealCardNamesItsAmountOnce)
+{
+    ConfigureText("tasksToUnlockShopCategories", "{}");
+    StartGame();
+    Get<UIFacadeModel>().ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::DailyDeals);
+    RunSeconds(2.0f);
+    const auto cardOf = [](const SceneObject* object) -> const SceneObject* {
+        for (; object; object = object->Parent()) {
+            if (object->Name().starts_with("Deal")) {
+                return object;
+            }
+        }
+        return nullptr;
+    };
+    std::map<std::string, std::vector<std::string>> shown;
+    for (const Text* label : WidgetQuery::VisibleLabels()) {
+        if (const SceneObject* card = cardOf(&label->Host())) {
+            shown[std::string(card->Name())].push_back(label->PlainText());
+        }
+    }
+    // The gems' icon has its amount beneath it; a cell of drafts counts them itself, and a piece is one.
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"Deal0", {"+20", "FREE"}}, {"Deal1", {"5", "2500", "-50%"}}, {"Deal2", {"75", "-50%"}}};
+    for (const auto& [card, texts] : expected) {
+        EXPECT_THAT(shown[card], testing::UnorderedElementsAreArray(texts)) << card;
+    }
+}
+
 }

@@ -56,6 +56,7 @@ void ShopItemView::Describe(Fields& fields)
     fields.Add("valueBackground", _valueBackground);
     fields.Add("costIconShadow", _costIconShadow);
     fields.Add("noticeFreeItemRect", _noticeFreeItemRect);
+    fields.Add("rewardAmountRect", _rewardAmountRect);
     fields.Add("costIconRect", _costIconRect);
     fields.Add("timerBackgroundRect", _timerBackgroundRect);
     fields.Add("discountPercentageRect", _discountPercentageRect);
@@ -275,6 +276,7 @@ void ShopItemView::ShowRewardArea(ShopItemRewardAreaType area, IReactiveProperty
     _rewardIcon->Host().SetActive(area == ShopItemRewardAreaType::ItemIcon);
     _inventoryItemView->Host().SetActive(area == ShopItemRewardAreaType::InventoryItem);
     _equipmentItemView->Host().SetActive(area == ShopItemRewardAreaType::EquipmentItem);
+    _rewardAmountRect->SetActive(area == ShopItemRewardAreaType::ItemIcon);
     if (area == ShopItemRewardAreaType::ItemIcon) {
         return;
     }

@@ -87,6 +87,8 @@ private:
     Handle<Image> _valueBackground;
     Handle<SceneObject> _costIconShadow;
     Handle<SceneObject> _noticeFreeItemRect;
+    /// The "+N" under the reward's icon; a cell shows its own amount, or a single piece.
+    Handle<SceneObject> _rewardAmountRect;
     Handle<SceneObject> _costIconRect;
     Handle<SceneObject> _timerBackgroundRect;
     Handle<SceneObject> _discountPercentageRect;
