@@ -16,6 +16,8 @@
 #include "game/items/InventoryModel.h"
 #include "game/models/PlexoraConfig.h"
 #include "game/models/UIModel.h"
+#include "game/models/saving/SavingModel.h"
+#include "game/ui/cloud/CloudStorage.h"
 #include "game/world/Health.h"
 #include "game/world/enemies/AoeIndicator.h"
 #include "game/world/enemies/EnemiesSpawnModel.h"
@@ -195,7 +197,18 @@ Json GameProbe::State() const
     state.Set("errors", _run.ErrorCount()).Set("exceptions", _run.ExceptionCount());
     state.Set("residentKilobytes", ResidentKilobytes());
     state.Set("notifications", Notifications());
+    state.Set("cloud", Cloud());
     return state;
+}
+
+Json GameProbe::Cloud()
+{
+    // Before loading has completed there is no cloud save to speak of.
+    const auto* storage = dynamic_cast<const CloudSave::CloudStorage*>(SavingModel::Instance().CloudStorage());
+    if (!storage) {
+        return {};
+    }
+    return Json::MakeObject().Set("signedIn", storage->IsUserLoggedIn()).Set("syncing", storage->IsSyncInProgress());
 }
 
 Json GameProbe::Notifications() const

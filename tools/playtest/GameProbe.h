@@ -38,6 +38,8 @@ public:
     [[nodiscard]] static Json RemoteConfig();
     /// The desktop notifications that wait, those on show and, with a private bus, what that was asked to show.
     [[nodiscard]] Json Notifications() const;
+    /// Whether the player is signed in to the cloud save and a sync runs; null before the cloud save exists.
+    [[nodiscard]] static Json Cloud();
     /// A field of the state ("items.Wood", "position.0"), or a stored key ("save.IsHapticEnabled").
     [[nodiscard]] Json Value(std::string_view path) const;
 

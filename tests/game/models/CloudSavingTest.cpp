@@ -220,6 +220,28 @@ TEST_F(CloudSavingTest, AStateThatIsLeftAsksForNothingMore)
     EXPECT_EQ(_syncsFinished, 0);
 }
 
+TEST_F(CloudSavingTest, TheSessionIsKeptTheMomentItChangesSoThatACrashLosesNeitherASignInNorASignOut)
+{
+    StartCloudGame();
+    SignIn();
+    SettleSyncs();
+    // A restore refreshes the session on the server, which ends the old one: the new tokens must be kept as they come.
+    for (int restart = 0; restart < 2; ++restart) {
+        RestartGame(Ending::Crash);
+        EXPECT_TRUE(Await([] { return Cloud()->IsUserLoggedIn(); })) << "restart " << restart;
+    }
+    // The restored session syncs at once. A sign-out that the server takes before that sync's requests ends their
+    // tokens, and the sync then logs the refusal and signs out softly: that is not what is tested here.
+    SettleSyncs();
+    Cloud()->LogOut();
+    ASSERT_TRUE(Await([] { return !Cloud()->IsUserLoggedIn(); }));
+    RestartGame(Ending::Crash);
+    const std::size_t requests = _server.Log().size();
+    RunFrames(30);
+    EXPECT_FALSE(Cloud()->IsUserLoggedIn());
+    EXPECT_EQ(_server.Log().size(), requests) << "nothing left to restore";
+}
+
 TEST_F(CloudSavingTest, WithNoHostNothingWaitsForAServer)
 {
     DataFolder::Write("services.json", R"({"cloud": {"host": ""}})");
