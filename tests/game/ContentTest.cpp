@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelAsset.h"
 #include "game/boot/GameTypes.h"
@@ -6,6 +8,7 @@
 #include "game/expeditions/mines/AlienMinesConfig.h"
 #include "game/expeditions/scavenge/ScavengeRemoteSettings.h"
 #include "game/flow/Scene.h"
+#include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/flow/scenes/IInteractable.h"
 #include "game/gameplay/character/SpawnPointsSettings.h"
 #include "game/items/EconomyRemoteSettings.h"
@@ -24,6 +27,7 @@
 #include "game/world/GuidOwner.h"
 #include "game/world/destructibles/DestructibleObject.h"
 #include "game/world/drops/DropModifiersSettings.h"
+#include "game/world/enemies/EnemySpawnPoint.h"
 #include "support/EngineTest.h"
 
 namespace Dustreach {
@@ -231,10 +235,23 @@ TEST_F(ContentTest, EveryLocationPutsTheHeroDownOutsideEveryTrigger)
     }
 }
 
-// A day's ladder of broken objects is met by replaying the location's runs on a day's energy: what a full bar holds at
-// the reset and what it refills until the next, less what the day's hunts take where there are hunts to do. The story's
-// own breakables stay broken, and the mines open late in the native camp, so neither is counted.
-TEST_F(ContentTest, EveryLocationWithMissionsHasADaysBreaksInItsRuns)
+/// The fewest enemies that one run of the settings can bring out: it draws its points at random from the scene's.
+int FewestEnemiesOfARun(const GameplaySceneContext& context, int pointsDrawn)
+{
+    std::vector<int> counts;
+    for (const Handle<Gameplay::EnemySpawnPoint>& point : context.EnemiesSpawnPoints()) {
+        counts.push_back(point->SpawnsCount());
+    }
+    std::ranges::sort(counts);
+    counts.resize(std::min<std::size_t>(counts.size(), static_cast<std::size_t>(std::max(pointsDrawn, 0))));
+    return std::accumulate(counts.begin(), counts.end(), 0);
+}
+
+// A day's ladders of broken objects and of kills are met by replaying the location's runs on a day's energy: what a
+// full bar holds at the reset and what it refills until the next, less what the day's hunts take where there are hunts
+// to do. The story's own breakables and enemies stay down, and the mines open late in the native camp, so neither is
+// counted.
+TEST_F(ContentTest, EveryLocationWithMissionsHasADaysBreaksAndKillsInItsRuns)
 {
     const RemoteGameConfig energy;
     const int dayOfEnergy = energy.energyMax + static_cast<int>(24 * 3600 / energy.energyRegenDuration);
@@ -247,29 +264,61 @@ TEST_F(ContentTest, EveryLocationWithMissionsHasADaysBreaksInItsRuns)
     Codec<ScavengeLootConversionStats>::Read(
         scavenging, Content::ReadJson("settings/remote/scavengeLootConversionStats.json"), scavengingReader);
     const ScriptableSettingsCollection settings;
+    const auto lastStep = [](const DailyMissions::MissionsSettings& stage, DailyMissions::MissionType type) {
+        const auto& ladder = stage.Ladder(type);
+        return ladder.empty() ? 0 : ladder.back()->requirement;
+    };
     for (const Scene scene : EnumValues<Scene>()) {
         const DailyMissions::MissionsSettings* stage = missions.GetMissions(scene);
-        if (!stage || stage->Ladder(DailyMissions::MissionType::BreakObjects).empty()) {
-            continue;
-        }
-        const int wanted = stage->Ladder(DailyMissions::MissionType::BreakObjects).back()->requirement;
-        const auto& hunts = stage->Ladder(DailyMissions::MissionType::CollectExpeditionLoot);
-        const int forRuns =
-            dayOfEnergy - (hunts.empty() ? 0 : hunts.back()->requirement * scavenging.huntRequiredEnergyToStart);
         const ExpeditionsSettings::List* runs = settings.Expeditions().Get(scene);
-        if (!runs) {
-            // A later location whose runs are still to come.
+        if (!stage || !runs) {
+            // No missions, or a later location whose runs are still to come.
             continue;
         }
-        int supplied = 0;
+        const int forRuns = dayOfEnergy
+            - lastStep(*stage, DailyMissions::MissionType::CollectExpeditionLoot)
+                * scavenging.huntRequiredEnergyToStart;
+        int breaks = 0;
+        int kills = 0;
         for (const Ref<ExpeditionSettings>& run : *runs) {
             LoadedScene& loaded = Scenes::LoadNow(EnumName(run->scene));
+            const int runsADay = forRuns / std::max(run->requiredEnergy, 1);
             const auto breakables =
                 std::ssize(loaded.Root().FindAllInChildren<Gameplay::DestructibleObject>(Inactive::Include));
+            const auto* context = loaded.Root().FindInChildren<GameplaySceneContext>(Inactive::Include);
+            breaks = std::max(breaks, runsADay * static_cast<int>(breakables));
+            kills = std::max(kills, runsADay * (context ? FewestEnemiesOfARun(*context, run->enemiesCount) : 0));
             loaded.Destroy();
-            supplied = std::max(supplied, forRuns / std::max(run->requiredEnergy, 1) * static_cast<int>(breakables));
         }
-        EXPECT_GE(supplied, wanted) << EnumName(scene) << ": a day's runs break " << supplied;
+        EXPECT_GE(breaks, lastStep(*stage, DailyMissions::MissionType::BreakObjects))
+            << EnumName(scene) << ": a day's runs break " << breaks;
+        EXPECT_GE(kills, lastStep(*stage, DailyMissions::MissionType::KillEnemies))
+            << EnumName(scene) << ": a day's runs bring out " << kills;
+    }
+}
+
+// What a run's breakables pay in all, which its chests, its goals and the story's need of repeatable runs are balanced
+// around. Whatever is placed to be broken for the day's count pays nothing, so the run's loot stays near these.
+TEST_F(ContentTest, ARunsBreakablesPayWhatItsLootIsBalancedOn)
+{
+    const struct {
+        Scene run;
+        int pays;
+    } cases[] = {{Scene::FarmExpedition1, 49}, {Scene::NativeExpedition1, 42}, {Scene::LumberYardExpedition1, 50},
+        {Scene::NearestTownExpedition1, 57}};
+    for (const auto& [run, pays] : cases) {
+        LoadedScene& loaded = Scenes::LoadNow(EnumName(run));
+        int paid = 0;
+        for (const auto* object : loaded.Root().FindAllInChildren<Gameplay::DestructibleObject>(Inactive::Include)) {
+            for (const Gameplay::ItemsDropConfig& state : object->DropConfig()) {
+                for (const ItemTypeAmountPair& drop : state) {
+                    paid += drop.amount;
+                }
+            }
+        }
+        loaded.Destroy();
+        EXPECT_LE(paid, pays * 5 / 4) << EnumName(run);
+        EXPECT_GE(paid, pays * 3 / 4) << EnumName(run);
     }
 }
 

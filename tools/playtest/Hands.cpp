@@ -1,5 +1,9 @@
 #include "playtest/Hands.h"
 
+#include <set>
+
+#include "engine/widgets/Text.h"
+
 namespace Playtest {
 
 namespace {
@@ -99,7 +103,29 @@ void Hands::Hold(std::span<const Key> keys, float seconds)
 
 std::optional<VisibleWidget> Hands::Find(std::string_view target)
 {
+    constexpr std::string_view beside = " beside ";
+    if (const std::size_t split = target.find(beside); split != std::string_view::npos) {
+        const std::optional<VisibleWidget> landmark = Find(target.substr(split + beside.size()));
+        return landmark ? NearestText(target.substr(0, split), landmark->point) : std::nullopt;
+    }
     return target.starts_with('@') ? WidgetQuery::FindByName(target.substr(1)) : WidgetQuery::FindByText(target);
+}
+
+std::optional<VisibleWidget> Hands::NearestText(std::string_view text, Vec2 point)
+{
+    std::optional<VisibleWidget> nearest;
+    std::set<const SceneObject*> seen;
+    const auto isAnother = [&](const SceneObject& object) {
+        const Text* label = object.Find<Text>();
+        return label && label->PlainText() == text && !seen.contains(&object);
+    };
+    while (const std::optional<VisibleWidget> widget = WidgetQuery::Find(isAnother)) {
+        seen.insert(widget->object);
+        if (!nearest || glm::distance(widget->point, point) < glm::distance(nearest->point, point)) {
+            nearest = widget;
+        }
+    }
+    return nearest;
 }
 
 }

@@ -173,7 +173,7 @@ TooltipsController::Orientation TooltipsController::CalculateOrientation(const T
     Orientation orientation{};
     for (const Direction direction : _directions) {
         orientation = {direction, OffsetFromTarget(tooltip, direction)};
-        if (Fits(tooltip, targetCenter + orientation.offset)) {
+        if (Fits(tooltip, targetCenter + orientation.offset * _mainCanvas.ScaleFactor())) {
             break;
         }
     }

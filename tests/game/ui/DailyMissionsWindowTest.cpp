@@ -1,5 +1,7 @@
 #include "game/ui/missions/DailyMissionsWindow.h"
+#include "engine/platform/Screen.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetQuery.h"
 #include "game/meta/statistics/StatisticsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
@@ -8,6 +10,7 @@
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/hud/GameplayWindowViewModel.h"
 #include "game/ui/hud/buttons/DailyMissionsViewModel.h"
+#include "game/ui/missions/DailyMissionMilestoneTooltip.h"
 #include "game/ui/missions/DailyMissionView.h"
 #include "game/ui/missions/DailyMissionsProgressView.h"
 #include "support/ItemsTest.h"
@@ -263,6 +266,44 @@ TEST_F(DailyMissionsWindowTest, AMilestonePassedWhileTheWindowWasClosedShowsNoth
     }
     EXPECT_THAT(amounts, testing::Contains("5"));
     EXPECT_THAT(amounts, testing::Not(testing::Contains("1")));
+}
+
+TEST_F(DailyMissionsWindowTest, AMarkersTooltipLiesOverNoClaim)
+{
+    bool isRunning = false;
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1600, 900}}) {
+        if (std::exchange(isRunning, true)) {
+            EndGame();
+        }
+        Screen::SetSize(width, height);
+        StartInTheFarm();
+        Today().SetDestroyedObjectsCount(50);
+        Today().SetKillsCount(5);
+        OpenWindow();
+        std::vector<Rect> claims;
+        for (const DailyMissionView* row : Window()->Host().FindAllInChildren<DailyMissionView>()) {
+            if (const SceneObject* claim = row->Host().Resolve("Body/Claim"); claim->IsActiveInHierarchy()) {
+                claims.push_back(claim->Get<RectTransform>().WorldBounds());
+            }
+        }
+        ASSERT_EQ(claims.size(), 3u);
+        for (const DailyMissionMilestoneView* marker :
+            Window()->Host().FindAllInChildren<DailyMissionMilestoneView>()) {
+            const std::string requirement = marker->Host().Resolve("Requirement")->Get<Text>().GetText();
+            const SceneObject* button = marker->Host().Resolve("Button");
+            TapWidget(WidgetQuery::Find([&](const SceneObject& object) { return &object == button; }));
+            RunSeconds(0.5f);
+            const auto tooltips = Window()->Host().Root().FindAllInChildren<DailyMissionMilestoneTooltip>();
+            ASSERT_EQ(tooltips.size(), 1u) << requirement;
+            const Rect tooltip = tooltips[0]->Body().WorldBounds();
+            for (const Rect& claim : claims) {
+                EXPECT_TRUE(tooltip.Intersection(claim).IsEmpty())
+                    << "the tooltip of " << requirement << " at " << width << "x" << height;
+            }
+            Get<UIModel>().HideTooltip<DailyMissionMilestoneTooltip>(Window());
+            RunSeconds(0.5f);
+        }
+    }
 }
 
 TEST_F(DailyMissionsWindowTest, RowsWaitingToBeShownAreEndedWithTheWindow)

@@ -97,6 +97,8 @@ TEST_F(TooltipsTest, TheFirstDirectionThatFitsIsTakenAndAPreferenceStays)
     const Vec2 middle = Screen::Size() / 2.0f;
     EXPECT_EQ(ArrowOf(TooltipParams(middle)), "Up");
     EXPECT_EQ(ArrowOf(TooltipParams({middle.x, 20})), "Down");
+    // The tooltip stands off its target by units of the interface, here two to a pixel.
+    EXPECT_EQ(ArrowOf(TooltipParams({middle.x, 160})), "Up");
     EXPECT_EQ(ArrowOf(TooltipParams({Screen::Width() - 5, middle.y})), "Right");
     EXPECT_EQ(ArrowOf(TooltipParams({middle.x, 20}).ForceDirection(Direction::Up)), "Up");
     _ui->UpdateAdBannerStatus(true);

@@ -32,7 +32,8 @@ void DailyMissionMilestoneView::OnEnable()
 {
     _detailsButton->OnClick.Subscribe(this, [this] {
         if (_viewModel) {
-            _viewModel->HandleDetailsButtonClick(_rewardImage->Host().Get<RectTransform>(), _tooltipsOwner);
+            _viewModel->HandleDetailsButtonClick(
+                _rewardImage->Host().Get<RectTransform>(), _tooltipsOwner, _tooltipBounds.Get());
         }
     });
 }
@@ -51,6 +52,7 @@ void DailyMissionsProgressView::Describe(Fields& fields)
     fields.Add("bottomMilestonesHolder", _bottomMilestonesHolder);
     fields.Add("topMilestonePrototype", _topMilestonePrototype);
     fields.Add("bottomMilestonePrototype", _bottomMilestonePrototype);
+    fields.Optional("tooltipBounds", _tooltipBounds);
 }
 
 void DailyMissionsProgressView::Init(
@@ -83,6 +85,7 @@ void DailyMissionsProgressView::RedrawMilestones(const MilestoneViewModels& mile
         }
         DailyMissionMilestoneView& marker = *_instantiatedMilestones[i];
         marker.Init(milestones[i], *_observer, _tooltipsOwner);
+        marker.SetTooltipBounds(_tooltipBounds);
         RectTransform& root = marker.Root();
         const float x = milestones[i]->ProgressFraction() * holder.Width() - 0.5f * root.Width();
         root.SetAnchoredPosition(Vec2(x, root.AnchoredPosition().y));

@@ -21,6 +21,8 @@ public:
     /// The bar's view model owns the marker's, and ends it.
     void Init(Ref<DailyMissionMilestoneViewModel> viewModel, IReactivePropertyObserver& observer,
         ITooltipsOwner* tooltipsOwner);
+    /// Where its tooltip must stay; anywhere on screen without.
+    void SetTooltipBounds(Handle<RectTransform> bounds) { _tooltipBounds = std::move(bounds); }
     [[nodiscard]] RectTransform& Root() const { return *_root; }
 
 private:
@@ -34,6 +36,7 @@ private:
     Handle<UIButton> _detailsButton;
     Ref<DailyMissionMilestoneViewModel> _viewModel;
     ITooltipsOwner* _tooltipsOwner = nullptr;
+    Handle<RectTransform> _tooltipBounds;
 };
 
 /// The day's bar: the tokens on it, how far it is filled, and the markers, above and below it in turn.
@@ -55,6 +58,8 @@ private:
     Handle<RectTransform> _bottomMilestonesHolder;
     Asset<Template> _topMilestonePrototype;
     Asset<Template> _bottomMilestonePrototype;
+    /// Where the markers' tooltips stay, clear of the rows and their claims.
+    Handle<RectTransform> _tooltipBounds;
 
     std::vector<Handle<DailyMissionMilestoneView>> _instantiatedMilestones;
     Ref<DailyMissionsProgressViewModel> _viewModel;

@@ -80,14 +80,19 @@ void DailyMissionMilestoneViewModel::UpdateCheckmark()
         ShownTokens(_inventory, _flyingResources, _progressItemId) >= _milestone->Settings().requirement);
 }
 
-void DailyMissionMilestoneViewModel::HandleDetailsButtonClick(RectTransform& target, ITooltipsOwner* tooltipsOwner)
+void DailyMissionMilestoneViewModel::HandleDetailsButtonClick(
+    RectTransform& target, ITooltipsOwner* tooltipsOwner, RectTransform* bounds)
 {
     if (_isDisposed) {
         return;
     }
     auto tooltip = Make<DailyMissionMilestoneTooltipViewModel>(*_milestone, _settings);
-    _ui.ShowTooltip<DailyMissionMilestoneTooltip>(TooltipParams(target, tooltipsOwner).CloseOnAnyInput(),
-        [tooltip](DailyMissionMilestoneTooltip& shown) { shown.Init(tooltip); });
+    TooltipParams params = TooltipParams(target, tooltipsOwner).CloseOnAnyInput();
+    if (bounds) {
+        params.UseCustomBounds(*bounds);
+    }
+    _ui.ShowTooltip<DailyMissionMilestoneTooltip>(
+        params, [tooltip](DailyMissionMilestoneTooltip& shown) { shown.Init(tooltip); });
 }
 
 void DailyMissionMilestoneViewModel::Dispose()

@@ -68,8 +68,9 @@ public:
     [[nodiscard]] float ProgressFraction() const { return _progressFraction; }
     [[nodiscard]] const IReactiveProperty<bool>& IsCheckmarkVisible() const { return _isCheckmarkVisible; }
 
-    /// Opens the list of what it pays at `target`; it closes at the next touch.
-    void HandleDetailsButtonClick(RectTransform& target, ITooltipsOwner* tooltipsOwner);
+    /// Opens the list of what it pays at `target`, inside `bounds` where given; it closes at the next touch.
+    void HandleDetailsButtonClick(
+        RectTransform& target, ITooltipsOwner* tooltipsOwner, RectTransform* bounds = nullptr);
     void Dispose() override;
 
 private:
