@@ -24,6 +24,7 @@
 #include "game/ui/pass/BattlePassWindow.h"
 #include "sdk/Plexora.h"
 
+#include <chrono>
 #include <filesystem>
 
 using namespace Engine;
@@ -187,11 +188,9 @@ void PassRows30(benchmark::State& state)
 }
 BENCHMARK(PassRows30)->Name("pass_rows_30");
 
-/// A frame of the day's missions, one of each kind with four kinds of reward, scrolled under the bar of milestones.
-void MissionsRows6(benchmark::State& state)
-{
-    constexpr std::string_view Missions =
-        R"({"rewards": {"items": [{"id": 0, "itemId": "DailyMissionsToken", "amount": 20},
+/// The day's missions of the prison, one of each kind with four kinds of reward, under a bar of seven milestones.
+constexpr std::string_view SixMissions =
+    R"({"rewards": {"items": [{"id": 0, "itemId": "DailyMissionsToken", "amount": 20},
         {"id": 1, "itemId": "Gems", "amount": 5}, {"id": 2, "itemId": "KeySilver", "amount": 1}],
         "coins": [{"id": 3, "minutes": 10}]},
       "stages": [{"scene": "PrisonScene", "missions": {"dailyLogin": [{"requirement": 1, "rewards": [0, 1, 2, 3]}],
@@ -202,11 +201,19 @@ void MissionsRows6(benchmark::State& state)
       "progression": {"progressItemId": "DailyMissionsToken", "milestones": [{"requirement": 40, "rewards": [1]},
         {"requirement": 80, "rewards": [2]}, {"requirement": 120, "rewards": [1]}, {"requirement": 160, "rewards": [2]},
         {"requirement": 200, "rewards": [1]}, {"requirement": 250, "rewards": [2]}, {"requirement": 300, "rewards": [3]}]}})";
-    GameBenchRun run(Json().Set("game_config", Json().Set("dailyMissions", std::string(Missions))));
+
+/// False, with the benchmark skipped, when the game has not got the six missions.
+bool HasSixMissions(benchmark::State& state, const GameBenchRun& run)
+{
     if (run.Get<DailyMissions::DailyMissionsModel>().Missions().size() != 6) {
         state.SkipWithError("the prison has not got its six missions");
-        return;
+        return false;
     }
+    return true;
+}
+
+void ShowMissionsWindow(GameBenchRun& run)
+{
     UIModel& ui = run.Get<UIModel>();
     ui.ShowWindow<Dustreach::UI::DailyMissionsWindow>(
         &ui, ShowInHierarchyStrategy::HideAllCut, [&run, &ui](Dustreach::UI::DailyMissionsWindow& window) {
@@ -214,10 +221,52 @@ void MissionsRows6(benchmark::State& state)
                 run.Get<InventoryModel>(), run.Get<DailyMissions::DailyMissionsModel>(), run.Get<TimeModel>(),
                 run.Get<FlyingResourcesFacadeModel>()));
         });
+}
+
+/// A frame of the day's missions, one of each kind with four kinds of reward, scrolled under the bar of milestones.
+void MissionsRows6(benchmark::State& state)
+{
+    GameBenchRun run(Json().Set("game_config", Json().Set("dailyMissions", std::string(SixMissions))));
+    if (!HasSixMissions(state, run)) {
+        return;
+    }
+    ShowMissionsWindow(run);
     run.RunSeconds(1.0f);
     ScrollEachFrame(state, run, run.TopList());
 }
 BENCHMARK(MissionsRows6)->Name("missions_rows_6");
+
+/// The longest frame of an opening of the day's missions, from the tap until the window has shown: its time is that of
+/// every later opening, and "first" is the first one's, which also builds the window.
+void MissionsOpen(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr float OpeningSeconds = 0.5f;
+    GameBenchRun run(Json().Set("game_config", Json().Set("dailyMissions", std::string(SixMissions))));
+    if (!HasSixMissions(state, run)) {
+        return;
+    }
+    bool isFirst = true;
+    for (auto _ : state) {
+        Clock::duration longest{};
+        for (float passed = 0.0f; passed < OpeningSeconds; passed += BenchRun::FrameSeconds) {
+            const Clock::time_point start = Clock::now();
+            if (passed == 0.0f) {
+                ShowMissionsWindow(run);
+            }
+            run.RunFrame();
+            longest = std::max(longest, Clock::now() - start);
+        }
+        const double seconds = std::chrono::duration<double>(longest).count();
+        state.SetIterationTime(seconds);
+        if (std::exchange(isFirst, false)) {
+            state.counters["first"] = seconds;
+        }
+        run.Get<UIModel>().HideWindow<Dustreach::UI::DailyMissionsWindow>();
+        run.RunSeconds(OpeningSeconds);
+    }
+}
+BENCHMARK(MissionsOpen)->Name("missions_open")->UseManualTime();
 
 /// A frame of the shop with every section open from the first task, scrolled through them all.
 void ShopSections(benchmark::State& state)

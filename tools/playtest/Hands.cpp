@@ -106,18 +106,24 @@ std::optional<VisibleWidget> Hands::Find(std::string_view target)
     constexpr std::string_view beside = " beside ";
     if (const std::size_t split = target.find(beside); split != std::string_view::npos) {
         const std::optional<VisibleWidget> landmark = Find(target.substr(split + beside.size()));
-        return landmark ? NearestText(target.substr(0, split), landmark->point) : std::nullopt;
+        return landmark ? Nearest(target.substr(0, split), landmark->point) : std::nullopt;
     }
     return target.starts_with('@') ? WidgetQuery::FindByName(target.substr(1)) : WidgetQuery::FindByText(target);
 }
 
-std::optional<VisibleWidget> Hands::NearestText(std::string_view text, Vec2 point)
+std::optional<VisibleWidget> Hands::Nearest(std::string_view target, Vec2 point)
 {
     std::optional<VisibleWidget> nearest;
     std::set<const SceneObject*> seen;
     const auto isAnother = [&](const SceneObject& object) {
+        if (seen.contains(&object)) {
+            return false;
+        }
+        if (target.starts_with('@')) {
+            return object.Name() == target.substr(1);
+        }
         const Text* label = object.Find<Text>();
-        return label && label->PlainText() == text && !seen.contains(&object);
+        return label && label->PlainText() == target;
     };
     while (const std::optional<VisibleWidget> widget = WidgetQuery::Find(isAnother)) {
         seen.insert(widget->object);

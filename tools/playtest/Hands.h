@@ -16,7 +16,7 @@ public:
 
     void Tap(Vec2 point);
     /// The topmost widget with that text, or with that name after an "@"; "Claim beside Ride into town" is the widget
-    /// with the first text that is nearest the one that the rest finds. Throws when it is absent or covered.
+    /// with the first text (or name) that is nearest the one that the rest finds. Throws when it is absent or covered.
     void Tap(std::string_view target);
     /// False, and nothing happens, when it is absent or covered.
     bool TryTap(std::string_view target);
@@ -33,7 +33,8 @@ public:
     [[nodiscard]] static std::vector<Vec2> FindAll(const std::function<bool(const SceneObject&)>& matches);
 
 private:
-    [[nodiscard]] static std::optional<VisibleWidget> NearestText(std::string_view text, Vec2 point);
+    /// Of the widgets with that text, or that name after an "@", the one nearest the point.
+    [[nodiscard]] static std::optional<VisibleWidget> Nearest(std::string_view target, Vec2 point);
 
     GameRun& _run;
 };
