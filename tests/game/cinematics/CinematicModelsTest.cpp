@@ -335,19 +335,15 @@ TEST_F(NearestTownCinematicsTest, TheScientistStaysOnceMetAndTheTrainOnlyUntilIt
     EXPECT_FALSE(IsShown("Train"));
 }
 
-/// The story's last location, with a run of its own, from the moment that its ending has been seen.
+/// The story's last location, bare but for its runs, from the moment that its ending has been seen.
 class EndOfTheStoryTest : public CinematicModelsTest {
 protected:
     void WriteTown()
     {
-        WriteContent("settings/expeditions.json", R"({"icon": "map", "chestTemplate": "templates/expeditions/chest",
-            "expeditionsByScene": [{"scene": "TownCenterScene", "expeditions": [{"name": "Run",
-              "scene": "NearestTownExpedition1", "requiredEnergy": 1, "enemiesCount": 1, "enemyDifficultyIncrease": 0, "chestsCount": 1,
-              "goals": [{"type": "FindChests", "count": 1, "icon": "chest"}]}]}]})");
         WriteStory("TownCenter", "town-center", {"endingCinematic"});
         WriteContent("settings/tasks.json",
             fmt::format(
-                R"({{"scenes": {{"TownCenterScene": [{}], "NearestTownExpedition1": [], "AlienMinesScene": []}}}})",
+                R"({{"scenes": {{"TownCenterScene": [{}], "TownCenterExpedition1": [], "AlienMinesScene": []}}}})",
                 EndlessTask));
         StartGame();
         Get<GameplaySessionModel>().LevelCompleted.Raise();
@@ -397,7 +393,7 @@ TEST_F(EndOfTheStoryTest, ARunLeftAfterTheEndLeadsToTheEndWindow)
     FinishCinematic();
     Get<ExpeditionsModel>().StartExpedition(
         *Get<SettingsModel>().Local().Expeditions().Get(Scene::TownCenterScene)->front());
-    ArriveIn(Scene::NearestTownExpedition1);
+    ArriveIn(Scene::TownCenterExpedition1);
     Get<ExpeditionsModel>().ExitExpedition();
     EXPECT_TRUE(RunUntil([this] { return ShowsTheEnd(); }));
     RestartGame();

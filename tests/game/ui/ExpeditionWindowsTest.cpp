@@ -126,7 +126,7 @@ TEST_F(ExpeditionWindowsTest, TheHudOffersExpeditionsFromTheLocationsTaskAndBadg
 
 TEST_F(ExpeditionWindowsTest, OnTheStorysLastTaskTheFirstHudSaysThatTheMinesRemain)
 {
-    constexpr std::string_view Notice = "The story is told for now. The mines are waiting below.";
+    constexpr std::string_view Notice = "The story is told. The mines are still waiting below.";
     // The yard's one task is the story's last.
     StartYard();
     RunSeconds(2.0f);
