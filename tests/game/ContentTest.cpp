@@ -305,7 +305,7 @@ TEST_F(ContentTest, ARunsBreakablesPayWhatItsLootIsBalancedOn)
         Scene run;
         int pays;
     } cases[] = {{Scene::FarmExpedition1, 49}, {Scene::NativeExpedition1, 42}, {Scene::LumberYardExpedition1, 50},
-        {Scene::NearestTownExpedition1, 57}};
+        {Scene::NearestTownExpedition1, 57}, {Scene::TownCenterExpedition1, 53}};
     for (const auto& [run, pays] : cases) {
         LoadedScene& loaded = Scenes::LoadNow(EnumName(run));
         int paid = 0;
