@@ -85,8 +85,21 @@ TEST_F(CharacterTest, ComesBackAtFullHealthAtThePointOfTheLastTaskDone)
     RunSeconds(0.2f);
     EXPECT_THAT(HeroPosition(), IsNear(Vec3(5.0f, 0.0f, 0.0f), 0.1f));
     EXPECT_EQ(Hero().GetHealth().Current(), 100.0f);
-    EXPECT_EQ(State(), "Idle");
     EXPECT_EQ(Hero().Host().FindAllInChildren<Canvas>(Inactive::Include).size(), 1u) << "one canvas for every life";
+    // Where it comes back, it is seen to fall and then to get up.
+    EXPECT_EQ(State(), "Death");
+    EXPECT_TRUE(RunUntil([&] { return State() == "GetUp"; }, 2.0f));
+    EXPECT_TRUE(RunUntil([&] { return State() == "Idle"; }, 3.0f));
+}
+
+TEST_F(CharacterTest, RunsOnFromAFallAsSoonAsItIsBack)
+{
+    StartYard();
+    Hero().ApplyDamage(1e6f);
+    RunFrames(2);
+    ASSERT_TRUE(Hero().IsLiving());
+    HoldKey(Engine::Key::W, 0.5f);
+    EXPECT_EQ(State(), "Run");
 }
 
 TEST_F(CharacterTest, SpawnsAtThePointOfTheLatestTaskDoneThatHasOne)

@@ -10,6 +10,7 @@ namespace {
 
 /// The name of a state, and of its clip.
 constexpr const char* CombatIdle = "MainChar_combat_idle";
+constexpr const char* Death = "Death";
 
 std::optional<CharacterAnimationEventType> TypeOfClipEvent(std::string_view name)
 {
@@ -101,6 +102,8 @@ void CharacterAnimation::UpdateDyingState(bool isDying)
     GetAnimator().SetBool("IsDying", isDying);
     if (isDying) {
         GetAnimator().SetTrigger("Die");
+        // At once: the respawn a frame later takes the trigger back, maybe before the animator has stepped.
+        GetAnimator().Play(Death);
     } else {
         GetAnimator().ResetTrigger("Die");
     }
