@@ -23,6 +23,7 @@
 #include "game/models/settings/GatheringToolsRemoteSettings.h"
 #include "game/models/settings/ScriptableSettingsCollection.h"
 #include "game/shop/ShopRemoteSettings.h"
+#include "game/shop/deals/DailyDealsRemoteSettings.h"
 #include "game/shop/packs/ResourcesPacksSettings.h"
 #include "game/world/GuidOwner.h"
 #include "game/world/destructibles/DestructibleObject.h"
@@ -143,7 +144,7 @@ TEST_F(ContentTest, EveryPackagedRemoteSettingReadsStrictly)
 {
     using Read = void (*)(std::string_view);
     const std::map<std::string, Read, std::less<>> readers = {{"alienMinesConfig", ReadStrictly<AlienMinesConfig>},
-        {"battlePasses", ReadStrictly<BattlePass::BattlePassSettings>},
+        {"DailyDeals", ReadStrictly<DailyDealsInfo>}, {"battlePasses", ReadStrictly<BattlePass::BattlePassSettings>},
         {"dailyMissions", ReadStrictly<DailyMissions::DailyMissionsSettings>},
         {"battlePassResourcesPool", ReadStrictly<LocationResourcesPool>}, {"coefficients", ReadStrictly<Coefficients>},
         {"cpBoosterPacks", ReadStrictly<ResourcesPacksSettings>},
@@ -154,13 +155,14 @@ TEST_F(ContentTest, EveryPackagedRemoteSettingReadsStrictly)
         {"initialResources", ReadStrictly<InitialResourcesConfig>},
         {"itemsForGems", ReadStrictly<ItemsForGemsSettings>}, {"perks", ReadStrictly<PerksSettingsRemote>},
         {"resourcePacks", ReadStrictly<ResourcesPacksSettings>},
+        {"resourcePacksByUpgradableObject", ReadStrictly<ResourcePacksByUpgradableObject>},
         {"resourcesPerLocation", ReadStrictly<LocationResourcesWrapper>},
         {"scavengeLootConversionStats", ReadStrictly<ScavengeLootConversionStats>},
-        {"shopGemRewards", ReadStrictly<GemsConfig>}, {"shopTicketRewards", ReadStrictly<TicketsConfig>},
-        {"tasksToUnlockExpeditions", ReadStrictly<ExpeditionsUnlockSettings>}};
-    // Texts of features still to come, which nothing reads yet.
-    const std::set<std::string, std::less<>> unread = {"DailyDeals", "resourcePacksByUpgradableObject",
-        "shopChestTierRewards", "shopCoinConversionStats", "tasksToUnlockShopCategories"};
+        {"shopChestTierRewards", ReadStrictly<ChestRarityConfig>},
+        {"shopCoinConversionStats", ReadStrictly<CoinsConfig>}, {"shopGemRewards", ReadStrictly<GemsConfig>},
+        {"shopTicketRewards", ReadStrictly<TicketsConfig>},
+        {"tasksToUnlockExpeditions", ReadStrictly<ExpeditionsUnlockSettings>},
+        {"tasksToUnlockShopCategories", ReadStrictly<ShopCategoriesUnlockSettings>}};
     constexpr std::string_view extension = ".json";
     const std::vector<std::string> files = Content::List("settings/remote", extension);
     EXPECT_FALSE(files.empty());
@@ -169,8 +171,6 @@ TEST_F(ContentTest, EveryPackagedRemoteSettingReadsStrictly)
         const std::string key = name.substr(name.rfind('/') + 1);
         if (const auto reader = readers.find(key); reader != readers.end()) {
             reader->second(name);
-        } else if (unread.contains(key)) {
-            EXPECT_TRUE(Json::Parse(Content::ReadFile(file))) << file << ": not JSON";
         } else {
             ADD_FAILURE() << file << ": what does the game read it into?";
         }

@@ -29,6 +29,9 @@ float LayoutGroup::StartOffset(LayoutAxis axis, float length) const
 void LineLayout::Describe(Fields& fields)
 {
     fields.Optional("spacing", _spacing);
+    if (_direction == AxisX) {
+        fields.Optional("wrap", _wraps);
+    }
     LayoutGroup::Describe(fields);
 }
 
@@ -49,49 +52,93 @@ LayoutSize LineLayout::RequestOf(const RectTransform& member, LayoutAxis axis) c
     return LayoutElement::Overrule(member, axis, size);
 }
 
+std::vector<LineLayout::Line> LineLayout::Lines() const
+{
+    std::vector<Line> lines(1);
+    float length = 0.0f;
+    for (RectTransform* member : Members()) {
+        const float size = RequestOf(*member, _direction).preferred;
+        if (_wraps && !lines.back().empty() && length + _spacing + size > InnerSize()[_direction]) {
+            lines.emplace_back();
+        }
+        length = lines.back().empty() ? size : length + _spacing + size;
+        lines.back().push_back(member);
+    }
+    return lines;
+}
+
+std::vector<LayoutSize> LineLayout::LineHeights(const std::vector<Line>& lines) const
+{
+    std::vector<LayoutSize> heights;
+    for (const Line& line : lines) {
+        LayoutSize& height = heights.emplace_back();
+        for (const RectTransform* member : line) {
+            const LayoutSize size = RequestOf(*member, AxisY);
+            height = {std::max(height.min, size.min), std::max(height.preferred, size.preferred)};
+        }
+    }
+    return heights;
+}
+
 LayoutSize LineLayout::Measure(LayoutAxis axis) const
 {
-    const std::vector<RectTransform*> members = Members();
     const bool isAlong = axis == _direction;
-    const auto combine = [isAlong](float total, float part) { return isAlong ? total + part : std::max(total, part); };
+    if (_wraps && !isAlong) {
+        const std::vector<LayoutSize> heights = LineHeights(Lines());
+        LayoutSize total{Padding().Total()[axis], Padding().Total()[axis]};
+        for (const LayoutSize& height : heights) {
+            total = {total.min + height.min, total.preferred + height.preferred};
+        }
+        const float gaps = _spacing * static_cast<float>(heights.size() - 1);
+        return {total.min + gaps, total.preferred + gaps};
+    }
+    const std::vector<RectTransform*> members = Members();
+    // A row that wraps can be as narrow as its widest member.
+    const auto combine = [&](float total, float part) {
+        return isAlong && !_wraps ? total + part : std::max(total, part);
+    };
     LayoutSize total;
     for (const RectTransform* member : members) {
         const LayoutSize size = RequestOf(*member, axis);
-        total = {combine(total.min, size.min), combine(total.preferred, size.preferred)};
+        total = {combine(total.min, size.min),
+            isAlong ? total.preferred + size.preferred : std::max(total.preferred, size.preferred)};
     }
     const float gaps = isAlong && !members.empty() ? _spacing * static_cast<float>(members.size() - 1) : 0.0f;
-    const float extra = gaps + Padding().Total()[axis];
-    return {total.min + extra, total.preferred + extra};
+    const float extra = Padding().Total()[axis];
+    return {total.min + (_wraps ? 0.0f : gaps) + extra, total.preferred + gaps + extra};
 }
 
 void LineLayout::Arrange(LayoutAxis axis)
 {
     if (axis == _direction) {
-        ArrangeAlong();
+        for (const Line& line : Lines()) {
+            ArrangeAlong(line);
+        }
+    } else if (_wraps) {
+        ArrangeLinesAcross();
     } else {
         ArrangeAcross(axis);
     }
 }
 
-void LineLayout::ArrangeAlong()
+void LineLayout::ArrangeAlong(const Line& line)
 {
-    const std::vector<RectTransform*> members = Members();
     std::vector<LayoutSize> requests;
     LayoutSize total;
-    for (const RectTransform* member : members) {
+    for (const RectTransform* member : line) {
         const LayoutSize& size = requests.emplace_back(RequestOf(*member, _direction));
         total = {total.min + size.min, total.preferred + size.preferred, total.flexible + size.flexible};
     }
 
-    const float gaps = _spacing * (static_cast<float>(members.size()) - 1.0f);
+    const float gaps = _spacing * (static_cast<float>(line.size()) - 1.0f);
     const float room = InnerSize()[_direction] - gaps;
     const float growth = InverseLerp(total.min, total.preferred, room);
     const float spare = total.flexible > 0.0f ? std::max(room - total.preferred, 0.0f) : 0.0f;
     float start = StartOffset(_direction, Lerp(total.min, total.preferred, growth) + spare + gaps);
-    for (std::size_t index = 0; index < members.size(); ++index) {
+    for (std::size_t index = 0; index < line.size(); ++index) {
         const auto [min, preferred, flexible] = requests[index];
         const float size = Lerp(min, preferred, growth) + (spare > 0.0f ? spare * flexible / total.flexible : 0.0f);
-        members[index]->PlaceInGroup(_direction, start, size);
+        line[index]->PlaceInGroup(_direction, start, size);
         start += size + _spacing;
     }
 }
@@ -104,6 +151,26 @@ void LineLayout::ArrangeAcross(LayoutAxis axis)
         const float stretched = room * std::min(flexible, 1.0f) + std::min(member->SizeDelta()[axis], 0.0f);
         const float size = std::max(min, flexible > 0.0f ? stretched : std::min(preferred, room));
         member->PlaceInGroup(axis, StartOffset(axis, size), size);
+    }
+}
+
+void LineLayout::ArrangeLinesAcross()
+{
+    const std::vector<Line> lines = Lines();
+    const std::vector<LayoutSize> heights = LineHeights(lines);
+    float block = _spacing * static_cast<float>(lines.size() - 1);
+    for (const LayoutSize& height : heights) {
+        block += height.preferred;
+    }
+    float start = StartOffset(AxisY, block);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const float room = heights[index].preferred;
+        for (RectTransform* member : lines[index]) {
+            const auto [min, preferred, flexible] = RequestOf(*member, AxisY);
+            const float size = std::max(min, flexible > 0.0f ? room : std::min(preferred, room));
+            member->PlaceInGroup(AxisY, start + (room - size) * ShareBefore(ChildAlignment(), AxisY), size);
+        }
+        start += room + _spacing;
     }
 }
 

@@ -46,7 +46,8 @@ private:
 };
 
 /// Children one after another. Each asks by its "Rect": a number is kept, "?" is what it holds, and "*" shares the
-/// spare room along the line, or fills it across.
+/// spare room along the line, or fills it across. A row that wraps starts a new line below for each child that would
+/// no longer fit at its size, so that none is squeezed while a line holds others.
 class LineLayout : public LayoutGroup {
 public:
     void Describe(Fields& fields) override;
@@ -64,12 +65,20 @@ protected:
     }
 
 private:
+    using Line = std::vector<RectTransform*>;
+
     [[nodiscard]] LayoutSize RequestOf(const RectTransform& member, LayoutAxis axis) const;
-    void ArrangeAlong();
+    /// The members line by line: all on one, unless the row wraps.
+    [[nodiscard]] std::vector<Line> Lines() const;
+    /// How tall each line is, and the block of them with the gaps between.
+    [[nodiscard]] std::vector<LayoutSize> LineHeights(const std::vector<Line>& lines) const;
+    void ArrangeAlong(const Line& line);
     void ArrangeAcross(LayoutAxis axis);
+    void ArrangeLinesAcross();
 
     LayoutAxis _direction;
     float _spacing = 0.0f;
+    bool _wraps = false;
 };
 
 /// "Row" in content.

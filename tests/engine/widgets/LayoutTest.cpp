@@ -69,6 +69,28 @@ TEST_F(LayoutTest, ARowSharesItsSpareRoomAndClosesGaps)
     EXPECT_THAT(Box("Three"), IsNear(Vec4(10, 10, 620, 80), 0.01f));
 }
 
+TEST_F(LayoutTest, ARowThatWrapsStartsALineBelowForWhatNoLongerFitsAndGrowsByIt)
+{
+    // Three and a half of them fit in 330, and all four in 450: the line is as tall as its tallest.
+    const struct {
+        int width;
+        Vec4 second;
+        Vec4 last;
+        float height;
+    } cases[] = {
+        {330, {485, 1870, 100, 40}, {375, 1810, 120, 40}, 110}, {450, {425, 1870, 100, 40}, {645, 1870, 120, 40}, 60}};
+    for (const auto& [width, second, last, height] : cases) {
+        SceneObject& frame = Show(fmt::format(R"({{"name": "Frame", "Rect": "top {}x?", "Column": {{}}, "children": [
+            {{"Row": {{"spacing": 10, "align": "MiddleLeft", "wrap": true}}, "children": [{{"Rect": "100x40"}},
+                {{"name": "Second", "Rect": "100x40"}}, {{"Rect": "100x60"}}, {{"name": "Last", "Rect": "120x40"}}]}}]}})",
+            width));
+        EXPECT_THAT(Box("Second"), IsNear(second, 0.01f)) << width;
+        EXPECT_THAT(Box("Last"), IsNear(last, 0.01f)) << width;
+        EXPECT_NEAR(Box("Frame").w, height, 0.01f) << width;
+        frame.Destroy();
+    }
+}
+
 TEST_F(LayoutTest, AGroupMovesItsChildrenWhenItsAlignmentChanges)
 {
     SceneObject& row = Show(

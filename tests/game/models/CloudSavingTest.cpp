@@ -1,3 +1,5 @@
+#include "cloud/CredentialStore.h"
+#include "cloud/PlayGamesAuthProvider.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/models/device/HapticModel.h"
@@ -114,6 +116,30 @@ TEST_F(CloudSavingTest, ASignInUploadsTheWholeSaveEachMomentToSyncUploadsItAgain
 
     SavingModel::Instance().ResetCloudSave();
     EXPECT_TRUE(Await([this] { return !CloudSave(); })) << "reset";
+}
+
+TEST_F(CloudSavingTest, ThePrivacyPageNamesEveryFileThatTheGameKeeps)
+{
+    StartCloudGame();
+    SignIn();
+    SettleSyncs();
+    Application::Current().SetFocus(false);
+    RunFrames();
+
+    // Where a keyring answers, the tokens don't go into their file.
+    std::set<std::string> kept = {std::string(Varnek::Nimbrel::CredentialStore::FileName),
+        std::string(Varnek::Nimbrel::Authentication::Providers::PlayGamesAuthProvider::ProfileFile)};
+    for (const std::filesystem::path& folder : {Application::Current().Options().dataFolder, _profile.Path()}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file() && entry.path().filename() != "services.json") {
+                kept.insert(entry.path().filename().string());
+            }
+        }
+    }
+    const std::string page = Content::ReadFile("pages/privacy.html");
+    for (const std::string& file : kept) {
+        EXPECT_THAT(page, testing::HasSubstr(fmt::format("<code>{}</code>", file)));
+    }
 }
 
 TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheOldGameWritesOverThem)

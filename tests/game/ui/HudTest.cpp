@@ -1,4 +1,5 @@
 #include "engine/platform/Screen.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/items/catalogue/ItemsSettings.h"
@@ -113,6 +114,41 @@ TEST_F(HudTest, CountersAndTheTaskWaitForIconsToLandAndTheNextTaskFollows)
     RunSeconds(2.5f);
     EXPECT_TRUE(Shows("Stay"));
     EXPECT_FALSE(Shows("Task complete!"));
+}
+
+TEST_F(HudTest, EveryCountOfATaskThatWantsManyThingsIsReadAtItsFullSizeInsideThePanel)
+{
+    _tasks = R"({"type": "CollectItems", "name": "Rig", "description": "Rig the boulders for hauling",
+        "resources": {"Tin": 24, "Iron": 16, "Rope": 10, "Wood": 12}, "checkTotalAmountEverCollected": false},)";
+    StartYard();
+    const auto counts = [] {
+        std::vector<std::string> shown;
+        SceneObject& panel = *WidgetQuery::FindByName("Task/Goal")->object;
+        const Rect bounds = panel.Get<RectTransform>().WorldBounds();
+        for (const Text* count : panel.FindAllInChildren<Text>()) {
+            if (count->Host().Name() != "Amount" || !count->Host().IsActiveInHierarchy()) {
+                continue;
+            }
+            const RectTransform& rect = count->Host().Get<RectTransform>();
+            EXPECT_GE(rect.Width() + 0.01f, count->Measure(AxisX).preferred) << count->GetText() << " is squeezed";
+            EXPECT_GE(count->FontSize(), 34.0f);
+            EXPECT_EQ(bounds.Intersection(rect.WorldBounds()), rect.WorldBounds()) << count->GetText();
+            shown.push_back(count->GetText());
+        }
+        return shown;
+    };
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1600, 900)}) {
+        SCOPED_TRACE(ToJsonText(screen));
+        Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        RunSeconds(1.0f);
+        EXPECT_THAT(counts(), ElementsAre("24", "16", "10", "12"));
+    }
+    Give(ItemId::Tin, 24);
+    Give(ItemId::Iron, 16);
+    Give(ItemId::Rope, 10);
+    Give(ItemId::Wood, 3);
+    RunSeconds(1.0f);
+    EXPECT_THAT(counts(), ElementsAre("9")) << "the three ticks leave the one count still missing";
 }
 
 TEST_F(HudTest, TheCollapsedListKeepsTheLatestThreeAndRefillsWhenOneRunsOut)

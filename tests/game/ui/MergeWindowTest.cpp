@@ -1,3 +1,5 @@
+#include "game/ui/items/merge/MergeWindow.h"
+#include "engine/widgets/Image.h"
 #include "game/items/catalogue/CombatStatsSettings.h"
 #include "game/items/catalogue/ItemBackgroundSettings.h"
 #include "game/items/equipment/EquipmentBalanceSettings.h"
@@ -167,6 +169,26 @@ TEST_F(MergeWindowTest, AnAutoMergeShowsAtMostFiveOfThePiecesItTook)
     ASSERT_TRUE(window->GetAutoMergeAnimationViewModel().Value());
     EXPECT_EQ(window->GetAutoMergeAnimationViewModel().Value()->ItemsUsedInMerge().size(), 3U)
         << "two ingredients and the piece they raised";
+}
+
+TEST_F(MergeWindowTest, AutoMergeLooksGreyWhileItWouldMergeNothing)
+{
+    StartGame();
+    Get<UIModel>().ShowWindow<MergeWindow>(&_owner, ShowInHierarchyStrategy::HideAllCut,
+        [this](MergeWindow& window) { window.Init(Make<MergeWindowViewModel>(Models())); });
+    RunSeconds(1.0f);
+    ASSERT_TRUE(Get<UIModel>().GetWindow<MergeWindow>());
+    SceneObject& button = *Get<UIModel>().GetWindow<MergeWindow>()->Host().Resolve("Page/Controls/AutoMerge");
+    const auto face = [&] { return std::string(button.Resolve("Face")->Get<Image>().GetSprite().Name()); };
+    EXPECT_EQ(face(), "button-grey") << "no piece at all";
+    EXPECT_FALSE(button.Resolve("AutoBadge")->IsActive());
+
+    GivePiece(ItemId::AdventureHat);
+    GivePiece(ItemId::AdventureHat);
+    EXPECT_EQ(face(), "button-grey") << "a piece short of a merge";
+    GivePiece(ItemId::AdventureHat);
+    EXPECT_EQ(face(), "button-amber");
+    EXPECT_TRUE(button.Resolve("AutoBadge")->IsActive());
 }
 
 }

@@ -65,6 +65,36 @@ TEST_F(WorldWindowsTest, AWindowStandsClearOfThePlayersFigureAndOnTheScreen)
     }
 }
 
+TEST_F(WorldWindowsTest, AWindowKeepsOffTheColumnsAtTheScreensSidesOrStandsInTheMiddle)
+{
+    // Where the screen's own buttons and counters stand, in canvas units.
+    constexpr float SideMargin = 240.0f;
+    Show();
+    Settle();
+    const float left = SideMargin * _ui->MainCanvas().ScaleFactor();
+    const float right = static_cast<float>(Screen::Width()) - left;
+    // The barrel at the screen's left edge, in its middle and at its right edge.
+    const struct {
+        float width;
+        float barrelX;
+    } cases[] = {{300, -1.9f}, {300, 0.0f}, {300, 1.9f}, {700, -1.9f}, {700, 1.9f}};
+    for (const auto& [width, barrelX] : cases) {
+        SCOPED_TRACE(fmt::format("{} wide, the barrel at {}", width, barrelX));
+        SceneObject& face = Spawn(
+            fmt::format(R"({{"Rect": "center {}x200", "Image": {{"color": "#FFFFFF"}}}})", width), &_window->Host());
+        _barrel->Host().SetPosition({barrelX, 0, 0});
+        Settle();
+        const Rect drawn = face.Get<RectTransform>().WorldBounds();
+        if (drawn.Width() <= right - left) {
+            EXPECT_GE(drawn.min.x, left - 0.5f);
+            EXPECT_LE(drawn.max.x, right + 0.5f);
+        } else {
+            EXPECT_NEAR(drawn.Center().x, static_cast<float>(Screen::Width()) * 0.5f, 0.5f);
+        }
+        face.Destroy();
+    }
+}
+
 TEST_F(WorldWindowsTest, AWindowWhoseShowWasQueuedCanStillBeClosed)
 {
     Show();
