@@ -35,6 +35,8 @@ struct Location {
     std::vector<UpgradableObjectId> raisedObjects = {};
     /// The location's expeditions, which can be played again as often as a player likes.
     std::vector<Scene> runs = {};
+    /// Brought from an earlier location, so that its fuel must all come from this one.
+    bool arrivesWithFlamethrower = false;
 };
 
 /// Features unlock by absolute task number, so these ranges are fixed.
@@ -54,6 +56,15 @@ const std::vector<Location> locations = {
     {Scene::NearestTownScene, 178, 232, 16,
         {TaskObjectId::EnterTheStation, TaskObjectId::LocomotivePOI, TaskObjectId::InspectCocoon},
         {UpgradableObjectId::NearestTownScientistTable}, {Scene::NearestTownExpedition1}},
+    {Scene::TownCenterScene, 233, 290, 17,
+        {TaskObjectId::TalkWithFarmer1POI, TaskObjectId::TalkWithFarmerAfterCowResquePOI, TaskObjectId::BarnEnterPOI,
+            TaskObjectId::BarnCocoonPOI, TaskObjectId::MineEntrancePOI, TaskObjectId::TalkWithFarmerAskingCowPOI,
+            TaskObjectId::GetTheCowForMinePOI, TaskObjectId::PullTheCowPOI, TaskObjectId::PullBridgeContraptionPOI,
+            TaskObjectId::ForcefieldPOI, TaskObjectId::ForcefieldExplodePOI},
+        {UpgradableObjectId::BarnDoors, UpgradableObjectId::Cow, UpgradableObjectId::MineEntranceCow,
+            UpgradableObjectId::MineEntranceContraption, UpgradableObjectId::L6Bridge2, UpgradableObjectId::ForceField,
+            UpgradableObjectId::SaloonDoors, UpgradableObjectId::SaloonWall},
+        {}, true},
 };
 
 /// Two places closer than this are one step apart, so reaching the one may already reach the other.
@@ -77,6 +88,9 @@ protected:
         RegisterGameTypes();
         _settings = std::make_unique<ScriptableSettingsCollection>();
         Scenes::LoadNow(std::string(EnumName(GetParam().scene)));
+        if (GetParam().arrivesWithFlamethrower) {
+            _flamethrower = _settings->Items().Find<FlamethrowerItemSettings>(ItemId::FlameThrowerT0L0);
+        }
     }
 
     [[nodiscard]] const TasksSettings::Sequence& Tasks() const { return *_settings->Tasks().Get(GetParam().scene); }
