@@ -22,10 +22,12 @@
 #include "game/ui/items/perks/PerksWindow.h"
 #include "game/ui/missions/DailyMissionsWindow.h"
 #include "game/ui/pass/BattlePassWindow.h"
+#include "game/ui/shop/ShopWindow.h"
 #include "sdk/Plexora.h"
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 using namespace Engine;
 using namespace Dustreach;
@@ -236,23 +238,20 @@ void MissionsRows6(benchmark::State& state)
 }
 BENCHMARK(MissionsRows6)->Name("missions_rows_6");
 
-/// The longest frame of an opening of the day's missions, from the tap until the window has shown: its time is that of
-/// every later opening, and "first" is the first one's, which also builds the window.
-void MissionsOpen(benchmark::State& state)
+/// The longest frame of each opening, from the tap until the window has shown: its time is that of every later
+/// opening, and "first" is the first one's, which also builds the window.
+template <class Window>
+void TimeOpenings(benchmark::State& state, GameBenchRun& run, const std::function<void()>& show)
 {
     using Clock = std::chrono::steady_clock;
     constexpr float OpeningSeconds = 0.5f;
-    GameBenchRun run(Json().Set("game_config", Json().Set("dailyMissions", std::string(SixMissions))));
-    if (!HasSixMissions(state, run)) {
-        return;
-    }
     bool isFirst = true;
     for (auto _ : state) {
         Clock::duration longest{};
         for (float passed = 0.0f; passed < OpeningSeconds; passed += BenchRun::FrameSeconds) {
             const Clock::time_point start = Clock::now();
             if (passed == 0.0f) {
-                ShowMissionsWindow(run);
+                show();
             }
             run.RunFrame();
             longest = std::max(longest, Clock::now() - start);
@@ -262,9 +261,19 @@ void MissionsOpen(benchmark::State& state)
         if (std::exchange(isFirst, false)) {
             state.counters["first"] = seconds;
         }
-        run.Get<UIModel>().HideWindow<Dustreach::UI::DailyMissionsWindow>();
+        run.Get<UIModel>().HideWindow<Window>();
         run.RunSeconds(OpeningSeconds);
     }
+}
+
+/// The longest frame of an opening of the day's missions.
+void MissionsOpen(benchmark::State& state)
+{
+    GameBenchRun run(Json().Set("game_config", Json().Set("dailyMissions", std::string(SixMissions))));
+    if (!HasSixMissions(state, run)) {
+        return;
+    }
+    TimeOpenings<Dustreach::UI::DailyMissionsWindow>(state, run, [&run] { ShowMissionsWindow(run); });
 }
 BENCHMARK(MissionsOpen)->Name("missions_open")->UseManualTime();
 
@@ -277,5 +286,14 @@ void ShopSections(benchmark::State& state)
     ScrollEachFrame(state, run, run.TopList());
 }
 BENCHMARK(ShopSections)->Name("shop_sections");
+
+/// The longest frame of an opening of the shop from the HUD, with every section open from the first task.
+void ShopOpen(benchmark::State& state)
+{
+    GameBenchRun run(Json().Set("game_config", Json().Set("tasksToUnlockShopCategories", std::string("{}"))));
+    TimeOpenings<Dustreach::UI::ShopWindow>(state, run,
+        [&run] { run.Get<UIFacadeModel>().ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::None); });
+}
+BENCHMARK(ShopOpen)->Name("shop_open")->UseManualTime();
 
 }
