@@ -112,6 +112,11 @@ void GameServer::Stop()
 
 bool GameServer::Bind()
 {
+    // An empty key would let anyone in who gives an empty one.
+    if (_options.serverKey.empty()) {
+        _log("No server key is set");
+        return false;
+    }
     _http = std::make_unique<httplib::SSLServer>(_options.certificateFile.c_str(), _options.privateKeyFile.c_str());
     if (!_http->is_valid()) {
         _log(fmt::format("The certificate {} or its private key {} cannot be used", _options.certificateFile,

@@ -16,8 +16,6 @@ class SSLServer;
 
 namespace Dustreach::Server {
 
-/// The key that the game ships with, so that a player who starts a server sets only its host in the game.
-inline constexpr std::string_view DefaultServerKey = "Qe7TmRw2Hx9LpDk4Vn6ZbJc3Yf8UaGs5";
 inline constexpr int DefaultPort = 7350;
 
 struct ServerOptions {
@@ -26,7 +24,8 @@ struct ServerOptions {
     int port = DefaultPort;
     std::string certificateFile;
     std::string privateKeyFile;
-    std::string serverKey = std::string(DefaultServerKey);
+    /// What a client must give to sign in; the server does not start without one.
+    std::string serverKey;
     std::chrono::seconds accessLifetime = std::chrono::hours(1);
     std::chrono::seconds refreshLifetime = std::chrono::days(30);
     /// A longer request body is answered 413.

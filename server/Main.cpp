@@ -24,6 +24,13 @@ void StopOnSignal(int /*signal*/)
     }
 }
 
+std::filesystem::path ProgramFolder()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path(".") : program.parent_path();
+}
+
 std::filesystem::path DefaultDataFolder()
 {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -44,6 +51,8 @@ int main(int argc, char** argv)
     long refreshSeconds = options.refreshLifetime.count();
 
     CLI::App line("The cloud save's game server. docs/cloud.md describes its requests.");
+    line.set_config("--settings", (ProgramFolder() / "dustreach-server.toml").string(),
+        "Settings file: any option by its long name, as name = value");
     line.add_option("--host", options.host, "Address to listen on")->capture_default_str();
     line.add_option("--port", options.port, "Port to listen on")->capture_default_str()->check(CLI::Range(0, 65535));
     line.add_option("--certificate", options.certificateFile, "TLS certificate (PEM)")
@@ -65,6 +74,10 @@ int main(int argc, char** argv)
     bool showKey = false;
     line.add_flag("--show-key", showKey, "Print the server key that clients must give, and stop");
     CLI11_PARSE(line, argc, argv);
+    if (options.serverKey.empty()) {
+        std::cerr << "No server key is set: give --server-key, or set server-key in the settings file." << std::endl;
+        return EXIT_FAILURE;
+    }
     if (showKey) {
         std::cout << options.serverKey << std::endl;
         return EXIT_SUCCESS;

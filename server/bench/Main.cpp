@@ -26,6 +26,9 @@ using namespace Dustreach::Server;
 using Clock = std::chrono::steady_clock;
 using Json = nlohmann::json;
 
+/// The bench is both the server and its players.
+constexpr std::string_view BenchServerKey = "bench";
+
 struct Options {
     int players = 1000;
     int concurrency = 32;
@@ -96,7 +99,7 @@ public:
         const auto signIn = [&](httplib::SSLClient& client, int player) {
             const auto start = Clock::now();
             const auto answer = Post(client, "/v1/authenticate",
-                Json{{"serverKey", DefaultServerKey}, {"deviceId", fmt::format("bench-{}", player)}}.dump(), "");
+                Json{{"serverKey", BenchServerKey}, {"deviceId", fmt::format("bench-{}", player)}}.dump(), "");
             if (answer) {
                 Record(_results.signInMilliseconds, start);
                 tokens[static_cast<std::size_t>(player)] = Json::parse(*answer).value("accessToken", "");
@@ -209,6 +212,7 @@ bool Measure(const Options& options, bool postgres)
     const ScratchFolder folder;
     MakeSelfSignedCertificate(folder.path);
     ServerOptions server;
+    server.serverKey = std::string(BenchServerKey);
     server.port = 0;
     server.certificateFile = (folder.path / "certificate.pem").string();
     server.privateKeyFile = (folder.path / "private-key.pem").string();

@@ -21,7 +21,7 @@ protected:
     {
         return {.host = "127.0.0.1",
             .port = _server.Port(),
-            .serverKey = std::string(Dustreach::Server::DefaultServerKey),
+            .serverKey = ShippedServerKey(),
             .certificate = _server.CertificateFile()};
     }
 

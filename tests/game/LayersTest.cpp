@@ -38,10 +38,11 @@ constexpr Edge AllowedUpward[] = {
     {"bridges/PlexoraModel.cpp", "ui/common/FloatingTextPanel.h"},
     {"models/device/HapticModel.cpp", "gameplay/SessionClock.h"},
     // The save coordinator makes the cloud save, syncs it when the task changes, and holds syncs back while a
-    // cinematic has taken control.
+    // cinematic has taken control. A cloud save that it takes clears the progress kept for each location.
     {"models/saving/SavingModel.cpp", "ui/cloud/CloudStorage.h"},
     {"models/saving/SavingModel.cpp", "gameplay/GameplaySessionModel.h"},
     {"models/saving/SavingModel.cpp", "cinematics/CinematicModelBase.h"},
+    {"models/saving/SavingModel.cpp", "world/enemies/EnemiesSpawnModel.h"},
     // Coin rewards grow with the expeditions that the player has completed.
     {"items/rewards/RewardsFactory.cpp", "meta/statistics/DailyStatistics.h"},
     // So do the coins that an enemy drops.

@@ -1,6 +1,9 @@
+#include "engine/core/Application.h"
+#include "server/SelfSignedCertificate.h"
 #include "server/ServerSecret.h"
 #include "support/RunningGameServer.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -60,8 +63,7 @@ protected:
 
     Session SignIn(const std::string& member, const std::string& id)
     {
-        const Answer answer =
-            Post("/v1/authenticate", Json{{"serverKey", std::string(DefaultServerKey)}, {member, id}});
+        const Answer answer = Post("/v1/authenticate", Json{{"serverKey", ShippedServerKey()}, {member, id}});
         EXPECT_EQ(answer.status, 200) << answer.body;
         return {answer.body.value("userId", ""), answer.body.value("accessToken", ""),
             answer.body.value("refreshToken", "")};
@@ -188,7 +190,7 @@ TEST_P(GameServerTest, RefusesBadKeysTokensAndBodies)
             R"({"serverKey": "Qe7TmRw2Hx9LpDk4Vn6ZbJc3Yf8UaGs6", "deviceId": "d"})", "", 401},
         {"no server key", "/v1/authenticate", R"({"deviceId": "d"})", "", 401},
         {"both identities", "/v1/authenticate",
-            Json{{"serverKey", DefaultServerKey}, {"deviceId", "d"}, {"gamesToken", "g"}}.dump(), "", 400},
+            Json{{"serverKey", ShippedServerKey()}, {"deviceId", "d"}, {"gamesToken", "g"}}.dump(), "", 400},
         {"no token", "/v1/storage/read", readBody, "", 401},
         {"forged payload", "/v1/storage/read", readBody, forgedPayload + dot + signature(player.access), 401},
         {"forged signature", "/v1/storage/read", readBody, payload(player.access) + dot + signature(player.refresh),
@@ -223,27 +225,28 @@ TEST_P(GameServerTest, ExpiredAndRevokedSessionsAreRefused)
     EXPECT_EQ(Write(player, "c", "k", "2").status, 401) << "expired";
 
     const Answer refreshed =
-        Post("/v1/session/refresh", Json{{"serverKey", DefaultServerKey}, {"refreshToken", player.refresh}});
+        Post("/v1/session/refresh", Json{{"serverKey", ShippedServerKey()}, {"refreshToken", player.refresh}});
     ASSERT_EQ(refreshed.status, 200);
     const Session renewed{refreshed.body["userId"], refreshed.body["accessToken"], refreshed.body["refreshToken"]};
     EXPECT_EQ(renewed.userId, player.userId);
     EXPECT_THAT(Read(renewed, "c", "k"), testing::ElementsAre("1"));
     EXPECT_EQ(
-        Post("/v1/session/refresh", Json{{"serverKey", DefaultServerKey}, {"refreshToken", player.refresh}}).status,
+        Post("/v1/session/refresh", Json{{"serverKey", ShippedServerKey()}, {"refreshToken", player.refresh}}).status,
         401)
         << "a refresh token serves once";
 
     EXPECT_EQ(Post("/v1/session/logout", Json::object(), renewed.access).status, 200);
     EXPECT_EQ(Write(renewed, "c", "k", "3").status, 401) << "revoked";
     EXPECT_EQ(
-        Post("/v1/session/refresh", Json{{"serverKey", DefaultServerKey}, {"refreshToken", renewed.refresh}}).status,
+        Post("/v1/session/refresh", Json{{"serverKey", ShippedServerKey()}, {"refreshToken", renewed.refresh}}).status,
         401)
         << "a logout ends the refresh token too";
 
     _server->AdvanceClock(31 * 24h);
     const Session back = SignIn("deviceId", "another");
     EXPECT_EQ(
-        Post("/v1/session/refresh", Json{{"serverKey", DefaultServerKey}, {"refreshToken", back.refresh}}).status, 200);
+        Post("/v1/session/refresh", Json{{"serverKey", ShippedServerKey()}, {"refreshToken", back.refresh}}).status,
+        200);
 }
 
 TEST_P(GameServerTest, PlayersWritingAtOnceEachReadBackTheirLastWrite)
@@ -280,7 +283,7 @@ TEST_P(GameServerTest, NoSecretReachesTheLog)
     EXPECT_THAT(log, SizeIs(3));
     for (const std::string& line : log) {
         for (const std::string& secret :
-            {player.access, player.refresh, std::string(DefaultServerKey), _server->Secret(), std::string("wrong")}) {
+            {player.access, player.refresh, ShippedServerKey(), _server->Secret(), std::string("wrong")}) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }
@@ -298,4 +301,30 @@ TEST(ServerSecretTest, IsMadeOwnerOnlyOnceAndRefusedWhenOthersMayReadIt)
 
     std::filesystem::permissions(file, std::filesystem::perms::group_read, std::filesystem::perm_options::add);
     EXPECT_THROW((void)LoadOrMakeTokenSecret(file), std::runtime_error);
+}
+
+TEST(ServerSettingsTest, TheProgramTakesItsKeyFromTheSettingsBesideItAndStartsWithoutNone)
+{
+    const TemporaryFolder folder;
+    MakeSelfSignedCertificate(folder.Path());
+    const auto empty = folder.Path() / "empty.toml";
+    std::ofstream(empty) << "# no key\n";
+    const struct {
+        std::string settings;
+        int status;
+        std::string key;
+    } cases[] = {{"", 0, ShippedServerKey()}, {fmt::format("--settings {}", empty.string()), 1, ""}};
+    for (const auto& [settings, status, key] : cases) {
+        const auto output = folder.Path() / "output";
+        const std::string command = fmt::format("env -u DUSTREACH_SERVER_KEY {} --certificate {} --private-key {} {} "
+                                                "--show-key >{} 2>/dev/null",
+            (Engine::Application::ProgramFolder() / "dustreach-server").string(),
+            (folder.Path() / "certificate.pem").string(), (folder.Path() / "private-key.pem").string(), settings,
+            output.string());
+        const int exit = std::system(command.c_str());
+        std::string shown;
+        std::getline(std::ifstream(output), shown);
+        EXPECT_EQ(WEXITSTATUS(exit), status) << settings;
+        EXPECT_EQ(shown, key) << "the game's shipped key, " << settings;
+    }
 }

@@ -3,13 +3,30 @@
 #include "server/SelfSignedCertificate.h"
 #include "server/ServerSecret.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Json.h"
+
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
 using namespace Dustreach::Server;
 
 constexpr std::int64_t StartUtc = 1893499200;
+}
+
+std::string ShippedServerKey()
+{
+    std::ifstream file(Engine::Application::ProgramFolder() / "content/settings/services.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::optional<Engine::Json> settings = Engine::Json::Parse(text.str());
+    if (!settings) {
+        throw std::runtime_error("the game's services.json cannot be read");
+    }
+    return (*settings)["cloud"]["serverKey"].AsString();
 }
 
 std::optional<std::string> TestPostgresConnection()
@@ -37,6 +54,9 @@ RunningGameServer::RunningGameServer(StoreKind kind, ServerOptions options)
     , _options(std::move(options))
     , _now(StartUtc)
 {
+    if (_options.serverKey.empty()) {
+        _options.serverKey = ShippedServerKey();
+    }
     MakeSelfSignedCertificate(_folder.Path());
     _options.host = "127.0.0.1";
     _options.port = 0;

@@ -14,6 +14,9 @@ std::optional<std::string> TestPostgresConnection();
 
 /// The real game server on 127.0.0.1, on a free port, with a self-signed certificate for that address and a clock that
 /// the test moves.
+/// The server key that the game ships with, and so a test server's.
+[[nodiscard]] std::string ShippedServerKey();
+
 class RunningGameServer {
 public:
     /// Skip the test when this is not empty: it says why the store cannot be had. Under CI, where every store must be

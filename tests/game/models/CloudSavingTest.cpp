@@ -7,6 +7,7 @@
 #include "game/shop/StoreModel.h"
 #include "game/shop/StoreProduct.h"
 #include "game/ui/cloud/CloudStorage.h"
+#include "game/world/enemies/EnemiesSpawnModel.h"
 #include "support/CloudGameTest.h"
 
 namespace Dustreach {
@@ -180,6 +181,13 @@ TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheO
             {DataGroup::HapticModel, std::string(HapticKey), cloudHaptic}}));
         SavingModel::Instance().CloudSaveSync(false, true);
         ASSERT_TRUE(Await([] { return Storage().PendingConflict() != nullptr; })) << when;
+        // The replaced game's progress in a location that neither save is at: it holds no group of either.
+        const std::vector<std::string> elsewhereKeys = {"FarmScene_CurrentTaskIndex", "FarmScene_TaskStartTotals",
+            fmt::format("{}0", Gameplay::EnemiesSpawnModelData::KeyPrefix(Scene::FarmScene))};
+        for (const std::string& key : elsewhereKeys) {
+            Store().SetInt(key, 4);
+        }
+        Store().Flush();
 
         SavingModel::Instance().SaveAll(false);
         beforeChoice();
@@ -205,6 +213,9 @@ TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheO
         EXPECT_NEAR(std::stof(LocalPlayTime()), std::stof(cloudPlayTime), 5.0f) << when;
         for (std::size_t key = 0; key < deviceKeys.size(); ++key) {
             EXPECT_EQ(Store().GetString(deviceKeys[key], "-"), deviceValues[key]) << deviceKeys[key] << " " << when;
+        }
+        for (const std::string& key : elsewhereKeys) {
+            EXPECT_FALSE(Store().HasKey(key)) << key << " " << when;
         }
         EXPECT_TRUE(Get<StoreModel>().WasNonConsumablePurchased(StoreProductName::NoAds)) << when;
         EXPECT_TRUE(Cloud()->IsUserLoggedIn()) << when;

@@ -8,6 +8,7 @@
 #include "game/flow/SceneSwitchingModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/ui/cloud/CloudStorage.h"
+#include "game/world/enemies/EnemiesSpawnModel.h"
 
 namespace Dustreach {
 
@@ -269,6 +270,12 @@ void SavingModel::HandleConflictSync(std::optional<GameSave> cloudSave)
     }
     _localSaver.DeleteGroups(GetSave(true));
     _localSaver.DeleteGroups(*cloudSave);
+    // A save holds the fields kept for each location apart only for its current one: the replaced save's for the
+    // others are in the store alone, and would come back once the player reaches them.
+    for (const Scene scene : EnumValues<Scene>()) {
+        _localSaver.DeleteFields(Gameplay::GameplaySessionModelData(scene).SaveFieldsKeys(),
+            Gameplay::EnemiesSpawnModelData::KeyPrefix(scene));
+    }
     _localSaver.SaveAllInstantly(*cloudSave);
     _data.Save();
     _replacedState = _gameStatesController->GetState();

@@ -43,9 +43,12 @@ std::optional<std::string> FieldOf(const GameSave& save, std::string_view group,
     return field != data->data.end() ? std::optional(field->second) : std::nullopt;
 }
 
+/// With every digit that the text has: the conflict window shows it, and long play times need more than a float's.
 double PlayTimeOf(const GameSave& save)
 {
-    return TryParse::Float(FieldOf(save, DataGroup::GameplaySessionModel, PlayTimeKey).value_or("")).value_or(0.0f);
+    const std::optional<Engine::Json> number =
+        Engine::Json::Parse(FieldOf(save, DataGroup::GameplaySessionModel, PlayTimeKey).value_or(""));
+    return number && number->IsNumber() ? number->AsDouble() : 0.0;
 }
 
 int LocationOf(const GameSave& save)
@@ -106,6 +109,8 @@ void CloudStorage::Sync(ConflictSyncHandler handler, bool useSyncWindow, bool in
         return;
     }
     if (!IsUserLoggedIn() || _syncInProgress) {
+        // Refused, but an initial sync still owes its comparison to the next one that runs.
+        _initialSyncDelayed = _initialSyncDelayed || initialSync;
         OnSyncFinished(false, false);
         return;
     }
@@ -278,14 +283,15 @@ Routine CloudStorage::Upload(GameSave save, std::function<void()> onSuccess, boo
 
 void CloudStorage::OnSyncFinished(bool success, bool ownsTheSync)
 {
-    if (ownsTheSync) {
-        _syncInProgress = false;
-    }
     _lastSyncState = success ? CloudSyncState::Success : CloudSyncState::Fail;
+    // Still running while it is told: whoever asks for a sync then is refused, as while the upload ran.
     SyncFinished.Raise(_lastSyncState);
     // A sync refused while another runs leaves the window to that one.
-    if (!_syncInProgress) {
+    if (ownsTheSync || !_syncInProgress) {
         HideSyncWindow();
+    }
+    if (ownsTheSync) {
+        _syncInProgress = false;
     }
     CheckPurchaseLoginStatus();
 }

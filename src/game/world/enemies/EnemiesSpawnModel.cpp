@@ -30,8 +30,13 @@ EnemiesSpawnModelData::EnemiesSpawnModelData(Scene scene, size_t spawnPointsCoun
     , _saveProgress(saveProgress)
 {
     for (size_t index = 0; index < spawnPointsCount && saveProgress; ++index) {
-        Keep(fmt::format("EnemyData_{}_{}", scene, index), _kills[index]);
+        Keep(fmt::format("{}{}", KeyPrefix(scene), index), _kills[index]);
     }
+}
+
+std::string EnemiesSpawnModelData::KeyPrefix(Scene scene)
+{
+    return fmt::format("EnemyData_{}_", scene);
 }
 
 void EnemiesSpawnModelData::MarkEnemyKilled(int spawnPointIndex)

@@ -20,6 +20,8 @@ class EnemySpawnStrategy;
 class EnemiesSpawnModelData final : public ModelDataBase {
 public:
     EnemiesSpawnModelData(Scene scene, size_t spawnPointsCount, bool saveProgress);
+    /// What the keys of a location's spawn points begin with.
+    [[nodiscard]] static std::string KeyPrefix(Scene scene);
 
     [[nodiscard]] bool SavesProgress() const { return _saveProgress; }
     [[nodiscard]] int GetKillsCount(int spawnPointIndex) const { return _kills.at(spawnPointIndex); }

@@ -160,7 +160,7 @@ TEST_F(AuthManagerTest, WithNoServerSetNobodyIsContactedAndSignInFailsSoftly)
     EXPECT_EQ(_server.Log().size(), calls);
     for (const std::string& error : TakeErrors()) {
         EXPECT_EQ(error.find(session.refreshToken), std::string::npos) << error;
-        EXPECT_EQ(error.find(Dustreach::Server::DefaultServerKey), std::string::npos) << error;
+        EXPECT_EQ(error.find(ShippedServerKey()), std::string::npos) << error;
     }
 }
 

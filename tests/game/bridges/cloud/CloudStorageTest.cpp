@@ -1,6 +1,9 @@
 #include "game/ui/cloud/CloudStorage.h"
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/ExpeditionsModel.h"
 #include "game/flow/PersistentModelsHolder.h"
 #include "game/gameplay/GameplaySessionModel.h"
+#include "game/models/SettingsModel.h"
 #include "game/models/UIModel.h"
 #include "game/models/saving/DataGroup.h"
 #include "game/ui/cloud/CloudSaveConflictResolveWindow.h"
@@ -159,29 +162,89 @@ TEST_F(CloudStorageTest, ASyncWithNoGameplayStatePutsOffItsInitialMark)
     EXPECT_EQ(_storage->PendingConflict()->CloudLocationId(), 3);
 }
 
-TEST_F(CloudStorageTest, RefusedSyncsFailAndLeaveTheRunningOneItsMark)
+TEST_F(CloudStorageTest, RefusedSyncsFailKeepTheirInitialMarkAndLeaveTheRunningOneItsOwn)
 {
     _storage->InjectGamePlayModelHolder(GetGame().GetState());
     EXPECT_EQ(SyncOnce(true), CloudSyncState::Fail) << "signed out";
-    EXPECT_FALSE(_storage->IsInitialSyncDelayed());
-
+    EXPECT_TRUE(_storage->IsInitialSyncDelayed()) << "owed to the next sync that runs";
     SignIn();
+    SyncOnce(false);
+    EXPECT_FALSE(_storage->IsInitialSyncDelayed()) << "that one compared";
+    _finished.clear();
+
+    // An initial sync refused while an ordinary one runs, as a sign-in's may be.
     _storage->Sync([](std::optional<GameSave>) {}, false, false);
     ASSERT_TRUE(_storage->IsSyncInProgress());
-    _storage->Sync([](std::optional<GameSave>) {}, false, false);
-    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Fail));
+    _storage->Sync([](std::optional<GameSave>) {}, false, true);
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail));
     EXPECT_TRUE(_storage->IsSyncInProgress()) << "only the sync that set the mark clears it";
     ASSERT_TRUE(Await([this] { return !_storage->IsSyncInProgress(); }));
-    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Fail, CloudSyncState::Success));
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Success));
+    EXPECT_TRUE(_storage->IsInitialSyncDelayed());
+
+    PutCloudSave(LocalSaveWith(DataGroup::GlobalProgressModel, "CurrentSceneIndex", "3"));
+    SyncOnce(false);
+    EXPECT_TRUE(_storage->PendingConflict()) << "the refused initial sync's comparison, not an upload over it";
+    EXPECT_EQ(Field(*CloudSave(), DataGroup::GlobalProgressModel, "CurrentSceneIndex"), "3");
+}
+
+TEST_F(CloudStorageTest, ASyncAskedForWhileTheLastOneIsToldOfIsRefused)
+{
+    SignIn();
+    bool asked = false;
+    _storage->SyncFinished.Subscribe(&_owner, [&](CloudSyncState) {
+        if (!std::exchange(asked, true)) {
+            _storage->Sync([](std::optional<GameSave>) {}, false, false);
+        }
+    });
+    SyncOnce(false);
+    RunFrames(30);
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Success, CloudSyncState::Fail));
+    EXPECT_FALSE(_storage->IsSyncInProgress());
+}
+
+TEST_F(CloudStorageTest, TheConflictShowsALongPlayTimeToTheMinute)
+{
+    SignIn();
+    // 31 years and 30 s: a float would make it the whole 1,000,000,000 s, a minute less.
+    PutCloudSave(LocalSaveWith(DataGroup::GameplaySessionModel, "PlayTime", "1000000030"));
+    SyncOnce(true);
+    ASSERT_TRUE(_storage->PendingConflict());
+    EXPECT_EQ(_storage->PendingConflict()->CloudSavePlayTime(), "277777h 47min");
 }
 
 TEST_F(CloudStorageTest, AnUnreadableCloudSaveIsNoneAndARefusedTokenSignsOut)
 {
     SignIn();
-    PutCloudSave(LocalSaveWith(DataGroup::GameplaySessionModel, "PlayTime", ""));
-    EXPECT_EQ(SyncOnce(true), CloudSyncState::Success);
-    EXPECT_FALSE(_storage->PendingConflict()) << "a cloud save without its play time is no cloud save";
-    EXPECT_EQ(Field(*CloudSave(), DataGroup::GameplaySessionModel, "PlayTime"), LocalPlayTime());
+    // Far enough from a play time of 0 that a missing one read as 0 would conflict.
+    static_cast<Gameplay::GameplaySessionModelData&>(Get<Gameplay::GameplaySessionModel>().SaveableData()).playTime =
+        1000.0f;
+    const std::string laterTime = ToSavedText(std::stof(LocalPlayTime()) + 5000.0f);
+    const auto withoutProgress = [&] {
+        GameSave save = LocalSaveWith(DataGroup::GameplaySessionModel, "PlayTime", laterTime);
+        std::erase_if(save.dataByModels,
+            [](const ModelSaveData& group) { return group.group == DataGroup::GlobalProgressModel; });
+        return save;
+    };
+    const struct {
+        std::string_view lacking;
+        GameSave cloud;
+    } cases[] = {
+        {"its play time", LocalSaveWith(DataGroup::GameplaySessionModel, "PlayTime", "")},
+        {"its location",
+            LocalSaveWith({{DataGroup::GameplaySessionModel, "PlayTime", laterTime},
+                {DataGroup::GlobalProgressModel, "CurrentSceneIndex", ""}})},
+        {"the story's progress", withoutProgress()},
+    };
+    for (const auto& [lacking, cloud] : cases) {
+        PutCloudSave(cloud);
+        EXPECT_EQ(SyncOnce(true), CloudSyncState::Success) << lacking;
+        EXPECT_FALSE(_storage->PendingConflict()) << "a cloud save without " << lacking << " is no cloud save";
+        EXPECT_EQ(Field(CloudSave(), DataGroup::GameplaySessionModel, "PlayTime"), LocalPlayTime()) << lacking;
+        EXPECT_EQ(Field(CloudSave(), DataGroup::GlobalProgressModel, "CurrentSceneIndex"),
+            Field(GetGame().GetState().GetSave(true), DataGroup::GlobalProgressModel, "CurrentSceneIndex"))
+            << lacking;
+    }
 
     std::vector<bool> sessions;
     _storage->SessionChanged.Subscribe(&_owner, [&](const auto& session) { sessions.push_back(session.has_value()); });
@@ -190,6 +253,55 @@ TEST_F(CloudStorageTest, AnUnreadableCloudSaveIsNoneAndARefusedTokenSignsOut)
     EXPECT_FALSE(_storage->IsUserLoggedIn());
     EXPECT_THAT(sessions, ElementsAre(false));
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("401")));
+}
+
+/// Signed in at the farm, whose first run can be begun, with a cloud save that an initial sync would weigh.
+class CloudStorageRunTest : public CloudStorageTest {
+protected:
+    CloudStorageRunTest()
+    {
+        SwitchScene(Scene::FarmScene, GameStateType::GameplayFarm);
+        SkipIntro();
+        Time::SetScale(0.0f);
+        SignIn();
+        PutCloudSave(LocalSaveWith(DataGroup::GameplaySessionModel, "PlayTime", _cloudTime));
+    }
+
+    void BeginRun()
+    {
+        Get<ExpeditionsModel>().StartExpedition(
+            *Get<SettingsModel>().Local().Expeditions().Get(Scene::FarmScene)->front());
+        ASSERT_TRUE(Get<ExpeditionsFacadeModel>().IsExpeditionActive());
+    }
+    /// Put off: reported as done, nothing compared or uploaded, and the initial mark kept.
+    void ExpectPutOff(std::string_view when)
+    {
+        EXPECT_EQ(_finished.back(), CloudSyncState::Success) << when;
+        EXPECT_FALSE(_storage->PendingConflict()) << when;
+        EXPECT_TRUE(_storage->IsInitialSyncDelayed()) << when;
+        EXPECT_EQ(Field(CloudSave(), DataGroup::GameplaySessionModel, "PlayTime"), _cloudTime) << when;
+    }
+
+    const std::string _cloudTime = ToSavedText(std::stof(LocalPlayTime()) + 900.0f);
+};
+
+TEST_F(CloudStorageRunTest, ARunBegunWhileTheCloudSaveComesPutsTheSyncOff)
+{
+    _storage->Sync([this](std::optional<GameSave> save) { _applied.push_back(std::move(save)); }, false, true);
+    ASSERT_TRUE(_storage->IsSyncInProgress());
+    BeginRun();
+    ASSERT_TRUE(Await([this] { return !_finished.empty() && !_storage->IsSyncInProgress(); }));
+    ExpectPutOff("after the download");
+    EXPECT_THAT(_applied, IsEmpty());
+}
+
+TEST_F(CloudStorageRunTest, ASyncAskedDuringARunStartsNothing)
+{
+    BeginRun();
+    _storage->Sync([](std::optional<GameSave>) {}, true, true);
+    EXPECT_FALSE(_storage->IsSyncInProgress());
+    ASSERT_FALSE(_finished.empty());
+    ExpectPutOff("at once");
 }
 
 }
