@@ -187,6 +187,7 @@ Json GameProbe::State() const
 {
     Json state;
     state.Set("scene", SceneName()).Set("task", Task()).Set("taskText", TaskText());
+    state.Set("tasksDoneAtOnce", ToJson(_run.TasksDoneAtOnce()));
     state.Set("windows", ToJson(Windows())).Set("position", ToJson(Position())).Set("items", Items());
     state.Set("enemies", Enemies()).Set("markers", GroundMarkers()).Set("legs", PlantedStrands());
     state.Set("paused", Game::IsPaused()).Set("quit", Application::Current().HasQuit());

@@ -8,6 +8,7 @@
 #include "game/boot/Boot.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateBase.h"
+#include "game/gameplay/GameplaySessionModel.h"
 #include "sdk/Plexora.h"
 
 #include <csignal>
@@ -60,6 +61,8 @@ void GameRun::Start()
     run.version = _options.appVersion.value_or(run.version);
     run.logSink = [this](LogLevel level, std::string_view message) { HandleLog(level, message); };
     _application.emplace(std::move(run));
+    // A save may start anywhere in the story.
+    _lastTask = -1;
     _application->ExceptionCaught.Subscribe(this, [this](const std::string& message) {
         ++_exceptionCount;
         _pendingFailure = "the game caught an exception: " + message;
@@ -136,7 +139,25 @@ void GameRun::RunFrame()
     }
     _meter.Add(FrameMeter::Clock::now() - startedAt);
     ThrowPendingFailure();
+    NoteTask();
     FrameEnded.Raise();
+}
+
+void GameRun::NoteTask()
+{
+    const auto* session = Find<Gameplay::GameplaySessionModel>();
+    const int task = session && session->IsLoaded() ? session->CurrentAbsoluteTaskNumber() : -1;
+    if (task < 0 || task == _lastTask) {
+        return;
+    }
+    if (_lastTask >= 0 && task > _lastTask) {
+        const bool wasAtOnce = (_frameCount - _lastTaskSince) * 2 < _options.framesPerSecond;
+        for (int done = wasAtOnce ? _lastTask : _lastTask + 1; done < task; ++done) {
+            _tasksDoneAtOnce.push_back(done);
+        }
+    }
+    _lastTask = task;
+    _lastTaskSince = _frameCount;
 }
 
 void GameRun::RunSeconds(float seconds)

@@ -71,6 +71,9 @@ public:
     void Allow(std::string text) { _allowedErrors.push_back(std::move(text)); }
     [[nodiscard]] int ErrorCount() const { return _errorCount; }
     [[nodiscard]] int ExceptionCount() const { return _exceptionCount; }
+    /// The absolute tasks that were done within half a second of coming, or passed over with no frame ending on
+    /// them, since the tool started.
+    [[nodiscard]] const std::vector<int>& TasksDoneAtOnce() const { return _tasksDoneAtOnce; }
 
 private:
     void End();
@@ -79,6 +82,7 @@ private:
     void WriteClock(double utc) const;
     void HandleLog(LogLevel level, std::string_view message);
     void ThrowPendingFailure();
+    void NoteTask();
 
     PlaytestOptions _options;
     // Across restarts, as the desktop outlives the game.
@@ -90,6 +94,10 @@ private:
     int _frameCount = 0;
     int _errorCount = 0;
     int _exceptionCount = 0;
+    /// The current task at the end of the last frame, and the frame that it came in; -1 until a game has one.
+    int _lastTask = -1;
+    int _lastTaskSince = 0;
+    std::vector<int> _tasksDoneAtOnce;
     Handle<Game> _game;
     std::optional<Application> _application;
 };

@@ -181,8 +181,10 @@ void Script::PlayStory(Words& words)
         _player.PlayRun();
     } else if (words.Take("goals")) {
         _player.PlayGoals();
+    } else if (words.Take("cinematic")) {
+        _player.PlayToCinematic();
     } else {
-        throw Failure("expected \"task N\", \"scene NAME\", \"end\", \"run\" or \"goals\"");
+        throw Failure("expected \"task N\", \"scene NAME\", \"end\", \"run\", \"goals\" or \"cinematic\"");
     }
 }
 

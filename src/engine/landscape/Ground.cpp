@@ -111,7 +111,8 @@ void Ground::AddBlots(Mesh& mesh, Vec2 corner, const GroundBlots& blots, int see
 void Ground::AddTufts(Mesh& mesh, Vec2 corner) const
 {
     for (const Vec2& place : _tufts ? PickPlaces(corner, *_tufts, _seed + 20) : Polyline()) {
-        if (GetSurroundings().DistanceTo({Footprint::Path}, place) > 0.1f) {
+        if (GetSurroundings().DistanceTo({Footprint::Path}, place) > 0.1f
+            && GetSurroundings().DistanceTo({Footprint::Bare}, place) > 0.0f) {
             RandomStream random = RandomAt(place, _seed);
             const Color color = _tufts->colors.Pick(random.Value());
             AddTuft(mesh, place, TuftHeight * _tufts->scale.Pick(random), color, random);
@@ -159,6 +160,7 @@ void Patch::Describe(Fields& fields)
     fields.Add("area", _area);
     fields.Add("color", _colors);
     fields.Optional("raggedness", _raggedness).AtLeast(0).AtMost(1.6);
+    fields.Optional("bare", _isBare);
     LandscapeRule::Describe(fields);
 }
 

@@ -51,12 +51,15 @@ class Patch final : public LandscapeRule {
 public:
     Patch();
     void Describe(Fields& fields) override;
+    [[nodiscard]] Footprint GetFootprint() const override { return _isBare ? Footprint::Bare : Footprint::None; }
 
 private:
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
 
     Gradient _colors;
     float _raggedness = 0.8f;
+    /// Swept or trodden: neither the ground's tufts nor scatter grow on it.
+    bool _isBare = false;
 };
 
 }

@@ -7,8 +7,8 @@ namespace Engine {
 
 class Surroundings;
 
-/// What a rule does to the ground under it, for the other rules to respect.
-enum class Footprint { None, Clearing, Path, Floor, Water, Obstacle };
+/// What a rule does to the ground under it, for the other rules to respect. Nothing grows on `Bare` ground.
+enum class Footprint { None, Clearing, Path, Floor, Water, Obstacle, Bare };
 
 /// The base of the components from which a landscape is written; docs/landscape.md describes them. Their points are in
 /// their object's space. Colliders are made with the scene, but meshes only once they are first seen.

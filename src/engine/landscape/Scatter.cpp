@@ -88,7 +88,7 @@ void Scatter::Spread()
     const std::vector<Bounds> placed = PlacedModelsAround(Host());
     const auto isFree = [&](Vec2 place) {
         using enum Footprint;
-        return GetSurroundings().DistanceTo({Clearing, Path, Floor, Obstacle}, place) > _margin
+        return GetSurroundings().DistanceTo({Clearing, Path, Floor, Obstacle, Bare}, place) > _margin
             && GetSurroundings().DistanceTo({Water}, place) > _margin + 0.5f
             && std::ranges::none_of(placed, [&](const Bounds& other) { return IsNear(other, place, _margin); });
     };

@@ -91,7 +91,8 @@ TEST_F(LandscapeTest, ScatterKeepsOffWhatIsThereAndLeavesTheRestAsItWas)
     for (const char* taken : {R"({"Clearing": [5, 0, 2]})", R"({"Path": {"points": [[5, -9], [5, 9]], "width": 3}})",
              R"({"rotation": 90, "Floor": [-2, 3, 2, 7]})", R"({"Water": [5, 0, 3]})",
              R"({"Cliff": {"area": [-5, 0, 6], "surrounds": 10}})",
-             R"({"Model": "models/kit/shack", "position": [5, 0, 0], "active": false})"}) {
+             R"({"Model": "models/kit/shack", "position": [5, 0, 0], "active": false})",
+             R"({"Patch": {"area": [5, 0, 2], "color": "#808080", "bare": true}})"}) {
         const std::vector<Vec2> places = RocksBeside(taken);
         EXPECT_EQ(countNear(places), 0) << taken;
         EXPECT_GT(places.size(), 50u) << taken;
@@ -166,6 +167,31 @@ TEST_F(LandscapeTest, PaintsPathsOverPatchesAndWaterThroughBoth)
     EXPECT_GT(colorAt(-2, 4).g - colorAt(-2, 4).r, 0.5f);
     EXPECT_GT(colorAt(-2, 0).r - colorAt(-2, 0).g, 0.5f);
     EXPECT_GT(colorAt(5, 0).b - colorAt(5, 0).r, 0.15f);
+}
+
+TEST_F(LandscapeTest, GrowsNoTuftsOnBareGround)
+{
+    Screen::SetSize(200, 200);
+    Spawn(
+        R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {"isOrthographic": true, "orthographicSize": 10}})");
+    const auto tuftsAround = [](const Bitmap& map, int x, int z) {
+        int count = 0;
+        for (int dz = -30; dz <= 30; ++dz) {
+            for (int dx = -30; dx <= 30; ++dx) {
+                const auto color = map.At(100 + x * 10 + dx, 100 - z * 10 + dz);
+                count += color.r - color.g > 0.25f ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    constexpr std::string_view Tufted =
+        R"({"Ground": {"area": [-20, -20, 20, 20], "color": "#808080", "tufts": {"color": "#FF0000", "density": 4}}})";
+    for (const bool isBare : {false, true}) {
+        Lay(Tufted, fmt::format(R"({{"Patch": {{"area": [5, 0, 4.5], "color": "#808080", "bare": {}}}}})", isBare));
+        const Bitmap map = Graphics::Capture();
+        EXPECT_GT(tuftsAround(map, -5, 0), 20);
+        EXPECT_EQ(tuftsAround(map, 5, 0) == 0, isBare);
+    }
 }
 
 }

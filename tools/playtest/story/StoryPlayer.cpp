@@ -46,9 +46,20 @@ bool Drops(const DestructibleObject& object, ItemId id)
 
 void StoryPlayer::PlayUntil(const std::function<bool()>& isReached)
 {
+    Play(isReached, true);
+}
+
+void StoryPlayer::PlayToCinematic()
+{
+    const auto isPlaying = [this] { return std::ranges::count(_probe.Windows(), "CinematicWindow") > 0; };
+    Play(isPlaying, false);
+}
+
+void StoryPlayer::Play(const std::function<bool()>& isReached, bool needsControl)
+{
     _walker.ForgetMap();
     float deadline = _run.Elapsed() + SecondsForOneTask;
-    while (!_probe.HasControl() || !isReached()) {
+    while ((needsControl && !_probe.HasControl()) || !isReached()) {
         if (std::exchange(_task, _probe.Task()) != _probe.Task()) {
             deadline = _run.Elapsed() + SecondsForOneTask;
             _gearVisits = 0;
@@ -74,7 +85,7 @@ void StoryPlayer::PlayUntil(const std::function<bool()>& isReached)
         } else if (_task >= 0 && _walker.Hero().IsLiving()) {
             Advance(*_run.Get<GameplaySessionModel>().CurrentTask());
         }
-        const auto hasMovedOn = [this] { return _probe.Task() != _task; };
+        const auto hasMovedOn = [&] { return _probe.Task() != _task || (!needsControl && isReached()); };
         (void)_run.RunUntil(hasMovedOn, PauseSeconds);
     }
 }

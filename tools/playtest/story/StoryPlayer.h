@@ -31,6 +31,8 @@ public:
 
     /// The goal is asked only while the player has control.
     void PlayUntil(const std::function<bool()>& isReached);
+    /// Plays until a cinematic begins, and leaves it playing.
+    void PlayToCinematic();
     void GoTo(std::string_view objectName);
     /// Meets the goals of the run that is on, and leaves it.
     void PlayRun();
@@ -38,6 +40,7 @@ public:
     void PlayGoals();
 
 private:
+    void Play(const std::function<bool()>& isReached, bool needsControl);
     void Advance(Gameplay::Task& task);
     void CloseWhatPoppedUp();
     /// False when the window on top is none of a run's.
