@@ -15,6 +15,7 @@ class FakeCloudStorage final : public Object, public ICloudStorage {
 public:
     void InjectGamePlayModelHolder(IModelsHolder& /*holder*/) override {}
     [[nodiscard]] bool IsUserLoggedIn() const override { return !userId.empty(); }
+    [[nodiscard]] bool HasServer() const override { return hasServer; }
     [[nodiscard]] std::string UserCloudId() const override { return userId; }
     void DeleteData() override {}
     void Login() override { ++logins; }
@@ -30,6 +31,7 @@ public:
     }
 
     std::string userId;
+    bool hasServer = true;
     int logins = 0;
     int logOuts = 0;
 };
@@ -89,6 +91,20 @@ TEST_F(SettingsAccountTest, BeforeTheCloudSaveExistsTheAccountBlockShowsNoContro
     EXPECT_FALSE(IsShown("SignIn"));
     EXPECT_FALSE(IsShown("SignOut"));
     EXPECT_FALSE(IsShown("Sync"));
+    EXPECT_FALSE(Shows("Cloud Save"));
+}
+
+// As shipped no game server is set: a sign-in could only fail, so the block stays hidden.
+TEST_F(SettingsAccountTest, WithNoGameServerTheAccountBlockIsHidden)
+{
+    _cloud->hasServer = false;
+    StartGame();
+    OpenSettings(_cloud.Get());
+    EXPECT_FALSE(IsShown("SignIn"));
+    EXPECT_FALSE(Shows("Cloud Save"));
+    _cloud->SetSignedIn("");
+    RunFrames();
+    EXPECT_FALSE(IsShown("SignIn")) << "a session change shows it no more than the opening did";
 }
 
 TEST_F(SettingsAccountTest, CopyingTheCloudIdSaysSoOverItWhileTheGameIsPaused)

@@ -34,6 +34,7 @@ void SettingsWindow::Describe(Fields& fields)
     fields.Add("userIdRect", _userIdRect);
     fields.Add("syncButton", _syncButton);
     fields.Add("userID", _userID);
+    fields.Add("accountBlock", _accountBlock);
     fields.Add("loginContainer", _loginContainer);
     fields.Add("logOutContainer", _logOutContainer);
 }
@@ -112,7 +113,9 @@ void SettingsWindow::OnHidingCompleted()
 void SettingsWindow::UpdateCloudButtons(const std::optional<Varnek::Nimbrel::ServerSession>& /*session*/)
 {
     const ICloudStorage* cloudStorage = _viewModel->CloudStorage();
-    if (!cloudStorage) {
+    // Without a cloud save, or a game server to keep it on, there is nothing to sign in to.
+    _accountBlock->SetActive(cloudStorage && cloudStorage->HasServer());
+    if (!_accountBlock->IsActive()) {
         return;
     }
     _loginButtonAndroid->Host().SetActive(true);

@@ -59,6 +59,7 @@ private:
     Handle<RectTransform> _userIdRect;
     Handle<UIButton> _syncButton;
     Handle<Text> _userID;
+    Handle<SceneObject> _accountBlock;
     Handle<SceneObject> _loginContainer;
     Handle<SceneObject> _logOutContainer;
     Ref<SettingsWindowViewModel> _viewModel;
