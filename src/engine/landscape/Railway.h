@@ -13,6 +13,7 @@ public:
     [[nodiscard]] Footprint GetFootprint() const override { return Footprint::Path; }
 
 private:
+    [[nodiscard]] bool PaintsTiles() const override { return true; }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
     void Build(TiledMesh& tiles) const override;
 
