@@ -1,5 +1,6 @@
 #include "engine/landscape/LandscapeRule.h"
 
+#include "engine/landscape/BuiltLayer.h"
 #include "engine/landscape/GroundLayer.h"
 #include "engine/landscape/Surroundings.h"
 #include "engine/physics/Collider.h"
@@ -22,13 +23,15 @@ Bounds LandscapeRule::WorldBounds() const
 
 void LandscapeRule::Submit(IMeshSink& sink)
 {
-    if (!_layer) {
+    if (!_groundLayer) {
         SubmitPaintedTiles(sink);
     }
-    if (!_built) {
-        Build(_built.emplace());
+    if (!_builtLayer) {
+        if (!_built) {
+            Build(_built.emplace());
+        }
+        _built->Submit(sink, Host().WorldMatrix());
     }
-    _built->Submit(sink, Host().WorldMatrix());
 }
 
 std::pair<glm::ivec2, glm::ivec2> LandscapeRule::TileRange() const
@@ -44,17 +47,26 @@ void LandscapeRule::OnEnable()
     if (GroundLayer::CanTake(*this, layer)) {
         GroundLayer& groundLayer = GroundLayer::Of(Host().Root());
         groundLayer.Join(*this);
-        _layer = groundLayer;
+        _groundLayer = groundLayer;
+    }
+    if (BuiltLayer::CanTake(*this, layer)) {
+        BuiltLayer& builtLayer = BuiltLayer::Of(Host().Root(), CastsShadow());
+        builtLayer.Join(*this);
+        _builtLayer = builtLayer;
     }
 }
 
 void LandscapeRule::OnDisable()
 {
     Renderer::OnDisable();
-    if (GroundLayer* layer = _layer.Get()) {
+    if (GroundLayer* layer = _groundLayer.Get()) {
         layer->Leave(*this);
     }
-    _layer = {};
+    if (BuiltLayer* layer = _builtLayer.Get()) {
+        layer->Leave(*this);
+    }
+    _groundLayer = {};
+    _builtLayer = {};
 }
 
 Bounds LandscapeRule::LocalBounds() const

@@ -5,6 +5,7 @@
 
 namespace Engine {
 
+class BuiltLayer;
 class GroundLayer;
 class Surroundings;
 
@@ -31,6 +32,8 @@ public:
     [[nodiscard]] const Area& GetArea() const { return _area; }
     /// Whether it paints what lies flat on tiles, which its scene's `GroundLayer` may then draw for it.
     [[nodiscard]] virtual bool PaintsTiles() const { return false; }
+    /// Whether it builds anything else, which its scene's `BuiltLayer` may then draw for it.
+    [[nodiscard]] virtual bool BuildsShapes() const { return false; }
     /// The first and the last of its tiles, in its own space.
     [[nodiscard]] std::pair<glm::ivec2, glm::ivec2> TileRange() const;
 
@@ -56,6 +59,7 @@ protected:
     int _seed = 0;
 
 private:
+    friend class BuiltLayer;
     friend class GroundLayer;
 
     void SubmitPaintedTiles(IMeshSink& sink);
@@ -63,8 +67,9 @@ private:
     std::map<std::pair<int, int>, Ref<Mesh>> _paintedTiles;
     std::optional<TiledMesh> _built;
     mutable std::unique_ptr<Surroundings> _surroundings;
-    /// While it has one, the layer paints its tiles.
-    Handle<GroundLayer> _layer;
+    /// While it has them, the layers draw its tiles and what it builds.
+    Handle<GroundLayer> _groundLayer;
+    Handle<BuiltLayer> _builtLayer;
 };
 
 /// Ground that scatter keeps off, and that looks no different: `"Clearing": [4, 10, 3]`.

@@ -15,6 +15,7 @@ public:
 private:
     [[nodiscard]] bool PaintsTiles() const override { return true; }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
+    [[nodiscard]] bool BuildsShapes() const override { return true; }
     void Build(TiledMesh& tiles) const override;
 
     Polyline _points;
