@@ -126,6 +126,8 @@ TEST_F(CloudSavingTest, ThePrivacyPageNamesEveryFileThatTheGameKeeps)
     SettleSyncs();
     Application::Current().SetFocus(false);
     RunFrames();
+    // A journal lives only while a write is under way.
+    KeyValueStore::Instance().WaitForFlushes();
 
     // Where a keyring answers, the tokens don't go into their file.
     std::set<std::string> kept = {std::string(Varnek::Nimbrel::CredentialStore::FileName),
