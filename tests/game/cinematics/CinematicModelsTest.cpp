@@ -24,6 +24,7 @@
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/hud/GameplayWindow.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 #include "support/GameTest.h"
@@ -333,6 +334,99 @@ TEST_F(NearestTownCinematicsTest, TheScientistStaysOnceMetAndTheTrainOnlyUntilIt
     RestartGame(Ending::Crash);
     EXPECT_TRUE(IsShown("Scientist"));
     EXPECT_FALSE(IsShown("Train"));
+}
+
+/// The lumber yard's gate, with the lumberjack who keeps it, the mailman under the logs and the captain of the ferry.
+class LumberYardCinematicsTest : public CinematicModelsTest {
+protected:
+    void WriteYard()
+    {
+        WriteStory("LumberYard", "lumber-yard",
+            {"lumberJackReceiveToolCinematic", "moveMailmanCinematic", "inspectFerryCinematic",
+                "ferryMasterReceivePipeCinematic"},
+            R"({"name": "FeeSpot", "children": [{"name": "Lumberjack", "active": false}]},
+              {"name": "CampSpot", "position": [3, 0, 0]}, {"name": "MailmanAtCamp"}, {"name": "CaptainInCabin"},
+              {"name": "CaptainOnFerry", "active": false},
+              {"UpgradableObject": {"id": "LumberyardEntranceFee", "levels": ["Shut", "Paid", "Open"]},
+                "children": [{"name": "Shut"}, {"name": "Paid"}, {"name": "Open"}]},
+              {"UpgradableObject": {"id": "LumberyardTrappedMan", "levels": ["Fallen", "Chained", "Hauled"]},
+                "children": [{"name": "Fallen"}, {"name": "Chained"}, {"name": "Hauled"}]})",
+            R"(, "lumberJackCharacter": "FeeSpot/Lumberjack", "lumberJackFeeSpot": "FeeSpot",
+              "lumberJackCompletedSpot": "CampSpot", "mailmanCampCompanion": "MailmanAtCamp",
+              "captainInCabin": "CaptainInCabin", "captainOnFerry": "CaptainOnFerry")");
+        StartGame();
+    }
+
+    void LeaveUpgrade(TaskObjectId object)
+    {
+        const auto settings = Make<UpgradeObjectTaskSettings>();
+        settings->objectId = object;
+        Leave(*settings);
+    }
+
+    [[nodiscard]] std::string LumberjacksSpot() const
+    {
+        return GameplaySceneContext::Of(Get<ScenesModel>())
+            .Host()
+            .Root()
+            .FindDescendant("Lumberjack")
+            ->Parent()
+            ->Name();
+    }
+    [[nodiscard]] static int GateLevel()
+    {
+        return SceneObjectsRegistry::Get<UpgradableObject>(int(UpgradableObjectId::LumberyardEntranceFee))->Level();
+    }
+};
+
+TEST_F(LumberYardCinematicsTest, ItsPeopleStandWhereTheirCinematicsLeftThemAfterEveryStart)
+{
+    WriteYard();
+    EXPECT_EQ(LumberjacksSpot(), "FeeSpot");
+    EXPECT_FALSE(IsShown("Lumberjack"));
+    EXPECT_FALSE(IsShown("MailmanAtCamp"));
+
+    // What each one saves is kept by quitting in its middle, and the scene is set from it at the next start.
+    LeaveUpgrade(TaskObjectId::LumberjackFee);
+    ASSERT_TRUE(IsPlaying());
+    RestartGame();
+    EXPECT_EQ(LumberjacksSpot(), "CampSpot");
+    EXPECT_TRUE(IsShown("Lumberjack"));
+    EXPECT_EQ(GateLevel(), 1);
+
+    Reach(TaskObjectId::TrappedMailmanMovePOI);
+    FinishCinematic();
+    EXPECT_TRUE(IsShown("MailmanAtCamp"));
+    LeaveUpgrade(TaskObjectId::CaptainFee);
+    FinishCinematic();
+    EXPECT_FALSE(IsShown("CaptainInCabin"));
+    EXPECT_TRUE(IsShown("CaptainOnFerry"));
+    EXPECT_TRUE(Get<UIModel>().GetWindow<Dustreach::UI::GameplayWindow>());
+
+    RestartGame();
+    EXPECT_EQ(LumberjacksSpot(), "CampSpot");
+    EXPECT_TRUE(IsShown("MailmanAtCamp"));
+    EXPECT_FALSE(IsShown("CaptainInCabin"));
+    EXPECT_TRUE(IsShown("CaptainOnFerry"));
+}
+
+TEST_F(LumberYardCinematicsTest, TheFerryIsLookedOverOnceAndTheFlagsKeepTheMinersTownsGroupAndKeys)
+{
+    Store().SetString("WasMinersTownWakeUpCinematicPlayed", "True");
+    WriteYard();
+    for (const bool isFirst : {true, false}) {
+        Reach(TaskObjectId::FerryPlacePOI);
+        EXPECT_EQ(IsPlaying(), isFirst);
+        FinishCinematic();
+    }
+    EndGame();
+
+    // Stored games depend on the shared group, and on the ferry's key without the location's word.
+    EXPECT_EQ(Store().GetString("WasFerryInspectCinematicPlayed", ""), "True");
+    EXPECT_EQ(Store().GetString("WasLumberYardGatesOpenCinematicPlayed", ""), "False");
+    EXPECT_TRUE(Store().HasKey("DataVersion_MinersTownCinematicModel"));
+    EXPECT_FALSE(Store().HasKey("WasLumberYardFerryInspectCinematicPlayed"));
+    EXPECT_EQ(Store().GetString("WasMinersTownWakeUpCinematicPlayed", ""), "True");
 }
 
 /// The story's last location, bare but for its runs, from the moment that its ending has been seen.

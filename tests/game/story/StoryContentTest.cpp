@@ -23,6 +23,12 @@ using namespace Dustreach::Gameplay;
 
 namespace {
 
+struct CinematicTask {
+    TaskType type;
+    TaskObjectId object = TaskObjectId::None;
+    ItemId tool = ItemId::Undefined;
+};
+
 struct Location {
     Scene scene;
     int firstTask;
@@ -37,6 +43,10 @@ struct Location {
     std::vector<Scene> runs = {};
     /// Brought from an earlier location, so that its fuel must all come from this one.
     bool arrivesWithFlamethrower = false;
+    /// The tasks of other kinds whose end plays a cinematic, known by their kind and object or tool.
+    std::vector<CinematicTask> cinematicTasks = {};
+    /// What plays a cinematic as it is picked up.
+    std::vector<TaskObjectId> cinematicFinds = {};
 };
 
 /// Features unlock by absolute task number, so these ranges are fixed.
@@ -52,10 +62,16 @@ const std::vector<Location> locations = {
     {Scene::LumberYardScene, 123, 177, 12,
         {TaskObjectId::LumberyardEntrancePOI, TaskObjectId::TrappedMailmanMovePOI, TaskObjectId::FerryPlacePOI,
             TaskObjectId::CaptainPOI},
-        {UpgradableObjectId::LumberyardEntranceFee, UpgradableObjectId::LumberyardTrappedMan}},
+        {UpgradableObjectId::LumberyardEntranceFee, UpgradableObjectId::LumberyardTrappedMan}, {}, false,
+        {{TaskType::UpgradeObject, TaskObjectId::LumberjackFee}, {TaskType::UpgradeObject, TaskObjectId::Furnace},
+            {TaskType::UpgradeObject, TaskObjectId::CaptainFee}},
+        {TaskObjectId::AlienTool2}},
     {Scene::NearestTownScene, 178, 232, 16,
         {TaskObjectId::EnterTheStation, TaskObjectId::LocomotivePOI, TaskObjectId::InspectCocoon},
-        {UpgradableObjectId::NearestTownScientistTable}, {Scene::NearestTownExpedition1}},
+        {UpgradableObjectId::NearestTownScientistTable}, {Scene::NearestTownExpedition1}, false,
+        {{TaskType::UpgradeObject, TaskObjectId::ScientistTable}, {TaskType::UpgradeObject, TaskObjectId::Locomotive},
+            {TaskType::UpgradeObject, TaskObjectId::Smelter}, {TaskType::UpgradeObject, TaskObjectId::TrainStart}},
+        {TaskObjectId::WifeBroche}},
     {Scene::TownCenterScene, 233, 290, 17,
         {TaskObjectId::TalkWithFarmer1POI, TaskObjectId::TalkWithFarmerAfterCowResquePOI, TaskObjectId::BarnEnterPOI,
             TaskObjectId::BarnCocoonPOI, TaskObjectId::MineEntrancePOI, TaskObjectId::TalkWithFarmerAskingCowPOI,
@@ -64,7 +80,10 @@ const std::vector<Location> locations = {
         {UpgradableObjectId::BarnDoors, UpgradableObjectId::Cow, UpgradableObjectId::MineEntranceCow,
             UpgradableObjectId::MineEntranceContraption, UpgradableObjectId::L6Bridge2, UpgradableObjectId::ForceField,
             UpgradableObjectId::SaloonDoors, UpgradableObjectId::SaloonWall},
-        {}, true},
+        {}, true,
+        // Every kill-enemies task here plays the saloon's fight, and breaks its wall.
+        {{TaskType::UpgradeObject, TaskObjectId::Cow}, {TaskType::DestroyObject, TaskObjectId::BlockerSaloonDoors},
+            {TaskType::UpgradeGatheringTool, TaskObjectId::None, ItemId::GatheringToolT8L4}, {TaskType::KillEnemies}}},
 };
 
 /// Two places closer than this are one step apart, so reaching the one may already reach the other.
@@ -303,6 +322,42 @@ TEST_P(StoryContentTest, FillsItsRangeAndLeavesRoomForItsCinematics)
         ASSERT_TRUE(object) << EnumName(id);
         const UpgradableObjectSettings* upgrades = _settings->UpgradableObjects().Get(id);
         EXPECT_GE(object->MaxLevel(), (upgrades ? upgrades->MaxLevel() : 0) + 1) << EnumName(id);
+    }
+}
+
+TEST_P(StoryContentTest, EachOfItsOtherCinematicsHasOneTaskOrFindToPlayIt)
+{
+    // A cinematic raises what the tasks after it need, so one that never plays strands the player, and one that plays
+    // twice raises it twice.
+    const auto plays = [](const CinematicTask& cinematic, const TaskSettings& task) {
+        if (task.Type() != cinematic.type) {
+            return false;
+        }
+        if (const auto* upgrade = dynamic_cast<const UpgradeObjectTaskSettings*>(&task)) {
+            return upgrade->objectId == cinematic.object;
+        }
+        if (const auto* destroy = dynamic_cast<const DestroyObjectTaskSettings*>(&task)) {
+            return destroy->objectId == cinematic.object;
+        }
+        if (const auto* forge = dynamic_cast<const UpgradeGatheringToolTaskSettings*>(&task)) {
+            return forge->toolId == cinematic.tool;
+        }
+        return true;
+    };
+    for (const CinematicTask& cinematic : GetParam().cinematicTasks) {
+        SCOPED_TRACE(
+            fmt::format("{} {} {}", EnumName(cinematic.type), EnumName(cinematic.object), EnumName(cinematic.tool)));
+        // The location's ending would cut off a cinematic of the last task.
+        EXPECT_EQ(std::count_if(Tasks().begin(), Tasks().end() - 1,
+                      [&](const Ref<TaskSettings>& task) { return plays(cinematic, *task); }),
+            1);
+        EXPECT_FALSE(plays(cinematic, *Tasks().back()));
+    }
+    for (const TaskObjectId find : GetParam().cinematicFinds) {
+        EXPECT_EQ(std::ranges::count(SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>(), find,
+                      &CollectableObject::GetTaskObjectId),
+            1)
+            << EnumName(find);
     }
 }
 
