@@ -175,16 +175,21 @@ void PerkRows240(benchmark::State& state)
 }
 BENCHMARK(PerkRows240)->Name("perk_rows_240");
 
-/// A frame of the trail pass's thirty rows of three cells, scrolled, which binds rows anew as they come into sight.
-void PassRows30(benchmark::State& state)
+void ShowPassWindow(GameBenchRun& run)
 {
-    GameBenchRun run;
     UIModel& ui = run.Get<UIModel>();
     ui.ShowWindow<Dustreach::UI::BattlePassWindow>(
         &ui, ShowInHierarchyStrategy::HideAllCut, [&run, &ui](Dustreach::UI::BattlePassWindow& window) {
             window.Init(Make<Dustreach::UI::BattlePassWindowViewModel>(
                 run.Get<BattlePass::BattlePassModel>(), ui, run.Get<SettingsModel>(), run.Get<TimeModel>()));
         });
+}
+
+/// A frame of the trail pass's thirty rows of three cells, scrolled, which binds rows anew as they come into sight.
+void PassRows30(benchmark::State& state)
+{
+    GameBenchRun run;
+    ShowPassWindow(run);
     run.RunSeconds(1.0f);
     ScrollEachFrame(state, run, run.TopList());
 }
@@ -295,5 +300,13 @@ void ShopOpen(benchmark::State& state)
         [&run] { run.Get<UIFacadeModel>().ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::None); });
 }
 BENCHMARK(ShopOpen)->Name("shop_open")->UseManualTime();
+
+/// The longest frame of an opening of the trail pass.
+void PassOpen(benchmark::State& state)
+{
+    GameBenchRun run;
+    TimeOpenings<Dustreach::UI::BattlePassWindow>(state, run, [&run] { ShowPassWindow(run); });
+}
+BENCHMARK(PassOpen)->Name("pass_open")->UseManualTime();
 
 }

@@ -203,6 +203,11 @@ void UIModel::KeepWorldObjectsUIClearOf(SceneObject* figure, float height)
     _layers->worldObjects.KeepClearOf(figure, height);
 }
 
+void UIModel::KeepWorldObjectsUIClearOfPanels(std::vector<Handle<RectTransform>> panels)
+{
+    _layers->worldObjects.KeepClearOfPanels(std::move(panels));
+}
+
 // A screen canvas is measured in pixels in both modes, so only the camera changes.
 void UIModel::SwitchToCameraMode()
 {

@@ -159,6 +159,8 @@ public:
     void InjectCameraForWorldObjectsUI(Camera* gameplayCamera);
     /// The windows over world objects stand clear of this figure, this tall.
     void KeepWorldObjectsUIClearOf(SceneObject* figure, float height);
+    /// The HUD's panels, which no window over a world object covers while they show.
+    void KeepWorldObjectsUIClearOfPanels(std::vector<Handle<RectTransform>> panels);
 
     /// For windows that draw figures or particles between their canvases.
     void SwitchToCameraMode();

@@ -14,6 +14,15 @@ void WorldObjectWindow::OnShowingStarted()
 {
     UIEntity::OnShowingStarted();
     _isPositionInitialized = false;
+    _room = {};
+}
+
+Engine::Rect WorldObjectWindow::KeepRoom(const Engine::Rect& now)
+{
+    if (!now.IsEmpty()) {
+        _room = _room.IsEmpty() ? now : Engine::Rect{glm::min(_room.min, now.min), glm::max(_room.max, now.max)};
+    }
+    return _room;
 }
 
 void WorldObjectWindow::SetupVisibility(bool isVisible)

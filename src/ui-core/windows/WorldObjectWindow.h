@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/Rect.h"
 #include "ui-core/windows/UIEntity.h"
 
 namespace Orvo::UICore {
@@ -17,6 +18,9 @@ public:
     virtual void OverrideOffset(Engine::Vec2 offset) { _offset = offset; }
     [[nodiscard]] bool IsPositionInitialized() const { return _isPositionInitialized; }
     void OnPositionInitialized() { _isPositionInitialized = true; }
+    /// Widens what it has taken up around its position since it was shown, in canvas units, by what it takes up now,
+    /// and gives the whole: a part that goes while it is open (a button that a press hides) keeps its room.
+    Engine::Rect KeepRoom(const Engine::Rect& now);
 
 protected:
     void OnShowingStarted() override;
@@ -27,6 +31,7 @@ private:
     Engine::Vec2 _offset;
     bool _isOwnerVisible = false;
     bool _isPositionInitialized = false;
+    Engine::Rect _room;
 };
 
 /// Shown over an owner's windows to keep them hidden for a while.

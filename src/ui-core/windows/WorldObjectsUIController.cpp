@@ -1,5 +1,6 @@
 #include "ui-core/windows/WorldObjectsUIController.h"
 
+#include "engine/animation/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/RectTransform.h"
@@ -44,24 +45,34 @@ Rect DrawnBounds(const SceneObject& object)
     return bounds;
 }
 
-/// Adds where the parts below it that are seen will stand once every one has popped up to full size: their own
-/// scales, which their appearances tween, are left out. Origin is where the object stands on the screen.
-void AddFullSizeBounds(const SceneObject& object, Vec2 origin, float pixelsPerUnit, Rect& bounds)
+/// How much bigger than its own units a part is drawn once it has popped up: a scale that is being tweened, or that
+/// is 0 while the part waits for its turn, counts as 1, and one set in content counts as it is.
+Vec2 ScaleAtRest(const SceneObject& part)
+{
+    const Vec2 scale(part.LocalScale());
+    // Asking about its tweens only reads it.
+    const bool isTweened = Tweens::IsPlaying(const_cast<SceneObject&>(part));
+    return isTweened || scale.x == 0.0f || scale.y == 0.0f ? Vec2(1.0f) : scale;
+}
+
+/// Adds where the parts below it that are seen will stand once every one has popped up to full size (`ScaleAtRest`).
+/// Origin is where the object stands on the screen, and unit how many pixels one of its own units covers there.
+void AddFullSizeBounds(const SceneObject& object, Vec2 origin, Vec2 unit, Rect& bounds)
 {
     for (const SceneObject* child : object.Children()) {
         if (!child->IsActive()) {
             continue;
         }
-        const Vec2 at = origin + Vec2(child->LocalPosition()) * pixelsPerUnit;
+        const Vec2 at = origin + Vec2(child->LocalPosition()) * unit;
+        const Vec2 childUnit = unit * ScaleAtRest(*child);
         if (child->Find<Graphic>()) {
             const Rect local = child->Get<RectTransform>().LocalRect();
-            const Rect own{at + local.min * pixelsPerUnit, at + local.max * pixelsPerUnit};
+            const Rect own{at + local.min * childUnit, at + local.max * childUnit};
             bounds = bounds.IsEmpty() ? own : Rect{glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
         }
-        AddFullSizeBounds(*child, at, pixelsPerUnit, bounds);
+        AddFullSizeBounds(*child, at, childUnit, bounds);
     }
 }
-
 }
 
 void WorldObjectsUIController::InjectGameplayCamera(Camera* camera)
@@ -73,6 +84,11 @@ void WorldObjectsUIController::KeepClearOf(SceneObject* figure, float height)
 {
     _figure = figure;
     _figureHeight = height;
+}
+
+void WorldObjectsUIController::KeepClearOfPanels(std::vector<Handle<RectTransform>> panels)
+{
+    _panels = std::move(panels);
 }
 
 void WorldObjectsUIController::Show(UIOwner& owner, ShowInHierarchyStrategy strategy, ShowRequest request)
@@ -149,6 +165,8 @@ void WorldObjectsUIController::Place(WorldObjectWindow& window, const UIOwner& o
     rect.SetAnchoredPosition(inHolder + owner.UIOffset() + window.Offset());
     rect.SetAnchoredPosition(rect.AnchoredPosition() + ShiftClearOfSides(window));
     rect.SetAnchoredPosition(rect.AnchoredPosition() + ShiftClearOfFigure(window));
+    // Last: what the HUD shows must stay in reach, while the hero may go under a window where nothing else fits.
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + ShiftClearOfPanels(window));
 }
 
 Vec2 WorldObjectsUIController::ShiftClearOfSides(const WorldObjectWindow& window) const
@@ -173,6 +191,50 @@ Vec2 WorldObjectsUIController::ShiftClearOfSides(const WorldObjectWindow& window
     return {shift / pixelsPerUnit, 0.0f};
 }
 
+std::vector<Rect> WorldObjectsUIController::PanelBounds(float pixelsPerUnit) const
+{
+    std::vector<Rect> bounds;
+    for (const Handle<RectTransform>& panel : _panels) {
+        if (!panel || !panel->Host().IsActiveInHierarchy()) {
+            continue;
+        }
+        const Vec2 at(panel->Host().Position());
+        const Rect local = panel->LocalRect();
+        Rect full{at + local.min * pixelsPerUnit, at + local.max * pixelsPerUnit};
+        AddFullSizeBounds(panel->Host(), at, Vec2(pixelsPerUnit), full);
+        bounds.push_back(full);
+    }
+    return bounds;
+}
+
+Vec2 WorldObjectsUIController::ShiftClearOfPanels(WorldObjectWindow& window) const
+{
+    const RectTransform& holder = _holder.Host().Get<RectTransform>();
+    const Rect screen = holder.WorldBounds();
+    if (_panels.empty() || screen.IsEmpty() || holder.Width() <= 0.0f) {
+        return {};
+    }
+    const float pixelsPerUnit = screen.Width() / holder.Width();
+    const Vec2 at(window.Host().Position());
+    Rect drawn;
+    AddFullSizeBounds(window.Host(), at, Vec2(pixelsPerUnit), drawn);
+    if (drawn.IsEmpty()) {
+        return {};
+    }
+    // Judged by all the room it has taken since it was shown, so that what shrinks under a finger stays put.
+    const Rect room = window.KeepRoom({(drawn.min - at) / pixelsPerUnit, (drawn.max - at) / pixelsPerUnit});
+    drawn = {at + room.min * pixelsPerUnit, at + room.max * pixelsPerUnit};
+    // One panel at a time, in the order given: a window pushed off one may come to lie under the next.
+    float shift = 0.0f;
+    for (const Rect& panel : PanelBounds(pixelsPerUnit)) {
+        const Rect moved{drawn.min + Vec2(0.0f, shift), drawn.max + Vec2(0.0f, shift)};
+        if (Overlap(moved, panel)) {
+            shift += panel.Center().y > screen.Center().y ? panel.min.y - moved.max.y : panel.max.y - moved.min.y;
+        }
+    }
+    return {0.0f, shift / pixelsPerUnit};
+}
+
 Vec2 WorldObjectsUIController::ShiftClearOfFigure(const WorldObjectWindow& window) const
 {
     const RectTransform& holder = _holder.Host().Get<RectTransform>();
@@ -183,7 +245,7 @@ Vec2 WorldObjectsUIController::ShiftClearOfFigure(const WorldObjectWindow& windo
     const float pixelsPerUnit = screen.Width() / holder.Width();
     // Judged at full size, the window stands still while it and its parts pop up.
     Rect drawn;
-    AddFullSizeBounds(window.Host(), Vec2(window.Host().Position()), pixelsPerUnit, drawn);
+    AddFullSizeBounds(window.Host(), Vec2(window.Host().Position()), Vec2(pixelsPerUnit), drawn);
     if (drawn.IsEmpty()) {
         return {};
     }

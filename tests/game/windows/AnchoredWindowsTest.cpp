@@ -65,6 +65,45 @@ TEST_F(WorldWindowsTest, AWindowStandsClearOfThePlayersFigureAndOnTheScreen)
     }
 }
 
+TEST_F(WorldWindowsTest, AWindowStandsBelowAPanelOfTheHudWhileItShowsAtItsFullSize)
+{
+    SceneObject& panel =
+        Spawn(R"({"Rect": "top 700x300 0,-20", "Image": {"color": "#FFFFFF"}})", &_ui->MainCanvas().Host());
+    _ui->KeepWorldObjectsUIClearOfPanels({&panel.Get<RectTransform>()});
+    Show();
+    Settle();
+    const RectTransform& face =
+        Spawn(R"({"Rect": "center 300x200", "Image": {"color": "#FFFFFF"}})", &_window->Host()).Get<RectTransform>();
+    const Camera& camera = *Camera::Main();
+    const float depth = camera.WorldToScreen({}).z;
+    const Rect card = panel.Get<RectTransform>().WorldBounds();
+    // The barrel under the panel's middle, under its foot, and just below it.
+    for (const float y : {card.Center().y, card.min.y, card.min.y - 50.0f}) {
+        SCOPED_TRACE(fmt::format("the barrel {} px up", y));
+        _barrel->Host().SetPosition(camera.ScreenToWorld({Screen::Width() * 0.5f, y, depth}));
+        Settle();
+        EXPECT_LE(face.WorldBounds().max.y, card.min.y + 0.5f);
+
+        const Rect before = face.WorldBounds();
+        panel.SetLocalScale(0.0f);
+        RunFrames();
+        EXPECT_EQ(face.WorldBounds(), before) << "a panel that shrinks as it goes still counts at its full size";
+        panel.SetLocalScale(1.0f);
+    }
+
+    // A part that goes while the window is open, as a button that a press hides, leaves the rest under the finger.
+    SceneObject& tab = Spawn(R"({"Rect": "center 100x60 0,140", "Image": {"color": "#FFFFFF"}})", &_window->Host());
+    Settle();
+    const Vec3 held = _window->Host().Position();
+    tab.SetActive(false);
+    RunFrames();
+    EXPECT_EQ(_window->Host().Position(), held);
+
+    panel.SetActive(false);
+    Settle();
+    EXPECT_GT(face.WorldBounds().max.y, card.min.y) << "a hidden panel leaves the window where it would be";
+}
+
 TEST_F(WorldWindowsTest, AWindowKeepsOffTheColumnsAtTheScreensSidesOrStandsInTheMiddle)
 {
     // Where the screen's own buttons and counters stand, in canvas units.

@@ -56,6 +56,7 @@ void GameplayWindow::Describe(Fields& fields)
     fields.Add("mailmanView", _mailmanView);
     fields.Add("battlePassView", _battlePassView);
     fields.Add("dailyMissionsView", _dailyMissionsView);
+    fields.Optional("panelsOverWorld", _panelsOverWorld);
 }
 
 void GameplayWindow::OnCreate()
@@ -75,6 +76,7 @@ void GameplayWindow::OnCreate()
 void GameplayWindow::Init(Ref<GameplayWindowViewModel> viewModel)
 {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    _viewModel->KeepWorldWindowsClearOf(_panelsOverWorld);
     const PartBinder bind(*this, *this);
     bind.Active(_viewModel->IsTaskViewVisible(), _taskView->Host());
     SubscribeWithoutImmediateCall(

@@ -79,6 +79,8 @@ private:
     Handle<MailmanView> _mailmanView;
     Handle<BattlePassView> _battlePassView;
     Handle<DailyMissionsView> _dailyMissionsView;
+    /// What of the HUD lies over the world while it shows, and so keeps the windows over world objects off it.
+    std::vector<Handle<RectTransform>> _panelsOverWorld;
     Ref<GameplayWindowViewModel> _viewModel;
 };
 

@@ -266,6 +266,11 @@ void GameplayWindowViewModel::HandleResourcesPacksButtonClick()
         });
 }
 
+void GameplayWindowViewModel::KeepWorldWindowsClearOf(std::vector<Handle<RectTransform>> panels)
+{
+    _models.Get<UIModel>().KeepWorldObjectsUIClearOfPanels(std::move(panels));
+}
+
 void GameplayWindowViewModel::HandleNoAdsButtonClick()
 {
     _models.Get<StoreModel>().BuyProduct(StoreProductName::NoAds, [this](bool) { UpdateNoAds(); });

@@ -103,6 +103,8 @@ public:
     void HandleShopButtonClick();
     void HandleNoAdsButtonClick();
     void HandleResourcesPacksButtonClick();
+    /// The windows over world objects keep off these parts of the HUD while they show.
+    void KeepWorldWindowsClearOf(std::vector<Handle<RectTransform>> panels);
 
 private:
     void HandleTaskChanged();

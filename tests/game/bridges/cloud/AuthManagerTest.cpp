@@ -47,15 +47,17 @@ protected:
         _manager->SessionChanged.Subscribe(&_owner, [this](const GameServerClient&, const auto& session) {
             _changes.push_back(session ? session->userId : "none");
         });
-        Settle();
+        // The restore asks the server in the background, and a busy machine can take a while to answer.
+        Settle({}, [this] { return !_changes.empty(); });
         return *_manager;
     }
 
-    /// Runs frames, in real time, until the server has answered whatever was asked.
-    void Settle(Routine routine = {})
+    /// Runs frames, in real time, until the server has answered whatever was asked, and the condition holds if there
+    /// is one.
+    void Settle(Routine routine = {}, const std::function<bool()>& done = {})
     {
         const RoutineHandle run = StartRoutine(&_owner, std::move(routine));
-        for (int frame = 0; frame < 2000 && (run.IsRunning() || frame < 100); ++frame) {
+        for (int frame = 0; frame < 2000 && (run.IsRunning() || frame < 100 || (done && !done())); ++frame) {
             RunFrames();
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
