@@ -189,19 +189,25 @@ void GameServer::Route()
         }
     };
 
-    const auto newSession = [this, now](const std::string& userId) {
-        const std::string sessionId = RandomHex(16);
-        const std::int64_t started = now();
+    // A session's tokens as of now: the session ends with its refresh token, unless refreshed or logged out first.
+    const auto tokens = [this, now](const std::string& userId, const std::string& sessionId) {
+        const std::int64_t issued = now();
         const TokenClaims access{.kind = TokenKind::Access,
             .userId = userId,
             .sessionId = sessionId,
-            .expiresAt = started + _options.accessLifetime.count()};
+            .expiresAt = issued + _options.accessLifetime.count()};
         TokenClaims refresh = access;
         refresh.kind = TokenKind::Refresh;
-        refresh.expiresAt = started + std::max(_options.refreshLifetime, _options.accessLifetime).count();
-        _store->AddSession(sessionId, userId, refresh.expiresAt, started);
-        return Json{
-            {"userId", userId}, {"accessToken", _signer.Issue(access)}, {"refreshToken", _signer.Issue(refresh)}};
+        refresh.expiresAt = issued + std::max(_options.refreshLifetime, _options.accessLifetime).count();
+        return std::pair{refresh.expiresAt,
+            Json{{"userId", userId}, {"accessToken", _signer.Issue(access)}, {"refreshToken", _signer.Issue(refresh)}}};
+    };
+
+    const auto newSession = [this, now, tokens](const std::string& userId) {
+        const std::string sessionId = RandomHex(16);
+        auto [expiresAt, session] = tokens(userId, sessionId);
+        _store->AddSession(sessionId, userId, expiresAt, now());
+        return session;
     };
 
     const auto authorize = [this, now](const httplib::Request& request) {
@@ -255,16 +261,21 @@ void GameServer::Route()
         return newSession(_store->FindOrCreateAccount(byGames ? "games" : "device", Sha256Hex(subject)));
     }));
 
-    _http->Post("/v1/session/refresh", handle([this, checkServerKey, newSession, now](const httplib::Request& request) {
+    _http->Post("/v1/session/refresh", handle([this, checkServerKey, tokens, now](const httplib::Request& request) {
         const Json body = ParseBody(request);
         checkServerKey(body);
         const std::optional<TokenClaims> claims =
             _signer.Verify(TextMember(body, "refreshToken"), TokenKind::Refresh, now());
-        // A refresh token serves once: its session ends, and the answer is a new one.
-        if (!claims || !_store->RevokeSession(claims->sessionId)) {
+        if (!claims) {
             throw Refusal{401, "the refresh token is not valid"};
         }
-        return newSession(claims->userId);
+        // The session lives on with new tokens, and the old ones stay good until they expire: an answer lost on the
+        // way, or a client that ended before it kept the new ones, must not sign the player out.
+        auto [expiresAt, session] = tokens(claims->userId, claims->sessionId);
+        if (!_store->ExtendSession(claims->sessionId, claims->userId, expiresAt)) {
+            throw Refusal{401, "the refresh token is not valid"};
+        }
+        return session;
     }));
 
     _http->Post("/v1/session/logout", handle([this, authorize](const httplib::Request& request) {

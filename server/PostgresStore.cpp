@@ -95,6 +95,16 @@ public:
         return PQntuples(found.get()) > 0;
     }
 
+    bool ExtendSession(const std::string& sessionId, const std::string& userId, std::int64_t expiresAt) override
+    {
+        const std::string expires = std::to_string(expiresAt);
+        Lease lease(*this);
+        const Result updated =
+            Run(lease.Get(), "UPDATE sessions SET expires_at = $3::bigint WHERE session_id = $1 AND user_id = $2",
+                {&sessionId, &userId, &expires});
+        return std::string_view(PQcmdTuples(updated.get())) != "0";
+    }
+
     bool RevokeSession(const std::string& sessionId) override
     {
         Lease lease(*this);

@@ -124,6 +124,16 @@ public:
         return select.Bind(1, sessionId).Bind(2, userId).Step();
     }
 
+    bool ExtendSession(const std::string& sessionId, const std::string& userId, std::int64_t expiresAt) override
+    {
+        const std::lock_guard lock(_mutex);
+        Statement update(_db, "UPDATE sessions SET expires_at = ?3 WHERE session_id = ?1 AND user_id = ?2");
+        update.Bind(1, sessionId).Bind(2, userId);
+        sqlite3_bind_int64(update.Get(), 3, expiresAt);
+        update.Step();
+        return sqlite3_changes(_db) > 0;
+    }
+
     bool RevokeSession(const std::string& sessionId) override
     {
         const std::lock_guard lock(_mutex);

@@ -40,6 +40,8 @@ public:
     virtual void AddSession(
         const std::string& sessionId, const std::string& userId, std::int64_t expiresAt, std::int64_t now) = 0;
     [[nodiscard]] virtual bool IsSessionLive(const std::string& sessionId, const std::string& userId) = 0;
+    /// Moves the end of the player's live session; false when it is not live.
+    virtual bool ExtendSession(const std::string& sessionId, const std::string& userId, std::int64_t expiresAt) = 0;
     /// False when the session was not live.
     virtual bool RevokeSession(const std::string& sessionId) = 0;
     /// Each object is written whole over what was there.

@@ -36,11 +36,12 @@ Routine Post(HttpRequest request, bool hasServer, Response<Json>& result)
                                           : Failure{.kind = FailureKind::ServerError,
                                               .status = response.status,
                                               .message = "The game server's answer is not a JSON object"};
-    } else if (response.status != 0) {
+    } else if (response.status / 100 != 2 && response.status != 0) {
         result = Failure{.kind = FailureKind::ServerError,
             .status = response.status,
             .message = fmt::format("The game server answered {}", response.status)};
     } else {
+        // Also an answer cut off after its status: what the server meant to say never came.
         result = Failure{.kind = response.timedOut ? FailureKind::Cancelled : FailureKind::HttpRequest,
             .message = fmt::format("The game server did not answer: {}", response.error)};
     }

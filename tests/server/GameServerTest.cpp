@@ -230,13 +230,18 @@ TEST_P(GameServerTest, ExpiredAndRevokedSessionsAreRefused)
     const Session renewed{refreshed.body["userId"], refreshed.body["accessToken"], refreshed.body["refreshToken"]};
     EXPECT_EQ(renewed.userId, player.userId);
     EXPECT_THAT(Read(renewed, "c", "k"), testing::ElementsAre("1"));
-    EXPECT_EQ(
-        Post("/v1/session/refresh", Json{{"serverKey", ShippedServerKey()}, {"refreshToken", player.refresh}}).status,
-        401)
-        << "a refresh token serves once";
+    // As when the answer to that refresh was lost: the old tokens still serve the same session.
+    const Answer again =
+        Post("/v1/session/refresh", Json{{"serverKey", ShippedServerKey()}, {"refreshToken", player.refresh}});
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(again.body.value("userId", ""), player.userId);
 
     EXPECT_EQ(Post("/v1/session/logout", Json::object(), renewed.access).status, 200);
     EXPECT_EQ(Write(renewed, "c", "k", "3").status, 401) << "revoked";
+    EXPECT_EQ(
+        Post("/v1/session/refresh", Json{{"serverKey", ShippedServerKey()}, {"refreshToken", player.refresh}}).status,
+        401)
+        << "a logout ends the session's older tokens too";
     EXPECT_EQ(
         Post("/v1/session/refresh", Json{{"serverKey", ShippedServerKey()}, {"refreshToken", renewed.refresh}}).status,
         401)

@@ -32,8 +32,11 @@ TEST_P(StoreTest, ASignInForgetsThePlayersEndedSessionsAndNoOneElses)
     const std::string running = RandomHex(8);
     const std::string othersEnded = RandomHex(8);
     _store->AddSession(ended, player, 100, 0);
-    _store->AddSession(running, player, 300, 0);
+    _store->AddSession(running, player, 100, 0);
     _store->AddSession(othersEnded, other, 100, 0);
+    EXPECT_TRUE(_store->ExtendSession(running, player, 300));
+    EXPECT_FALSE(_store->ExtendSession(running, other, 900)) << "a session belongs to its player";
+    EXPECT_FALSE(_store->ExtendSession(RandomHex(8), player, 900)) << "no such session";
 
     _store->AddSession(RandomHex(8), player, 500, 200);
 

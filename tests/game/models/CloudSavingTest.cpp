@@ -265,7 +265,7 @@ TEST_F(CloudSavingTest, TheSessionIsKeptTheMomentItChangesSoThatACrashLosesNeith
     StartCloudGame();
     SignIn();
     SettleSyncs();
-    // A restore refreshes the session on the server, which ends the old one: the new tokens must be kept as they come.
+    // A restore refreshes the session on the server: the new tokens, which end later, must be kept as they come.
     for (int restart = 0; restart < 2; ++restart) {
         RestartGame(Ending::Crash);
         EXPECT_TRUE(Await([] { return Cloud()->IsUserLoggedIn(); })) << "restart " << restart;

@@ -25,6 +25,8 @@ using Varnek::Nimbrel::Utility::Responses::FailureKind;
 
 constexpr std::string_view PlayTimeKey = "PlayTime";
 constexpr std::string_view PurchaseDeviceKey = "PurchaseProceedLastDeviceId";
+/// Ends the key of each location's current task in the session's group.
+constexpr std::string_view TaskIndexSuffix = "_CurrentTaskIndex";
 
 const ModelSaveData* GroupOf(const GameSave& save, std::string_view group)
 {
@@ -58,12 +60,26 @@ int LocationOf(const GameSave& save)
 }
 
 /// A cloud save that the conflict rules could not weigh is no cloud save: it lacks where the story is, or the play
-/// time of a session that it has.
+/// time of a session that it has, or holds them as no save writes them: a location or a task that is no whole number,
+/// a play time that is no number of seconds.
 bool IsReadable(const GameSave& save)
 {
-    const bool hasSession = GroupOf(save, DataGroup::GameplaySessionModel) != nullptr;
-    return FieldOf(save, DataGroup::GlobalProgressModel, GlobalProgressData::Key)
-        && (!hasSession || FieldOf(save, DataGroup::GameplaySessionModel, PlayTimeKey));
+    const std::optional<std::string> location = FieldOf(save, DataGroup::GlobalProgressModel, GlobalProgressData::Key);
+    if (!location || TryParse::Int(*location).value_or(-1) < 0) {
+        return false;
+    }
+    const ModelSaveData* session = GroupOf(save, DataGroup::GameplaySessionModel);
+    if (!session) {
+        return true;
+    }
+    const std::optional<Engine::Json> playTime =
+        Engine::Json::Parse(FieldOf(save, DataGroup::GameplaySessionModel, PlayTimeKey).value_or(""));
+    if (!playTime || !playTime->IsNumber() || !std::isfinite(playTime->AsDouble()) || playTime->AsDouble() < 0) {
+        return false;
+    }
+    return std::ranges::all_of(session->data, [](const std::pair<std::string, std::string>& field) {
+        return !field.first.ends_with(TaskIndexSuffix) || TryParse::Int(field.second).has_value();
+    });
 }
 
 }

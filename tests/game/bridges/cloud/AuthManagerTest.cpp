@@ -97,10 +97,11 @@ TEST_F(AuthManagerTest, EmptyOrUnreadableStoredTokensSignNobodyInAndAskNoServer)
 TEST_F(AuthManagerTest, StoredTokensAreRefreshedOrAnExpiredPairSignsInAgain)
 {
     const ServerSession session = SignedInSession();
+    _server.AdvanceClock(std::chrono::minutes(1));
     const AuthManager& refreshed = Restore(session.authToken, session.refreshToken);
     EXPECT_TRUE(refreshed.IsUserLoggedIn());
     EXPECT_EQ(refreshed.UserId(), session.userId);
-    EXPECT_NE(refreshed.CurrentSession()->refreshToken, session.refreshToken);
+    EXPECT_GT(refreshed.CurrentSession()->refreshExpiresAt, session.refreshExpiresAt) << "the session ends later";
     EXPECT_THAT(_changes, ElementsAre(session.userId));
 
     _changes.clear();
@@ -131,10 +132,10 @@ TEST_F(AuthManagerTest, ARefusedRefreshLeavesThePlayerSignedOutAndSaysSo)
 TEST_F(AuthManagerTest, ASignOutTheServerRefusesStillSignsOutHere)
 {
     const ServerSession session = SignedInSession();
-    Response<ServerSession> elsewhere;
+    Response<> elsewhere;
     const GameServerClient client(ServiceSettings::Read<Varnek::Nimbrel::GameServerSettings>("cloud"));
-    Settle(client.SessionRefresh(session, elsewhere));
-    ASSERT_FALSE(elsewhere.Failed()) << "another start refreshed the session, which ended this one's tokens";
+    Settle(client.SessionLogout(session, elsewhere));
+    ASSERT_FALSE(elsewhere.Failed()) << "another start with the same tokens signed the session out";
 
     Response<> loggedOut;
     Settle(_manager->LogOut(loggedOut));

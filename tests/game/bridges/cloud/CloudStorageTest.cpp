@@ -226,6 +226,9 @@ TEST_F(CloudStorageTest, AnUnreadableCloudSaveIsNoneAndARefusedTokenSignsOut)
             [](const ModelSaveData& group) { return group.group == DataGroup::GlobalProgressModel; });
         return save;
     };
+    const std::string taskKey =
+        static_cast<Gameplay::GameplaySessionModelData&>(Get<Gameplay::GameplaySessionModel>().SaveableData())
+            .GetCurrentTaskKey();
     const struct {
         std::string_view lacking;
         GameSave cloud;
@@ -235,6 +238,14 @@ TEST_F(CloudStorageTest, AnUnreadableCloudSaveIsNoneAndARefusedTokenSignsOut)
             LocalSaveWith({{DataGroup::GameplaySessionModel, "PlayTime", laterTime},
                 {DataGroup::GlobalProgressModel, "CurrentSceneIndex", ""}})},
         {"the story's progress", withoutProgress()},
+        // Garbage where the conflict rules look would otherwise show the player a conflict with it.
+        {"a play time that is a number", LocalSaveWith(DataGroup::GameplaySessionModel, "PlayTime", "garbage")},
+        {"a location that is a whole number",
+            LocalSaveWith({{DataGroup::GameplaySessionModel, "PlayTime", laterTime},
+                {DataGroup::GlobalProgressModel, "CurrentSceneIndex", "-99999999999"}})},
+        {"a task that is a whole number",
+            LocalSaveWith({{DataGroup::GameplaySessionModel, "PlayTime", laterTime},
+                {DataGroup::GameplaySessionModel, taskKey, R"({"garbage":1})"}})},
     };
     for (const auto& [lacking, cloud] : cases) {
         PutCloudSave(cloud);
