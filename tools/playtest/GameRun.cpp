@@ -3,6 +3,7 @@
 #include "desktop-bus/PrivateBus.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/DeviceNotifications.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "game/boot/Boot.h"
@@ -97,6 +98,10 @@ void GameRun::End()
 void GameRun::Crash()
 {
     WriteClock(Time::UtcNowPrecise());
+    // Also what was flushed before the first frame. A game that did not boot has opened no store.
+    if (_game) {
+        KeyValueStore::Instance().WaitForFlushes();
+    }
     // A kill leaves the folder as it is at this moment. The game's own ending runs in this process, so whatever it
     // writes on the way out is taken back.
     const std::filesystem::path left = _options.dataFolder.string() + ".crash";
@@ -115,6 +120,7 @@ void GameRun::CopySaveTo(const std::filesystem::path& folder)
 {
     _application->SetFocus(false);
     _application->SetFocus(true);
+    KeyValueStore::Instance().WaitForFlushes();
     WriteClock(Time::UtcNowPrecise());
     std::filesystem::create_directories(folder);
     for (const std::string_view file : {std::string_view("save.db"), ClockFile}) {
@@ -138,6 +144,10 @@ void GameRun::RunFrame()
         Graphics::DrawUnseen();
     }
     _meter.Add(FrameMeter::Clock::now() - startedAt);
+    // The game writes its saves beside its frames. Between two frames of a script the disk holds every flush so far,
+    // so that a kill, a crash or a copy of the folder finds the same save at every run; the frame's time leaves the
+    // wait out, as the game's own frames never see it.
+    KeyValueStore::Instance().WaitForFlushes();
     ThrowPendingFailure();
     NoteTask();
     FrameEnded.Raise();

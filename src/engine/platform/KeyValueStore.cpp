@@ -3,14 +3,19 @@
 #include "engine/Engine.h"
 
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
+#include <mutex>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace Engine {
 
@@ -150,6 +155,210 @@ private:
     int _descriptor;
 };
 
+/// Writes the flushes on a thread of its own, one after another. It keeps its own copy of the values as of the last
+/// flush handed over, which is what a whole write puts down, and the keys that a failed write left unwritten.
+class KeyValueStore::Writer {
+public:
+    /// A changed key, and its new value or nothing when it was deleted.
+    using Changes = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+    Writer(std::filesystem::path file, const FolderLock& lock, std::map<std::string, std::string, std::less<>> values)
+        : _file(std::move(file))
+        , _lock(lock)
+        , _mark(MarkOf(_file))
+        , _values(std::move(values))
+        , _thread([this](const std::stop_token& stop) { Run(stop); })
+    {
+    }
+
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    ~Writer()
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            _thread.request_stop();
+        }
+        _handed.notify_all();
+    }
+
+    void Hand(Changes changes)
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            _queue.push_back(std::move(changes));
+            ++_handedCount;
+        }
+        _handed.notify_all();
+    }
+
+    bool WaitForAll()
+    {
+        std::unique_lock lock(_mutex);
+        _written.wait(lock, [this] { return _writtenCount == _handedCount; });
+        return !_error;
+    }
+
+    [[nodiscard]] std::optional<std::string> Error() const
+    {
+        const std::scoped_lock lock(_mutex);
+        return _error;
+    }
+
+    /// What the writing thread had to say, which only the game's thread may log.
+    [[nodiscard]] std::vector<std::string> TakeWarnings()
+    {
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_warnings, {});
+    }
+
+private:
+    /// What tells one file from another under the same path.
+    struct FileMark {
+        std::uintmax_t device = 0;
+        std::uintmax_t inode = 0;
+        std::intmax_t size = 0;
+        std::intmax_t modified = 0;
+        bool operator==(const FileMark&) const = default;
+    };
+
+    [[nodiscard]] static std::optional<FileMark> MarkOf(const std::filesystem::path& file)
+    {
+        struct stat status {};
+        if (stat(file.c_str(), &status) != 0) {
+            return std::nullopt;
+        }
+        return FileMark{.device = status.st_dev,
+            .inode = status.st_ino,
+            .size = status.st_size,
+            .modified = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+    }
+
+    /// Writes each flush handed over as a transaction of its own, until stopped with nothing left: the file then goes
+    /// through the same states at every run, however fast the disk.
+    void Run(const std::stop_token& stop)
+    {
+        while (true) {
+            Changes changes;
+            {
+                std::unique_lock lock(_mutex);
+                _handed.wait(lock, [&] { return stop.stop_requested() || !_queue.empty(); });
+                if (_queue.empty()) {
+                    return;
+                }
+                changes = std::move(_queue.front());
+                _queue.pop_front();
+            }
+            Apply(changes);
+            std::optional<std::string> error = Write();
+            {
+                const std::scoped_lock lock(_mutex);
+                _error = std::move(error);
+                ++_writtenCount;
+            }
+            _written.notify_all();
+        }
+    }
+
+    void Apply(Changes& changes)
+    {
+        for (auto& [key, value] : changes) {
+            if (value) {
+                _values.insert_or_assign(key, std::move(*value));
+            } else {
+                _values.erase(key);
+            }
+            _unwritten.insert(std::move(key));
+        }
+    }
+
+    /// Why it failed, or nothing.
+    std::optional<std::string> Write()
+    {
+        const bool isReplaced = MarkOf(_file) != _mark;
+        if (_unwritten.empty() && !isReplaced) {
+            return std::nullopt;
+        }
+        try {
+            if (isReplaced) {
+                const std::scoped_lock lock(_mutex);
+                _warnings.push_back(
+                    fmt::format("{} was removed or changed by another program; the whole game is written to it again.",
+                        _file.string()));
+            }
+            if (isReplaced) {
+                WriteWhole();
+            } else {
+                WriteChanges();
+            }
+        } catch (const DatabaseError& failure) {
+            return failure.what();
+        } catch (const std::filesystem::filesystem_error& failure) {
+            return failure.code().message();
+        }
+        _mark = MarkOf(_file);
+        _unwritten.clear();
+        return std::nullopt;
+    }
+
+    void WriteChanges()
+    {
+        Database database(_file);
+        database.Execute("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE;"
+                         "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        Statement write(database, "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
+        Statement erase(database, "DELETE FROM kv WHERE key = ?");
+        for (const auto& key : _unwritten) {
+            if (const auto entry = _values.find(key); entry != _values.end()) {
+                write.Run({key, entry->second});
+            } else {
+                erase.Run({key});
+            }
+        }
+        database.Execute("COMMIT");
+    }
+
+    void WriteWhole()
+    {
+        const std::filesystem::path draft = _file.string() + ".new";
+        std::filesystem::remove(draft);
+        std::filesystem::remove(draft.string() + "-journal");
+        {
+            Database database(draft);
+            database.Execute("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE;"
+                             "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+            Statement write(database, "INSERT INTO kv(key, value) VALUES(?, ?)");
+            for (const auto& [key, value] : _values) {
+                write.Run({key, value});
+            }
+            database.Execute("COMMIT");
+        }
+        // A journal left beside the path belongs to whatever was there, and would be played into the new file.
+        std::filesystem::remove(_file.string() + "-journal");
+        std::filesystem::rename(draft, _file);
+        _lock.Sync();
+    }
+
+    const std::filesystem::path _file;
+    const FolderLock& _lock;
+    // Only the writing thread touches these three.
+    /// The file as the last write left it; nothing when there was none.
+    std::optional<FileMark> _mark;
+    std::map<std::string, std::string, std::less<>> _values;
+    std::set<std::string> _unwritten;
+
+    mutable std::mutex _mutex;
+    std::condition_variable _handed;
+    std::condition_variable _written;
+    std::deque<Changes> _queue;
+    int _handedCount = 0;
+    int _writtenCount = 0;
+    std::optional<std::string> _error;
+    std::vector<std::string> _warnings;
+    std::jthread _thread; // Last, so that it has stopped before what it uses goes.
+};
+
 KeyValueStore& KeyValueStore::Instance()
 {
     return PerRun<ApplicationStore>::Get().store;
@@ -170,6 +379,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& folder)
             "Your saved game {} can't be reached ({}). It is left as it is.", _file.string(), error.message()));
     }
     if (!std::filesystem::exists(status)) {
+        StartWriter();
         return;
     }
     // The database would take a file that it can't open for a missing one.
@@ -194,12 +404,16 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& folder)
         }
         _values.clear();
         SetUnreadableSaveAside();
-        return;
     }
-    _mark = MarkOf(_file);
+    StartWriter();
 }
 
 KeyValueStore::~KeyValueStore() = default;
+
+void KeyValueStore::StartWriter()
+{
+    _writer = std::make_unique<Writer>(_file, *_lock, _values);
+}
 
 bool KeyValueStore::HasKey(std::string_view key) const
 {
@@ -256,44 +470,28 @@ void KeyValueStore::ForgetUnreadableSave()
     std::filesystem::remove(_unreadableNote, ignored);
 }
 
-bool KeyValueStore::Flush()
+void KeyValueStore::Flush()
 {
-    const bool isReplaced = MarkOf(_file) != _mark;
-    if (_changedKeys.empty() && !isReplaced) {
-        return true;
+    Writer::Changes changes;
+    changes.reserve(_changedKeys.size());
+    for (const auto& key : std::exchange(_changedKeys, {})) {
+        const auto entry = _values.find(key);
+        changes.emplace_back(key, entry != _values.end() ? std::optional(entry->second) : std::nullopt);
     }
-
-    try {
-        if (isReplaced) {
-            Log::Warning(
-                "{} was removed or changed by another program; the whole game is written to it again.", _file.string());
-            WriteWhole();
-        } else {
-            WriteChanges();
-        }
-    } catch (const DatabaseError& failure) {
-        _writeError = failure.what();
-        return false;
-    } catch (const std::filesystem::filesystem_error& failure) {
-        _writeError = failure.code().message();
-        return false;
+    _writer->Hand(std::move(changes));
+    for (const std::string& warning : _writer->TakeWarnings()) {
+        Log::Warning("{}", warning);
     }
-    _mark = MarkOf(_file);
-    _changedKeys.clear();
-    _writeError.reset();
-    return true;
 }
 
-std::optional<KeyValueStore::FileMark> KeyValueStore::MarkOf(const std::filesystem::path& file)
+bool KeyValueStore::WaitForFlushes()
 {
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0) {
-        return std::nullopt;
-    }
-    return FileMark{.device = status.st_dev,
-        .inode = status.st_ino,
-        .size = status.st_size,
-        .modified = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+    return _writer->WaitForAll();
+}
+
+std::optional<std::string> KeyValueStore::WriteError() const
+{
+    return _writer->Error();
 }
 
 void KeyValueStore::Read()
@@ -346,44 +544,6 @@ void KeyValueStore::RecallUnreadableSave()
     } else {
         ForgetUnreadableSave();
     }
-}
-
-void KeyValueStore::WriteChanges()
-{
-    Database database(_file);
-    database.Execute("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE;"
-                     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-    Statement write(database, "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
-    Statement erase(database, "DELETE FROM kv WHERE key = ?");
-    for (const auto& key : _changedKeys) {
-        if (const auto entry = _values.find(key); entry != _values.end()) {
-            write.Run({key, entry->second});
-        } else {
-            erase.Run({key});
-        }
-    }
-    database.Execute("COMMIT");
-}
-
-void KeyValueStore::WriteWhole()
-{
-    const std::filesystem::path draft = _file.string() + ".new";
-    std::filesystem::remove(draft);
-    std::filesystem::remove(draft.string() + "-journal");
-    {
-        Database database(draft);
-        database.Execute("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE;"
-                         "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-        Statement write(database, "INSERT INTO kv(key, value) VALUES(?, ?)");
-        for (const auto& [key, value] : _values) {
-            write.Run({key, value});
-        }
-        database.Execute("COMMIT");
-    }
-    // A journal left beside the path belongs to whatever was there, and would be played into the new file.
-    std::filesystem::remove(_file.string() + "-journal");
-    std::filesystem::rename(draft, _file);
-    _lock->Sync();
 }
 
 }

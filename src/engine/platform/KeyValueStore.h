@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -26,7 +25,9 @@ public:
 
 /// The player's saved texts, kept in `save.db` in the data folder.
 ///
-/// Changes are buffered, and `Flush` writes them in one durable transaction: a crash leaves exactly the last flush.
+/// Changes are buffered, and each `Flush` is written as one durable transaction, in the order of the flushes, by a
+/// thread of the store's own, so that a slow disk never holds up a frame: a crash leaves exactly the last flush that
+/// had been written.
 class KeyValueStore {
 public:
     /// The store of the running application, opened on first use.
@@ -47,12 +48,15 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// On failure the old save stays whole, `WriteError` says why, and the changes go out with the next flush. When the
-    /// file has been removed or changed by someone else since the last flush, the whole store is written afresh.
-    bool Flush();
+    /// Hands the changes since the last flush to the writing thread and returns at once. When a write fails, the old
+    /// save stays whole, `WriteError` says why, and the changes go out with the next flush. When the file has been
+    /// removed or changed by someone else since the last write, the whole store is written afresh.
+    void Flush();
+    /// Waits until every flush handed over so far has been written or has failed; false when the last one failed.
+    bool WaitForFlushes();
 
-    /// Why the last flush failed; nothing once a flush has succeeded.
-    [[nodiscard]] const std::optional<std::string>& WriteError() const { return _writeError; }
+    /// Why the last write failed; nothing once a write has succeeded.
+    [[nodiscard]] std::optional<std::string> WriteError() const;
     /// Where a save that could not be read was put aside; the store then began empty. It is still named on later
     /// starts until `ForgetUnreadableSave`.
     [[nodiscard]] const std::optional<std::filesystem::path>& UnreadableSave() const { return _unreadableSave; }
@@ -61,31 +65,20 @@ public:
 
 private:
     class FolderLock;
-    /// What tells one file from another under the same path.
-    struct FileMark {
-        std::uintmax_t device = 0;
-        std::uintmax_t inode = 0;
-        std::intmax_t size = 0;
-        std::intmax_t modified = 0;
-        bool operator==(const FileMark&) const = default;
-    };
+    class Writer;
 
-    [[nodiscard]] static std::optional<FileMark> MarkOf(const std::filesystem::path& file);
     void Read();
+    void StartWriter();
     void SetUnreadableSaveAside();
     void RecallUnreadableSave();
-    void WriteChanges();
-    void WriteWhole();
 
     std::filesystem::path _file;
     std::filesystem::path _unreadableNote;
     std::unique_ptr<FolderLock> _lock;
-    /// The file as this store left it; nothing when there was none.
-    std::optional<FileMark> _mark;
     std::map<std::string, std::string, std::less<>> _values;
     std::set<std::string> _changedKeys;
-    std::optional<std::string> _writeError;
     std::optional<std::filesystem::path> _unreadableSave;
+    std::unique_ptr<Writer> _writer; // Last, so that its thread has written everything before the lock goes.
 };
 
 }

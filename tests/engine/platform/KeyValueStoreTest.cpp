@@ -3,10 +3,13 @@
 #include "support/TemporaryFolder.h"
 
 #include <csignal>
+#include <fmt/format.h>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Engine {
@@ -73,6 +76,13 @@ std::string OpenAsStranger(const std::filesystem::path& folder)
 
 class KeyValueStoreTest : public testing::Test {
 protected:
+    /// Flushes and waits for the disk; false when the write failed.
+    bool FlushAndWait()
+    {
+        _store->Flush();
+        return _store->WaitForFlushes();
+    }
+
     void Reopen()
     {
         _store.reset();
@@ -87,12 +97,12 @@ TEST_F(KeyValueStoreTest, ACrashLeavesExactlyTheLastFlush)
 {
     const std::string awkward("it's \0 ünï", 12);
     _store->SetString("gone", "soon");
-    ASSERT_TRUE(_store->Flush());
+    ASSERT_TRUE(FlushAndWait());
     _store->DeleteAll();
     _store->SetString("text", awkward);
     _store->SetString("empty", "");
     _store->SetInt("number", -5);
-    ASSERT_TRUE(_store->Flush());
+    _store->Flush();
     _store->SetInt("number", 6);
     _store->DeleteKey("text");
 
@@ -104,16 +114,47 @@ TEST_F(KeyValueStoreTest, ACrashLeavesExactlyTheLastFlush)
     EXPECT_EQ(_store->GetInt("text", 9), 9);
 }
 
+TEST_F(KeyValueStoreTest, AFlushReturnsBeforeABusyDiskHasWrittenItAndTheFlushesLandInTheirOrder)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr auto BusyFor = std::chrono::milliseconds(300);
+    _store->SetInt("level", 0);
+    ASSERT_TRUE(FlushAndWait());
+
+    // Another connection holds the file, as a busy disk would hold the write.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((_folder.Path() / "save.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const Clock::time_point start = Clock::now();
+    for (int level = 1; level <= 3; ++level) {
+        _store->SetInt("level", level);
+        _store->SetInt(fmt::format("reached{}", level), level);
+        _store->Flush();
+    }
+    EXPECT_LT(Clock::now() - start, BusyFor / 2);
+    std::this_thread::sleep_for(BusyFor);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(_store->WaitForFlushes());
+    _store->SetInt("level", 4);
+    Reopen();
+    EXPECT_EQ(_store->GetInt("level"), 3);
+    for (int level = 1; level <= 3; ++level) {
+        EXPECT_EQ(_store->GetInt(fmt::format("reached{}", level)), level);
+    }
+}
+
 TEST_F(KeyValueStoreTest, AFailedFlushKeepsTheOldSaveWholeAndGoesOutWithTheNext)
 {
     const auto failToSave = [&](int level) {
         _store->SetInt("level", level);
         _store->SetString("map", std::string(100'000, 'x'));
         const FullDisk fullDisk;
-        EXPECT_FALSE(_store->Flush());
+        EXPECT_FALSE(FlushAndWait());
     };
     _store->SetInt("level", 1);
-    ASSERT_TRUE(_store->Flush());
+    ASSERT_TRUE(FlushAndWait());
 
     failToSave(2);
     Reopen();
@@ -122,7 +163,7 @@ TEST_F(KeyValueStoreTest, AFailedFlushKeepsTheOldSaveWholeAndGoesOutWithTheNext)
 
     failToSave(3);
     EXPECT_TRUE(_store->WriteError());
-    EXPECT_TRUE(_store->Flush());
+    EXPECT_TRUE(FlushAndWait());
     EXPECT_FALSE(_store->WriteError());
     Reopen();
     EXPECT_EQ(_store->GetInt("level"), 3);
@@ -136,7 +177,7 @@ TEST_F(KeyValueStoreTest, UnreadableSavesAreSetAsideAndNeverOverwritten)
         Reopen();
         kept[garbage] = _store->UnreadableSave().value();
         _store->SetInt("level", 1);
-        EXPECT_TRUE(_store->Flush());
+        EXPECT_TRUE(FlushAndWait());
     }
 
     for (const auto& [garbage, file] : kept) {
@@ -171,10 +212,10 @@ TEST_F(KeyValueStoreTest, ASaveRemovedOrCutShortWhileTheGameRunsIsWrittenWholeAt
     for (const auto& [harm, happen] : cases) {
         _store->SetInt("level", 4);
         _store->SetString("name", "Ada");
-        ASSERT_TRUE(_store->Flush());
+        ASSERT_TRUE(FlushAndWait());
         happen();
         _store->SetInt("coins", 7);
-        EXPECT_TRUE(_store->Flush()) << harm;
+        EXPECT_TRUE(FlushAndWait()) << harm;
 
         Reopen();
         EXPECT_FALSE(_store->UnreadableSave()) << harm;
@@ -187,7 +228,7 @@ TEST_F(KeyValueStoreTest, ASaveRemovedOrCutShortWhileTheGameRunsIsWrittenWholeAt
 TEST_F(KeyValueStoreTest, ASaveOrFolderThatCantBeOpenedIsRefusedAndLeftAsItIs)
 {
     _store->SetInt("level", 4);
-    ASSERT_TRUE(_store->Flush());
+    ASSERT_TRUE(FlushAndWait());
     _store.reset();
     const auto file = _folder.Path() / "save.db";
     const auto folderPermissions =

@@ -111,11 +111,13 @@ TEST_F(SavingTest, ThePlayerIsToldOfAnUnreadableSaveAndOfOneThatCantBeWritten)
     std::filesystem::create_directory(file);
     Get<HapticModel>().ToggleHaptic();
     Application::Current().SetFocus(false);
+    KeyValueStore::Instance().WaitForFlushes();
     RunFrames();
     EXPECT_THAT(Notice(), HasSubstr("can't be saved"));
 
     std::filesystem::remove(file);
     Application::Current().SetPaused(true);
+    KeyValueStore::Instance().WaitForFlushes();
     RunFrames();
     EXPECT_EQ(Notice(), "");
 }

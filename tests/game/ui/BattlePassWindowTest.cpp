@@ -1,4 +1,5 @@
 #include "game/ui/pass/BattlePassWindow.h"
+#include "audio/AudioManager.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/VirtualList.h"
 #include "game/gameplay/GameplaySessionModel.h"
@@ -7,6 +8,7 @@
 #include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/common/RewardsWindow.h"
+#include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/hud/GameplayWindowViewModel.h"
 #include "game/ui/hud/buttons/BattlePassViewModel.h"
 #include "game/ui/pass/BattlePassRowView.h"
@@ -33,6 +35,21 @@ protected:
         return Make<BattlePassViewModel>(Get<UIModel>(), Settings(), Pass(), Get<TimeModel>());
     }
     [[nodiscard]] BattlePassWindow* Window() const { return Get<UIModel>().GetWindow<BattlePassWindow>(); }
+    [[nodiscard]] std::string ShownTokens() const
+    {
+        return Window()->Host().Resolve("Page/Tiers/Purse/Count")->Get<Text>().GetText();
+    }
+    [[nodiscard]] static bool IsPlaying(const Asset<SoundEffect>& effect)
+    {
+        return !AudioManager::Instance()->GetAllAudioSourcesForEffect(*effect).empty();
+    }
+    /// What an item's icon sounds like as it lands on its counter.
+    [[nodiscard]] static const Asset<SoundEffect>& LandingOf(ItemId item)
+    {
+        const Sounds& sounds = *Sounds::Current();
+        const auto own = sounds.flyingResourceMappings.find(EnumName(item));
+        return (own != sounds.flyingResourceMappings.end() ? own->second : sounds.defaultsSounds).count;
+    }
 
     void OpenWindow()
     {
@@ -105,18 +122,32 @@ TEST_F(BattlePassWindowTest, ClaimingACellShowsItsRewardsOverThePassAndMarksItCl
     RunSeconds(0.3f);
     EXPECT_TRUE(WidgetQuery::FindByText("There is nothing to claim..."));
     EXPECT_TRUE(Shows(0, "Free", "Locked"));
+    EXPECT_EQ(ShownTokens(), "0");
 
     Give(ItemId::BattlePassToken, 100);
     RunFrames(2);
+    EXPECT_EQ(ShownTokens(), "100");
     EXPECT_TRUE(Shows(0, "Free", "Badge"));
     EXPECT_TRUE(Shows(0, "Second", "Locked")) << "until its tier is bought";
     EXPECT_TRUE(_button->IsExclamationMarkVisible().Value());
 
+    const ItemAmounts paid = Pass().CurrentBattlePass().GetTier(TierOne)->GetStage(0)->Rewards().front()->GetItems();
+    ASSERT_EQ(paid.size(), 1u);
+    const auto [item, amount] = paid.front();
     TapCell(0, "Free", "Claim");
-    RunSeconds(0.5f);
+    const auto appears = Asset<SoundEffect>::Load("item-appear");
+    EXPECT_TRUE(RunUntil([&] { return IsPlaying(appears); }, 1.0f)) << "the rewards show themselves with a sound";
     EXPECT_TRUE(Get<UIModel>().GetWindow<RewardsWindow>());
     EXPECT_TRUE(Shows(0, "Free", "Claimed"));
     EXPECT_FALSE(_button->IsExclamationMarkVisible().Value());
+
+    // Taken, they fly to the pass's satchel, and each lands with its sound.
+    RunSeconds(1.0f);
+    TapWidget(WidgetQuery::FindByText("Tap to continue"));
+    const FlyingResourcesFacadeModel& flights = Get<FlyingResourcesFacadeModel>();
+    EXPECT_TRUE(RunUntil([&] { return flights.GetPendingResources(item) == amount; }, 1.0f)) << EnumName(item);
+    EXPECT_TRUE(RunUntil([&] { return flights.GetPendingResources(item) == 0; }, 3.0f));
+    EXPECT_TRUE(RunUntil([&] { return IsPlaying(LandingOf(item)); }, 0.5f));
 }
 
 TEST_F(BattlePassWindowTest, APaidCellPointsAtItsPriceAndOpensOnceTheTierIsBought)

@@ -1,4 +1,5 @@
 #include "game/ui/missions/DailyMissionsWindow.h"
+#include "audio/AudioManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetQuery.h"
@@ -189,8 +190,12 @@ TEST_F(DailyMissionsWindowTest, AClaimSendsTheStarsToTheBarAndRedrawsTheRowsOnce
     EXPECT_TRUE(_button->IsExclamationMarkVisible().Value()) << "today's login counts already";
     EXPECT_EQ(ShownStars(), "0");
 
+    const auto isPlaying = [](std::string_view effect) {
+        return !AudioManager::Instance()->GetAllAudioSourcesForEffect(*Asset<SoundEffect>::Load(effect)).empty();
+    };
     const float claimed = Time::Now();
     TapClaimOf("Ride into town today");
+    EXPECT_TRUE(isPlaying("claim-daily"));
     EXPECT_EQ(Held(ItemId::DailyMissionsToken), 20);
     EXPECT_EQ(Get<FlyingResourcesFacadeModel>().GetPendingResources(ItemId::DailyMissionsToken), 20);
     EXPECT_FALSE(_button->IsExclamationMarkVisible().Value());
@@ -202,7 +207,15 @@ TEST_F(DailyMissionsWindowTest, AClaimSendsTheStarsToTheBarAndRedrawsTheRowsOnce
     RunSeconds(0.2f);
     EXPECT_THAT(
         Rows(), ElementsAre("Break crates, rocks and timber", "Run off the varmints", "Finish story expeditions"));
-    EXPECT_TRUE(RunUntil([&] { return ShownStars() == "20"; }, 3.0f));
+    // The stars count on the bar as they land, each with its sound.
+    bool isCounted = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            isCounted = isCounted || isPlaying("count-soft");
+            return ShownStars() == "20";
+        },
+        3.0f));
+    EXPECT_TRUE(isCounted);
 }
 
 TEST_F(DailyMissionsWindowTest, AMilestoneTicksAndShowsItsRewardsWhenItsStarsLand)

@@ -20,6 +20,7 @@ void BattlePassWindow::Describe(Fields& fields)
     fields.Add("backgroundBackButton", _backgroundBackButton);
     fields.Add("claimAllButton", _claimAllButton);
     fields.Add("resetTimeLabel", _resetTimeLabel);
+    fields.Add("tokensLabel", _tokensLabel);
     fields.Add("scrollView", _scrollView);
     fields.Add("rowView", _rowView);
     fields.Add("list", _list);
@@ -38,6 +39,7 @@ void BattlePassWindow::Init(Ref<BattlePassWindowViewModel> viewModel)
     const PartBinder bind(*this, *this);
     bind.Label(_viewModel->BattlePassTitle(), *_titleLabel);
     bind.Label(_viewModel->ResetTime(), *_resetTimeLabel);
+    bind.Label(_viewModel->Tokens(), *_tokensLabel);
     for (const Handle<BattlePassTierView>& view : _tierViews) {
         const Ref<BattlePassTierViewModel> tier = _viewModel->GetTierViewModel(view->Tier());
         view->Host().SetActive(static_cast<bool>(tier));

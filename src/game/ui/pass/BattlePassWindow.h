@@ -39,6 +39,7 @@ private:
     Handle<UIButton> _backgroundBackButton;
     Handle<UIButton> _claimAllButton;
     Handle<Text> _resetTimeLabel;
+    Handle<Text> _tokensLabel;
     Handle<ScrollView> _scrollView;
     Asset<Template> _rowView;
     Handle<VirtualList> _list;

@@ -34,7 +34,12 @@ BattlePassWindowViewModel::BattlePassWindowViewModel(
         _tiers.push_back(Make<BattlePassTierViewModel>(_pass, tier->Type()));
     }
     UpdateResetTime();
-    _pass.Reset.Subscribe(this, &BattlePassWindowViewModel::ShowSeason);
+    UpdateTokens();
+    _pass.Reset.Subscribe(this, [this] {
+        ShowSeason();
+        UpdateTokens();
+    });
+    _pass.ProgressChanged.Subscribe(this, &BattlePassWindowViewModel::UpdateTokens);
     time.SecondsTick.Subscribe(this, &BattlePassWindowViewModel::UpdateResetTime);
 }
 
@@ -74,6 +79,11 @@ void BattlePassWindowViewModel::ShowSeason()
 void BattlePassWindowViewModel::UpdateResetTime()
 {
     _resetTime.SetValue(ToTimeString(_pass.CurrentBattlePass().ResetTime() - TimeModel::CurrentTimeUtc()));
+}
+
+void BattlePassWindowViewModel::UpdateTokens()
+{
+    _tokens.SetValue(std::to_string(_pass.Progress()));
 }
 
 void BattlePassWindowViewModel::HandleCloseButtonClick()

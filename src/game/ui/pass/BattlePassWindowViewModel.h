@@ -21,6 +21,8 @@ public:
     [[nodiscard]] const IReactiveProperty<Asset<Sprite>>& MainIllustrationSprite() const { return _illustration; }
     [[nodiscard]] const IReactiveProperty<std::string>& BattlePassTitle() const { return _title; }
     [[nodiscard]] const IReactiveProperty<std::string>& ResetTime() const { return _resetTime; }
+    /// The player's tokens, which the bar down the rows measures.
+    [[nodiscard]] const IReactiveProperty<std::string>& Tokens() const { return _tokens; }
     /// None for a tier that the season lacks.
     [[nodiscard]] Ref<BattlePassTierViewModel> GetTierViewModel(BattlePassTierType tier) const;
 
@@ -32,6 +34,7 @@ public:
 private:
     void ShowSeason();
     void UpdateResetTime();
+    void UpdateTokens();
     void MakeRows(const SettingsModel& settings);
 
     BattlePassModel& _pass;
@@ -42,6 +45,7 @@ private:
     ReactiveProperty<Asset<Sprite>> _illustration;
     ReactiveProperty<std::string> _title;
     ReactiveProperty<std::string> _resetTime;
+    ReactiveProperty<std::string> _tokens;
     bool _isDisposed = false;
 };
 
