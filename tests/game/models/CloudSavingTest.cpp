@@ -1,5 +1,6 @@
 #include "cloud/CredentialStore.h"
 #include "cloud/PlayGamesAuthProvider.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/models/device/HapticModel.h"
@@ -126,6 +127,8 @@ TEST_F(CloudSavingTest, ThePrivacyPageNamesEveryFileThatTheGameKeeps)
     SettleSyncs();
     Application::Current().SetFocus(false);
     RunFrames();
+    // A write still under way has a journal beside the save, which is gone once it is done.
+    KeyValueStore::Instance().WaitForFlushes();
 
     // Where a keyring answers, the tokens don't go into their file.
     std::set<std::string> kept = {std::string(Varnek::Nimbrel::CredentialStore::FileName),
