@@ -16,6 +16,7 @@ public:
 
 private:
     void OnCreate() override;
+    [[nodiscard]] bool BuildsShapes() const override { return true; }
     void Build(TiledMesh& tiles) const override;
     [[nodiscard]] Bounds LocalBounds() const override;
 

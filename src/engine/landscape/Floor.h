@@ -16,6 +16,7 @@ public:
 
 private:
     void OnCreate() override;
+    [[nodiscard]] bool BuildsShapes() const override { return true; }
     void Build(TiledMesh& tiles) const override;
     void AddPiece(Mesh& mesh, Vec2 min, Vec2 max, RandomStream& random) const;
     [[nodiscard]] Color PickColor(RandomStream& random) const;

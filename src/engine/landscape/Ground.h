@@ -32,6 +32,7 @@ public:
 
 private:
     void OnCreate() override;
+    [[nodiscard]] bool PaintsTiles() const override { return true; }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
     void AddSoil(Mesh& mesh, Vec2 corner) const;
     void AddBlots(Mesh& mesh, Vec2 corner, const GroundBlots& blots, int seed) const;
@@ -54,6 +55,7 @@ public:
     [[nodiscard]] Footprint GetFootprint() const override { return _isBare ? Footprint::Bare : Footprint::None; }
 
 private:
+    [[nodiscard]] bool PaintsTiles() const override { return true; }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
 
     Gradient _colors;

@@ -1,5 +1,7 @@
 #include "engine/landscape/LandscapeRule.h"
 
+#include "engine/landscape/BuiltLayer.h"
+#include "engine/landscape/GroundLayer.h"
 #include "engine/landscape/Surroundings.h"
 #include "engine/physics/Collider.h"
 
@@ -21,11 +23,50 @@ Bounds LandscapeRule::WorldBounds() const
 
 void LandscapeRule::Submit(IMeshSink& sink)
 {
-    SubmitPaintedTiles(sink);
-    if (!_built) {
-        Build(_built.emplace());
+    if (!_groundLayer) {
+        SubmitPaintedTiles(sink);
     }
-    _built->Submit(sink, Host().WorldMatrix());
+    if (!_builtLayer) {
+        if (!_built) {
+            Build(_built.emplace());
+        }
+        _built->Submit(sink, Host().WorldMatrix());
+    }
+}
+
+std::pair<glm::ivec2, glm::ivec2> LandscapeRule::TileRange() const
+{
+    const Bounds bounds = LocalBounds();
+    return {glm::floor(GroundPoint(bounds.min) / TileSize), glm::floor(GroundPoint(bounds.max) / TileSize)};
+}
+
+void LandscapeRule::OnEnable()
+{
+    Renderer::OnEnable();
+    const Layer layer = Layer{};
+    if (GroundLayer::CanTake(*this, layer)) {
+        GroundLayer& groundLayer = GroundLayer::Of(Host().Root());
+        groundLayer.Join(*this);
+        _groundLayer = groundLayer;
+    }
+    if (BuiltLayer::CanTake(*this, layer)) {
+        BuiltLayer& builtLayer = BuiltLayer::Of(Host().Root(), CastsShadow());
+        builtLayer.Join(*this);
+        _builtLayer = builtLayer;
+    }
+}
+
+void LandscapeRule::OnDisable()
+{
+    Renderer::OnDisable();
+    if (GroundLayer* layer = _groundLayer.Get()) {
+        layer->Leave(*this);
+    }
+    if (BuiltLayer* layer = _builtLayer.Get()) {
+        layer->Leave(*this);
+    }
+    _groundLayer = {};
+    _builtLayer = {};
 }
 
 Bounds LandscapeRule::LocalBounds() const
@@ -83,9 +124,7 @@ void LandscapeRule::AddWalkableBox(Vec2 min, Vec2 max, float top) const
 void LandscapeRule::SubmitPaintedTiles(IMeshSink& sink)
 {
     const Mat4& toWorld = Host().WorldMatrix();
-    const Bounds bounds = LocalBounds();
-    const glm::ivec2 first = glm::floor(GroundPoint(bounds.min) / TileSize);
-    const glm::ivec2 last = glm::floor(GroundPoint(bounds.max) / TileSize);
+    const auto [first, last] = TileRange();
     for (int z = first.y; z <= last.y; ++z) {
         for (int x = first.x; x <= last.x; ++x) {
             const Vec2 corner = Vec2(x, z) * TileSize;

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class BuiltLayer;
+class GroundLayer;
 class Surroundings;
 
 /// What a rule does to the ground under it, for the other rules to respect. Nothing grows on `Bare` ground.
@@ -28,8 +30,16 @@ public:
     /// How far a point lies outside the ground that this takes; negative inside.
     [[nodiscard]] virtual float Distance(Vec2 point) const { return _area.Distance(point); }
     [[nodiscard]] const Area& GetArea() const { return _area; }
+    /// Whether it paints what lies flat on tiles, which its scene's `GroundLayer` may then draw for it.
+    [[nodiscard]] virtual bool PaintsTiles() const { return false; }
+    /// Whether it builds anything else, which its scene's `BuiltLayer` may then draw for it.
+    [[nodiscard]] virtual bool BuildsShapes() const { return false; }
+    /// The first and the last of its tiles, in its own space.
+    [[nodiscard]] std::pair<glm::ivec2, glm::ivec2> TileRange() const;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     /// Builds what lies flat on one tile, given by its lowest corner, when that tile first comes into view.
     virtual void PaintTile(Mesh&, Vec2) const {}
     /// Builds everything else, all at once.
@@ -49,11 +59,17 @@ protected:
     int _seed = 0;
 
 private:
+    friend class BuiltLayer;
+    friend class GroundLayer;
+
     void SubmitPaintedTiles(IMeshSink& sink);
 
     std::map<std::pair<int, int>, Ref<Mesh>> _paintedTiles;
     std::optional<TiledMesh> _built;
     mutable std::unique_ptr<Surroundings> _surroundings;
+    /// While it has them, the layers draw its tiles and what it builds.
+    Handle<GroundLayer> _groundLayer;
+    Handle<BuiltLayer> _builtLayer;
 };
 
 /// Ground that scatter keeps off, and that looks no different: `"Clearing": [4, 10, 3]`.

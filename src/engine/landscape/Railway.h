@@ -13,7 +13,9 @@ public:
     [[nodiscard]] Footprint GetFootprint() const override { return Footprint::Path; }
 
 private:
+    [[nodiscard]] bool PaintsTiles() const override { return true; }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
+    [[nodiscard]] bool BuildsShapes() const override { return true; }
     void Build(TiledMesh& tiles) const override;
 
     Polyline _points;

@@ -16,6 +16,7 @@ public:
 
 private:
     void OnCreate() override;
+    [[nodiscard]] bool PaintsTiles() const override { return true; }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
 
     /// From the shallows to the deep.

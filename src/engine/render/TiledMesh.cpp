@@ -19,6 +19,13 @@ void TiledMesh::Add(const Mesh& mesh, const Mat4& transform, Color tint)
     }
 }
 
+void TiledMesh::Add(const TiledMesh& other, const Mat4& transform)
+{
+    for (const auto& [key, tile] : other._tiles) {
+        Add(*tile, transform);
+    }
+}
+
 void TiledMesh::Submit(IMeshSink& sink, const Mat4& transform) const
 {
     for (const auto& [key, tile] : _tiles) {

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] Mesh& At(Vec3 position, Surface surface = Surface::Opaque);
     /// Adds a moved copy of a mesh.
     void Add(const Mesh& mesh, const Mat4& transform, Color tint = Color::White());
+    /// Adds moved copies of all of another's tiles.
+    void Add(const TiledMesh& other, const Mat4& transform);
     void Clear() { _tiles.clear(); }
     void Submit(IMeshSink& sink, const Mat4& transform) const;
 

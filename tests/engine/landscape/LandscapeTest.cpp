@@ -194,4 +194,35 @@ TEST_F(LandscapeTest, GrowsNoTuftsOnBareGround)
     }
 }
 
+TEST_F(LandscapeTest, DrawsATileInACallForEachSurfaceWhateverNumberOfRulesLaysThere)
+{
+    Screen::SetSize(200, 200);
+    // 40 pixels to a metre, over the middle of the tile from 0, 0 to 8, 8.
+    Spawn(R"({"position": [4, 20, 4], "rotation": [90, 0, 0],
+        "Camera": {"isOrthographic": true, "orthographicSize": 2.5}})");
+    const auto colorAt = [](const Bitmap& map, float x, float z) {
+        return map.At(RoundToInt(100 + (x - 4) * 40), RoundToInt(100 - (z - 4) * 40));
+    };
+    constexpr std::string_view Road = R"({"Path": {"points": [[4, 0], [4, 8]], "width": 2, "color": "#C00000"}})";
+    constexpr std::string_view Patches = R"({"Patch": {"area": [3, 3, 2], "color": "#00C000"}},
+        {"Patch": {"area": [5, 5, 2], "color": "#0000C0"}}, {"Patch": {"area": [2, 6, 1], "color": "#C0C000"}})";
+    constexpr std::string_view Fences = R"({"Fence": [[1, 2], [7, 2]]}, {"Fence": [[1, 6], [7, 6]]})";
+    const std::pair<std::string, int> cases[] = {
+        {"{}", 1}, {fmt::format("{}, {}", Patches, Road), 2}, {std::string(Fences), 2}};
+    for (const auto& [others, drawCalls] : cases) {
+        Lay(Sand, others);
+        static_cast<void>(Graphics::Capture());
+        EXPECT_EQ(Graphics::LastFrame().drawCalls, drawCalls) << others;
+    }
+
+    Lay(Road, fmt::format("{}, {}", Sand, Patches));
+    const Color onRoad = colorAt(Graphics::Capture(), 4, 4);
+    EXPECT_GT(onRoad.r - std::max(onRoad.g, onRoad.b), 0.5f) << "a path lies over patches, even those listed after it";
+
+    // Off the world's grid a rule's flat tiles can't share the world's, and it draws them itself.
+    Lay(Sand, R"({"rotation": 30, "Patch": {"area": [0, 6, 1], "color": "#00C000"}})");
+    const Color onPatch = colorAt(Graphics::Capture(), 3.0f, 5.2f);
+    EXPECT_GT(onPatch.g - std::max(onPatch.r, onPatch.b), 0.5f);
+}
+
 }

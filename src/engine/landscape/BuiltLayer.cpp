@@ -1,0 +1,58 @@
+#include "engine/landscape/BuiltLayer.h"
+
+namespace Engine {
+
+BuiltLayer& BuiltLayer::Of(SceneObject& root, bool castsShadow)
+{
+    const std::string name = castsShadow ? "BuiltLayer" : "UnshadowedBuiltLayer";
+    if (SceneObject* existing = root.FindChild(name)) {
+        if (auto* layer = existing->Find<BuiltLayer>()) {
+            return *layer;
+        }
+    }
+    auto& layer = SceneObject::Create(name, &root).Add<BuiltLayer>();
+    layer.SetCastsShadow(castsShadow);
+    return layer;
+}
+
+bool BuiltLayer::CanTake(const LandscapeRule& rule, Layer layer)
+{
+    return rule.BuildsShapes() && !rule.FindMaterial() && rule.Host().GetLayer() == layer;
+}
+
+void BuiltLayer::Join(LandscapeRule& rule)
+{
+    _bounds.Include(rule.WorldBounds());
+    SetSortingOrder(_members.empty() ? rule.SortingOrder() : std::min(SortingOrder(), rule.SortingOrder()));
+    _members.emplace_back(rule);
+    _isStale = true;
+}
+
+void BuiltLayer::Leave(const LandscapeRule& rule)
+{
+    std::erase_if(_members, [&](const Handle<LandscapeRule>& member) { return !member || member.Get() == &rule; });
+    _isStale = true;
+}
+
+void BuiltLayer::Submit(IMeshSink& sink)
+{
+    if (std::exchange(_isStale, false)) {
+        Merge();
+    }
+    _merged.Submit(sink, Mat4(1.0f));
+}
+
+// What a rule builds is copied into the merged tiles and let go, so that it is kept only once.
+void BuiltLayer::Merge()
+{
+    _merged.Clear();
+    for (const Handle<LandscapeRule>& member : _members) {
+        if (member) {
+            TiledMesh own;
+            member->Build(own);
+            _merged.Add(own, member->Host().WorldMatrix());
+        }
+    }
+}
+
+}
