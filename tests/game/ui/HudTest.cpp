@@ -95,9 +95,9 @@ TEST_F(HudTest, CountersAndTheTaskWaitForIconsToLandAndTheNextTaskFollows)
     Give(ItemId::Wood, 5);
     Get<FlyingResourcesFacadeModel>().StartFlightToItemsPanel(ItemId::Wood, 5, Vec3(200.0f, 200.0f, 0.0f), 5);
     RunFrames();
-    EXPECT_TRUE(Shows("0") && Shows("7 more"));
+    EXPECT_TRUE(Shows("0") && Shows("7"));
     RunSeconds(3.0f);
-    EXPECT_TRUE(Shows("5") && Shows("2 more"));
+    EXPECT_TRUE(Shows("5") && Shows("2"));
 
     Give(ItemId::Wood, 2);
     RunFrames(2);

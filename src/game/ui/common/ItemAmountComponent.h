@@ -14,17 +14,14 @@ namespace Dustreach::UI {
 class ItemAmountComponent final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Init(int amount, Asset<Sprite> icon, bool showZeroObject, bool showSuffix = true);
+    void Init(int amount, Asset<Sprite> icon, bool showZeroObject);
     void Redraw(int amount, Asset<Sprite> icon);
 
 private:
     Handle<Text> _amountLabel;
     Handle<Image> _icon;
     Handle<SceneObject> _zeroObject;
-    /// Says what the number is, where the place does not ("9 more").
-    std::string _suffix;
     bool _showZeroObject = false;
-    bool _showSuffix = true;
 };
 
 }

@@ -131,13 +131,8 @@ void TaskView::RedrawCompletedState(bool isCompleted)
 
 void TaskView::RedrawRequirements(const IReactiveListProperty<ItemAmountIconPair>& items)
 {
-    // A lone number says what it counts ("9 more"); a row of them beside their ticks reads as a list without it, and
-    // keeps its size.
-    const bool saysWhatItCounts = items.Values().size() == 1;
     _requirements.Show(items.Values(), *_requirementTemplate, *_requirementsHolder,
-        [&](ItemAmountComponent& view, const ItemAmountIconPair& item) {
-            view.Init(item.amount, item.sprite, true, saysWhatItCounts);
-        });
+        [](ItemAmountComponent& view, const ItemAmountIconPair& item) { view.Init(item.amount, item.sprite, true); });
 }
 
 }
