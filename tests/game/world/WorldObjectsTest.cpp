@@ -127,6 +127,21 @@ TEST_F(WorldObjectsTest, ADropIsOwnedAtOnceAndPendingUntilItsIconsLand)
     EXPECT_EQ(Get<FlyingResourcesModel>().GetPendingResources(ItemId::Wood), 0);
 }
 
+TEST_F(WorldObjectsTest, PickupsLandedAtOnceOnTheGroundFlyNoMoreThanIsPendingWhenTheyLeaveIt)
+{
+    StartYard();
+    RunSeconds(1.0f);
+    Get<ItemsDropModel>().Drop3dItem({ItemId::Wood, 10}, {}, "GatheringDrop", 10);
+    // A window that shows every count in full lands what is pending, also for pickups that still lie on the ground.
+    Get<FlyingResourcesModel>().ForceFinishFlight();
+    Get<ItemsDropModel>().Drop3dItem({ItemId::Wood, 4}, {}, "GatheringDrop", 4);
+    EXPECT_EQ(Get<FlyingResourcesModel>().GetPendingResources(ItemId::Wood), 4);
+
+    RunSeconds(8.0f);
+    EXPECT_EQ(Get<FlyingResourcesModel>().GetPendingResources(ItemId::Wood), 0);
+    EXPECT_EQ(Get<InventoryModel>().AmountOf(ItemId::Wood), 14);
+}
+
 TEST_F(WorldObjectsTest, ARepairNeedsAllItsItemsAndFinishesWhileTheGameIsClosed)
 {
     StartYard(HandCar);

@@ -5,6 +5,7 @@
 #include "support/RunningGameServer.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace Dustreach::CloudSave {
 namespace {
@@ -40,20 +41,21 @@ protected:
                 .ToString());
     }
 
-    /// Makes the manager and lets its restore run to the end.
+    /// Makes the manager and lets its restore run to the end. Tokens of the server's shape are asked about, and the
+    /// answer is announced, however late a busy machine gives it.
     AuthManager& Restore(const std::string& authToken, const std::string& refreshToken)
     {
         _manager.emplace(authToken, refreshToken);
         _manager->SessionChanged.Subscribe(&_owner, [this](const GameServerClient&, const auto& session) {
             _changes.push_back(session ? session->userId : "none");
         });
-        // The restore asks the server in the background, and a busy machine can take a while to answer.
-        Settle({}, [this] { return !_changes.empty(); });
+        const bool asks = authToken.find('.') != std::string::npos && refreshToken.find('.') != std::string::npos;
+        const std::size_t before = _changes.size();
+        Settle({}, [&] { return !asks || _changes.size() > before; });
         return *_manager;
     }
 
-    /// Runs frames, in real time, until the server has answered whatever was asked, and the condition holds if there
-    /// is one.
+    /// Runs frames, in real time, until the server has answered whatever was asked, or until the game has done so much.
     void Settle(Routine routine = {}, const std::function<bool()>& done = {})
     {
         const RoutineHandle run = StartRoutine(&_owner, std::move(routine));

@@ -32,6 +32,17 @@ int FlyingResourcesModel::GetPendingResources(ItemId id) const
     return found == _pending.end() ? 0 : found->second;
 }
 
+int FlyingResourcesModel::Airborne(ItemId id) const
+{
+    int amount = 0;
+    for (const Icon& icon : _flying) {
+        if (icon.viewModel->GetItem().id == id) {
+            amount += icon.viewModel->GetFlight().realAmount;
+        }
+    }
+    return amount;
+}
+
 void FlyingResourcesModel::ChangePending(ItemId id, int delta)
 {
     delta = std::max(delta, -GetPendingResources(id));
@@ -43,24 +54,26 @@ void FlyingResourcesModel::ChangePending(ItemId id, int delta)
 
 void FlyingResourcesModel::StartFlight(const ResourcesFlight& flight)
 {
-    if (!_pending.contains(flight.id)) {
+    // What was landed at once since it was scheduled flies no more: icons carry only what no other icon carries yet.
+    const int amount = std::min(flight.amount, GetPendingResources(flight.id) - Airborne(flight.id));
+    if (amount <= 0) {
         return;
     }
     const ItemSettings* item = _settings.Local().Items().Get(flight.id);
     const RectTransform* target =
         flight.root && flight.destination ? flight.destination->GetDestination(flight.id) : nullptr;
-    const int iconCount = std::min(flight.amount, flight.maxIcons);
+    const int iconCount = std::min(amount, flight.maxIcons);
     if (!item || !target || iconCount <= 0) {
-        ChangePending(flight.id, -flight.amount);
+        ChangePending(flight.id, -amount);
         return;
     }
 
-    FlyingResourceViewModel::Flight icon{.realAmount = flight.amount / iconCount,
+    FlyingResourceViewModel::Flight icon{.realAmount = amount / iconCount,
         .moveInCircleRadius = flight.moveInCircle,
         .destination = flight.root->Host().InverseTransformPoint(target->WorldCenter())};
     for (int index = 0; index < iconCount; ++index) {
         if (index == iconCount - 1) {
-            icon.realAmount += flight.amount % iconCount;
+            icon.realAmount += amount % iconCount;
         }
         Launch(flight, Make<FlyingResourceViewModel>(*this, *item, icon));
         icon.delay += flight.gap ? *flight.gap : Random::Range(ShortestGap, LongestGap);

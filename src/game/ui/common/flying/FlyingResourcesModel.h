@@ -61,6 +61,8 @@ private:
 
     void LoadAssets() override;
     void ChangePending(ItemId id, int delta);
+    /// What the icons in the air carry between them.
+    [[nodiscard]] int Airborne(ItemId id) const;
     void Launch(const ResourcesFlight& flight, Ref<FlyingResourceViewModel> viewModel);
 
     Handle<SimplePool> _viewsPool;
