@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 /// Bodies to a leaf of the tree.
-constexpr std::uint32_t LeafSize = 2;
+constexpr std::uint32_t LeafSize = 4;
 /// However few stand still, this many may move before the tree is built again.
 constexpr size_t FewMoved = 8;
 /// And besides those, this share of the tree's bodies.
@@ -21,19 +21,6 @@ CastTree::Bounds CastTree::BoundsOf(const CollisionBody& body)
 {
     const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
     return {FromBullet(proxy.m_aabbMin), FromBullet(proxy.m_aabbMax)};
-}
-
-float CastTree::Enters(const Line& line, const Bounds& bounds, float reach)
-{
-    float enters = 0.0f;
-    float leaves = reach;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float low = (bounds.min[axis] - line.grow - line.origin[axis]) * line.inverseDirection[axis];
-        const float high = (bounds.max[axis] + line.grow - line.origin[axis]) * line.inverseDirection[axis];
-        enters = std::max(enters, std::min(low, high));
-        leaves = std::min(leaves, std::max(low, high));
-    }
-    return enters <= leaves ? enters : -1.0f;
 }
 
 void CastTree::Moved(CollisionBody& body)

@@ -51,9 +51,10 @@ private:
     };
     /// A cast's line, ready for testing against bounds.
     struct Line {
-        Vec3 origin;
+        /// Its origin, moved by the radius toward the low and the high corner of bounds.
+        Vec3 lowCorner;
+        Vec3 highCorner;
         Vec3 inverseDirection;
-        float grow;
     };
 
     static Bounds BoundsOf(const CollisionBody& body);
@@ -73,6 +74,19 @@ private:
     const std::vector<CollisionBody*>& _bodies;
 };
 
+inline float CastTree::Enters(const Line& line, const Bounds& bounds, float reach)
+{
+    float enters = 0.0f;
+    float leaves = reach;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = (bounds.min[axis] - line.lowCorner[axis]) * line.inverseDirection[axis];
+        const float high = (bounds.max[axis] - line.highCorner[axis]) * line.inverseDirection[axis];
+        enters = std::max(enters, std::min(low, high));
+        leaves = std::min(leaves, std::max(low, high));
+    }
+    return enters <= leaves ? enters : -1.0f;
+}
+
 template <typename Visit>
 void CastTree::Find(const Cast& cast, Visit visit)
 {
@@ -81,23 +95,42 @@ void CastTree::Find(const Cast& cast, Visit visit)
     }
     // A huge number rather than infinity, so that a line that runs along a side never multiplies zero by infinity.
     constexpr float Steep = 1e18f;
-    Line line{cast.origin, {}, cast.radius};
+    // Meeting bounds grown by the radius is meeting the bounds themselves from an origin moved by the radius.
+    Line line{cast.origin + cast.radius, cast.origin - cast.radius, {}};
     for (int axis = 0; axis < 3; ++axis) {
         line.inverseDirection[axis] = cast.direction[axis] == 0.0f ? Steep : 1.0f / cast.direction[axis];
     }
 
     float reach = cast.length;
-    std::array<std::uint32_t, MostLevels + 1> pending;
-    int pendingCount = _nodes.empty() ? 0 : 1;
-    pending[0] = 0;
+    // The nearer child is looked at first, so that what it hits may spare the farther one.
+    struct Pending {
+        std::uint32_t node;
+        float enters;
+    };
+    std::array<Pending, MostLevels + 1> pending;
+    int pendingCount = 0;
+    if (!_nodes.empty()) {
+        if (const float enters = Enters(line, _nodes[0].bounds, reach); enters >= 0.0f) {
+            pending[pendingCount++] = {0, enters};
+        }
+    }
     while (pendingCount > 0) {
-        const Node& node = _nodes[pending[--pendingCount]];
-        if (Enters(line, node.bounds, reach) < 0.0f) {
+        const Pending next = pending[--pendingCount];
+        if (next.enters > reach) {
             continue;
         }
+        const Node& node = _nodes[next.node];
         if (node.count == 0) {
-            pending[pendingCount++] = node.first;
-            pending[pendingCount++] = node.first + 1;
+            const float entersFirst = Enters(line, _nodes[node.first].bounds, reach);
+            const float entersSecond = Enters(line, _nodes[node.first + 1].bounds, reach);
+            const bool isFirstNearer = entersSecond < 0.0f || (entersFirst >= 0.0f && entersFirst <= entersSecond);
+            const Pending first{node.first, entersFirst};
+            const Pending second{node.first + 1, entersSecond};
+            for (const Pending& child : isFirstNearer ? std::array{second, first} : std::array{first, second}) {
+                if (child.enters >= 0.0f) {
+                    pending[pendingCount++] = child;
+                }
+            }
             continue;
         }
         for (std::uint32_t index = node.first; index < node.first + node.count; ++index) {
