@@ -27,6 +27,8 @@
 #include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/ui/hud/GameplayWindow.h"
+#include "game/ui/hud/buttons/MailmanViewModel.h"
+#include "game/ui/mailman/MailmanWindow.h"
 #include "game/ui/shop/ShopWindowViewModel.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
@@ -516,6 +518,10 @@ TEST_F(EndOfTheStoryTest, ARunLeftAfterTheEndLeadsToTheEndWindow)
     Get<ExpeditionsModel>().StartExpedition(
         *Get<SettingsModel>().Local().Expeditions().Get(Scene::TownCenterScene)->front());
     ArriveIn(Scene::TownCenterExpedition1);
+    // The post is the town's, not the run's.
+    const Ref<Dustreach::UI::MailmanViewModel> mailman = Make<Dustreach::UI::MailmanViewModel>(GetGame().GetState());
+    EXPECT_FALSE(mailman->IsVisible().Value());
+    mailman->Dispose();
     Get<ExpeditionsModel>().ExitExpedition();
     EXPECT_TRUE(RunUntil([this] { return ShowsTheEnd(); }));
     RestartGame();
@@ -535,7 +541,7 @@ TEST_F(EndOfTheStoryTest, TheMinesLeftAfterTheEndLeadToTheEndWindow)
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
-TEST_F(EndOfTheStoryTest, TheDaysAfterTheEndStillBringTheTownsMissionsAndDealsToAnOpenShop)
+TEST_F(EndOfTheStoryTest, TheTownKeepsItsDailyMissionsDealsShopAndPostAfterTheEnd)
 {
     // The one deal of its slot needs the town center.
     Configure(Engine::Json()
@@ -576,6 +582,13 @@ TEST_F(EndOfTheStoryTest, TheDaysAfterTheEndStillBringTheTownsMissionsAndDealsTo
     EXPECT_EQ(shop->AllDailyDealViewModels().Value().size(), 1U);
     EXPECT_FALSE(shop->AllChestViewModels().empty());
     shop->Dispose();
+    // So does the post: the mailman's map still opens.
+    const Ref<Dustreach::UI::MailmanViewModel> mailman = Make<Dustreach::UI::MailmanViewModel>(GetGame().GetState());
+    ASSERT_TRUE(mailman->IsVisible().Value());
+    mailman->HandleShowMapButton();
+    RunSeconds(1.0f);
+    EXPECT_NE(Get<UIModel>().GetWindow<Dustreach::UI::MailmanWindow>(), nullptr);
+    mailman->Dispose();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/hud/buttons/MailmanViewModel.h"
 
+#include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/flow/GlobalProgressModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/items/crafting/CraftModel.h"
 #include "game/items/crafting/CraftingItem.h"
@@ -22,6 +24,8 @@ MailmanViewModel::MailmanViewModel(IModelsHolder& models)
         UpdateCheckmark(workshop->GetWorkshopId());
     }
     _session.CurrentTaskChanged.Subscribe(this, &MailmanViewModel::UpdateVisibility);
+    // The story's last task ends a frame before the story does.
+    models.Get<GlobalProgressModel>().SceneCompleted.Subscribe(this, &MailmanViewModel::UpdateVisibility);
     _craft.CraftStarted.Subscribe(this, [this](WorkshopId workshop, ItemId) { UpdateCheckmark(workshop); });
     _craft.CraftFinished.Subscribe(this, [this](WorkshopId workshop, ItemId) { UpdateCheckmark(workshop); });
     _craft.CraftedItemsClaimed.Subscribe(this, [this](WorkshopId workshop, ItemId, int) { UpdateCheckmark(workshop); });
@@ -35,9 +39,15 @@ void MailmanViewModel::HandleShowMapButton()
 
 void MailmanViewModel::UpdateVisibility()
 {
-    // Unlike the other buttons, it goes once the location's tasks are done.
-    const int unlockTask = _models.Get<SettingsModel>().Remote().Mailman().TaskToUnlockMailman();
-    _isVisible.SetValue(_session.CurrentTask() && _session.CurrentAbsoluteTaskNumber() >= unlockTask);
+    // Unlike the other buttons, it goes once a location's tasks are done, while the next location loads. After the
+    // story's end the player stays in its last town, where the post still brings what was sent for, and the fuel.
+    if (_session.CurrentTask()) {
+        const int unlockTask = _models.Get<SettingsModel>().Remote().Mailman().TaskToUnlockMailman();
+        _isVisible.SetValue(_session.CurrentAbsoluteTaskNumber() >= unlockTask);
+    } else {
+        _isVisible.SetValue(_models.Get<GlobalProgressModel>().CurrentScene() == Scene::GameCompletedScene
+            && !_models.Get<ExpeditionsFacadeModel>().IsCurrentlyInExpeditionScene());
+    }
 }
 
 void MailmanViewModel::UpdateCheckmark(WorkshopId workshop)
