@@ -25,7 +25,9 @@ public:
     void SetOrthographicSize(float size) { _orthographicSize = size; }
     void SetClipRange(float near, float far);
     void SetPriority(int priority) { _priority = priority; }
+    /// What it draws, and what counts as in its view.
     [[nodiscard]] LayerMask Layers() const { return _layers; }
+    void SetLayers(LayerMask layers) { _layers = layers; }
 
     /// Adds an overlay camera, which draws its layers over this camera's picture. Adding one twice changes nothing.
     void AddToStack(Camera& overlay);

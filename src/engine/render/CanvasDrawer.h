@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/scene/Layer.h"
 
 namespace Engine {
 
@@ -20,6 +21,8 @@ struct CanvasView {
 class ICanvasDrawer {
 public:
     [[nodiscard]] virtual bool IsInWorld() const = 0;
+    /// A world canvas is drawn only by a camera that draws this layer.
+    [[nodiscard]] virtual Layer GetLayer() const = 0;
     [[nodiscard]] virtual int SortingOrder() const = 0;
     /// The sibling indices from the top of its scene down, which settle ties of sorting order.
     [[nodiscard]] virtual std::vector<int> PlaceInTree() const = 0;

@@ -25,6 +25,7 @@ struct LayerMask {
 
     [[nodiscard]] constexpr bool Contains(Layer layer) const { return (bits >> layer.index & 1u) != 0; }
     constexpr LayerMask operator|(LayerMask other) const { return {bits | other.bits}; }
+    constexpr LayerMask operator&(LayerMask other) const { return {bits & other.bits}; }
     constexpr LayerMask operator~() const { return {~bits}; }
     bool operator==(const LayerMask&) const = default;
 };

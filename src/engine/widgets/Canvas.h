@@ -19,6 +19,8 @@ public:
     /// Pixels for each canvas unit.
     [[nodiscard]] float ScaleFactor() const { return Root().Host().LocalScale().x; }
     [[nodiscard]] bool IsInWorld() const override { return Root()._space == CanvasSpace::World; }
+    /// Its root's object's.
+    [[nodiscard]] Layer GetLayer() const override { return Root().Host().GetLayer(); }
 
     /// Higher is in front; among equals, the one later in the tree.
     [[nodiscard]] int SortingOrder() const override;

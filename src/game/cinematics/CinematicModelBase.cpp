@@ -4,6 +4,7 @@
 #include "engine/animation/Timeline.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/cinematics/windows/CinematicWindow.h"
 #include "game/cinematics/windows/LocationNamePanel.h"
@@ -13,6 +14,7 @@
 #include "game/flow/scenes/GameplaySceneContext.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/camera/GameplayCameraModel.h"
+#include "game/gameplay/camera/GameplayCameras.h"
 #include "game/gameplay/character/Character.h"
 #include "game/gameplay/character/CharacterAnimationModel.h"
 #include "game/gameplay/character/CharacterMovementModel.h"
@@ -49,6 +51,7 @@ void CinematicModelBase::Dispose()
     _afterStop = {};
     if (!_isGamePlayEnabled) {
         SwitchSurroundings(true);
+        SwitchWorldMarkers(true);
     }
 }
 
@@ -142,6 +145,7 @@ void CinematicModelBase::DisableGameplay()
 {
     SwitchSceneModels(false);
     SwitchSurroundings(false);
+    SwitchWorldMarkers(false);
     SwitchCharacter(false);
     Get<FlyingResourcesModel>().ForceFinishFlight();
     _isGamePlayEnabled = false;
@@ -151,6 +155,7 @@ void CinematicModelBase::EnableGameplay()
 {
     SwitchSceneModels(true);
     SwitchSurroundings(true);
+    SwitchWorldMarkers(true);
     SwitchCharacter(true);
     _isGamePlayEnabled = true;
 }
@@ -175,6 +180,17 @@ void CinematicModelBase::SwitchSurroundings(bool isOn)
     if (Sounds* sounds = Sounds::Current(); sounds && isOn) {
         sounds->CinematicEnd();
     }
+}
+
+void CinematicModelBase::SwitchWorldMarkers(bool isOn)
+{
+    const auto* context = Get<ScenesModel>().TryGetActiveSceneContext<GameplaySceneContext>();
+    if (!context || !context->Cameras()) {
+        return;
+    }
+    Camera& camera = context->Cameras()->Main();
+    const LayerMask markers = LayerMask::Of({"Marker"});
+    camera.SetLayers(isOn ? camera.Layers() | markers : camera.Layers() & ~markers);
 }
 
 void CinematicModelBase::SwitchCharacter(bool isOn)

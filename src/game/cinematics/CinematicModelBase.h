@@ -62,6 +62,8 @@ private:
     void SwitchSceneModels(bool isOn);
     /// What outlives the scene, and so must be switched on again however the cinematic ends.
     void SwitchSurroundings(bool isOn);
+    /// The rings, signs, bars and numbers over the world, which guide a player who is not watching.
+    void SwitchWorldMarkers(bool isOn);
     void SwitchCharacter(bool isOn);
 
     IModelsHolder& _models;

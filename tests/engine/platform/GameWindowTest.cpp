@@ -18,6 +18,7 @@ public:
     BrokenCanvas(const BrokenCanvas&) = delete;
 
     [[nodiscard]] bool IsInWorld() const override { return false; }
+    [[nodiscard]] Layer GetLayer() const override { return {}; }
     [[nodiscard]] int SortingOrder() const override { return 0; }
     [[nodiscard]] std::vector<int> PlaceInTree() const override { throw std::runtime_error("The canvas has no place"); }
     void Draw(const CanvasView& /*view*/) override {}

@@ -1,5 +1,7 @@
 #include "engine/animation/Timeline.h"
 #include "engine/core/Content.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Text.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/cinematics/LocationCinematicModel.h"
@@ -127,6 +129,25 @@ TEST_F(CinematicModelsTest, AnIntroPlaysOnceAndThenNamesTheLocationForAWhile)
 
     RestartGame();
     EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(CinematicModelsTest, TheMarkersOverTheWorldAreOutOfSightWhileOnePlays)
+{
+    WriteStory("Farm", "farm", {"introCinematic"},
+        R"({"name": "Ring", "template": "templates/world/ring", "position": [0, 0, 2]},
+        {"name": "Canvas", "template": "templates/world-ui/canvas", "position": [0, 1, 2]})");
+    StartGame();
+    RunFrames(5);
+    ASSERT_TRUE(IsPlaying());
+    const auto& scene = GameplaySceneContext::Of(Get<ScenesModel>()).Host().Root();
+    const Renderer& ring = scene.FindDescendant("Ring")->Get<Renderer>();
+    const Camera& camera = *Camera::Main();
+    EXPECT_FALSE(ring.IsVisible());
+    EXPECT_FALSE(camera.Layers().Contains(scene.FindDescendant("Canvas")->GetLayer()));
+
+    FinishCinematic();
+    EXPECT_TRUE(ring.IsVisible());
+    EXPECT_TRUE(camera.Layers().Contains(scene.FindDescendant("Canvas")->GetLayer()));
 }
 
 TEST_F(CinematicModelsTest, TheTitleCardStartsOverFromNothingWithItsOwnColours)

@@ -135,6 +135,21 @@ TEST_F(EnemiesTest, APointWaitsForItsObjectAndForCinematicsAndClearingItEndsTheT
     EXPECT_TRUE(RunUntil([&] { return session.CurrentTask()->Type() != TaskType::KillEnemies; }, 5.0f));
 }
 
+TEST_F(EnemiesTest, WhileDisabledTheLivingAndTheBodiesThatStayAreHidden)
+{
+    StartWithNest(R"("enemyType": "Master", "spawnsCount": 2)", 12.0f);
+    const Handle<Enemy> fallen = All(EnemyType::Master).at(0);
+    const Handle<Enemy> living = All(EnemyType::Master).at(1);
+    Kill(*fallen);
+    ASSERT_TRUE(fallen && fallen->Host().IsActive()) << "a master's body stays where it fell";
+
+    for (const bool isEnabled : {false, true}) {
+        Spawner().SetEnabled(isEnabled);
+        EXPECT_EQ(fallen->Host().IsActive(), isEnabled);
+        EXPECT_EQ(living->Host().IsActive(), isEnabled);
+    }
+}
+
 TEST_F(EnemiesTest, EveryEggHatchesBugsThatAreReusedAndCountForNothing)
 {
     StartWithNest(R"("enemyType": "Egg", "spawnsCount": 2)", 8.5f);

@@ -116,7 +116,7 @@ FrameStatistics FramePainter::Draw(const Destination& screen, const FrameSetting
             DrawOverlayCamera(*overlay, frame);
         }
         for (ICanvasDrawer* canvas : frame.canvases) {
-            if (canvas->IsInWorld()) {
+            if (canvas->IsInWorld() && camera->Layers().Contains(canvas->GetLayer())) {
                 DrawCanvas(*canvas, {camera->ViewProjection(), screen.size, camera});
             }
         }

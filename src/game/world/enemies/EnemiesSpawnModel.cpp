@@ -69,6 +69,10 @@ void EnemiesSpawnModel::SetEnabled(bool isEnabled)
     for (const Handle<Enemy>& enemy : _spawnedEnemies) {
         enemy->Host().SetActive(isEnabled);
     }
+    std::erase(_bodies, nullptr);
+    for (const Handle<Enemy>& body : _bodies) {
+        body->Host().SetActive(isEnabled);
+    }
     for (const Ref<EnemySpawnStrategy>& strategy : _spawnStrategies) {
         strategy->SetEnabled(isEnabled);
     }
@@ -191,6 +195,8 @@ void EnemiesSpawnModel::ReleaseEnemy(Enemy& enemy)
     enemy.OnBeforeRelease();
     if (enemy.IsDestroyable()) {
         _context->GetEnemiesPool()->Release(enemy);
+    } else {
+        _bodies.emplace_back(enemy);
     }
     // One that is only released because the player leaves is there again on the next visit.
     if (!enemy.IsLiving()) {

@@ -48,7 +48,7 @@ public:
     [[nodiscard]] int GetSpawnsCountLeft(int spawnPointIndex) const;
 
     [[nodiscard]] bool IsEnabled() const { return _isEnabled; }
-    /// While disabled, the enemies are hidden and no more come out.
+    /// While disabled, the enemies and the bodies that they left are hidden, and no more come out.
     void SetEnabled(bool isEnabled);
 
     [[nodiscard]] ModelDataBase& SaveableData() override
@@ -75,6 +75,8 @@ private:
     EnemiesSpawnModelData _data;
     std::vector<Ref<EnemySpawnStrategy>> _spawnStrategies;
     std::vector<Handle<Enemy>> _spawnedEnemies;
+    /// Those that are not given back to the pool when they die, and lie where they fell.
+    std::vector<Handle<Enemy>> _bodies;
     bool _isEnabled = true;
 };
 
