@@ -94,6 +94,11 @@ void Application::RunFrame(float seconds)
         phase.RaiseGuarded();
     }
     Graveyard::FreeAll();
+#ifdef __GLIBC__
+    if (std::exchange(_givesBackMemory, false)) {
+        malloc_trim(0);
+    }
+#endif
 }
 
 void Application::SetFocus(bool hasFocus)

@@ -37,7 +37,7 @@ void StillDecoration::Invalidate(const Renderer& member)
 
 void StillDecoration::MergeIfStale()
 {
-    if (!std::exchange(_isStale, false)) {
+    if (!std::exchange(_isStale, false) && !_merged.IsLost()) {
         return;
     }
     ReleaseMembers();
@@ -51,6 +51,8 @@ void StillDecoration::MergeIfStale()
             _members.emplace_back(renderer);
         }
     }
+    _merged.LetGoOnceSent();
+    Application::Current().GiveBackFreedMemory();
 }
 
 void StillDecoration::OnEnable()
@@ -74,7 +76,7 @@ void StillDecoration::ReleaseMembers()
             member->_isMerged = false;
         }
     }
-    _merged.Clear();
+    _merged.Free();
     _bounds = {};
 }
 

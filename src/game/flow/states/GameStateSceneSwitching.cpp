@@ -64,6 +64,7 @@ void GameStateSceneSwitching::HandleSceneUnloaded(Scene scene)
 void GameStateSceneSwitching::Finish()
 {
     Assets::FreeUnused();
+    Application::Current().GiveBackFreedMemory();
     SceneObjectsRegistry::PauseExcluding(false);
     _isDueToLeave = _newGameState != GetStateType();
 }
