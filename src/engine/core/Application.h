@@ -57,9 +57,6 @@ public:
     void SetPaused(bool isPaused);
     /// Raises `Quitting`, once.
     void Quit();
-    /// Much memory was freed in this frame, in blocks too small to go back to the system on their own: the heap hands
-    /// its free pages back at the end of the frame.
-    void GiveBackFreedMemory() { _givesBackMemory = true; }
 
 private:
     friend class Frame;
@@ -78,7 +75,6 @@ private:
     bool _hasFocus = true;
     bool _isPaused = false;
     bool _hasQuit = false;
-    bool _givesBackMemory = false;
 };
 
 }

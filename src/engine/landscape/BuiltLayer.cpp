@@ -1,5 +1,7 @@
 #include "engine/landscape/BuiltLayer.h"
 
+#include "engine/core/FreedMemory.h"
+
 namespace Engine {
 
 BuiltLayer& BuiltLayer::Of(SceneObject& root, bool castsShadow)
@@ -56,7 +58,7 @@ void BuiltLayer::Merge()
         }
     }
     _merged.LetGoOnceSent();
-    Application::Current().GiveBackFreedMemory();
+    GiveBackFreedMemory();
 }
 
 }

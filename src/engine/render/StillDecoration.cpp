@@ -1,5 +1,6 @@
 #include "engine/render/StillDecoration.h"
 
+#include "engine/core/FreedMemory.h"
 #include "engine/render/EnabledList.h"
 
 namespace Engine {
@@ -52,7 +53,7 @@ void StillDecoration::MergeIfStale()
         }
     }
     _merged.LetGoOnceSent();
-    Application::Current().GiveBackFreedMemory();
+    GiveBackFreedMemory();
 }
 
 void StillDecoration::OnEnable()

@@ -1,5 +1,7 @@
 #include "game/flow/ScenesModel.h"
 
+#include "engine/core/FreedMemory.h"
+
 namespace Dustreach {
 
 ScenesModel::ScenesModel()
@@ -37,7 +39,7 @@ void ScenesModel::FinalizeUnloading(Scene scene)
     // pictures, say, once the game has loaded.
     CallNextFrame(this, [] {
         Assets::FreeUnused();
-        Application::Current().GiveBackFreedMemory();
+        GiveBackFreedMemory();
     });
     SceneUnloaded.Raise(scene);
     // One entry only: a reload has had two.
