@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Asset.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Graveyard.h"
 #include "engine/core/Time.h"
 
@@ -13,6 +14,10 @@
 namespace Engine {
 
 namespace {
+
+struct FreedMemory {
+    bool isDue = false;
+};
 
 // The one mutable static: everything else that is reached statically hangs from it.
 Application* current = nullptr;
@@ -94,6 +99,11 @@ void Application::RunFrame(float seconds)
         phase.RaiseGuarded();
     }
     Graveyard::FreeAll();
+    if (FreedMemory* freed = PerRun<FreedMemory>::Find(); freed && std::exchange(freed->isDue, false)) {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
 }
 
 void Application::SetFocus(bool hasFocus)
@@ -115,6 +125,11 @@ void Application::Quit()
     if (!std::exchange(_hasQuit, true)) {
         Quitting.RaiseGuarded();
     }
+}
+
+void GiveBackFreedMemory()
+{
+    PerRun<FreedMemory>::Get().isDue = true;
 }
 
 Event<>& Frame::On(Phase phase)

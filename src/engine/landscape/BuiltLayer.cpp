@@ -1,5 +1,7 @@
 #include "engine/landscape/BuiltLayer.h"
 
+#include "engine/core/FreedMemory.h"
+
 namespace Engine {
 
 BuiltLayer& BuiltLayer::Of(SceneObject& root, bool castsShadow)
@@ -36,23 +38,27 @@ void BuiltLayer::Leave(const LandscapeRule& rule)
 
 void BuiltLayer::Submit(IMeshSink& sink)
 {
-    if (std::exchange(_isStale, false)) {
+    if (std::exchange(_isStale, false) || _merged.IsLost()) {
         Merge();
     }
     _merged.Submit(sink, Mat4(1.0f));
 }
 
-// What a rule builds is copied into the merged tiles and let go, so that it is kept only once.
+// What a rule builds is copied into the merged tiles and let go, so that it is kept only once, and the merged tiles
+// keep theirs only until they are on the GPU.
 void BuiltLayer::Merge()
 {
-    _merged.Clear();
+    _merged.Free();
     for (const Handle<LandscapeRule>& member : _members) {
         if (member) {
             TiledMesh own;
             member->Build(own);
             _merged.Add(own, member->Host().WorldMatrix());
+            own.Free();
         }
     }
+    _merged.LetGoOnceSent();
+    GiveBackFreedMemory();
 }
 
 }

@@ -85,8 +85,9 @@ void GroundLayer::Submit(IMeshSink& sink)
                 continue;
             }
             Ref<Mesh>& mesh = _squares[square];
-            if (!mesh) {
+            if (!mesh || mesh->IsLost()) {
                 mesh = Paint(square);
+                mesh->LetGoOnceSent();
             }
             if (!mesh->IsEmpty()) {
                 sink.Add(*mesh, Mat4(1.0f));

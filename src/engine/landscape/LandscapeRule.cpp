@@ -27,8 +27,9 @@ void LandscapeRule::Submit(IMeshSink& sink)
         SubmitPaintedTiles(sink);
     }
     if (!_builtLayer) {
-        if (!_built) {
+        if (!_built || _built->IsLost()) {
             Build(_built.emplace());
+            _built->LetGoOnceSent();
         }
         _built->Submit(sink, Host().WorldMatrix());
     }

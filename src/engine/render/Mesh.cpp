@@ -76,6 +76,7 @@ void Mesh::SetWeights(std::vector<VertexWeights> weights)
 
 Ref<Mesh> Mesh::Copy() const
 {
+    RequireTriangles();
     Ref<Mesh> copy = Make<Mesh>();
     copy->_vertices = _vertices;
     copy->_indices = _indices;
@@ -109,7 +110,17 @@ void Mesh::Clear()
     _vertices.clear();
     _indices.clear();
     _parts.clear();
+    _sentIndexCount = 0;
     MarkChanged();
+}
+
+void Mesh::Free()
+{
+    Clear();
+    _vertices = {};
+    _indices = {};
+    _parts = {};
+    _weights = {};
 }
 
 void Mesh::SetTriangles(std::span<const Vec3> positions, std::span<const uint32_t> indices)
@@ -145,6 +156,7 @@ void Mesh::RecalculateNormals()
 
 std::span<Vertex> Mesh::EditVertices()
 {
+    RequireTriangles();
     _areVerticesStale = true;
     _bounds.reset();
     return _vertices;
@@ -164,6 +176,7 @@ void Mesh::BeginPart(Surface surface, const Ref<Texture>& texture)
 
 uint32_t Mesh::AddVertex(const Vertex& vertex)
 {
+    RequireTriangles();
     _vertices.push_back(vertex);
     MarkChanged();
     return static_cast<uint32_t>(_vertices.size() - 1);
@@ -171,6 +184,7 @@ uint32_t Mesh::AddVertex(const Vertex& vertex)
 
 void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c)
 {
+    RequireTriangles();
     if (_parts.empty()) {
         BeginPart(Surface::Opaque);
     }
@@ -204,17 +218,33 @@ void Mesh::AddFace(std::initializer_list<Vec3> corners, Color color)
     }
 }
 
+void Mesh::Reserve(size_t vertices, size_t indices)
+{
+    RequireTriangles();
+    _vertices.reserve(_vertices.size() + vertices);
+    _indices.reserve(_indices.size() + indices);
+}
+
+std::pair<uint32_t, uint32_t> Mesh::VertexRange(const MeshPart& part) const
+{
+    if (part.indexCount == 0) {
+        return {0, 0};
+    }
+    const auto [lowest, highest] = std::ranges::minmax(Indices().subspan(part.firstIndex, part.indexCount));
+    return {lowest, highest + 1};
+}
+
 void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transform, Color tint)
 {
     if (part.indexCount == 0) {
         return;
     }
     const std::span indices = source.Indices().subspan(part.firstIndex, part.indexCount);
-    const auto [lowest, highest] = std::ranges::minmax(indices);
+    const auto [lowest, end] = source.VertexRange(part);
     const uint32_t shift = static_cast<uint32_t>(_vertices.size()) - lowest;
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(transform));
     const bool isTinted = tint != Color::White();
-    for (Vertex vertex : source.Vertices().subspan(lowest, highest - lowest + 1)) {
+    for (Vertex vertex : source.Vertices().subspan(lowest, end - lowest)) {
         vertex.position = transform * Vec4(vertex.position, 1.0f);
         vertex.normal = glm::normalize(normalMatrix * vertex.normal);
         vertex.color = isTinted ? Pack(Unpack(vertex.color) * tint) : vertex.color;
@@ -226,8 +256,19 @@ void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transfor
     }
 }
 
+void Mesh::LetGoOnceSent()
+{
+    _letsGoOnceSent = true;
+    // Until then it holds no more than it needs.
+    _vertices.shrink_to_fit();
+    _indices.shrink_to_fit();
+}
+
 bool Mesh::Bind()
 {
+    if (IsLost()) {
+        throw std::logic_error("A mesh that let go of its triangles lost them on the GPU too; build it again");
+    }
     const bool isNew = !_vertexArray.Exists();
     glBindVertexArray(_vertexArray.Get());
     if (isNew) {
@@ -242,7 +283,25 @@ bool Mesh::Bind()
     if (std::exchange(_areIndicesStale, false) || isNew) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Indices().size_bytes()), _indices.data(), usage);
     }
+    if (_letsGoOnceSent && !_indices.empty()) {
+        LetGo();
+    }
     return isNew;
+}
+
+void Mesh::RequireTriangles() const
+{
+    if (_sentIndexCount != 0) {
+        throw std::logic_error("The mesh let go of its triangles once they were on the GPU; it can only be drawn");
+    }
+}
+
+void Mesh::LetGo()
+{
+    static_cast<void>(LocalBounds());
+    _sentIndexCount = static_cast<uint32_t>(_indices.size());
+    _vertices = {};
+    _indices = {};
 }
 
 void Mesh::MarkChanged()

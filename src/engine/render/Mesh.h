@@ -56,17 +56,28 @@ public:
     Mesh();
     ~Mesh() override;
 
-    [[nodiscard]] std::span<const Vertex> Vertices() const { return _vertices; }
-    [[nodiscard]] std::span<const uint32_t> Indices() const { return _indices; }
+    [[nodiscard]] std::span<const Vertex> Vertices() const
+    {
+        RequireTriangles();
+        return _vertices;
+    }
+    [[nodiscard]] std::span<const uint32_t> Indices() const
+    {
+        RequireTriangles();
+        return _indices;
+    }
     [[nodiscard]] std::span<const MeshPart> Parts() const { return _parts; }
-    [[nodiscard]] bool IsEmpty() const { return _indices.empty(); }
+    [[nodiscard]] bool IsEmpty() const { return _indices.empty() && _sentIndexCount == 0; }
     [[nodiscard]] const Bounds& LocalBounds() const;
     /// One for each vertex of a mesh that a skin moves, and none for any other.
     [[nodiscard]] std::span<const VertexWeights> Weights() const { return _weights; }
     void SetWeights(std::vector<VertexWeights> weights);
 
     [[nodiscard]] Ref<Mesh> Copy() const;
+    /// Empties it, and keeps its room for the next triangles.
     void Clear();
+    /// Empties it, and gives its room back at once, where the mesh itself goes only between frames.
+    void Free();
     /// Replaces everything with white, opaque triangles and gives them smooth normals.
     void SetTriangles(std::span<const Vec3> positions, std::span<const uint32_t> indices);
     void RecalculateNormals();
@@ -86,8 +97,19 @@ public:
     void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
     /// Adds a flat-shaded convex face of one colour.
     void AddFace(std::initializer_list<Vec3> corners, Color color);
+    /// Makes room for that many more vertices and indices at once.
+    void Reserve(size_t vertices, size_t indices);
+    /// The vertices that a part's triangles use lie within this range.
+    [[nodiscard]] std::pair<uint32_t, uint32_t> VertexRange(const MeshPart& part) const;
     /// Adds a moved copy of one part of another mesh, with its colours multiplied by `tint`.
     void Append(const Mesh& source, const MeshPart& part, const Mat4& transform, Color tint);
+
+    /// For a mesh that is only drawn: its vertices and triangles are let go once they are on the GPU, which keeps a
+    /// copy of its own. It can then be drawn, and nothing else, until it is cleared.
+    void LetGoOnceSent();
+    /// True once a mesh that let go of its triangles has lost them on the GPU as well, with the context that they lived
+    /// in; its owner builds it again.
+    [[nodiscard]] bool IsLost() const { return _sentIndexCount != 0 && !_vertexBuffer.Exists(); }
 
     /// Sends what has changed to the GPU, and binds the vertex array. True when the vertex array is new, and has none
     /// of the caller's own attributes yet.
@@ -96,6 +118,8 @@ public:
 private:
     void MarkChanged();
     void CreateVertexArray();
+    void RequireTriangles() const;
+    void LetGo();
 
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
@@ -104,6 +128,9 @@ private:
     mutable std::optional<Bounds> _bounds;
     bool _areVerticesStale = true;
     bool _areIndicesStale = true;
+    bool _letsGoOnceSent = false;
+    /// How many indices the GPU holds of a mesh that let go of its own; 0 for any other.
+    uint32_t _sentIndexCount = 0;
     GlName _vertexArray{GlName::Kind::VertexArray};
     GlName _vertexBuffer{GlName::Kind::Buffer};
     GlName _indexBuffer{GlName::Kind::Buffer};

@@ -1,5 +1,6 @@
 #include "engine/render/StillDecoration.h"
 
+#include "engine/core/FreedMemory.h"
 #include "engine/render/EnabledList.h"
 
 namespace Engine {
@@ -37,7 +38,7 @@ void StillDecoration::Invalidate(const Renderer& member)
 
 void StillDecoration::MergeIfStale()
 {
-    if (!std::exchange(_isStale, false)) {
+    if (!std::exchange(_isStale, false) && !_merged.IsLost()) {
         return;
     }
     ReleaseMembers();
@@ -51,6 +52,8 @@ void StillDecoration::MergeIfStale()
             _members.emplace_back(renderer);
         }
     }
+    _merged.LetGoOnceSent();
+    GiveBackFreedMemory();
 }
 
 void StillDecoration::OnEnable()
@@ -74,7 +77,7 @@ void StillDecoration::ReleaseMembers()
             member->_isMerged = false;
         }
     }
-    _merged.Clear();
+    _merged.Free();
     _bounds = {};
 }
 

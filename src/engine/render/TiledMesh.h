@@ -22,6 +22,12 @@ public:
     /// Adds moved copies of all of another's tiles.
     void Add(const TiledMesh& other, const Mat4& transform);
     void Clear() { _tiles.clear(); }
+    /// Empties it, and gives its tiles' room back at once.
+    void Free();
+    /// Its tiles let go of their triangles once they are on the GPU (`Mesh::LetGoOnceSent`).
+    void LetGoOnceSent();
+    /// True when a tile that let go of its triangles has lost them on the GPU too, so that all must be built again.
+    [[nodiscard]] bool IsLost() const;
     void Submit(IMeshSink& sink, const Mat4& transform) const;
 
 private:

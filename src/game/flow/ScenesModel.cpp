@@ -1,5 +1,7 @@
 #include "game/flow/ScenesModel.h"
 
+#include "engine/core/FreedMemory.h"
+
 namespace Dustreach {
 
 ScenesModel::ScenesModel()
@@ -33,6 +35,12 @@ void ScenesModel::FinalizeLoading(Scene scene, LoadedScene& instance)
 
 void ScenesModel::FinalizeUnloading(Scene scene)
 {
+    // Its objects hold on to their assets until their memory is freed, after this frame: the loading screen's
+    // pictures, say, once the game has loaded.
+    CallNextFrame(this, [] {
+        Assets::FreeUnused();
+        GiveBackFreedMemory();
+    });
     SceneUnloaded.Raise(scene);
     // One entry only: a reload has had two.
     _loadedScenes.extract(scene);

@@ -201,6 +201,26 @@ TEST_F(FrameTest, MergedDecorationCostsOneCallAndStillFollowsChanges)
     EXPECT_NE(PixelAt({1, 0.3f, 4}), empty);
 }
 
+TEST_F(FrameTest, AMeshThatLetGoOfItsTrianglesIsDrawnFromTheGpuAloneUntilItIsCleared)
+{
+    Mesh& mesh = *AddSquare({4, 0, 3}, 2, Red).GetMesh();
+    mesh.LetGoOnceSent();
+    const Bounds bounds = mesh.LocalBounds();
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(Hue(PixelAt({4, 0, 3})), 'r') << frame;
+        RunFrames();
+    }
+    EXPECT_FALSE(mesh.IsEmpty());
+    EXPECT_EQ(mesh.LocalBounds().min, bounds.min);
+    EXPECT_EQ(mesh.LocalBounds().max, bounds.max);
+    EXPECT_THROW(static_cast<void>(mesh.Vertices()), std::logic_error);
+    EXPECT_THROW(mesh.AddVertex({}), std::logic_error);
+
+    mesh.Clear();
+    mesh.AddFace({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, Green);
+    EXPECT_EQ(Hue(PixelAt({4, 0, 3})), 'g');
+}
+
 TEST_F(FrameTest, DrawsLinesTrailsAndParticles)
 {
     Spawn(R"({"LineRenderer": {"points": [[-5, 0, 5], [5, 0, 5]], "width": 1, "color": "#FF0000"}})");

@@ -1,5 +1,6 @@
 #include "game/flow/states/GameStateSceneSwitching.h"
 
+#include "engine/core/FreedMemory.h"
 #include "game/flow/IGameStatesController.h"
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
@@ -64,6 +65,7 @@ void GameStateSceneSwitching::HandleSceneUnloaded(Scene scene)
 void GameStateSceneSwitching::Finish()
 {
     Assets::FreeUnused();
+    GiveBackFreedMemory();
     SceneObjectsRegistry::PauseExcluding(false);
     _isDueToLeave = _newGameState != GetStateType();
 }
