@@ -5,10 +5,10 @@
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/models/device/HapticModel.h"
 #include "game/models/saving/DataGroup.h"
+#include "game/models/saving/LocationFields.h"
 #include "game/shop/StoreModel.h"
 #include "game/shop/StoreProduct.h"
 #include "game/ui/cloud/CloudStorage.h"
-#include "game/world/enemies/EnemiesSpawnModel.h"
 #include "support/CloudGameTest.h"
 
 namespace Dustreach {
@@ -185,8 +185,11 @@ TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheO
         SavingModel::Instance().CloudSaveSync(false, true);
         ASSERT_TRUE(Await([] { return Storage().PendingConflict() != nullptr; })) << when;
         // The replaced game's progress in a location that neither save is at: it holds no group of either.
-        const std::vector<std::string> elsewhereKeys = {"FarmScene_CurrentTaskIndex", "FarmScene_TaskStartTotals",
-            fmt::format("{}0", Gameplay::EnemiesSpawnModelData::KeyPrefix(Scene::FarmScene))};
+        std::vector<std::string> elsewhereKeys = {"FarmScene_CurrentTaskIndex", "FarmScene_TaskStartTotals",
+            "WasFarmIntroCinematicPlayed", "DataVersion_FarmCinematicModel"};
+        for (const std::string_view kind : LocationFields::All) {
+            elsewhereKeys.push_back(LocationFields::Prefix(kind, Scene::FarmScene) + "0");
+        }
         for (const std::string& key : elsewhereKeys) {
             Store().SetInt(key, 4);
         }
