@@ -1,5 +1,6 @@
 #include "game/cinematics/locations/LocationCinematicFields.h"
 
+#include "game/cinematics/AlienMinesCinematicModel.h"
 #include "game/cinematics/locations/FarmCinematicModel.h"
 #include "game/cinematics/locations/LumberYardCinematicModel.h"
 #include "game/cinematics/locations/MinersTownCinematicModel.h"
@@ -30,7 +31,7 @@ GameSave EveryLocationsCinematicFields()
     return {{FieldsOf<PrisonCinematicModelData>(), FieldsOf<MinersTownCinematicModelData>(),
         FieldsOf<FarmCinematicModelData>(), FieldsOf<NativeCinematicModelData>(),
         FieldsOf<LumberYardCinematicModelData>(), FieldsOf<NearestTownCinematicModelData>(),
-        FieldsOf<TownCenterCinematicModelData>()}};
+        FieldsOf<TownCenterCinematicModelData>(), FieldsOf<AlienMinesCinematicModelData>()}};
 }
 
 }

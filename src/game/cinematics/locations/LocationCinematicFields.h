@@ -4,7 +4,8 @@
 
 namespace Dustreach {
 
-/// Every location's cinematic group with its field keys, and no texts: a save holds only its current location's.
+/// Every location's cinematic group and the mines', with their field keys and no texts: a save holds only the one of
+/// the place where it was made.
 [[nodiscard]] GameSave EveryLocationsCinematicFields();
 
 }
