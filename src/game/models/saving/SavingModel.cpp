@@ -76,14 +76,14 @@ std::optional<StoredGroup> SavingModel::LoadGroup(std::string_view group, const 
 
 void SavingModel::Save(const ModelSaveData& group)
 {
-    if (!IsReady(true)) {
-        return;
+    if (IsReady(true) && AcceptsSave(group.group)) {
+        _localSaver.Save(group);
     }
-    // The models of a replaced save would write their old values over the cloud save that replaced it.
-    if (IsReplacedStateCurrent() && group.group != _data.SaveKey()) {
-        return;
-    }
-    _localSaver.Save(group);
+}
+
+bool SavingModel::AcceptsSave(std::string_view group) const
+{
+    return !IsReplacedStateCurrent() || group == _data.SaveKey();
 }
 
 void SavingModel::SaveAll(bool instantly)
