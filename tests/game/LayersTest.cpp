@@ -42,7 +42,7 @@ constexpr Edge AllowedUpward[] = {
     {"models/saving/SavingModel.cpp", "ui/cloud/CloudStorage.h"},
     {"models/saving/SavingModel.cpp", "gameplay/GameplaySessionModel.h"},
     {"models/saving/SavingModel.cpp", "cinematics/CinematicModelBase.h"},
-    {"models/saving/SavingModel.cpp", "world/enemies/EnemiesSpawnModel.h"},
+    {"models/saving/SavingModel.cpp", "cinematics/locations/LocationCinematicFields.h"},
     // Coin rewards grow with the expeditions that the player has completed.
     {"items/rewards/RewardsFactory.cpp", "meta/statistics/DailyStatistics.h"},
     // So do the coins that an enemy drops.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <limits>
 
 namespace Engine {
 
@@ -41,7 +42,13 @@ Json FromDocument(const Document& document)
     if (document.is_boolean()) {
         return document.get<bool>();
     }
-    if (document.is_number_integer() && document.get<double>() < 0x1p63) {
+    // The largest 64-bit integers are no doubles: 2^63 - 1 would round up to 2^63 and read as a real.
+    if (document.is_number_unsigned()) {
+        const auto value = document.get<std::uint64_t>();
+        if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return static_cast<std::int64_t>(value);
+        }
+    } else if (document.is_number_integer()) {
         return document.get<std::int64_t>();
     }
     return document.is_number() ? Json(document.get<double>()) : Json();

@@ -456,6 +456,16 @@ void KeyValueStore::DeleteKey(std::string_view key)
     }
 }
 
+void KeyValueStore::DeleteKeysStartingWith(std::string_view prefix)
+{
+    // The keys are in order, so those with the prefix follow one another from the first that is not less than it.
+    auto entry = _values.lower_bound(prefix);
+    while (entry != _values.end() && std::string_view(entry->first).starts_with(prefix)) {
+        _changedKeys.insert(entry->first);
+        entry = _values.erase(entry);
+    }
+}
+
 void KeyValueStore::DeleteAll()
 {
     for (const auto& [key, value] : _values) {

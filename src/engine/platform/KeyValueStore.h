@@ -46,6 +46,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
     void DeleteKey(std::string_view key);
+    /// Every key that begins with the prefix.
+    void DeleteKeysStartingWith(std::string_view prefix);
     void DeleteAll();
 
     /// Hands the changes since the last flush to the writing thread and returns at once. When a write fails, the old

@@ -26,7 +26,8 @@ void ModelDataBase::Load()
 
 void ModelDataBase::Save()
 {
-    if (_isLoaded) {
+    // A save that is held back leaves the changes marked, so that the next one writes them.
+    if (_isLoaded && SavingModel::Instance().AcceptsSave(_saveKey)) {
         SavingModel::Instance().Save({_saveKey, GetUpdates(false), _version});
     }
 }

@@ -114,6 +114,26 @@ TEST_F(KeyValueStoreTest, ACrashLeavesExactlyTheLastFlush)
     EXPECT_EQ(_store->GetInt("text", 9), 9);
 }
 
+TEST_F(KeyValueStoreTest, KeysAreDeletedByPrefixAndNoneBeside)
+{
+    for (const char* key :
+        {"Crate_Farm_1", "Crate_Farm_2", "Crate_Farm", "Crate_FarmHouse_1", "Crate_Far", "Barrel_Farm_1"}) {
+        _store->SetString(key, "kept");
+    }
+    ASSERT_TRUE(FlushAndWait());
+    _store->DeleteKeysStartingWith("Crate_Farm_");
+    _store->DeleteKeysStartingWith("Nothing_");
+    ASSERT_TRUE(FlushAndWait());
+
+    Reopen();
+    for (const char* key : {"Crate_Farm_1", "Crate_Farm_2"}) {
+        EXPECT_FALSE(_store->HasKey(key)) << key;
+    }
+    for (const char* key : {"Crate_Farm", "Crate_FarmHouse_1", "Crate_Far", "Barrel_Farm_1"}) {
+        EXPECT_EQ(_store->GetString(key), "kept") << key;
+    }
+}
+
 TEST_F(KeyValueStoreTest, AFlushReturnsBeforeABusyDiskHasWrittenItAndTheFlushesLandInTheirOrder)
 {
     using Clock = std::chrono::steady_clock;

@@ -3,12 +3,13 @@
 #include "engine/platform/KeyValueStore.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
+#include "game/items/InventoryModel.h"
 #include "game/models/device/HapticModel.h"
 #include "game/models/saving/DataGroup.h"
+#include "game/models/saving/LocationFields.h"
 #include "game/shop/StoreModel.h"
 #include "game/shop/StoreProduct.h"
 #include "game/ui/cloud/CloudStorage.h"
-#include "game/world/enemies/EnemiesSpawnModel.h"
 #include "support/CloudGameTest.h"
 
 namespace Dustreach {
@@ -18,6 +19,7 @@ using testing::IsEmpty;
 
 constexpr std::string_view HapticKey = "IsHapticEnabled";
 constexpr std::string_view PlayTimeKey = "PlayTime";
+constexpr std::string_view WoodKey = "Resource_10";
 
 /// The running game with its cloud save. Game time moves only where the test plays.
 class CloudSavingTest : public CloudGameTest {
@@ -185,8 +187,11 @@ TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheO
         SavingModel::Instance().CloudSaveSync(false, true);
         ASSERT_TRUE(Await([] { return Storage().PendingConflict() != nullptr; })) << when;
         // The replaced game's progress in a location that neither save is at: it holds no group of either.
-        const std::vector<std::string> elsewhereKeys = {"FarmScene_CurrentTaskIndex", "FarmScene_TaskStartTotals",
-            fmt::format("{}0", Gameplay::EnemiesSpawnModelData::KeyPrefix(Scene::FarmScene))};
+        std::vector<std::string> elsewhereKeys = {"FarmScene_CurrentTaskIndex", "FarmScene_TaskStartTotals",
+            "WasFarmIntroCinematicPlayed", "DataVersion_FarmCinematicModel", "WasAlienMinesBossIntroduced"};
+        for (const std::string_view kind : LocationFields::All) {
+            elsewhereKeys.push_back(LocationFields::Prefix(kind, Scene::FarmScene) + "0");
+        }
         for (const std::string& key : elsewhereKeys) {
             Store().SetInt(key, 4);
         }
@@ -200,6 +205,13 @@ TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheO
         Application::Current().SetFocus(true);
         SavingModel::Instance().SaveAll(false);
         EXPECT_EQ(Store().GetString(PlayTimeKey), cloudPlayTime) << when;
+        // A model that holds the cloud save already (a persistent one, read again) and saves a change meanwhile is
+        // held back too, and its change goes out with the next save.
+        auto& inventory = Get<InventoryModel>();
+        const int wood = inventory.AmountOf(ItemId::Wood) + 3;
+        inventory.Add(ItemId::Wood, 3, "test");
+        inventory.SaveableData().Save();
+        EXPECT_NE(Store().GetInt(WoodKey), wood) << when;
 
         const GameStateType location =
             cloudLocation == 1 ? GameStateType::GameplayMinersTown : GameStateType::GameplayPrison;
@@ -213,6 +225,9 @@ TEST_F(CloudSavingTest, TheCloudChoiceReplacesTheSaveGroupsAloneAndNothingOfTheO
             location == GameStateType::GameplayMinersTown ? Scene::MinersTownScene : Scene::PrisonScene)
             << when;
         EXPECT_EQ(LocalHaptic(), cloudHaptic) << when;
+        SavingModel::Instance().SaveAll(true);
+        EXPECT_EQ(Store().GetInt(WoodKey), wood) << when;
+        EXPECT_EQ(inventory.AmountOf(ItemId::Wood), wood) << when;
         EXPECT_NEAR(std::stof(LocalPlayTime()), std::stof(cloudPlayTime), 5.0f) << when;
         for (std::size_t key = 0; key < deviceKeys.size(); ++key) {
             EXPECT_EQ(Store().GetString(deviceKeys[key], "-"), deviceValues[key]) << deviceKeys[key] << " " << when;

@@ -1,6 +1,7 @@
 #include "game/items/crafting/CraftModelData.h"
 
 #include "game/items/crafting/IWorkshop.h"
+#include "game/models/saving/LocationFields.h"
 
 namespace Dustreach {
 
@@ -34,12 +35,12 @@ CraftModelData::CraftModelData(Scene scene, const std::vector<Ref<IWorkshop>>& w
 
 std::string CraftModelData::KeyOf(WorkshopId workshop) const
 {
-    return fmt::format("Workshop_{}_{}", _scene, static_cast<int>(workshop));
+    return fmt::format("{}{}", LocationFields::Prefix(LocationFields::Workshop, _scene), static_cast<int>(workshop));
 }
 
 std::string CraftModelData::KeyOf(ItemId product) const
 {
-    return fmt::format("Crafted_{}_{}", _scene, static_cast<int>(product));
+    return fmt::format("{}{}", LocationFields::Prefix(LocationFields::Crafted, _scene), static_cast<int>(product));
 }
 
 void CraftModelData::DataLoaded(const SavedValues& values)

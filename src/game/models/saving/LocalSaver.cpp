@@ -85,19 +85,17 @@ void LocalSaver::DeleteGroups(const GameSave& gameSave)
     }
 }
 
-void LocalSaver::DeleteFields(const std::vector<std::string>& keys, std::string_view numberedPrefix)
+void LocalSaver::DeleteFields(const std::vector<std::string>& keys)
 {
     auto& store = KeyValueStore::Instance();
     for (const std::string& key : keys) {
         store.DeleteKey(key);
     }
-    for (int number = 0; !numberedPrefix.empty(); ++number) {
-        const std::string key = fmt::format("{}{}", numberedPrefix, number);
-        if (!store.HasKey(key)) {
-            break;
-        }
-        store.DeleteKey(key);
-    }
+}
+
+void LocalSaver::DeleteFieldsStartingWith(std::string_view prefix)
+{
+    KeyValueStore::Instance().DeleteKeysStartingWith(prefix);
 }
 
 Routine LocalSaver::SpreadOverFrames()

@@ -34,9 +34,10 @@ public:
     /// Deletes the fields and the versions of the save's groups, and whatever was waiting to be written, but nothing
     /// else: what the device keeps of its own stays. The deletion reaches the disk with the next flush.
     void DeleteGroups(const GameSave& gameSave);
-    /// Deletes these fields as `DeleteGroups` does, and the numbered ones `{numberedPrefix}0`, `{numberedPrefix}1`, ...
-    /// up to the first that the store lacks, when there is a prefix: a group writes all of its numbered fields.
-    void DeleteFields(const std::vector<std::string>& keys, std::string_view numberedPrefix = {});
+    /// Deletes these fields as `DeleteGroups` does.
+    void DeleteFields(const std::vector<std::string>& keys);
+    /// Deletes every field whose key begins with the prefix, as `DeleteGroups` does.
+    void DeleteFieldsStartingWith(std::string_view prefix);
 
 private:
     Routine SpreadOverFrames();

@@ -1,14 +1,15 @@
 #include "game/models/saving/SavingModel.h"
 
 #include "game/cinematics/CinematicModelBase.h"
+#include "game/cinematics/locations/LocationCinematicFields.h"
 #include "game/flow/GameLoadingModel.h"
 #include "game/flow/GameStateBase.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/flow/IGameStatesController.h"
 #include "game/flow/SceneSwitchingModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
+#include "game/models/saving/LocationFields.h"
 #include "game/ui/cloud/CloudStorage.h"
-#include "game/world/enemies/EnemiesSpawnModel.h"
 
 namespace Dustreach {
 
@@ -75,14 +76,14 @@ std::optional<StoredGroup> SavingModel::LoadGroup(std::string_view group, const 
 
 void SavingModel::Save(const ModelSaveData& group)
 {
-    if (!IsReady(true)) {
-        return;
+    if (IsReady(true) && AcceptsSave(group.group)) {
+        _localSaver.Save(group);
     }
-    // The models of a replaced save would write their old values over the cloud save that replaced it.
-    if (IsReplacedStateCurrent() && group.group != _data.SaveKey()) {
-        return;
-    }
-    _localSaver.Save(group);
+}
+
+bool SavingModel::AcceptsSave(std::string_view group) const
+{
+    return !IsReplacedStateCurrent() || group == _data.SaveKey();
 }
 
 void SavingModel::SaveAll(bool instantly)
@@ -280,9 +281,12 @@ void SavingModel::HandleConflictSync(std::optional<GameSave> cloudSave)
     _localSaver.DeleteGroups(*cloudSave);
     // A save holds the fields kept for each location apart only for its current one: the replaced save's for the
     // others are in the store alone, and would come back once the player reaches them.
+    _localSaver.DeleteGroups(EveryLocationsCinematicFields());
     for (const Scene scene : EnumValues<Scene>()) {
-        _localSaver.DeleteFields(Gameplay::GameplaySessionModelData(scene).SaveFieldsKeys(),
-            Gameplay::EnemiesSpawnModelData::KeyPrefix(scene));
+        _localSaver.DeleteFields(Gameplay::GameplaySessionModelData(scene).SaveFieldsKeys());
+        for (const std::string_view kind : LocationFields::All) {
+            _localSaver.DeleteFieldsStartingWith(LocationFields::Prefix(kind, scene));
+        }
     }
     _localSaver.SaveAllInstantly(*cloudSave);
     _data.Save();

@@ -52,6 +52,9 @@ public:
     [[nodiscard]] std::optional<StoredGroup> LoadGroup(std::string_view group, const std::vector<std::string>& keys);
     /// See `ModelDataBase::Save`.
     void Save(const ModelSaveData& group);
+    /// False while a cloud save that replaced the running game waits for its scene to be loaded again, for every group
+    /// but the coordinator's own: the models of the replaced game would write their old values over it.
+    [[nodiscard]] bool AcceptsSave(std::string_view group) const;
     /// Writes the persistent models and those of the current state, now or spread over the next frames.
     void SaveAll(bool instantly);
     /// For a change that must not be lost and means something only together with other groups, such as a flag that

@@ -3,6 +3,7 @@
 #include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/IExpeditionRuns.h"
+#include "game/models/saving/LocationFields.h"
 #include "game/world/collectables/CollectableObject.h"
 
 namespace Dustreach::Gameplay {
@@ -11,7 +12,7 @@ CollectableObjectsModelData::CollectableObjectsModelData(Scene scene)
     : ModelDataBase(DataGroup::CollectableObjectsModel)
 {
     for (CollectableObject* object : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
-        AddKey(_objectsByKey.emplace_back(object->SaveKey("Collectable_", scene), object).first);
+        AddKey(_objectsByKey.emplace_back(object->SaveKey(LocationFields::Collectable, scene), object).first);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/IExpeditionRuns.h"
 #include "game/gameplay/character/CharacterInteractionModel.h"
+#include "game/models/saving/LocationFields.h"
 #include "game/world/collectables/SingleEnterTrigger.h"
 
 namespace Dustreach::Gameplay {
@@ -13,7 +14,8 @@ SingleEnterTriggerModelData::SingleEnterTriggerModelData(Scene scene, bool saveP
     , _saveProgress(saveProgress)
 {
     for (SingleEnterTrigger* trigger : SceneObjectsRegistry::GetAllGuidOwners<SingleEnterTrigger>()) {
-        const std::string& key = _triggersByKey.emplace_back(trigger->SaveKey("SingleET_", scene), trigger).first;
+        const std::string& key =
+            _triggersByKey.emplace_back(trigger->SaveKey(LocationFields::SingleEnterTrigger, scene), trigger).first;
         if (saveProgress) {
             AddKey(key);
         }

@@ -4,6 +4,7 @@
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/IExpeditionRuns.h"
 #include "game/models/SettingsModel.h"
+#include "game/models/saving/LocationFields.h"
 #include "game/world/destructibles/DestructibleObject.h"
 
 namespace Dustreach::Gameplay {
@@ -15,7 +16,8 @@ DestructibleObjectsModelData::DestructibleObjectsModelData(
     , _saveProgress(saveProgress)
 {
     for (DestructibleObject* object : SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>()) {
-        const std::string& key = _objectsByKey.emplace_back(object->SaveKey("Destructible_", scene), object).first;
+        const std::string& key =
+            _objectsByKey.emplace_back(object->SaveKey(LocationFields::Destructible, scene), object).first;
         if (saveProgress) {
             AddKey(key);
         }

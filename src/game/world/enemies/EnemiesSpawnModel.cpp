@@ -8,6 +8,7 @@
 #include "game/meta/statistics/DailyStatistics.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
+#include "game/models/saving/LocationFields.h"
 #include "game/world/drops/ItemsDropModel.h"
 #include "game/world/enemies/AlienEgg.h"
 #include "game/world/enemies/EnemyPowerCalculator.h"
@@ -36,7 +37,7 @@ EnemiesSpawnModelData::EnemiesSpawnModelData(Scene scene, size_t spawnPointsCoun
 
 std::string EnemiesSpawnModelData::KeyPrefix(Scene scene)
 {
-    return fmt::format("EnemyData_{}_", scene);
+    return LocationFields::Prefix(LocationFields::EnemyKills, scene);
 }
 
 void EnemiesSpawnModelData::MarkEnemyKilled(int spawnPointIndex)

@@ -4,6 +4,7 @@
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
+#include "game/models/saving/LocationFields.h"
 #include "game/world/upgradables/UpgradableObject.h"
 
 namespace Dustreach::Gameplay {
@@ -43,7 +44,7 @@ UpgradableObjectData* UpgradableObjectsModelData::Find(UpgradableObjectId id) co
 
 std::string UpgradableObjectsModelData::KeyOf(const UpgradableObjectData& record) const
 {
-    return fmt::format("Fixable_{}_{}", _scene, static_cast<int>(record.Id()));
+    return fmt::format("{}{}", LocationFields::Prefix(LocationFields::Fixable, _scene), static_cast<int>(record.Id()));
 }
 
 void UpgradableObjectsModelData::DataLoaded(const SavedValues& values)

@@ -47,7 +47,9 @@ TEST(CloudModelSaveDataTest, TheDocumentKeepsTypesAndOrderAndLeavesTheTokensOut)
         {std::string(DataGroup::SavingModelCloudStorage), {{"CloudAuthToken", "secret"}}, Version("1.4.2")},
         {std::string(DataGroup::AudioModel), {{"IsSoundEnabled", "True"}, {"IsMusicEnabled", "False"}},
             Version("1.4.2")},
-        {"Mixed", {{"f", "1.5"}, {"padded", "007"}, {"text", "howdy"}, {"big", "1e5"}, {"empty", ""}, {"minus", "-3"}},
+        {"Mixed",
+            {{"f", "1.5"}, {"padded", "007"}, {"text", "howdy"}, {"big", "1e5"}, {"empty", ""}, {"minus", "-3"},
+                {"never", "9223372036854775807"}, {"lowest", "-9223372036854775808"}, {"huge", "18446744073709551615"}},
             Version("2.0")},
         {"Nothing", {}, Version("1.0")},
     }};
@@ -58,7 +60,9 @@ TEST(CloudModelSaveDataTest, TheDocumentKeepsTypesAndOrderAndLeavesTheTokensOut)
         testing::StartsWith(
             R"({"GlobalProgressModel":{"Data":{"CurrentSceneIndex":1},"CloudVersion":{"Major":1,"Minor":4,"Build":2,"Revision":-1}},)"
             R"("AudioModel":{"Data":{"IsSoundEnabled":true,"IsMusicEnabled":false},"CloudVersion":{"Major":1,"Minor":4,)"));
-    EXPECT_NE(document.find(R"("Data":{"f":1.5,"padded":"007","text":"howdy","big":"1e5","empty":"","minus":-3})"),
+    EXPECT_NE(
+        document.find(R"("Data":{"f":1.5,"padded":"007","text":"howdy","big":"1e5","empty":"","minus":-3,)"
+                      R"("never":9223372036854775807,"lowest":-9223372036854775808,"huge":"18446744073709551615"})"),
         std::string::npos)
         << document;
     EXPECT_NE(document.find(R"("Nothing":{"Data":{},)"), std::string::npos) << document;
