@@ -3,11 +3,13 @@
 #include "server/ServerSecret.h"
 #include "support/RunningGameServer.h"
 
+#include <barrier>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace Dustreach::Server;
 using namespace std::chrono_literals;
@@ -306,6 +308,40 @@ TEST(ServerSecretTest, IsMadeOwnerOnlyOnceAndRefusedWhenOthersMayReadIt)
 
     std::filesystem::permissions(file, std::filesystem::perms::group_read, std::filesystem::perm_options::add);
     EXPECT_THROW((void)LoadOrMakeTokenSecret(file), std::runtime_error);
+}
+
+TEST(ServerSecretTest, ServersStartingTogetherOnANewSharedFileAllTakeTheSameSecret)
+{
+    constexpr int Rounds = 20;
+    constexpr int Servers = 8;
+    const TemporaryFolder folder;
+    for (int round = 0; round < Rounds; ++round) {
+        const auto file = folder.Path() / fmt::format("token-secret-{}", round);
+        std::barrier start(Servers);
+        std::vector<std::string> secrets(Servers);
+        std::vector<std::string> failures(Servers);
+        std::vector<std::thread> servers;
+        for (int i = 0; i < Servers; ++i) {
+            servers.emplace_back([&, i] {
+                start.arrive_and_wait();
+                try {
+                    secrets[i] = LoadOrMakeTokenSecret(file);
+                } catch (const std::exception& error) {
+                    failures[i] = error.what();
+                }
+            });
+        }
+        for (std::thread& server : servers) {
+            server.join();
+        }
+        for (int i = 0; i < Servers; ++i) {
+            EXPECT_EQ(failures[i], "") << "round " << round;
+            EXPECT_EQ(secrets[i], secrets[0]) << "round " << round;
+        }
+        EXPECT_THAT(secrets[0], SizeIs(64));
+    }
+    // Nothing but the secrets is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), Rounds);
 }
 
 TEST(ServerSettingsTest, TheProgramTakesItsKeyFromTheSettingsBesideItAndStartsWithoutNone)

@@ -8,8 +8,6 @@
 #include "support/GameTest.h"
 #include "support/RunningGameServer.h"
 
-#include <cstdlib>
-
 /// The game with its cloud save on the real game server on loopback, signed in with a local games profile of the
 /// test's, which another device of the same player shares.
 class CloudGameTest : public GameTest {
@@ -20,9 +18,6 @@ protected:
 
     CloudGameTest()
     {
-        const char* config = std::getenv("XDG_CONFIG_HOME");
-        _config = config ? std::optional<std::string>(config) : std::nullopt;
-        ::setenv("XDG_CONFIG_HOME", _profile.Path().c_str(), 1);
         Engine::DataFolder::Write("services.json",
             Engine::Json::MakeObject()
                 .Set("cloud",
@@ -32,11 +27,6 @@ protected:
                         .Set("certificate", _server.CertificateFile()))
                 .ToString());
     }
-    ~CloudGameTest() override
-    {
-        _config ? ::setenv("XDG_CONFIG_HOME", _config->c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
-    }
-
     /// Runs frames, in real time and with game time standing still, until the condition holds: the server's answers
     /// arrive as they do while the game is paused.
     bool Await(const std::function<bool()>& condition)
@@ -62,7 +52,7 @@ protected:
     [[nodiscard]] Varnek::Nimbrel::Storage::CloudStorageService OtherDevice()
     {
         using namespace Varnek::Nimbrel;
-        Authentication::Providers::PlayGamesAuthProvider provider(_profile.Path() / "dustreach");
+        Authentication::Providers::PlayGamesAuthProvider provider(ConfigFolder() / "dustreach");
         Utility::Responses::Response<> signedIn;
         Await(Started(provider.Authenticate(signedIn)));
         const GameServerClient client(Engine::ServiceSettings::Read<GameServerSettings>("cloud"));
@@ -126,8 +116,4 @@ protected:
     }
 
     RunningGameServer _server{StoreKind::Sqlite};
-    TemporaryFolder _profile;
-
-private:
-    std::optional<std::string> _config;
 };

@@ -3,10 +3,16 @@
 #include "engine/EngineTypes.h"
 #include "engine/platform/DeviceNotifications.h"
 
+#include <cstdlib>
+
 using namespace Engine;
 
 EngineTest::EngineTest()
 {
+    if (const char* config = std::getenv("XDG_CONFIG_HOME")) {
+        _playersConfig = config;
+    }
+    ::setenv("XDG_CONFIG_HOME", _config.Path().c_str(), 1);
     _options.dataFolder = _data.Path();
     _options.contentFolders = {_content.Path(), Application::ProgramFolder() / "test-content"};
     _options.seed = 1;
@@ -23,6 +29,7 @@ EngineTest::EngineTest()
 EngineTest::~EngineTest()
 {
     _application.reset();
+    _playersConfig ? ::setenv("XDG_CONFIG_HOME", _playersConfig->c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_THAT(_exceptions, testing::IsEmpty()) << "The frame loop caught exceptions.";
     EXPECT_THAT(_errors, testing::IsEmpty()) << "Errors were logged that the test did not take.";
 }

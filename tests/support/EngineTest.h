@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
-/// A running engine with a fixed seed and clock, its own data folder, and no display. A caught exception fails the
-/// test. It finds content in what the test writes, then in tests/content/, then in the game's own.
+/// A running engine with a fixed seed and clock, its own data and config folders, and no display. A caught exception
+/// fails the test. It finds content in what the test writes, then in tests/content/, then in the game's own.
 class EngineTest : public testing::Test {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
@@ -24,6 +24,8 @@ protected:
     void RestartEngine();
 
     void WriteContent(std::string_view file, std::string_view text) const { _content.Write(file, text); }
+    /// `XDG_CONFIG_HOME` while the test runs, so that nothing reaches the player's own, the games profile among it.
+    [[nodiscard]] const std::filesystem::path& ConfigFolder() const { return _config.Path(); }
     /// An active object, made from the JSON that a template file would hold.
     static Engine::SceneObject& Spawn(std::string_view json, Engine::SceneObject* parent = nullptr);
 
@@ -45,6 +47,8 @@ private:
 
     TemporaryFolder _data;
     TemporaryFolder _content;
+    TemporaryFolder _config;
+    std::optional<std::string> _playersConfig;
     std::vector<std::string> _errors;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _exceptions;

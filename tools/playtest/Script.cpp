@@ -306,6 +306,7 @@ void Script::Measure(Words& words)
         if (isDrawing) {
             // As the game does behind its loading screen, where it has a window from the start.
             static_cast<void>(GlContext::Current());
+            Font::StartCommonCharacters();
             Sprite::SendAtlasesToGpu();
             Font::PrepareCommonCharacters();
         }

@@ -45,6 +45,14 @@ public:
         }
         return *_result;
     }
+    /// Blocks until the work has ended, then as `Result`.
+    [[nodiscard]] T& Wait()
+    {
+        if (_worker.joinable()) {
+            _worker.join();
+        }
+        return Result();
+    }
 
 private:
     std::optional<T> _result;

@@ -45,6 +45,15 @@ Bitmap Bitmap::Decode(std::span<const uint8_t> bytes)
     return bitmap;
 }
 
+glm::ivec2 Bitmap::SizeOf(std::span<const uint8_t> bytes)
+{
+    glm::ivec2 size(0);
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) {
+        throw ContentError(fmt::format("expected a picture ({})", stbi_failure_reason()));
+    }
+    return size;
+}
+
 void Bitmap::SavePng(const std::filesystem::path& file) const
 {
     std::ofstream stream(file, std::ios::binary);

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] static Bitmap Load(const std::filesystem::path& file);
     /// Throws when the bytes are no picture.
     [[nodiscard]] static Bitmap Decode(std::span<const uint8_t> bytes);
+    /// The width and height of encoded bytes, read from their header alone; throws when they are no picture.
+    [[nodiscard]] static glm::ivec2 SizeOf(std::span<const uint8_t> bytes);
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -36,7 +36,7 @@ bool Frustum::Touches(const Bounds& bounds) const
     return TouchesSwept(bounds, Vec3(0.0f));
 }
 
-// The swept box is the hull of the box where it starts and where it ends, so it lies outside a plane only where both do.
+// A swept box is the hull of the box where it starts and where it ends: it lies outside a plane only where both do.
 bool Frustum::TouchesSwept(const Bounds& bounds, Vec3 sweep) const
 {
     if (bounds.IsEmpty()) {

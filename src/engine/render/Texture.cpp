@@ -43,13 +43,25 @@ Ref<Texture> Texture::Decode(std::span<const std::uint8_t> encoded, TextureOptio
 
 Ref<Texture> Texture::Load(std::string file, TextureOptions options)
 {
-    Ref<Texture> texture = Make<Texture>(DecodeFile(file), options);
+    std::string bytes = Content::ReadFile(file);
+    const std::span<const std::uint8_t> encoded(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    const glm::ivec2 size = Bitmap::SizeOf(encoded);
+    Ref<Texture> texture = Make<Texture>(Bitmap(), options);
+    texture->_width = size.x;
+    texture->_height = size.y;
     texture->_file = std::move(file);
+    texture->_decoding =
+        std::make_unique<BackgroundWork<Bitmap>>([bytes = std::move(bytes), premultiplies = options.premultiplies] {
+            Bitmap pixels = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+            return premultiplies ? Premultiplied(std::move(pixels)) : pixels;
+        });
     return texture;
 }
 
 Bitmap& Texture::Edit()
 {
+    // What the thread decoded may be premultiplied, and an edit needs the picture as it was drawn.
+    _decoding.reset();
     DecodeIfLetGo();
     _encoded.clear();
     _file.clear();
@@ -69,6 +81,16 @@ void Texture::DecodeIfLetGo()
     }
 }
 
+Bitmap Texture::TakeDecoded()
+{
+    if (!_decoding) {
+        return {};
+    }
+    Bitmap decoded = std::move(_decoding->Wait());
+    _decoding.reset();
+    return decoded;
+}
+
 void Texture::Bind(int unit)
 {
     const bool isNew = !_texture.Exists();
@@ -82,13 +104,16 @@ void Texture::Bind(int unit)
 
 void Texture::Upload()
 {
-    DecodeIfLetGo();
     const bool letsGo = MayLetGo();
-    Bitmap premultiplied;
-    if (_options.premultiplies) {
-        premultiplied = letsGo ? Premultiplied(std::move(_pixels)) : Premultiplied(_pixels);
+    // Pixels decoded on their own thread are already in the form that is sent.
+    Bitmap prepared = TakeDecoded();
+    if (prepared.Width() == 0) {
+        DecodeIfLetGo();
+        if (_options.premultiplies) {
+            prepared = letsGo ? Premultiplied(std::move(_pixels)) : Premultiplied(_pixels);
+        }
     }
-    const Bitmap& sent = _options.premultiplies ? premultiplied : _pixels;
+    const Bitmap& sent = prepared.Width() != 0 ? prepared : _pixels;
     if (_options.isAlphaOnly) {
         std::vector<uint8_t> alphas(sent.Bytes().size() / Bitmap::Channels);
         for (size_t pixel = 0; pixel < alphas.size(); ++pixel) {

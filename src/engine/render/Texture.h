@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/GlName.h"
 
@@ -22,7 +23,8 @@ public:
     /// are decoded again should they be needed.
     [[nodiscard]] static Ref<Texture> Decode(std::span<const std::uint8_t> encoded, TextureOptions options = {});
     /// A picture from a content file, whose pixels are let go once they are on the GPU, as with `Decode`; should they
-    /// be needed again, the file is read again, so its bytes need not be kept.
+    /// be needed again, the file is read again, so its bytes need not be kept. Its size is known at once, and the
+    /// pixels are decoded on a thread of their own, which the first `Bind` or `Edit` waits for.
     [[nodiscard]] static Ref<Texture> Load(std::string file, TextureOptions options = {});
 
     [[nodiscard]] int Width() const { return _width; }
@@ -35,6 +37,8 @@ public:
 private:
     void Upload();
     void DecodeIfLetGo();
+    /// The pixels from the thread that decoded them, ready to be sent as they are; empty when there are none.
+    [[nodiscard]] Bitmap TakeDecoded();
     [[nodiscard]] bool MayLetGo() const { return !_encoded.empty() || !_file.empty(); }
 
     Bitmap _pixels;
@@ -47,6 +51,8 @@ private:
     TextureOptions _options;
     bool _isStale = true;
     GlName _texture{GlName::Kind::Texture};
+    /// Premultiplied already where the options ask for it.
+    std::unique_ptr<BackgroundWork<Bitmap>> _decoding;
 };
 
 }

@@ -14,6 +14,8 @@ constexpr int PixelsPerEm = 64;
 constexpr int TextureSide = 1024;
 constexpr char32_t FirstPrintable = U' ';
 constexpr char32_t LastPrintable = U'~';
+/// A field takes milliseconds to draw, so the common characters are shared out among a few threads for each font.
+constexpr int CommonCharacterThreads = 4;
 
 }
 
@@ -22,15 +24,24 @@ std::shared_ptr<Font> Font::Load(const std::string& name)
     return std::make_shared<Font>(name);
 }
 
-void Font::PrepareCommonCharacters()
+void Font::StartCommonCharacters()
 {
     if (!GlContext::IsOpen()) {
         return;
     }
     for (const std::shared_ptr<Font>& font : Asset<Font>::AllLoaded()) {
-        for (char32_t character = FirstPrintable; character <= LastPrintable; ++character) {
-            static_cast<void>(font->GlyphOf(character));
-        }
+        font->StartOwnCommonCharacters();
+    }
+}
+
+void Font::PrepareCommonCharacters()
+{
+    if (!GlContext::IsOpen()) {
+        return;
+    }
+    StartCommonCharacters();
+    for (const std::shared_ptr<Font>& font : Asset<Font>::AllLoaded()) {
+        font->PlaceCommonCharacters();
         font->GetTexture().Bind();
     }
 }
@@ -38,21 +49,31 @@ void Font::PrepareCommonCharacters()
 Font::Font(const std::string& name)
     : _file(Content::ReadFile(name + ".otf"))
 {
-    const auto* bytes = reinterpret_cast<const FT_Byte*>(_file.data());
-    if (FT_Init_FreeType(&_library) || FT_New_Memory_Face(_library, bytes, std::ssize(_file), 0, &_face)) {
-        FT_Done_FreeType(_library);
+    if (!Open(_library, _face)) {
         throw ContentError(fmt::format("{}.otf is not a font", name));
     }
-    const auto spread = static_cast<FT_Int>(FieldReach * PixelsPerEm);
-    FT_Property_Set(_library, "bsdf", "spread", &spread);
-    FT_Set_Pixel_Sizes(_face, 0, PixelsPerEm);
     FT_Load_Char(_face, 'H', FT_LOAD_NO_SCALE);
     _capHeight = static_cast<float>(_face->glyph->metrics.height) / _face->units_per_EM;
 }
 
 Font::~Font()
 {
+    _commonCharacters.clear();
     FT_Done_FreeType(_library);
+}
+
+bool Font::Open(FT_LibraryRec_*& library, FT_FaceRec_*& face) const
+{
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(_file.data());
+    if (FT_Init_FreeType(&library) || FT_New_Memory_Face(library, bytes, std::ssize(_file), 0, &face)) {
+        FT_Done_FreeType(library);
+        library = nullptr;
+        return false;
+    }
+    const auto spread = static_cast<FT_Int>(FieldReach * PixelsPerEm);
+    FT_Property_Set(library, "bsdf", "spread", &spread);
+    FT_Set_Pixel_Sizes(face, 0, PixelsPerEm);
+    return true;
 }
 
 float Font::Advance(char32_t character)
@@ -66,9 +87,13 @@ float Font::Advance(char32_t character)
 
 const Font::Glyph& Font::GlyphOf(char32_t character)
 {
+    if (!_commonCharacters.empty()) {
+        PlaceCommonCharacters();
+    }
     const auto [entry, isNew] = _glyphs.try_emplace(character);
     if (isNew) {
-        entry->second = Rasterize(character);
+        const std::optional<Field> field = Render(_face, character);
+        entry->second = field ? Place(character, *field) : Glyph{};
     }
     return entry->second;
 }
@@ -81,16 +106,68 @@ Texture& Font::GetTexture()
     return *_texture;
 }
 
-Font::Glyph Font::Rasterize(char32_t character)
+void Font::StartOwnCommonCharacters()
+{
+    if (_areCommonCharactersPlaced || !_commonCharacters.empty()) {
+        return;
+    }
+    constexpr int count = LastPrintable - FirstPrintable + 1;
+    for (int share = 0; share < CommonCharacterThreads; ++share) {
+        const auto first = static_cast<char32_t>(FirstPrintable + share * count / CommonCharacterThreads);
+        const auto last = static_cast<char32_t>(FirstPrintable + (share + 1) * count / CommonCharacterThreads - 1);
+        _commonCharacters.push_back(
+            std::make_unique<BackgroundWork<Fields>>([this, first, last] { return RenderRange(first, last); }));
+    }
+}
+
+void Font::PlaceCommonCharacters()
+{
+    _areCommonCharactersPlaced = true;
+    for (const std::unique_ptr<BackgroundWork<Fields>>& work : std::exchange(_commonCharacters, {})) {
+        for (const auto& [character, field] : work->Wait()) {
+            if (const auto [entry, isNew] = _glyphs.try_emplace(character); isNew && field) {
+                entry->second = Place(character, *field);
+            }
+        }
+    }
+}
+
+Font::Fields Font::RenderRange(char32_t first, char32_t last) const
+{
+    FT_LibraryRec_* library = nullptr;
+    FT_FaceRec_* face = nullptr;
+    Fields fields;
+    if (!Open(library, face)) {
+        return fields;
+    }
+    for (char32_t character = first; character <= last; ++character) {
+        fields.emplace_back(character, Render(face, character));
+    }
+    FT_Done_FreeType(library);
+    return fields;
+}
+
+std::optional<Font::Field> Font::Render(FT_FaceRec_* face, char32_t character)
 {
     // The field is made from the rendered bitmap, which copes with overlapping contours where the outline's does not.
-    const FT_GlyphSlot slot = _face->glyph;
-    if (FT_Load_Char(_face, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) || slot->bitmap.width == 0
+    const FT_GlyphSlot slot = face->glyph;
+    if (FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) || slot->bitmap.width == 0
         || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) {
-        return {};
+        return std::nullopt;
     }
+    Field field{.size = {slot->bitmap.width, slot->bitmap.rows}};
+    field.corner = {slot->bitmap_left, slot->bitmap_top - field.size.y};
+    field.distances.resize(static_cast<size_t>(field.size.x) * field.size.y);
+    for (int y = 0; y < field.size.y; ++y) {
+        const uint8_t* row = slot->bitmap.buffer + static_cast<ptrdiff_t>(y) * slot->bitmap.pitch;
+        std::copy(row, row + field.size.x, field.distances.begin() + static_cast<ptrdiff_t>(y) * field.size.x);
+    }
+    return field;
+}
 
-    const glm::ivec2 size(slot->bitmap.width, slot->bitmap.rows);
+Font::Glyph Font::Place(char32_t character, const Field& field)
+{
+    const glm::ivec2 size = field.size;
     if (_nextPlace.x + size.x > TextureSide) {
         _nextPlace = {0, _shelfBottom};
     }
@@ -105,12 +182,12 @@ Font::Glyph Font::Rasterize(char32_t character)
     Bitmap& pixels = GetTexture().Edit();
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const int distance = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
+            const uint8_t distance = field.distances[static_cast<size_t>(y) * size.x + x];
             pixels.Set(place.x + x, place.y + y, Color::FromBytes(255, 255, 255, distance));
         }
     }
 
-    const Vec2 corner(slot->bitmap_left, slot->bitmap_top - size.y);
+    const Vec2 corner(field.corner);
     const float em = PixelsPerEm;
     const float side = TextureSide;
     return {.shape = {corner / em, (corner + Vec2(size)) / em},

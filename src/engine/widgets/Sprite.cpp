@@ -84,7 +84,12 @@ void Sprite::SendAtlasesToGpu()
     if (!GlContext::IsOpen()) {
         return;
     }
-    for (const std::shared_ptr<Atlas>& atlas : Asset<Atlas>::AllLoaded()) {
+    const std::vector<std::shared_ptr<Atlas>> atlases = Asset<Atlas>::AllLoaded();
+    // Each picture starts decoding on a thread of its own when it is first asked for, so all are decoded at once.
+    for (const std::shared_ptr<Atlas>& atlas : atlases) {
+        static_cast<void>(atlas->GetTexture());
+    }
+    for (const std::shared_ptr<Atlas>& atlas : atlases) {
         atlas->GetTexture().Bind();
     }
 }

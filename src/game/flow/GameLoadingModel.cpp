@@ -41,6 +41,8 @@ void GameLoadingModel::StartLoading(Scene scene)
 {
     _isLoadingStarted = true;
     _minLoadingFinishTime = Time::Now() + MinLoadingTime;
+    // Drawn on other threads while the scene loads, and collected when it has.
+    Font::StartCommonCharacters();
     if (scene == Scene::None) {
         _isNextSceneLoaded = true;
         return;
@@ -74,6 +76,7 @@ void GameLoadingModel::Update()
     if (shown == 1.0f && Time::Now() >= _minLoadingFinishTime && _gameStateAfterLoading->IsLoaded()) {
         _isLoadingFinished = true;
         // Behind the loading screen, so that the first window that shows an icon or a number does not stall a frame.
+        Font::StartCommonCharacters();
         Sprite::SendAtlasesToGpu();
         Font::PrepareCommonCharacters();
         LoadingCompleted.Raise();

@@ -75,6 +75,15 @@ void GlobalProgressModel::UpdateCurrentScene()
     _currentScene = index < std::ssize(sequence) ? sequence[index] : Scene::GameCompletedScene;
 }
 
+Scene GlobalProgressModel::ReachedScene() const
+{
+    const auto& sequence = _globalProgressSettings.scenesSequence;
+    if (_currentScene != Scene::GameCompletedScene || sequence.empty()) {
+        return _currentScene;
+    }
+    return sequence.back();
+}
+
 void GlobalProgressModel::CompleteScene()
 {
     ++_data.currentSceneIndex;

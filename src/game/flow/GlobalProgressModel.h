@@ -35,6 +35,9 @@ public:
 
     /// The story's location, also while the player is away on an expedition; `GameCompletedScene` after the last.
     [[nodiscard]] Scene CurrentScene() const { return _currentScene; }
+    /// The furthest location that the story has reached, whose missions, deals and rewards are offered: the current
+    /// one, or the last once the story is over, where the player goes on playing.
+    [[nodiscard]] Scene ReachedScene() const;
     /// The state that plays the current scene; `GameCompleted` when none does.
     [[nodiscard]] GameStateType GetCurrentGameState() const;
 

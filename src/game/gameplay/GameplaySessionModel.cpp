@@ -91,6 +91,11 @@ int GameplaySessionModel::CurrentAbsoluteTaskNumber() const
     return CurrentTask() ? _settings.GetAbsoluteTaskNumber(CurrentTask()->Settings()) : -1;
 }
 
+bool GameplaySessionModel::HasReachedTask(int number) const
+{
+    return !CurrentTask() || CurrentAbsoluteTaskNumber() >= number;
+}
+
 void GameplaySessionModel::EnableAutoShowTaskTarget(bool isEnabled)
 {
     _isAutoShowTaskTargetEnabled = isEnabled;

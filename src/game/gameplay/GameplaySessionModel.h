@@ -50,6 +50,9 @@ public:
     [[nodiscard]] int CurrentTaskIndex() const { return _data.currentTaskIndex; }
     /// Counted across the whole story; -1 without a current task.
     [[nodiscard]] int CurrentAbsoluteTaskNumber() const;
+    /// Whether the story has come to that absolute task. A finished chain, also the story's last, has passed every
+    /// gate.
+    [[nodiscard]] bool HasReachedTask(int number) const;
     /// The settings of this scene's tasks.
     [[nodiscard]] const TasksSettings::Sequence& Chain() const { return _chain; }
     /// While it is off, the camera's visit to a new task's target waits.

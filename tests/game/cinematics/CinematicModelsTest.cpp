@@ -21,10 +21,13 @@
 #include "game/items/InventoryModel.h"
 #include "game/items/equipment/EquipmentManager.h"
 #include "game/items/tools/GatheringTool.h"
+#include "game/meta/missions/DailyMissionsModel.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
+#include "game/shop/StoreModel.h"
 #include "game/ui/hud/GameplayWindow.h"
+#include "game/ui/shop/ShopWindowViewModel.h"
 #include "game/world/upgradables/UpgradableObject.h"
 #include "game/world/upgradables/UpgradableObjectsModel.h"
 #include "support/GameTest.h"
@@ -439,9 +442,10 @@ protected:
             fmt::format(
                 R"({{"scenes": {{"TownCenterScene": [{}], "TownCenterExpedition1": [], "AlienMinesScene": []}}}})",
                 EndlessTask));
+        // Its one task done, as the last step of the story leaves it: the chain is finished, and the ending begins.
+        Store().SetInt("TownCenterScene_CurrentTaskIndex", 1);
         StartGame();
-        Get<GameplaySessionModel>().LevelCompleted.Raise();
-        ASSERT_TRUE(IsPlaying());
+        ASSERT_TRUE(RunUntil([this] { return IsPlaying(); }));
     }
 
     [[nodiscard]] bool ShowsTheEnd() const { return Get<UIModel>().GetWindow<GameEndWindow>() != nullptr; }
@@ -504,6 +508,50 @@ TEST_F(EndOfTheStoryTest, TheMinesLeftAfterTheEndLeadToTheEndWindow)
     ArriveIn(Scene::AlienMinesScene);
     Get<AlienMinesModel>().ExitExpedition();
     EXPECT_TRUE(RunUntil([this] { return ShowsTheEnd(); }));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(EndOfTheStoryTest, TheDaysAfterTheEndStillBringTheTownsMissionsAndDealsToAnOpenShop)
+{
+    // The one deal of its slot needs the town center.
+    Configure(Engine::Json()
+                  .Set("DailyDeals", R"({"discountPercentagePool": [50], "dailyDealItems": [
+                {"id": 0, "slot": 0, "dailyDealItemType": "DraftItem", "priceItemId": "Coins", "price": 10,
+                 "minRequiredScene": "TownCenterScene", "rewardCount": 1}]})")
+                  .ToString());
+    WriteTown();
+    FinishCinematic();
+    ASSERT_EQ(Get<GlobalProgressModel>().CurrentScene(), Scene::GameCompletedScene);
+    auto& missions = Get<DailyMissions::DailyMissionsModel>();
+    const auto hasLogin = [&missions] {
+        return std::ranges::any_of(missions.Missions(), [](const Ref<DailyMissions::DailyMission>& mission) {
+            return mission->Type() == DailyMissions::MissionType::DailyLogin;
+        });
+    };
+    ASSERT_TRUE(hasLogin());
+    for (const Ref<DailyMissions::DailyMission>& mission : missions.Missions()) {
+        if (mission->Type() == DailyMissions::MissionType::DailyLogin) {
+            ASSERT_TRUE(mission->TryClaim());
+            break;
+        }
+    }
+    ASSERT_FALSE(hasLogin());
+    DailyDealsPurchasesManager& deals = Get<StoreModel>().SoftPurchases().DailyDeals();
+    deals.TrySetDailyDealsSeenTime();
+    ASSERT_EQ(deals.Deals().size(), 1U);
+    deals.Deals().front()->Claim();
+
+    MoveClock(24.0 * 60.0 * 60.0);
+    RunSeconds(3.0f);
+    EXPECT_TRUE(hasLogin());
+    EXPECT_EQ(Store().GetString("LastGeneratedMissionsScene"), "7");
+    ASSERT_EQ(deals.Deals().size(), 1U);
+    EXPECT_FALSE(deals.Deals().front()->IsClaimed());
+    // With the story's last task behind the player, every section of the shop stays open.
+    const Ref<Dustreach::UI::ShopWindowViewModel> shop = Make<Dustreach::UI::ShopWindowViewModel>(GetGame().GetState());
+    EXPECT_EQ(shop->AllDailyDealViewModels().Value().size(), 1U);
+    EXPECT_FALSE(shop->AllChestViewModels().empty());
+    shop->Dispose();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

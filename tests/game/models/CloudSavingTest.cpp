@@ -133,7 +133,7 @@ TEST_F(CloudSavingTest, ThePrivacyPageNamesEveryFileThatTheGameKeeps)
     // Where a keyring answers, the tokens don't go into their file.
     std::set<std::string> kept = {std::string(Varnek::Nimbrel::CredentialStore::FileName),
         std::string(Varnek::Nimbrel::Authentication::Providers::PlayGamesAuthProvider::ProfileFile)};
-    for (const std::filesystem::path& folder : {Application::Current().Options().dataFolder, _profile.Path()}) {
+    for (const std::filesystem::path& folder : {Application::Current().Options().dataFolder, ConfigFolder()}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
             if (entry.is_regular_file() && entry.path().filename() != "services.json") {
                 kept.insert(entry.path().filename().string());

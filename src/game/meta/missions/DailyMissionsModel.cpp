@@ -160,7 +160,7 @@ void DailyMissionsModel::Dispose()
 void DailyMissionsModel::TryRecreateMissions()
 {
     const std::int64_t now = ToUnixTimeStamp(TimeModel::CurrentTimeUtc());
-    const bool hasStage = _settings.Remote().DailyMissions().General().GetMissions(_progress.CurrentScene());
+    const bool hasStage = _settings.Remote().DailyMissions().General().GetMissions(_progress.ReachedScene());
     // A location without missions keeps yesterday's until the story reaches one that has them.
     if (now >= _data.nextResetTime && hasStage) {
         RecreateMissions();

@@ -38,7 +38,7 @@ const DailyMissionsSettings& MissionsFactory::Remote() const
 
 std::vector<Ref<DailyMission>> MissionsFactory::CreateZeroLevelMissions(Scene& scene) const
 {
-    scene = _progress.CurrentScene();
+    scene = _progress.ReachedScene();
     std::vector<Ref<DailyMission>> missions;
     const MissionsSettings* stage = Remote().GetMissions(scene);
     if (!stage) {

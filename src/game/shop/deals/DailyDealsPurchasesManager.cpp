@@ -54,7 +54,7 @@ void DailyDealsPurchasesManager::TrySetDailyDealsSeenTime()
 void DailyDealsPurchasesManager::RefillSlots()
 {
     const DailyDealsInfo& config = _settings.Remote().DailyDeals().Config();
-    const int reached = ScenePosition(_progress.CurrentScene());
+    const int reached = ScenePosition(_progress.ReachedScene());
     for (const int slot : config.Slots()) {
         std::vector<const DailyDealItem*> candidates = config.GetAllForSlot(slot);
         std::erase_if(

@@ -44,7 +44,7 @@ void SpecialOfferProcessor::OpenWindow(UIModel& ui)
 
 bool SpecialOfferProcessor::HasReachedTask(int number) const
 {
-    return !_context.session.CurrentTask() || _context.session.CurrentAbsoluteTaskNumber() >= number;
+    return _context.session.HasReachedTask(number);
 }
 
 bool SpecialOfferProcessor::Owns(StoreProductName product) const

@@ -29,7 +29,6 @@
 #include "game/shop/offers/SpecialOffersModel.h"
 #include "game/shop/packs/ResourcesPacksSettings.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
-#include "game/ui/hud/TaskGate.h"
 #include "game/ui/hud/TutorialModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/shop/packs/ResourcesPacksWindow.h"
@@ -291,27 +290,25 @@ void GameplayWindowViewModel::UpdateOffers()
     _isGameAdButtonVisible.SetValue(!isInRun && _session.CurrentTask()
         && std::ranges::count(tasksWithAds, _session.CurrentAbsoluteTaskNumber()) > 0);
 
-    _isShopAvailable.SetValue(!isInRun && HasReachedTask(_session, remote.Shop().TaskToShowShopButton()));
+    _isShopAvailable.SetValue(!isInRun && _session.HasReachedTask(remote.Shop().TaskToShowShopButton()));
     _isScavengeButtonVisible.SetValue(
-        !isInRun && HasReachedTask(_session, remote.Scavenge().TaskToShowScavengeButton()));
+        !isInRun && _session.HasReachedTask(remote.Scavenge().TaskToShowScavengeButton()));
     _areDailyMissionsVisible.SetValue(
-        _dailyMissions && !isInRun && HasReachedTask(_session, remote.DailyMissions().TaskToShowButton()));
+        _dailyMissions && !isInRun && _session.HasReachedTask(remote.DailyMissions().TaskToShowButton()));
     _isBattlePassVisible.SetValue(
-        _battlePass && !isInRun && HasReachedTask(_session, remote.BattlePass().TaskToShowBattlePassButton()));
+        _battlePass && !isInRun && _session.HasReachedTask(remote.BattlePass().TaskToShowBattlePassButton()));
     UpdateScavenge();
 }
 
 void GameplayWindowViewModel::UpdateShopMark()
 {
-    // Without a task the badge counts as at the first one.
-    const int task = _session.CurrentTask() ? _session.CurrentAbsoluteTaskNumber() : 0;
     const ShopCategoriesUnlockSettings& unlocks =
         _models.Get<SettingsModel>().Remote().Shop().TasksToUnlockShopCategories();
     const SoftPurchasesManager& shop = _models.Get<StoreModel>().SoftPurchases();
-    _isShopExclamationMarkAvailable.SetValue(
-        (shop.Chests().HasAvailableUserActions() && task >= unlocks.Get(ShopCategory::Chests))
-        || (shop.Coins().HasAvailableUserActions() && task >= unlocks.Get(ShopCategory::Coins))
-        || (shop.DailyDeals().HasAvailableUserActions() && task >= unlocks.Get(ShopCategory::DailyDeals)));
+    const auto isOpen = [&](ShopCategory category) { return _session.HasReachedTask(unlocks.Get(category)); };
+    _isShopExclamationMarkAvailable.SetValue((shop.Chests().HasAvailableUserActions() && isOpen(ShopCategory::Chests))
+        || (shop.Coins().HasAvailableUserActions() && isOpen(ShopCategory::Coins))
+        || (shop.DailyDeals().HasAvailableUserActions() && isOpen(ShopCategory::DailyDeals)));
 }
 
 void GameplayWindowViewModel::UpdateScavenge()

@@ -118,9 +118,8 @@ void ShopWindowViewModel::BuildDailyDeals()
 
 bool ShopWindowViewModel::IsCategoryUnlocked(ShopCategory category) const
 {
-    const auto& session = _models.Get<Gameplay::GameplaySessionModel>();
-    const int task = session.CurrentTask() ? session.CurrentAbsoluteTaskNumber() : -1;
-    return task >= _models.Get<SettingsModel>().Remote().Shop().TasksToUnlockShopCategories().Get(category);
+    return _models.Get<Gameplay::GameplaySessionModel>().HasReachedTask(
+        _models.Get<SettingsModel>().Remote().Shop().TasksToUnlockShopCategories().Get(category));
 }
 
 bool ShopWindowViewModel::IsAllFirstTimePurchaseConsumed() const

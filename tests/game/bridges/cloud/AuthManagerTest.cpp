@@ -4,7 +4,6 @@
 #include "support/EngineTest.h"
 #include "support/RunningGameServer.h"
 
-#include <cstdlib>
 #include <functional>
 
 namespace Dustreach::CloudSave {
@@ -17,17 +16,7 @@ using Varnek::Nimbrel::Utility::Responses::FailureKind;
 /// The account session against the real game server, with the local profile in a folder of the test's.
 class AuthManagerTest : public EngineTest {
 protected:
-    AuthManagerTest()
-    {
-        const char* config = std::getenv("XDG_CONFIG_HOME");
-        _config = config ? std::optional<std::string>(config) : std::nullopt;
-        ::setenv("XDG_CONFIG_HOME", _profile.Path().c_str(), 1);
-        UseServer(true);
-    }
-    ~AuthManagerTest() override
-    {
-        _config ? ::setenv("XDG_CONFIG_HOME", _config->c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
-    }
+    AuthManagerTest() { UseServer(true); }
 
     void UseServer(bool hasHost) const
     {
@@ -76,8 +65,6 @@ protected:
     }
 
     RunningGameServer _server{StoreKind::Sqlite};
-    TemporaryFolder _profile;
-    std::optional<std::string> _config;
     std::optional<AuthManager> _manager;
     std::vector<std::string> _changes;
 };

@@ -17,7 +17,6 @@
 #include "game/models/settings/RemoteSettingsProvider.h"
 #include "game/models/settings/ScriptableSettingsCollection.h"
 #include "game/ui/PartBinder.h"
-#include "game/ui/hud/TaskGate.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/world/props/Companions.h"
 #include "ui-core/animations/ClickablePanelAnimation.h"
@@ -68,9 +67,9 @@ void ExpeditionViewModel::UpdateVisibility()
     const int unlockTask =
         _models.Get<SettingsModel>().Remote().Expeditions().UnlockSettings().GetAbsoluteTaskNumber(scene);
     _expeditionButtonIsVisible.SetValue(!facade.IsExpeditionActive() && facade.ExpeditionModel().HasExpeditions(scene)
-        && HasReachedTask(_models.Get<Gameplay::GameplaySessionModel>(), unlockTask));
+        && _models.Get<Gameplay::GameplaySessionModel>().HasReachedTask(unlockTask));
     _leaveExpeditionButtonCanBeVisible = !_expeditionButtonIsVisible.Value() && facade.IsCurrentlyInExpeditionScene();
-    _isAlienMineAvailable.SetValue(HasReachedTask(_models.Get<Gameplay::GameplaySessionModel>(),
+    _isAlienMineAvailable.SetValue(_models.Get<Gameplay::GameplaySessionModel>().HasReachedTask(
         _models.Get<SettingsModel>().Remote().AlienMines().AlienMinesAvailabilityTask()));
     UpdateNewBadge();
 }

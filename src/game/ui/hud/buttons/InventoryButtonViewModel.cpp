@@ -2,6 +2,7 @@
 
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/mines/AlienMinesModel.h"
+#include "game/gameplay/GameplaySessionModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/ItemIdHelper.h"
 #include "game/items/catalogue/ItemsSettings.h"
@@ -9,7 +10,6 @@
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/settings/EquipmentRemoteSettings.h"
-#include "game/ui/hud/TaskGate.h"
 #include "game/ui/hud/UIFacadeModel.h"
 
 namespace Dustreach::UI {
@@ -42,8 +42,8 @@ void InventoryButtonViewModel::HandleInventoryButtonClick()
 
 void InventoryButtonViewModel::UpdateVisibility()
 {
-    _isVisible.SetValue(HasReachedTask(
-        _models.Get<Gameplay::GameplaySessionModel>(), _settings.Remote().Equipment().TaskToShowInventory()));
+    _isVisible.SetValue(_models.Get<Gameplay::GameplaySessionModel>().HasReachedTask(
+        _settings.Remote().Equipment().TaskToShowInventory()));
 }
 
 void InventoryButtonViewModel::UpdateBadges()

@@ -1,6 +1,7 @@
 #include "game/ui/hud/resources/ResourcesPanelItemViewModel.h"
 
 #include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/gameplay/GameplaySessionModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/catalogue/ItemSettings.h"
 #include "game/models/IModelsHolder.h"
@@ -8,7 +9,6 @@
 #include "game/models/UIModel.h"
 #include "game/shop/ShopRemoteSettings.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
-#include "game/ui/hud/TaskGate.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/shop/ShopWindow.h"
 
@@ -54,7 +54,7 @@ void ResourcesPanelItemViewModel::HandleClick()
     const auto& session = _models.Get<Gameplay::GameplaySessionModel>();
     const int shopTask = _models.Get<SettingsModel>().Remote().Shop().TaskToShowShopButton();
     if (dynamic_cast<const ShopWindow*>(top) || _models.Get<ExpeditionsFacadeModel>().IsCurrentlyInExpeditionScene()
-        || !HasReachedTask(session, shopTask)) {
+        || !session.HasReachedTask(shopTask)) {
         return;
     }
     _models.Get<UIFacadeModel>().ShowShopWindow(ShowInHierarchyStrategy::OnTop, ShopCategory::None);

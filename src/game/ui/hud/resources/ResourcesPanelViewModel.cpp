@@ -1,12 +1,12 @@
 #include "game/ui/hud/resources/ResourcesPanelViewModel.h"
 
+#include "game/gameplay/GameplaySessionModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/models/IModelsHolder.h"
 #include "game/models/SettingsModel.h"
 #include "game/models/settings/GeneralRemoteSettings.h"
 #include "game/shop/ShopRemoteSettings.h"
 #include "game/ui/common/flying/FlyingResourcesModel.h"
-#include "game/ui/hud/TaskGate.h"
 
 namespace Dustreach::UI {
 
@@ -93,7 +93,7 @@ void ResourcesPanelViewModel::UpdateStaticRow()
 {
     const int firstTask = _models.Get<SettingsModel>().Remote().Shop().TaskToShowCurrencies();
     _canShowStatic.SetValue(
-        _options.forceShowStatic || HasReachedTask(_models.Get<Gameplay::GameplaySessionModel>(), firstTask));
+        _options.forceShowStatic || _models.Get<Gameplay::GameplaySessionModel>().HasReachedTask(firstTask));
     CountVisibleItems();
 }
 

@@ -79,9 +79,8 @@ void InventoryWindowViewModel::Dispose()
 
 void InventoryWindowViewModel::RefreshPerksButton()
 {
-    const auto& session = _models.Get<Gameplay::GameplaySessionModel>();
-    _isPerksButtonVisible.SetValue(!session.CurrentTask()
-        || session.CurrentAbsoluteTaskNumber() >= _settings.Remote().Perks().TaskToUnlockPerks());
+    _isPerksButtonVisible.SetValue(
+        _models.Get<Gameplay::GameplaySessionModel>().HasReachedTask(_settings.Remote().Perks().TaskToUnlockPerks()));
 }
 
 void InventoryWindowViewModel::RefreshPerksBadge()
