@@ -6,13 +6,7 @@ namespace Engine {
 
 BuiltLayer& BuiltLayer::Of(SceneObject& root, bool castsShadow)
 {
-    const std::string name = castsShadow ? "BuiltLayer" : "UnshadowedBuiltLayer";
-    if (SceneObject* existing = root.FindChild(name)) {
-        if (auto* layer = existing->Find<BuiltLayer>()) {
-            return *layer;
-        }
-    }
-    auto& layer = SceneObject::Create(name, &root).Add<BuiltLayer>();
+    auto& layer = root.GetOrAddChild<BuiltLayer>(castsShadow ? "BuiltLayer" : "UnshadowedBuiltLayer");
     layer.SetCastsShadow(castsShadow);
     return layer;
 }

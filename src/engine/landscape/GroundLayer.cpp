@@ -39,12 +39,7 @@ int SquareOf(int tile)
 
 GroundLayer& GroundLayer::Of(SceneObject& root)
 {
-    if (SceneObject* existing = root.FindChild(ObjectName)) {
-        if (auto* layer = existing->Find<GroundLayer>()) {
-            return *layer;
-        }
-    }
-    return SceneObject::Create(std::string(ObjectName), &root).Add<GroundLayer>();
+    return root.GetOrAddChild<GroundLayer>(ObjectName);
 }
 
 GroundLayer::GroundLayer()

@@ -54,11 +54,8 @@ std::optional<Key> KeyAt(SDL_Scancode place)
 // OpenGL ES cannot be asked for its memory. A phone's GPU shares the system's, and a desktop's has at least as much.
 void MeasureMemory()
 {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view renderer = name ? name : "";
-    const bool isSoftware = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
     const int system = SDL_GetSystemRAM();
-    Device::SetMemoryMegabytes(system, isSoftware ? SoftwareRendererMegabytes : system / 2);
+    Device::SetMemoryMegabytes(system, GlContext::Current().IsSoftware() ? SoftwareRendererMegabytes : system / 2);
 }
 
 void SleepOutFrame(Clock::time_point start)

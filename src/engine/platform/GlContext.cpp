@@ -1,6 +1,7 @@
 #include "engine/platform/GlContext.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Gl.h"
 
 #include <SDL.h>
 
@@ -45,6 +46,9 @@ GlContext::GlContext(Kind kind, const std::string& title)
         Fail(
             fmt::format("The game needs OpenGL ES 3, which this machine's graphics driver lacks ({})", SDL_GetError()));
     }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    _isSoftware = name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
 GlContext::~GlContext()

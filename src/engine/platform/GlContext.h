@@ -24,6 +24,8 @@ public:
     [[nodiscard]] static bool IsOpen();
 
     [[nodiscard]] SDL_Window* NativeWindow() const { return _window; }
+    /// Whether its driver draws on the processor, where some of what a GPU does for nothing costs a great deal.
+    [[nodiscard]] bool IsSoftware() const { return _isSoftware; }
 
 private:
     void CreateSurface(const std::string& title);
@@ -33,6 +35,7 @@ private:
     Kind _kind;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _isSoftware = false;
 };
 
 }

@@ -33,6 +33,12 @@ Frustum::Frustum(const Mat4& viewProjection)
 
 bool Frustum::Touches(const Bounds& bounds) const
 {
+    return TouchesSwept(bounds, Vec3(0.0f));
+}
+
+// A swept box is the hull of the box where it starts and where it ends: it lies outside a plane only where both do.
+bool Frustum::TouchesSwept(const Bounds& bounds, Vec3 sweep) const
+{
     if (bounds.IsEmpty()) {
         return false;
     }
@@ -40,7 +46,8 @@ bool Frustum::Touches(const Bounds& bounds) const
     const Vec3 half = bounds.Size() * 0.5f;
     return std::ranges::all_of(_planes, [&](const Vec4& plane) {
         const Vec3 normal = plane;
-        return glm::dot(normal, center) + glm::dot(glm::abs(normal), half) + plane.w >= 0.0f;
+        const float along = std::max(glm::dot(normal, sweep), 0.0f);
+        return glm::dot(normal, center) + along + glm::dot(glm::abs(normal), half) + plane.w >= 0.0f;
     });
 }
 

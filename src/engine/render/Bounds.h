@@ -34,6 +34,8 @@ public:
 
     /// May say yes to a box just outside a corner; never says no to one inside.
     [[nodiscard]] bool Touches(const Bounds& bounds) const;
+    /// Whether a box touches it anywhere on its way as it is moved by `sweep`, as a shadow is cast.
+    [[nodiscard]] bool TouchesSwept(const Bounds& bounds, Vec3 sweep) const;
 
 private:
     std::array<Vec4, 6> _planes;

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/platform/GlContext.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/Gl.h"
@@ -33,11 +34,21 @@ State& Current()
     return PerRun<State>::Get();
 }
 
+/// Samples cost a software renderer as much as the rest of the frame, where a GPU takes them for next to nothing, so
+/// there the edges are smoothed by the filter of the middle level.
+Quality ForDriver(Quality quality)
+{
+    if (quality.antiAliasing == AntiAliasing::Multisampling && GlContext::Current().IsSoftware()) {
+        quality.antiAliasing = AntiAliasing::EdgeFilter;
+    }
+    return quality;
+}
+
 void DrawTo(const Destination& destination)
 {
     State& state = Current();
     const bool isTinted = IsKeywordEnabled(GraphicsName::UseGlobalTintKeyword);
-    FrameSettings frame{.quality = Qualities[state.qualityLevel],
+    FrameSettings frame{.quality = ForDriver(Qualities[state.qualityLevel]),
         .renderScale = state.renderScale,
         .tint = isTinted ? GlobalColor(GraphicsName::GlobalTintColor) : Color::White(),
         .hasShadows = !IsKeywordEnabled(GraphicsName::DisableShadowsKeyword),

@@ -19,6 +19,8 @@ inline constexpr std::string_view CharacterBehindFeature = "CharacterBehind";
 struct FrameStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    /// Those drawn into the sun's map, which the others leave out.
+    int shadowTriangles = 0;
 };
 
 /// The settings of the picture, and the drawing of it. Only `Draw`, `DrawUnseen` and `Capture` touch OpenGL.

@@ -138,6 +138,18 @@ public:
         return found ? *found : Add<T>();
     }
 
+    /// The `T` of the child of that name; a new child with one when no child of that name has it.
+    template <std::derived_from<Component> T>
+    T& GetOrAddChild(std::string_view name)
+    {
+        if (SceneObject* existing = FindChild(name)) {
+            if (T* found = existing->Find<T>()) {
+                return *found;
+            }
+        }
+        return Create(std::string(name), this).Add<T>();
+    }
+
     template <class T>
     [[nodiscard]] std::vector<T*> FindAll() const
     {

@@ -106,6 +106,26 @@ TEST_F(FrameTest, ThrowsShadowsAwayFromTheSunAlsoFromOutOfView)
     EXPECT_NEAR(PixelAt({3, 0, 0}).r, sunlit, 0.02f);
 }
 
+TEST_F(FrameTest, LeavesOutOfTheSunsMapWhatShadowsOnlyGroundOutOfView)
+{
+    AddSquare({}, 40, Grey);
+    AddSquare({0, 3, 0}, 2, Red);
+    const auto shadowTriangles = [] {
+        static_cast<void>(Graphics::Capture());
+        return Graphics::LastFrame().shadowTriangles;
+    };
+    const int inView = shadowTriangles();
+
+    // Beyond the edge away from the sun, its shadow falls further out still.
+    const MeshRenderer& beyond = AddSquare({10, 1, 0}, 2, Red);
+    EXPECT_EQ(shadowTriangles(), inView);
+    // Out of view toward the sun, its shadow falls into view.
+    const MeshRenderer& sunward = AddSquare({-11, 6, 0}, 2, Red);
+    EXPECT_EQ(shadowTriangles(), inView + 2);
+    EXPECT_FALSE(beyond.IsVisible());
+    EXPECT_FALSE(sunward.IsVisible());
+}
+
 TEST_F(FrameTest, FlashesOneCopyOfAMeshWithoutAnotherDrawCall)
 {
     MeshRenderer& plain = AddSquare({-3, 0, 0}, 2, Red);

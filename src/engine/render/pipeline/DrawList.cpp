@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/DrawList.h"
 
+#include "engine/render/pipeline/ShadowMap.h"
+
 namespace Engine {
 
 namespace {
@@ -14,11 +16,12 @@ bool IsSortedByDistance(Surface surface)
 
 }
 
-void DrawList::Begin(const Mat4& eye, const Mat4& viewProjection, const std::optional<Mat4>& sunViewProjection)
+void DrawList::Begin(const Mat4& eye, const Mat4& viewProjection, const ShadowMap* shadows)
 {
     _eye = eye;
     _view = Frustum(viewProjection);
-    _sunView = sunViewProjection ? std::optional(Frustum(*sunViewProjection)) : std::nullopt;
+    _sunView = shadows ? std::optional(Frustum(shadows->ViewProjection())) : std::nullopt;
+    _shadows = shadows;
     _renderer = nullptr;
     _partRanks.clear();
     for (std::vector<DrawItem>* items : {&_scenery, &_bodies, &_figures, &_blended, &_casters}) {
@@ -84,9 +87,11 @@ void DrawList::AddParts(Mesh& mesh, const Mat4& transform, std::span<const Joint
     }
 }
 
+// The map holds more than the view, and what throws its shadow only onto ground out of view is left out of it.
 bool DrawList::ThrowsShadowIntoView(const Bounds& bounds) const
 {
-    return _sunView && _renderer->CastsShadow() && _sunView->Touches(bounds);
+    return _sunView && _renderer->CastsShadow() && _sunView->Touches(bounds)
+        && _view.TouchesSwept(bounds, _shadows->ShadowSweep(bounds));
 }
 
 DrawItem DrawList::MakeItem(Mesh& mesh, const MeshPart& part, const Mat4& transform, const Bounds& bounds)

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class ShadowMap;
+
 /// What differs between two copies of a mesh that are drawn in one call.
 struct InstanceData {
     /// The first three rows of its transform.
@@ -33,8 +35,8 @@ struct DrawItem {
 /// that the last one needed.
 class DrawList final : public IMeshSink {
 public:
-    /// Empties the list for another view.
-    void Begin(const Mat4& eye, const Mat4& viewProjection, const std::optional<Mat4>& sunViewProjection = {});
+    /// Empties the list for another view, and with `shadows`, for what throws its shadow into it.
+    void Begin(const Mat4& eye, const Mat4& viewProjection, const ShadowMap* shadows = nullptr);
     void Gather(Renderer& renderer);
     /// Puts the items into drawing order, with the copies of a mesh side by side.
     void Sort();
@@ -64,6 +66,7 @@ private:
     Mat4 _eye;
     Frustum _view{Mat4()};
     std::optional<Frustum> _sunView;
+    const ShadowMap* _shadows = nullptr;
     const Renderer* _renderer = nullptr;
     std::unordered_map<const MeshPart*, float> _partRanks;
     std::vector<DrawItem> _scenery;

@@ -87,8 +87,7 @@ PassSettings SettingsFor(const Camera& camera, const FrameSettings& frame)
 
 void GatherWorld(const Camera& camera, const PassSettings& pass, DrawList& list)
 {
-    list.Begin(
-        pass.eye, pass.viewProjection, pass.shadows ? std::optional(pass.shadows->ViewProjection()) : std::nullopt);
+    list.Begin(pass.eye, pass.viewProjection, pass.shadows);
     for (Renderer* renderer : Renderer::AllEnabled()) {
         if (!renderer->IsMerged() && !renderer->IsOnScreenCanvas()
             && camera.Layers().Contains(renderer->Host().GetLayer())) {

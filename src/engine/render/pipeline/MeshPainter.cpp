@@ -204,10 +204,13 @@ void MeshPainter::DrawItems(std::span<const DrawItem> items, Pass pass, const Pa
         if (!item.joints.empty()) {
             shader.Set("uJoints", std::span(&item.joints[0][0], item.joints.size() * 3));
         }
+        const auto triangles = static_cast<int>(item.part->indexCount / 3 * count);
         if (pass == Pass::Color) {
             SetSurfaceState(item);
             ++_statistics.drawCalls;
-            _statistics.triangles += static_cast<int>(item.part->indexCount / 3 * count);
+            _statistics.triangles += triangles;
+        } else if (pass == Pass::Depth) {
+            _statistics.shadowTriangles += triangles;
         }
         DrawRun(item, first, count);
     }

@@ -54,6 +54,14 @@ void ShadowMap::Fit(const Camera& camera, Vec3 sunDirection, int resolution)
     _viewProjection = glm::ortho(min.x, max.x, min.y, max.y, receivers.min.z - CasterReach, receivers.max.z) * toSun;
     _texelSize = std::max(texel.x, texel.y);
     _resolution = resolution;
+    _sunDirection = sunDirection;
+}
+
+Vec3 ShadowMap::ShadowSweep(const Bounds& caster) const
+{
+    constexpr float LowestSun = 0.05f;
+    const float drop = std::max(caster.max.y - ReceiverHeights[0], 0.0f);
+    return _sunDirection * (drop / std::max(-_sunDirection.y, LowestSun));
 }
 
 Mat4 ShadowMap::LookupMatrix() const

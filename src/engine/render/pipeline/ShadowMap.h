@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Bounds.h"
 #include "engine/render/GlName.h"
 
 namespace Engine {
@@ -18,6 +19,8 @@ public:
     [[nodiscard]] int Resolution() const { return _resolution; }
     /// The side of one texel, in metres.
     [[nodiscard]] float TexelSize() const { return _texelSize; }
+    /// The way from a box down the sun's rays to the lowest ground that is shaded: its shadow falls within that sweep.
+    [[nodiscard]] Vec3 ShadowSweep(const Bounds& caster) const;
 
     /// Clears it and makes it what is drawn to.
     void BeginDrawing();
@@ -27,6 +30,7 @@ private:
     void Allocate();
 
     Mat4 _viewProjection;
+    Vec3 _sunDirection{0.0f, -1.0f, 0.0f};
     float _texelSize = 0.0f;
     int _resolution = 0;
     int _allocatedResolution = 0;
