@@ -31,8 +31,16 @@ void FrameMeter::Start(bool isDrawing)
 {
     _isDrawing = isDrawing;
     _frameMilliseconds.clear();
+    _mostDrawn = {};
     _startedAt = Clock::now();
     _isMeasuring = true;
+}
+
+void FrameMeter::AddDrawn(const FrameStatistics& drawn)
+{
+    _mostDrawn.triangles = std::max(_mostDrawn.triangles, drawn.triangles);
+    _mostDrawn.shadowTriangles = std::max(_mostDrawn.shadowTriangles, drawn.shadowTriangles);
+    _mostDrawn.drawCalls = std::max(_mostDrawn.drawCalls, drawn.drawCalls);
 }
 
 void FrameMeter::Add(Clock::duration frame)
@@ -60,6 +68,11 @@ Json FrameMeter::Stop(float gameSeconds)
     result.Set("gameSeconds", Round(gameSeconds));
     result.Set("residentMegabytes", Round(StatusMegabytes("VmRSS")));
     result.Set("peakResidentMegabytes", Round(StatusMegabytes("VmHWM")));
+    if (_isDrawing) {
+        result.Set("triangles", _mostDrawn.triangles);
+        result.Set("shadowTriangles", _mostDrawn.shadowTriangles);
+        result.Set("drawCalls", _mostDrawn.drawCalls);
+    }
     return result;
 }
 

@@ -142,6 +142,7 @@ void GameRun::RunFrame()
     _application->RunFrame(1.0f / static_cast<float>(_options.framesPerSecond));
     if (_meter.IsDrawing()) {
         Graphics::DrawUnseen();
+        _meter.AddDrawn(Graphics::LastFrame());
     }
     _meter.Add(FrameMeter::Clock::now() - startedAt);
     // The game writes its saves beside its frames. Between two frames of a script the disk holds every flush so far,

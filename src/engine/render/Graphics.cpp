@@ -34,12 +34,14 @@ State& Current()
     return PerRun<State>::Get();
 }
 
-/// Samples cost a software renderer as much as the rest of the frame, where a GPU takes them for next to nothing, so
-/// there the edges are smoothed by the filter of the middle level.
+/// Samples, and the shadow map's lookups, cost a software renderer as much as the rest of the frame, where a GPU takes
+/// them for next to nothing. There the edges are smoothed by the filter of the middle level, and a shadow's edge is
+/// softened by the one filtered lookup of the lower levels: the highest level's three lie within two texels of it.
 Quality ForDriver(Quality quality)
 {
-    if (quality.antiAliasing == AntiAliasing::Multisampling && GlContext::Current().IsSoftware()) {
-        quality.antiAliasing = AntiAliasing::EdgeFilter;
+    if (GlContext::Current().IsSoftware()) {
+        quality.antiAliasing = std::min(quality.antiAliasing, AntiAliasing::EdgeFilter);
+        quality.shadowTaps = 1;
     }
     return quality;
 }
