@@ -9,10 +9,9 @@ using namespace Engine;
 
 EngineTest::EngineTest()
 {
-    if (const char* config = std::getenv("XDG_CONFIG_HOME")) {
-        _playersConfig = config;
-    }
-    ::setenv("XDG_CONFIG_HOME", _config.Path().c_str(), 1);
+    SetForTheTest("XDG_CONFIG_HOME", _config.Path().c_str());
+    // Signed-in tokens go to the owner-only file in the test's data folder: no keyring of whoever runs it is touched.
+    SetForTheTest("DBUS_SESSION_BUS_ADDRESS", nullptr);
     _options.dataFolder = _data.Path();
     _options.contentFolders = {_content.Path(), Application::ProgramFolder() / "test-content"};
     _options.seed = 1;
@@ -29,9 +28,18 @@ EngineTest::EngineTest()
 EngineTest::~EngineTest()
 {
     _application.reset();
-    _playersConfig ? ::setenv("XDG_CONFIG_HOME", _playersConfig->c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
+    for (const auto& [name, value] : _playersEnvironment) {
+        value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+    }
     EXPECT_THAT(_exceptions, testing::IsEmpty()) << "The frame loop caught exceptions.";
     EXPECT_THAT(_errors, testing::IsEmpty()) << "Errors were logged that the test did not take.";
+}
+
+void EngineTest::SetForTheTest(const char* name, const char* value)
+{
+    const char* before = std::getenv(name);
+    _playersEnvironment.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
 }
 
 std::vector<std::string> EngineTest::TakeExceptions()

@@ -44,11 +44,14 @@ protected:
 
 private:
     void StartEngine();
+    /// Sets a variable of the environment, or takes it out, until the test ends.
+    void SetForTheTest(const char* name, const char* value);
 
     TemporaryFolder _data;
     TemporaryFolder _content;
     TemporaryFolder _config;
-    std::optional<std::string> _playersConfig;
+    /// What the test changed of the environment, and what it was before.
+    std::vector<std::pair<std::string, std::optional<std::string>>> _playersEnvironment;
     std::vector<std::string> _errors;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _exceptions;

@@ -6,14 +6,12 @@ namespace Engine {
 
 namespace {
 
-/// `Ease` lists, after `Linear`, the three directions of each family in these orders.
-enum class Family { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Elastic, Back, Bounce };
-enum class Direction { In, Out, InOut };
-constexpr int DirectionCount = 3;
-
 constexpr float ElasticPeriod = 0.3f;
 /// Each half of `InOutBack` covers half the way, so it needs more overshoot to pass its end as far.
 constexpr float HalfWayOvershoot = 1.525f;
+
+/// One ease, from a progress strictly between 0 and 1.
+using Shape = float (*)(float t, float overshoot);
 
 /// Four parabolas, each a quarter as deep as the one before.
 float BounceOut(float t)
@@ -30,39 +28,50 @@ float BounceOut(float t)
     return x < 2.5f ? hop(2.25f, 0.9375f) : hop(2.625f, 0.984375f);
 }
 
-float EaseIn(Family family, float t, float overshoot)
+// The `In` direction of each family.
+
+constexpr Shape Linear = [](float t, float) { return t; };
+constexpr Shape Sine = [](float t, float) { return 1.0f - std::cos(t * Pi / 2.0f); };
+constexpr Shape Quad = [](float t, float) { return t * t; };
+constexpr Shape Cubic = [](float t, float) { return t * t * t; };
+constexpr Shape Quart = [](float t, float) { return t * t * t * t; };
+constexpr Shape Quint = [](float t, float) { return t * t * t * t * t; };
+constexpr Shape Expo = [](float t, float) { return std::exp2(10.0f * (t - 1.0f)); };
+constexpr Shape Circ = [](float t, float) { return 1.0f - std::sqrt(1.0f - t * t); };
+constexpr Shape Elastic = [](float t, float) {
+    return std::exp2(10.0f * (t - 1.0f)) * std::cos((t - 1.0f) * 2.0f * Pi / ElasticPeriod);
+};
+constexpr Shape Back = [](float t, float overshoot) { return t * t * ((overshoot + 1.0f) * t - overshoot); };
+constexpr Shape Bounce = [](float t, float) { return 1.0f - BounceOut(1.0f - t); };
+
+template <Shape In>
+float Out(float t, float overshoot)
 {
-    switch (family) {
-    case Family::Sine: return 1.0f - std::cos(t * Pi / 2.0f);
-    case Family::Quad: return t * t;
-    case Family::Cubic: return t * t * t;
-    case Family::Quart: return t * t * t * t;
-    case Family::Quint: return t * t * t * t * t;
-    case Family::Expo: return std::exp2(10.0f * (t - 1.0f));
-    case Family::Circ: return 1.0f - std::sqrt(1.0f - t * t);
-    case Family::Elastic: return std::exp2(10.0f * (t - 1.0f)) * std::cos((t - 1.0f) * 2.0f * Pi / ElasticPeriod);
-    case Family::Back: return t * t * ((overshoot + 1.0f) * t - overshoot);
-    case Family::Bounce: return 1.0f - BounceOut(1.0f - t);
-    }
-    return t;
+    return 1.0f - In(1.0f - t, overshoot);
 }
+
+template <Shape In>
+float InOut(float t, float overshoot)
+{
+    const float half = In(2.0f * std::min(t, 1.0f - t), overshoot * HalfWayOvershoot) / 2.0f;
+    return t < 0.5f ? half : 1.0f - half;
+}
+
+/// In the order of `Ease`: a tween asks for one in every step, so it is found by index rather than by reckoning.
+constexpr Shape Shapes[] = {Linear, Sine, Out<Sine>, InOut<Sine>, Quad, Out<Quad>, InOut<Quad>, Cubic, Out<Cubic>,
+    InOut<Cubic>, Quart, Out<Quart>, InOut<Quart>, Quint, Out<Quint>, InOut<Quint>, Expo, Out<Expo>, InOut<Expo>, Circ,
+    Out<Circ>, InOut<Circ>, Elastic, Out<Elastic>, InOut<Elastic>, Back, Out<Back>, InOut<Back>, Bounce, Out<Bounce>,
+    InOut<Bounce>};
+static_assert(std::size(Shapes) == static_cast<size_t>(Ease::InOutBounce) + 1);
 
 }
 
 float Evaluate(Ease ease, float progress, float overshoot)
 {
-    if (ease == Ease::Linear || progress <= 0.0f || progress >= 1.0f) {
+    if (progress <= 0.0f || progress >= 1.0f) {
         return Clamp01(progress);
     }
-    const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
-    const auto family = static_cast<Family>(index / DirectionCount);
-    switch (static_cast<Direction>(index % DirectionCount)) {
-    case Direction::In: return EaseIn(family, progress, overshoot);
-    case Direction::Out: return 1.0f - EaseIn(family, 1.0f - progress, overshoot);
-    case Direction::InOut: break;
-    }
-    const float half = EaseIn(family, 2.0f * std::min(progress, 1.0f - progress), overshoot * HalfWayOvershoot) / 2.0f;
-    return progress < 0.5f ? half : 1.0f - half;
+    return Shapes[static_cast<size_t>(ease)](progress, overshoot);
 }
 
 }

@@ -41,18 +41,6 @@ void TweenState::On(Moment moment, Tween::Callback callback)
     }
 }
 
-double TweenState::Duration() const
-{
-    return loops < 0 ? std::numeric_limits<double>::infinity() : delay + Length() * loops;
-}
-
-float TweenState::Progress(double time) const
-{
-    const double length = Length();
-    const float share = length > 0.0 ? static_cast<float>(time / length) : 1.0f;
-    return curve ? curve->Evaluate(share) : Evaluate(ease, share, overshoot);
-}
-
 void TweenState::Seek(double elapsed, Callbacks callbacks)
 {
     _elapsed = elapsed;
@@ -73,14 +61,7 @@ void TweenState::Seek(double elapsed, Callbacks callbacks)
     if (hasReachedEnd) {
         ShowEnd(callbacks);
     } else {
-        const double length = Length();
-        double time = std::max(elapsed - delay, 0.0);
-        _loopsDone = 0;
-        if (time >= length && length > 0.0) {
-            _loopsDone = static_cast<int>(time / length);
-            time = std::max(time - _loopsDone * length, 0.0);
-        }
-        Show(_loopsDone, PlaysBackwards(_loopsDone) ? length - time : time, callbacks);
+        ShowBetween(elapsed, callbacks);
     }
     if (_interruptions != interruptions) {
         return;
@@ -93,6 +74,30 @@ void TweenState::Seek(double elapsed, Callbacks callbacks)
     if (_isComplete && (!notifies || Raise(Moment::Complete)) && !isNested) {
         Kill();
     }
+}
+
+void TweenState::Advance(float seconds)
+{
+    const double elapsed = _elapsed + seconds;
+    // Most steps, by far: nobody to tell, and no end to reach, so the step only has to show the new moment.
+    if (_hasStarted && _listeners.empty() && elapsed < Duration()) {
+        _elapsed = elapsed;
+        ShowBetween(elapsed, Callbacks::Run);
+    } else {
+        Seek(elapsed, Callbacks::Run);
+    }
+}
+
+void TweenState::ShowBetween(double elapsed, Callbacks callbacks)
+{
+    const double length = Length();
+    double time = std::max(elapsed - delay, 0.0);
+    _loopsDone = 0;
+    if (time >= length && length > 0.0) {
+        _loopsDone = static_cast<int>(time / length);
+        time = std::max(time - _loopsDone * length, 0.0);
+    }
+    Show(_loopsDone, PlaysBackwards(_loopsDone) ? length - time : time, callbacks);
 }
 
 void TweenState::ShowEnd(Callbacks callbacks)
@@ -149,8 +154,8 @@ PropertyTween::PropertyTween(
     : TweenState(owner, defaultEase)
     , _property(std::move(property))
     , _end(end.numbers)
-    , _seconds(std::max(seconds, 0.0f))
 {
+    SetLength(std::max(seconds, 0.0f));
     SetTarget(_property.target);
 }
 
@@ -199,6 +204,7 @@ void SequenceTween::Extend(double seconds)
 {
     _lastAppendedAt = _end;
     _end = std::max(_end + seconds, 0.0);
+    SetLength(std::max(_end, _lastItemEnd));
 }
 
 void SequenceTween::Insert(double at, std::shared_ptr<TweenState> tween)
@@ -216,6 +222,7 @@ void SequenceTween::Add(Item item)
 {
     _end = std::max(_end, item.end);
     _lastItemEnd = std::max(_lastItemEnd, item.end);
+    SetLength(std::max(_end, _lastItemEnd));
     const auto place = std::ranges::upper_bound(_items, item.start, {}, &Item::start);
     _items.insert(place, std::move(item));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 
+#include <limits>
 #include <optional>
 
 namespace Engine {
@@ -37,9 +38,12 @@ public:
     [[nodiscard]] bool IsActive() const { return !_isKilled && _owner.IsCurrent() && (!_hasTarget || _target); }
     [[nodiscard]] bool IsComplete() const { return _isComplete; }
     [[nodiscard]] bool IsPlaying() const { return IsActive() && !isPaused && !_isComplete; }
-    [[nodiscard]] double Duration() const;
+    [[nodiscard]] double Duration() const
+    {
+        return loops < 0 ? std::numeric_limits<double>::infinity() : delay + _length * loops;
+    }
 
-    void Advance(float seconds) { Seek(_elapsed + seconds, Callbacks::Run); }
+    void Advance(float seconds);
     /// Shows the tween as it is `elapsed` seconds after it was made, be that ahead or behind.
     void Seek(double elapsed, Callbacks callbacks);
     /// Shows the start again, ready to play once more.
@@ -48,14 +52,19 @@ public:
     virtual void Kill();
 
 protected:
-    /// The length of one loop.
-    [[nodiscard]] virtual double Length() const = 0;
+    /// The length of one loop. Kept rather than asked for, since every step needs it several times.
+    [[nodiscard]] double Length() const { return _length; }
+    void SetLength(double length) { _length = length; }
     /// Shows the moment `time` of loop number `loop`. In a loop that plays backwards, `time` falls.
     virtual void Show(int loop, double time, Callbacks callbacks) = 0;
     virtual void ShowStart() = 0;
 
     /// The eased share of a loop that has passed at `time`.
-    [[nodiscard]] float Progress(double time) const;
+    [[nodiscard]] float Progress(double time) const
+    {
+        const float share = _length > 0.0 ? static_cast<float>(time / _length) : 1.0f;
+        return curve ? curve->Evaluate(share) : Evaluate(ease, share, overshoot);
+    }
     [[nodiscard]] bool PlaysBackwards(int loop) const { return loopKind == LoopKind::Yoyo && loop % 2 == 1; }
     [[nodiscard]] int Interruptions() const { return _interruptions; }
 
@@ -66,6 +75,8 @@ private:
     };
 
     void ShowEnd(Callbacks callbacks);
+    /// Shows the moment `elapsed` of a tween that has started and not reached its end.
+    void ShowBetween(double elapsed, Callbacks callbacks);
     /// False when a listener has killed or restarted the tween.
     bool Raise(Moment moment);
 
@@ -74,6 +85,7 @@ private:
     std::vector<Listener> _listeners;
     /// Double, so that an endless tween is as smooth after hours as at first.
     double _elapsed = 0.0;
+    double _length = 0.0;
     int _loopsDone = 0;
     int _interruptions = 0;
     bool _hasTarget = false;
@@ -96,7 +108,6 @@ public:
     void SetStart(TweenValue start);
 
 private:
-    [[nodiscard]] double Length() const override { return _seconds; }
     void Show(int loop, double time, Callbacks callbacks) override;
     void ShowStart() override;
     void SettleEnds();
@@ -104,7 +115,6 @@ private:
     TweenProperty _property;
     std::optional<Vec4> _start;
     Vec4 _end;
-    float _seconds;
     bool _areEndsSettled = false;
 };
 
@@ -135,7 +145,6 @@ private:
         Tween::Callback callback;
     };
 
-    [[nodiscard]] double Length() const override { return std::max(_end, _lastItemEnd); }
     void Show(int loop, double time, Callbacks callbacks) override;
     void ShowStart() override;
     void Add(Item item);

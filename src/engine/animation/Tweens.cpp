@@ -35,12 +35,12 @@ private:
         const float unscaled = Time::UnscaledDelta();
         bool hasEnded = false;
         // Tweens that callbacks start now wait for the next frame: their options are still being set.
-        for (size_t i = 0, count = _tweens.size(); i < count; ++i) {
-            TweenState& tween = *_tweens[i];
-            if (!tween.IsActive()) {
-                hasEnded = true;
-            } else if (!tween.isNested && !tween.isPaused && !tween.IsComplete()) {
-                Advance(tween, tween.isUnscaled ? unscaled : scaled);
+        const size_t count = _tweens.size();
+        for (size_t next = 0; next < count;) {
+            // One guard for the whole walk rather than one for each tween: a tween that throws is killed, or it
+            // would fail again in every frame, and the walk goes on after it.
+            if (!Guarded([&] { AdvanceFrom(next, count, scaled, unscaled, hasEnded); })) {
+                _tweens[next++]->Kill();
             }
         }
         if (hasEnded) {
@@ -48,10 +48,18 @@ private:
         }
     }
 
-    static void Advance(TweenState& tween, float seconds)
+    /// Advances the tweens from `next` on, and moves `next` past each one before it returns or throws.
+    void AdvanceFrom(size_t& next, size_t count, float scaled, float unscaled, bool& hasEnded)
     {
-        if (seconds > 0.0f && !Guarded([&] { tween.Advance(seconds); })) {
-            tween.Kill(); // Or it would fail again in every frame.
+        for (; next < count; ++next) {
+            TweenState& tween = *_tweens[next];
+            if (!tween.IsActive()) {
+                hasEnded = true;
+            } else if (!tween.isNested && !tween.isPaused && !tween.IsComplete()) {
+                if (const float seconds = tween.isUnscaled ? unscaled : scaled; seconds > 0.0f) {
+                    tween.Advance(seconds);
+                }
+            }
         }
     }
 

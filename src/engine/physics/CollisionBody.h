@@ -2,7 +2,7 @@
 
 // Brings in Bullet, so only this folder's .cpp files may include it.
 
-#include "engine/physics/CollisionWorld.h"
+#include "engine/physics/CastTree.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -42,6 +42,7 @@ public:
     /// Takes on the collider's present pose and shape.
     void Follow();
     [[nodiscard]] std::optional<SurfaceHit> Sweep(const Cast& cast) const;
+    [[nodiscard]] CastTree::Place& CastPlace() { return _castPlace; }
 
 private:
     struct MeshTree;
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<MeshTree> _meshTree;
     std::unique_ptr<btCollisionShape> _bulletShape;
     std::uint32_t _poseVersion = 0;
+    CastTree::Place _castPlace;
 };
 
 }

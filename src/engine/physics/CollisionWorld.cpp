@@ -15,6 +15,11 @@ public:
     }
 
     [[nodiscard]] int Count() const { return static_cast<int>(_count); }
+    /// How far a cast of this length need look for hits that would still be kept.
+    [[nodiscard]] float Reach(float length) const
+    {
+        return _count == _buffer.size() ? _buffer.back().distance : length;
+    }
 
     void Offer(const SurfaceHit& hit, Collider& collider)
     {
@@ -32,39 +37,6 @@ public:
 private:
     std::span<RaycastHit> _buffer;
     size_t _count = 0;
-};
-
-/// Is shown every body whose bounding box lies along a cast.
-class CastVisitor final : public btBroadphaseRayCallback {
-public:
-    CastVisitor(const Cast& cast, const ColliderFilter& filter, std::span<RaycastHit> buffer)
-        : hits(buffer)
-        , _cast(cast)
-        , _filter(filter)
-    {
-        for (int axis = 0; axis < 3; ++axis) {
-            m_rayDirectionInverse[axis] = cast.direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / cast.direction[axis];
-            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
-        }
-        m_lambda_max = cast.length;
-    }
-
-    bool process(const btBroadphaseProxy* proxy) override
-    {
-        const CollisionBody& body = CollisionBody::Of(*proxy);
-        if (_filter.Accepts(body.GetCollider())) {
-            if (const std::optional<SurfaceHit> hit = body.Sweep(_cast)) {
-                hits.Offer(*hit, body.GetCollider());
-            }
-        }
-        return true;
-    }
-
-    NearestHits hits;
-
-private:
-    const Cast& _cast;
-    const ColliderFilter& _filter;
 };
 
 class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
@@ -125,6 +97,7 @@ struct CollisionWorld::Bullet {
     std::unordered_map<const Collider*, CollisionBody> bodiesByCollider;
     std::vector<CollisionBody*> bodies;
     std::vector<CollisionBody*> changed;
+    CastTree casts{bodies};
 };
 
 CollisionWorld::CollisionWorld()
@@ -147,6 +120,7 @@ void CollisionWorld::Remove(const Collider& collider)
 {
     const auto entry = _bullet->bodiesByCollider.find(&collider);
     if (entry != _bullet->bodiesByCollider.end()) {
+        _bullet->casts.Removed(entry->second);
         std::erase(_bullet->bodies, &entry->second);
         std::erase(_bullet->changed, &entry->second);
         _bullet->bodiesByCollider.erase(entry);
@@ -165,6 +139,7 @@ void CollisionWorld::SyncChanged()
 {
     for (CollisionBody* body : _bullet->changed) {
         body->Follow();
+        _bullet->casts.Moved(*body);
     }
     _bullet->changed.clear();
 }
@@ -175,6 +150,7 @@ void CollisionWorld::SyncPoses()
     for (CollisionBody* body : _bullet->bodies) {
         if (body->HasMoved()) {
             body->Follow();
+            _bullet->casts.Moved(*body);
         }
     }
 }
@@ -188,14 +164,19 @@ std::vector<Collider*> CollisionWorld::Colliders() const
     return colliders;
 }
 
-int CollisionWorld::Sweep(const Cast& cast, const ColliderFilter& filter, std::span<RaycastHit> hits)
+int CollisionWorld::Sweep(const Cast& cast, const ColliderFilter& filter, std::span<RaycastHit> buffer)
 {
     SyncChanged();
-    CastVisitor visitor(cast, filter, hits);
-    const btVector3 reach = ToBullet(Vec3(cast.radius));
-    _bullet->broadphase.rayTest(
-        ToBullet(cast.origin), ToBullet(cast.origin + cast.direction * cast.length), visitor, -reach, reach);
-    return visitor.hits.Count();
+    NearestHits hits(buffer);
+    _bullet->casts.Find(cast, [&](CollisionBody& body) {
+        if (filter.Accepts(body.GetCollider())) {
+            if (const std::optional<SurfaceHit> hit = body.Sweep(cast)) {
+                hits.Offer(*hit, body.GetCollider());
+            }
+        }
+        return hits.Reach(cast.length);
+    });
+    return hits.Count();
 }
 
 std::span<const Overlap> CollisionWorld::Overlaps(Vec3 center, RoundShape shape, const ColliderFilter& filter)

@@ -38,7 +38,8 @@ public:
     void Load();
     void MarkUnloaded() { _isLoaded = false; }
     /// For a change that must not be lost: this group alone is on disk when the call returns. A model that has just
-    /// moved something into another's hands saves that one first. Data that was never loaded writes nothing.
+    /// moved something into another's hands saves that one first. A change that follows others, such as a flag set as a
+    /// task ends, wants `SavingModel::SaveAllNowAndAtEndOfFrame` instead. Data that was never loaded writes nothing.
     void Save();
     /// The changed fields, whose marks are then cleared; or, for a full request, all of them with the marks left alone.
     [[nodiscard]] SaveUpdates GetUpdates(bool cloudRequestDataMode);

@@ -51,6 +51,46 @@ TEST_F(PhysicsTest, ABufferGetsTheNearestOfWhatTheFilterAccepts)
     EXPECT_THAT(namesHit({~LayerMask::Of({"Enemy"}), Triggers::Ignore}), ElementsAre("Wall", "Far"));
 }
 
+TEST_F(PhysicsTest, CastsFindCollidersThatMovedLeftOrCameBackAmongMany)
+{
+    // Enough boxes in a row that casts look them up in a tree rather than one by one.
+    constexpr int Count = 40;
+    std::vector<SceneObject*> boxes;
+    for (int index = 0; index < Count; ++index) {
+        boxes.push_back(
+            &Spawn(fmt::format(R"({{"name": "{}", "position": [{}, 0, 0], "BoxCollider": {{}}}})", index, 2 * index)));
+    }
+    RunFrames();
+    // What a cast straight ahead through each place in the row meets, at a height.
+    const auto row = [](float height) {
+        std::string found;
+        for (int index = 0; index < Count; ++index) {
+            const auto hit = Physics::Raycast({2.0f * index, height, -5.0f}, Axis::Forward, 10.0f);
+            found += hit ? hit->collider->Host().Name() + " " : "- ";
+        }
+        return found;
+    };
+    const std::string everyBox = row(0.0f);
+    EXPECT_EQ(everyBox.find('-'), std::string::npos) << everyBox;
+
+    boxes[3]->SetPosition({6.0f, 0.0f, 20.0f});
+    boxes[5]->SetActive(false);
+    boxes[7]->Destroy();
+    RunFrames();
+    const std::string gaps = row(0.0f);
+    EXPECT_THAT(gaps, testing::StartsWith("0 1 2 - 4 - 6 - 8 ")) << gaps;
+    const auto moved = Physics::Raycast({6.0f, 0.0f, 15.0f}, Axis::Forward, 10.0f);
+    EXPECT_TRUE(moved && moved->collider->Host().Name() == "3");
+
+    boxes[5]->SetActive(true);
+    for (int index = 10; index < Count; ++index) {
+        boxes[index]->SetPosition({2.0f * index, 10.0f, 0.0f});
+    }
+    RunFrames();
+    EXPECT_THAT(row(0.0f), testing::StartsWith("0 1 2 - 4 5 6 - 8 9 - - ")) << "where they were";
+    EXPECT_THAT(row(10.0f), testing::StartsWith("- - - - - - - - - - 10 11 ")) << "where they went";
+}
+
 TEST_F(PhysicsTest, CollidersFollowTheirParentsThroughAScaleOfZero)
 {
     SceneObject& cart = Spawn(R"({"children": [{"name": "Deck", "MeshCollider": {}}]})");

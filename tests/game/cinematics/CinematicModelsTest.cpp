@@ -339,6 +339,30 @@ TEST_F(NearestTownCinematicsTest, TheScientistStaysOnceMetAndTheTrainOnlyUntilIt
     EXPECT_FALSE(IsShown("Train"));
 }
 
+TEST_F(NearestTownCinematicsTest, AKillAsTheTrainLeavesKeepsTheTaskAndTheUpgradeThatItsFlagFollows)
+{
+    // The train's own flag hides it, and with it what starts it: on disk without the upgrade and the task that it
+    // follows, it would leave a story that nobody can finish.
+    WriteContent("settings/upgradable-objects.json",
+        R"({"upgradableObjects": [{"id": "TrainStart", "name": "TRAIN", "icon": "icons/wood", "upgrades": [{}]}]})");
+    WriteStory("NearestTown", "nearest-town", {"fixedTrainLeave"},
+        R"({"name": "Train", "IndependentSceneObject": {}, "children": [
+            {"UpgradableObject": {"id": "TrainStart", "taskId": "TrainStart"}}]})",
+        R"(, "train": "Train")");
+    WriteContent("settings/tasks.json",
+        fmt::format(R"({{"scenes": {{"NearestTownScene": [
+        {{"type": "UpgradeObject", "name": "Steam", "description": "Steam", "objectId": "TrainStart"}}, {}]}}}})",
+            EndlessTask));
+    StartGame();
+
+    Get<UpgradableObjectsModel>().IncreaseObjectLevel(UpgradableObjectId::TrainStart, false);
+    ASSERT_TRUE(RunUntil([this] { return IsPlaying(); }));
+    RestartGame(Ending::Crash);
+    EXPECT_EQ(Get<GameplaySessionModel>().CurrentTask()->Settings().name, "Wait");
+    EXPECT_EQ(Get<UpgradableObjectsModel>().GetUpgradableObject(UpgradableObjectId::TrainStart)->Level(), 1);
+    EXPECT_FALSE(IsShown("Train"));
+}
+
 /// The lumber yard's gate, with the lumberjack who keeps it, the mailman under the logs and the captain of the ferry.
 class LumberYardCinematicsTest : public CinematicModelsTest {
 protected:

@@ -3,6 +3,7 @@
 #include "engine/animation/Timeline.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/items/tools/GatheringTool.h"
+#include "game/models/saving/SavingModel.h"
 #include "game/ui/hud/features/NewFeatureModel.h"
 
 namespace Dustreach {
@@ -44,7 +45,7 @@ bool NearestTownCinematicModel::TryShowIntro()
     if (!_story.introCinematic.timeline || !PlayIntroOnce(_story.introCinematic, _data.wasIntroPlayed)) {
         return false;
     }
-    _data.Save();
+    SavingModel::Instance().SaveAllNowAndAtEndOfFrame();
     return true;
 }
 
@@ -93,7 +94,7 @@ void NearestTownCinematicModel::CraftFlamethrower()
 void NearestTownCinematicModel::MeetScientist()
 {
     _data.wasMeetingWithScientistPlayed = true;
-    _data.Save();
+    SavingModel::Instance().SaveAllNowAndAtEndOfFrame();
     PlayCinematic(_story.cocoonApproachCinematic, [this] {
         SetUpScene();
         CloseCinematicWindow();
@@ -104,7 +105,7 @@ void NearestTownCinematicModel::MeetScientist()
 void NearestTownCinematicModel::SeeTrainOff()
 {
     _data.wasTrainLeavingPlayed = true;
-    _data.Save();
+    SavingModel::Instance().SaveAllNowAndAtEndOfFrame();
     PlayCinematic(_story.fixedTrainLeave, [this] {
         SetUpScene();
         CloseCinematicWindow();

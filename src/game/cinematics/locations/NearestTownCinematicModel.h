@@ -32,7 +32,8 @@ struct NearestTownCinematicModelData final : ModelDataBase {
     bool wasTrainLeavingPlayed = false;
 };
 
-/// The scientist, the flamethrower and the train. Its flags are saved as soon as they are set.
+/// The scientist, the flamethrower and the train. Its flags are saved as soon as they are set, together with the task
+/// and the upgrade that they follow.
 class NearestTownCinematicModel final : public LocationCinematicModel {
 public:
     explicit NearestTownCinematicModel(IModelsHolder& models);

@@ -3,6 +3,7 @@
 #include "engine/animation/Timeline.h"
 #include "game/flow/GlobalProgressModel.h"
 #include "game/gameplay/tasks/Task.h"
+#include "game/models/saving/SavingModel.h"
 
 namespace Dustreach {
 
@@ -46,7 +47,7 @@ bool TownCenterCinematicModel::TryShowIntro()
     if (!_story.introCinematic.timeline || !PlayIntroOnce(_story.introCinematic, _data.wasIntroPlayed)) {
         return false;
     }
-    _data.Save();
+    SavingModel::Instance().SaveAllNowAndAtEndOfFrame();
     return true;
 }
 

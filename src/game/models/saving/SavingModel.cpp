@@ -99,6 +99,14 @@ void SavingModel::SaveAll(bool instantly)
     _nextSaveAllTime = Time::Now() + SaveAllPeriodicity;
 }
 
+void SavingModel::SaveAllNowAndAtEndOfFrame()
+{
+    SaveAll(true);
+    if (!_endOfFrameSave.IsRunning()) {
+        _endOfFrameSave = CallAtEndOfFrame(this, [this] { SaveAll(true); });
+    }
+}
+
 GameSave SavingModel::GetSave(bool fullData) const
 {
     return _gameStatesController->GetState().GetSave(fullData);

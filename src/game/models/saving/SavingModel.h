@@ -57,6 +57,11 @@ public:
     [[nodiscard]] bool AcceptsSave(std::string_view group) const;
     /// Writes the persistent models and those of the current state, now or spread over the next frames.
     void SaveAll(bool instantly);
+    /// For a change that must not be lost and means something only together with other groups, such as a flag that
+    /// follows a task, an upgrade or an item: saved alone, its group could reach the disk before what it follows, and a
+    /// kill would keep the one without the other. The whole game is written in one flush instead, and once more at the
+    /// end of the frame, for what the change's other listeners do meanwhile.
+    void SaveAllNowAndAtEndOfFrame();
     /// The changed fields, whose marks are then cleared; or all fields.
     [[nodiscard]] GameSave GetSave(bool fullData) const;
 
@@ -108,6 +113,7 @@ private:
     Handle<GameLoadingModel> _gameLoadingModel;
     /// From the choice of a cloud save until its scene is being loaded again.
     Handle<GameStateBase> _replacedState;
+    RoutineHandle _endOfFrameSave;
     bool _isReloadPending = false;
     /// A switch completes as its state has loaded, before that state is handed over.
     bool _isSwitchSyncPending = false;

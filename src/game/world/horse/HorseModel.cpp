@@ -5,6 +5,7 @@
 #include "game/gameplay/tasks/Task.h"
 #include "game/gameplay/tasks/TaskKindSettings.h"
 #include "game/models/SettingsModel.h"
+#include "game/models/saving/SavingModel.h"
 #include "game/world/Health.h"
 #include "game/world/horse/Horse.h"
 
@@ -36,7 +37,7 @@ void HorseModel::MakeSick()
     for (const Handle<Horse>& horse : _horses) {
         Hurt(*horse, SicknessDamage);
     }
-    _data.Save();
+    SavingModel::Instance().SaveAllNowAndAtEndOfFrame();
 }
 
 void HorseModel::Heal()
@@ -44,7 +45,7 @@ void HorseModel::Heal()
     for (const Handle<Horse>& horse : _horses) {
         Hurt(*horse, horse->GetHealth().Current() - horse->GetHealth().Max());
     }
-    _data.Save();
+    SavingModel::Instance().SaveAllNowAndAtEndOfFrame();
 }
 
 void HorseModel::OnDataLoaded()
@@ -65,7 +66,7 @@ void HorseModel::HandleTaskCompleted(const Task& task)
         return;
     }
     _data.hasBags = true;
-    _data.Save();
+    SavingModel::Instance().SaveAllNowAndAtEndOfFrame();
     for (const Handle<Horse>& horse : _horses) {
         horse->ActivateBags(true);
     }

@@ -149,14 +149,25 @@ void MimicLeg::RotateHandleOffsets()
 
 Vec3 MimicLeg::PointAt(float share) const
 {
-    // De Casteljau's construction of the Bezier curve.
-    auto points = _handles;
-    for (int count = HandlesCount - 1; count > 0; --count) {
-        for (int index = 0; index < count; ++index) {
-            points[index] = LerpUnclamped(points[index], points[index + 1], share);
-        }
+    // The Bezier curve in Bernstein's form: a weight for each handle, rather than De Casteljau's construction, whose
+    // work grows with the square of the handles and which every strand of every leg repeats for each sample.
+    constexpr int Degree = HandlesCount - 1;
+    const float rest = 1.0f - share;
+    std::array<float, HandlesCount> shares{};
+    std::array<float, HandlesCount> rests{};
+    shares[0] = 1.0f;
+    rests[0] = 1.0f;
+    for (int power = 1; power < HandlesCount; ++power) {
+        shares[power] = shares[power - 1] * share;
+        rests[power] = rests[power - 1] * rest;
     }
-    return points.front();
+    Vec3 point(0.0f);
+    float binomial = 1.0f;
+    for (int index = 0; index < HandlesCount; ++index) {
+        point += _handles[index] * (binomial * shares[index] * rests[Degree - index]);
+        binomial = binomial * static_cast<float>(Degree - index) / static_cast<float>(index + 1);
+    }
+    return point;
 }
 
 void MimicLeg::DrawCurve()
