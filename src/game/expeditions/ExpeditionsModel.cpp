@@ -217,6 +217,11 @@ bool ExpeditionsModel::IsCoinsBonusBought() const
 
 void ExpeditionsModel::StartExpedition(const ExpeditionSettings& settings)
 {
+    // A second tap on the start while the screen is covered for the first would charge the energy again, and the
+    // switch would refuse it.
+    if (_sceneSwitchingModel.IsSwitchingInProgress()) {
+        return;
+    }
     const Scene origin = _scenesModel.CurrentScene();
     const ExpeditionsSettings::List* list = CurrentSceneList();
     if (!list || std::ranges::find(*list, &settings, &Ref<ExpeditionSettings>::Get) == list->end()) {

@@ -229,6 +229,18 @@ TEST_F(ExpeditionRunTest, LeavingARunUnfinishedFailsItAndKeepsTheEnergySpent)
     EXPECT_EQ(Expeditions().GetLastCompletedExpeditionIndex(Scene::FarmScene), -1);
 }
 
+TEST_F(ExpeditionRunTest, ASecondStartWhileTheScreenIsCoveredForTheFirstChargesNothing)
+{
+    StartInTheFarm();
+    const ExpeditionSettings& settings = *Settings().Local().Expeditions().Get(Scene::FarmScene)->at(0);
+    const int energy = Held(ItemId::Energy);
+    Expeditions().StartExpedition(settings);
+    Expeditions().StartExpedition(settings);
+    ASSERT_TRUE(RunUntil([this] { return !Get<SceneSwitchingModel>().IsSwitchingInProgress(); }));
+    EXPECT_EQ(Held(ItemId::Energy), energy - settings.requiredEnergy);
+    EXPECT_EQ(Get<ScenesModel>().CurrentScene(), settings.scene);
+}
+
 TEST_F(ExpeditionRunTest, TheSecondScenarioPlacesItsFindAndTheSeedBreaksItsDestroyGoal)
 {
     StartInTheFarm();
