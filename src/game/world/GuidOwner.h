@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/flow/Scene.h"
+#include "game/models/saving/LocationFields.h"
 
 namespace Dustreach {
 
@@ -18,7 +19,7 @@ public:
     /// "Destructible_PrisonScene_bed"
     [[nodiscard]] std::string SaveKey(std::string_view prefix, Scene scene) const
     {
-        return fmt::format("{}{}_{}", prefix, scene, _guid);
+        return LocationFields::Prefix(prefix, scene) + _guid;
     }
 
 protected:
