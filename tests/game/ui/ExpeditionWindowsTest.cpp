@@ -218,6 +218,27 @@ TEST_F(ExpeditionWindowsTest, StartingWithoutEnoughEnergyOffersEnergyInstead)
     EXPECT_EQ(Held(ItemId::Energy), 7);
 }
 
+TEST_F(ExpeditionWindowsTest, TheWindowTakesNoTapsOnceTheSceneHasBegunToSwitch)
+{
+    // A tap in the frames before the screen was covered offered energy on a window that opened after the switch had
+    // taken away the models that it needs.
+    Configure(R"({"enemyHpBaseForCp": 1, "enemyDpsBaseForCp": 1})");
+    EnterFarm();
+    SetEnergy(0);
+    const auto window = Make<ExpeditionsWindowViewModel>(GetGame().GetState(), ExpeditionsTab::Expedition, true);
+    const auto tab = Make<StartExpeditionViewModel>(GetGame().GetState());
+    UnlockedExpeditionScenarioViewModel& first = *tab->ScenariosViewModels()[0]->UnlockedStateViewModel();
+    ASSERT_TRUE(window->IsInteractable().Value());
+
+    Get<SceneSwitchingModel>().ReloadScene(Scene::FarmScene, GameStateType::GameplayFarm);
+    EXPECT_FALSE(window->IsInteractable().Value());
+    first.HandleStartButtonClick();
+    ASSERT_TRUE(RunUntil([this] { return !Get<SceneSwitchingModel>().IsSwitchingInProgress(); }));
+    RunSeconds(0.6f);
+    EXPECT_FALSE(Get<UIModel>().GetWindow<GetMoreItemsWindow>());
+    EXPECT_EQ(Get<ScenesModel>().CurrentScene(), Scene::FarmScene);
+}
+
 TEST_F(ExpeditionWindowsTest, ARunOpensWithItsNumberAndTheCameraClosingInToWhereItWas)
 {
     StartFirstFarmRun();

@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "game/bridges/PlexoraModel.h"
 #include "game/expeditions/ExpeditionSettings.h"
+#include "game/flow/SceneSwitchingModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/equipment/EquipmentManager.h"
@@ -69,6 +70,10 @@ void UnlockedExpeditionScenarioViewModel::UpdateEnergyColor()
 
 void UnlockedExpeditionScenarioViewModel::TryStart()
 {
+    // Until the screen is covered the window still takes taps, and what it would open next needs the scene's models.
+    if (_models.Get<SceneSwitchingModel>().IsSwitchingInProgress()) {
+        return;
+    }
     auto& expeditions = _models.Get<ExpeditionsModel>();
     if (_isLockedByCp.Value()) {
         const float required = expeditions.CalculateRequiredCombatPower(_expeditionSettings);

@@ -8,6 +8,7 @@
 #include "game/expeditions/ExpeditionsModel.h"
 #include "game/expeditions/ExpeditionsSettings.h"
 #include "game/expeditions/mines/AlienMinesRemoteSettings.h"
+#include "game/flow/SceneSwitchingModel.h"
 #include "game/flow/ScenesModel.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/tasks/Task.h"
@@ -126,15 +127,30 @@ bool AreAllExpeditionsCompleted(const IModelsHolder& models)
 
 ExpeditionsWindowViewModel::ExpeditionsWindowViewModel(IModelsHolder& models, ExpeditionsTab tab, bool forceTab)
     : _uiModel(models.Get<UIModel>())
+    , _sceneSwitchingModel(models.Get<SceneSwitchingModel>())
     , _isAlienMinesAvailable(AreAlienMinesAvailable(models))
-    , _alienMinesViewModel(Make<StartAlienMinesViewModel>(
-          models, [this](bool isInteractable) { _isInteractable.SetValue(isInteractable); }))
+    , _alienMinesViewModel(Make<StartAlienMinesViewModel>(models,
+          [this](bool isInteractable) {
+              _isAnimating = !isInteractable;
+              UpdateInteractable();
+          }))
     , _expeditionViewModel(Make<StartExpeditionViewModel>(models))
 {
+    _sceneSwitchingModel.SwitchingStarted.Subscribe(this, [this](bool) { UpdateInteractable(); });
     // A location whose expeditions are all done opens on the mines, unless the caller insists.
     const bool opensOnMines =
         !forceTab && tab == ExpeditionsTab::Expedition && _isAlienMinesAvailable && AreAllExpeditionsCompleted(models);
     _tab.SetValue(opensOnMines ? ExpeditionsTab::AlienMines : tab);
+}
+
+ExpeditionsWindowViewModel::~ExpeditionsWindowViewModel()
+{
+    _sceneSwitchingModel.SwitchingStarted.Unsubscribe(this);
+}
+
+void ExpeditionsWindowViewModel::UpdateInteractable()
+{
+    _isInteractable.SetValue(!_isAnimating && !_sceneSwitchingModel.IsSwitchingInProgress());
 }
 
 void ExpeditionsWindowViewModel::HandleCloseButtonClick()

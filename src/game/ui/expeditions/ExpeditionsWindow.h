@@ -8,6 +8,7 @@
 #include "ui-core/windows/UIEntity.h"
 
 namespace Dustreach {
+class SceneSwitchingModel;
 class UIModel;
 }
 
@@ -70,11 +71,13 @@ class ExpeditionsWindowViewModel final : public ViewModel {
 public:
     /// With `forceTab` the requested tab shows whatever the window would choose.
     ExpeditionsWindowViewModel(IModelsHolder& models, ExpeditionsTab tab, bool forceTab);
+    ~ExpeditionsWindowViewModel() override;
 
     /// From the mines' task on, or once the story is over.
     [[nodiscard]] bool IsAlienMinesAvailable() const { return _isAlienMinesAvailable; }
     [[nodiscard]] const IReactiveProperty<ExpeditionsTab>& Tab() const { return _tab; }
-    /// False only while a tab plays an animation that must not be interrupted.
+    /// False while a tab plays an animation that must not be interrupted, and once a run has begun to load: a tap in
+    /// the frames before the screen is covered would start it again, on models that the switch is taking away.
     [[nodiscard]] const IReactiveProperty<bool>& IsInteractable() const { return _isInteractable; }
     [[nodiscard]] const Ref<StartExpeditionViewModel>& ExpeditionViewModel() const { return _expeditionViewModel; }
     [[nodiscard]] const Ref<StartAlienMinesViewModel>& AlienMinesViewModel() const { return _alienMinesViewModel; }
@@ -84,9 +87,13 @@ public:
     void HandleExpeditionToggle();
 
 private:
+    void UpdateInteractable();
+
     UIModel& _uiModel;
+    SceneSwitchingModel& _sceneSwitchingModel;
     ReactiveProperty<ExpeditionsTab> _tab;
     ReactiveProperty<bool> _isInteractable{true};
+    bool _isAnimating = false;
     bool _isAlienMinesAvailable = false;
     Ref<StartAlienMinesViewModel> _alienMinesViewModel;
     Ref<StartExpeditionViewModel> _expeditionViewModel;

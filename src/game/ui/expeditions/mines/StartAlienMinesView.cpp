@@ -12,6 +12,7 @@
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/mines/AlienMinesModel.h"
 #include "game/expeditions/mines/AlienMinesSettings.h"
+#include "game/flow/SceneSwitchingModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/models/IModelsHolder.h"
@@ -81,6 +82,10 @@ UnlockedAlienMinesLevelViewModel::UnlockedAlienMinesLevelViewModel(IModelsHolder
 
 void UnlockedAlienMinesLevelViewModel::HandleStartButtonClick()
 {
+    // Until the screen is covered the window still takes taps, and what it would open next needs the scene's models.
+    if (_models.Get<SceneSwitchingModel>().IsSwitchingInProgress()) {
+        return;
+    }
     if (!_isLockedByCp.Value()) {
         MinesOf(_models).StartAlienMinesExpedition(_levelIndex);
         return;
