@@ -111,7 +111,7 @@ TEST_P(GameServerTest, SignInMakesOneAccountForEachIdentityAndTokensTellTheirExp
 
     const auto payload = Base64UrlDecode(first.access.substr(0, first.access.find('.')));
     ASSERT_TRUE(payload);
-    EXPECT_EQ(Json::parse(*payload)["exp"], _server->Now() + 3600);
+    EXPECT_EQ(Json::parse(*payload)["exp"], _server->Now() + ServerOptions{}.accessLifetime.count());
 }
 
 TEST_P(GameServerTest, ObjectsAreWrittenWholeLastWriteWinsAndMissingOnesReadAsNone)

@@ -243,6 +243,16 @@ TEST_F(CloudStorageTest, TheSyncWindowShowsOnlyTheOutcomeOfTheSyncThatItFollows)
     EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Success));
 }
 
+TEST_F(CloudStorageTest, ASignInStillSyncsAfterADayOfPlay)
+{
+    // The game renews its tokens only when it starts.
+    SignIn();
+    Time::ShiftUtc(24.0 * 3600);
+    _server.AdvanceClock(std::chrono::hours(24));
+    EXPECT_TRUE(_storage->IsUserLoggedIn());
+    EXPECT_EQ(SyncOnce(false), CloudSyncState::Success);
+}
+
 TEST_F(CloudStorageTest, TheConflictShowsALongPlayTimeToTheMinute)
 {
     SignIn();
@@ -299,7 +309,8 @@ TEST_F(CloudStorageTest, AnUnreadableCloudSaveIsNoneAndARefusedTokenSignsOut)
 
     std::vector<bool> sessions;
     _storage->SessionChanged.Subscribe(&_owner, [&](const auto& session) { sessions.push_back(session.has_value()); });
-    _server.AdvanceClock(std::chrono::hours(2));
+    // Expired on the server's clock alone, so the game still sends it.
+    _server.AdvanceClock(Server::ServerOptions{}.accessLifetime + std::chrono::hours(1));
     EXPECT_EQ(SyncOnce(false), CloudSyncState::Fail);
     EXPECT_FALSE(_storage->IsUserLoggedIn());
     EXPECT_THAT(sessions, ElementsAre(false));
