@@ -23,10 +23,7 @@ using Gameplay::GameplaySessionModel;
 using Gameplay::GameplaySessionModelData;
 using Varnek::Nimbrel::Utility::Responses::FailureKind;
 
-constexpr std::string_view PlayTimeKey = "PlayTime";
 constexpr std::string_view PurchaseDeviceKey = "PurchaseProceedLastDeviceId";
-/// Ends the key of each location's current task in the session's group.
-constexpr std::string_view TaskIndexSuffix = "_CurrentTaskIndex";
 
 const ModelSaveData* GroupOf(const GameSave& save, std::string_view group)
 {
@@ -48,8 +45,8 @@ std::optional<std::string> FieldOf(const GameSave& save, std::string_view group,
 /// With every digit that the text has: the conflict window shows it, and long play times need more than a float's.
 double PlayTimeOf(const GameSave& save)
 {
-    const std::optional<Engine::Json> number =
-        Engine::Json::Parse(FieldOf(save, DataGroup::GameplaySessionModel, PlayTimeKey).value_or(""));
+    const std::optional<Engine::Json> number = Engine::Json::Parse(
+        FieldOf(save, DataGroup::GameplaySessionModel, GameplaySessionModelData::PlayTimeKey).value_or(""));
     return number && number->IsNumber() ? number->AsDouble() : 0.0;
 }
 
@@ -72,13 +69,14 @@ bool IsReadable(const GameSave& save)
     if (!session) {
         return true;
     }
-    const std::optional<Engine::Json> playTime =
-        Engine::Json::Parse(FieldOf(save, DataGroup::GameplaySessionModel, PlayTimeKey).value_or(""));
+    const std::optional<Engine::Json> playTime = Engine::Json::Parse(
+        FieldOf(save, DataGroup::GameplaySessionModel, GameplaySessionModelData::PlayTimeKey).value_or(""));
     if (!playTime || !playTime->IsNumber() || !std::isfinite(playTime->AsDouble()) || playTime->AsDouble() < 0) {
         return false;
     }
     return std::ranges::all_of(session->data, [](const std::pair<std::string, std::string>& field) {
-        return !field.first.ends_with(TaskIndexSuffix) || TryParse::Int(field.second).has_value();
+        return !field.first.ends_with(GameplaySessionModelData::CurrentTaskKeySuffix)
+            || TryParse::Int(field.second).has_value();
     });
 }
 
