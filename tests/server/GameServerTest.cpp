@@ -221,7 +221,7 @@ TEST_P(GameServerTest, RefusesBadKeysTokensAndBodies)
 TEST_P(GameServerTest, ExpiredAndRevokedSessionsAreRefused)
 {
     const Session player = NewPlayer();
-    _server->AdvanceClock(3599s);
+    _server->AdvanceClock(ServerOptions{}.accessLifetime - 1s);
     EXPECT_EQ(Write(player, "c", "k", "1").status, 200);
     _server->AdvanceClock(1s);
     EXPECT_EQ(Write(player, "c", "k", "2").status, 401) << "expired";
