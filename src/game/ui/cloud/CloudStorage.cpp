@@ -297,12 +297,12 @@ Routine CloudStorage::Upload(GameSave save, std::function<void()> onSuccess, boo
 
 void CloudStorage::OnSyncFinished(bool success, bool ownsTheSync)
 {
-    _lastSyncState = success ? CloudSyncState::Success : CloudSyncState::Fail;
+    const CloudSyncState state = success ? CloudSyncState::Success : CloudSyncState::Fail;
     // Still running while it is told: whoever asks for a sync then is refused, as while the upload ran.
-    SyncFinished.Raise(_lastSyncState);
-    // A sync refused while another runs leaves the window to that one.
+    SyncFinished.Raise(state);
+    // A sync refused or put off while another runs leaves the window to that one: its outcome is not the window's.
     if (ownsTheSync || !_syncInProgress) {
-        HideSyncWindow();
+        FinishSyncWindow(state);
     }
     if (ownsTheSync) {
         _syncInProgress = false;
@@ -360,6 +360,7 @@ void CloudStorage::RequestSyncWindow()
 {
     _isSyncWindowRequested = true;
     _ui.ShowWindow<UI::CloudSyncWindow>(this, ShowInHierarchyStrategy::OnTop, [this](UI::CloudSyncWindow& window) {
+        _syncWindow = window;
         // One that comes after what it was to follow has ended shows how that went.
         const CloudSyncState state = _isSyncWindowWanted ? CloudSyncState::Sync : _lastSyncState;
         window.Init(Make<UI::CloudSyncViewModel>(*this, state));
@@ -371,6 +372,16 @@ void CloudStorage::HideSyncWindow()
     if (std::exchange(_isSyncWindowWanted, false)) {
         _ui.HideWindow<UI::CloudSyncWindow>();
     }
+}
+
+void CloudStorage::FinishSyncWindow(CloudSyncState state)
+{
+    if (!_isSyncWindowWanted) {
+        return;
+    }
+    _lastSyncState = state;
+    SyncWindowFinished.Raise(state);
+    HideSyncWindow();
 }
 
 void CloudStorage::ShowConflictWindow(const std::shared_ptr<CloudConflictData>& conflict)
@@ -385,14 +396,14 @@ void CloudStorage::ShowConflictWindow(const std::shared_ptr<CloudConflictData>& 
 void CloudStorage::HandleWindowShown(UIEntity& entity)
 {
     // A sync window still on its way when its sync ended goes as soon as it is up.
-    if (dynamic_cast<UI::CloudSyncWindow*>(&entity) && !_isSyncWindowWanted) {
+    if (&entity == _syncWindow.Get() && !_isSyncWindowWanted) {
         _ui.HideWindow<UI::CloudSyncWindow>();
     }
 }
 
 void CloudStorage::HandleWindowReleased(UIEntity& entity)
 {
-    if (dynamic_cast<UI::CloudSyncWindow*>(&entity)) {
+    if (&entity == _syncWindow.Get()) {
         _isSyncWindowRequested = false;
         if (_isSyncWindowWanted) {
             RequestSyncWindow();
