@@ -71,10 +71,11 @@ std::span<std::uint8_t> Texture::EditAlphas()
 
 void Texture::StartDecoding(std::string bytes)
 {
-    _decoding = std::make_unique<BackgroundWork<Bitmap>>([bytes = std::move(bytes), premultiplies = _options.premultiplies] {
-        Bitmap pixels = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-        return premultiplies ? Premultiplied(std::move(pixels)) : pixels;
-    });
+    _decoding =
+        std::make_unique<BackgroundWork<Bitmap>>([bytes = std::move(bytes), premultiplies = _options.premultiplies] {
+            Bitmap pixels = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+            return premultiplies ? Premultiplied(std::move(pixels)) : pixels;
+        });
 }
 
 void Texture::LetGo()

@@ -137,7 +137,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& name)
 bool Sprite::Exists(std::string_view name)
 {
     const SpritePath path = PathOf(name);
-    return Content::Find(fmt::format("atlases/{}.json", path.atlas)) && Asset<Atlas>::Load(path.atlas)->Find(path.sprite);
+    return Content::Find(fmt::format("atlases/{}.json", path.atlas))
+        && Asset<Atlas>::Load(path.atlas)->Find(path.sprite);
 }
 
 void Sprite::SendAtlasesToGpu()
