@@ -26,7 +26,10 @@ struct ServerOptions {
     std::string privateKeyFile;
     /// What a client must give to sign in; the server does not start without one.
     std::string serverKey;
-    std::chrono::seconds accessLifetime = std::chrono::hours(1);
+    /// A client renews its tokens only when it starts, and refuses to send one that has expired: an access token must
+    /// outlast any run of the game, or its cloud save stops in mid-play. A long one is no wider door, since every
+    /// request asks whether the token's session still lives, and a logout ends it.
+    std::chrono::seconds accessLifetime = std::chrono::days(7);
     std::chrono::seconds refreshLifetime = std::chrono::days(30);
     /// A longer request body is answered 413.
     std::size_t maxBodyBytes = 1024 * 1024;

@@ -72,7 +72,7 @@ TEST_F(SignInTest, ASessionIsRestoredFromItsTokensAloneOrNotAtAll)
     const std::optional<ServerSession> restored = ServerSession::Restore(session.authToken, session.refreshToken);
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->userId, session.userId);
-    EXPECT_EQ(restored->authExpiresAt, _server.Now() + 3600);
+    EXPECT_EQ(restored->authExpiresAt, _server.Now() + Dustreach::Server::ServerOptions{}.accessLifetime.count());
     EXPECT_FALSE(restored->IsExpired());
 
     const std::pair<std::string, std::string> unreadable[] = {{"", ""}, {"garbage", session.refreshToken},

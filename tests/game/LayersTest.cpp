@@ -26,6 +26,8 @@ struct Edge {
 
 /// Where a .cpp file may reach upward, each given by the beginnings of two paths. Headers never may.
 constexpr Edge AllowedUpward[] = {
+    // The furthest location that the story has reached is the last that keeps a task of its own.
+    {"flow/GlobalProgressModel.cpp", "gameplay/GameplaySessionModel.h"},
     // The settings model numbers the story's tasks.
     {"models/SettingsModel.cpp", "gameplay/tasks/"},
     // Ads and vibration count session time; ads also start at a task, and open their countdown.

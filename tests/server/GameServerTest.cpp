@@ -111,7 +111,7 @@ TEST_P(GameServerTest, SignInMakesOneAccountForEachIdentityAndTokensTellTheirExp
 
     const auto payload = Base64UrlDecode(first.access.substr(0, first.access.find('.')));
     ASSERT_TRUE(payload);
-    EXPECT_EQ(Json::parse(*payload)["exp"], _server->Now() + 3600);
+    EXPECT_EQ(Json::parse(*payload)["exp"], _server->Now() + ServerOptions{}.accessLifetime.count());
 }
 
 TEST_P(GameServerTest, ObjectsAreWrittenWholeLastWriteWinsAndMissingOnesReadAsNone)
@@ -221,7 +221,7 @@ TEST_P(GameServerTest, RefusesBadKeysTokensAndBodies)
 TEST_P(GameServerTest, ExpiredAndRevokedSessionsAreRefused)
 {
     const Session player = NewPlayer();
-    _server->AdvanceClock(3599s);
+    _server->AdvanceClock(ServerOptions{}.accessLifetime - 1s);
     EXPECT_EQ(Write(player, "c", "k", "1").status, 200);
     _server->AdvanceClock(1s);
     EXPECT_EQ(Write(player, "c", "k", "2").status, 401) << "expired";

@@ -78,16 +78,42 @@ void RunningGameServer::Start()
             const std::lock_guard lock(_logMutex);
             _log.push_back(line);
         },
-        [this] { return _now.load(); });
+        [this] {
+            // Every request reads the clock before it is answered.
+            std::unique_lock lock(_holdMutex);
+            _released.wait(lock, [this] { return !_isHolding; });
+            return _now.load();
+        });
     if (!_server->Start()) {
         throw std::runtime_error("the game server did not start");
     }
     _options.port = _server->Port();
 }
 
+RunningGameServer::~RunningGameServer()
+{
+    Kill();
+}
+
 void RunningGameServer::Kill()
 {
+    ReleaseAnswers();
     _server.reset();
+}
+
+void RunningGameServer::HoldAnswers()
+{
+    const std::lock_guard lock(_holdMutex);
+    _isHolding = true;
+}
+
+void RunningGameServer::ReleaseAnswers()
+{
+    {
+        const std::lock_guard lock(_holdMutex);
+        _isHolding = false;
+    }
+    _released.notify_all();
 }
 
 void RunningGameServer::Restart()

@@ -4,6 +4,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 
@@ -24,6 +25,7 @@ public:
     static std::string WhyUnavailable(StoreKind kind);
 
     explicit RunningGameServer(StoreKind kind, Dustreach::Server::ServerOptions options = {});
+    ~RunningGameServer();
 
     [[nodiscard]] int Port() const { return _options.port; }
     [[nodiscard]] std::string CertificateFile() const { return (_folder.Path() / "certificate.pem").string(); }
@@ -36,6 +38,9 @@ public:
     void Kill();
     /// Starts again on the same port, over the same store and secret.
     void Restart();
+    /// Until `ReleaseAnswers`, each request waits inside the server before it is answered, as behind a slow link.
+    void HoldAnswers();
+    void ReleaseAnswers();
     [[nodiscard]] std::int64_t Now() const { return _now; }
 
 private:
@@ -46,6 +51,9 @@ private:
     TemporaryFolder _folder;
     std::string _secret;
     std::atomic<std::int64_t> _now;
+    std::mutex _holdMutex;
+    std::condition_variable _released;
+    bool _isHolding = false;
     mutable std::mutex _logMutex;
     std::vector<std::string> _log;
     std::unique_ptr<Dustreach::Server::GameServer> _server;

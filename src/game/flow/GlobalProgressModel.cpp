@@ -5,6 +5,7 @@
 #include "game/flow/IGameStatesController.h"
 #include "game/flow/SceneSwitchingModel.h"
 #include "game/flow/windows/GameEndWindow.h"
+#include "game/gameplay/GameplaySessionModel.h"
 #include "game/models/UIModel.h"
 #include "game/models/settings/ScriptableSettingsCollection.h"
 
@@ -51,7 +52,8 @@ int GlobalProgressModel::LastSceneWithProgress() const
 {
     const auto& sequence = _globalProgressSettings.scenesSequence;
     for (int index = static_cast<int>(std::ssize(sequence)) - 1; index > 0; --index) {
-        if (KeyValueStore::Instance().GetInt(fmt::format("{}_CurrentTaskIndex", sequence[index]), -1) >= 0) {
+        if (KeyValueStore::Instance().GetInt(Gameplay::GameplaySessionModelData::CurrentTaskKey(sequence[index]), -1)
+            >= 0) {
             return index;
         }
     }

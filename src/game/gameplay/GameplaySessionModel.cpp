@@ -29,11 +29,16 @@ struct InterstitialTryShowTime {
 
 }
 
+std::string GameplaySessionModelData::CurrentTaskKey(Scene scene)
+{
+    return fmt::format("{}{}", scene, CurrentTaskKeySuffix);
+}
+
 GameplaySessionModelData::GameplaySessionModelData(Scene scene)
     : ModelDataBase(DataGroup::GameplaySessionModel)
 {
-    Keep(fmt::format("{}_CurrentTaskIndex", scene), currentTaskIndex);
-    Keep("PlayTime", playTime);
+    Keep(CurrentTaskKey(scene), currentTaskIndex);
+    Keep(std::string(PlayTimeKey), playTime);
     Keep(fmt::format("{}_TaskStartTotals", scene), startTotals);
     Keep(fmt::format("{}_TaskStartTotalsTask", scene), startTotalsTask);
 }

@@ -19,7 +19,13 @@ class DestructibleObject;
 struct GameplaySessionModelData final : ModelDataBase {
     explicit GameplaySessionModelData(Scene scene);
 
-    /// "{Scene}_CurrentTaskIndex" of the scene that it was made for.
+    /// The group's keys, which others read in a save without a session model of their own.
+    static constexpr std::string_view CurrentTaskKeySuffix = "_CurrentTaskIndex";
+    static constexpr std::string_view PlayTimeKey = "PlayTime";
+    /// "{Scene}_CurrentTaskIndex": the index of the scene's task in its chain.
+    [[nodiscard]] static std::string CurrentTaskKey(Scene scene);
+
+    /// The current task's key of the scene that it was made for.
     [[nodiscard]] const std::string& GetCurrentTaskKey() const { return SaveFieldsKeys().front(); }
 
     /// The chain's length once it is finished.

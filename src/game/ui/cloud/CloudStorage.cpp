@@ -23,10 +23,7 @@ using Gameplay::GameplaySessionModel;
 using Gameplay::GameplaySessionModelData;
 using Varnek::Nimbrel::Utility::Responses::FailureKind;
 
-constexpr std::string_view PlayTimeKey = "PlayTime";
 constexpr std::string_view PurchaseDeviceKey = "PurchaseProceedLastDeviceId";
-/// Ends the key of each location's current task in the session's group.
-constexpr std::string_view TaskIndexSuffix = "_CurrentTaskIndex";
 
 const ModelSaveData* GroupOf(const GameSave& save, std::string_view group)
 {
@@ -48,8 +45,8 @@ std::optional<std::string> FieldOf(const GameSave& save, std::string_view group,
 /// With every digit that the text has: the conflict window shows it, and long play times need more than a float's.
 double PlayTimeOf(const GameSave& save)
 {
-    const std::optional<Engine::Json> number =
-        Engine::Json::Parse(FieldOf(save, DataGroup::GameplaySessionModel, PlayTimeKey).value_or(""));
+    const std::optional<Engine::Json> number = Engine::Json::Parse(
+        FieldOf(save, DataGroup::GameplaySessionModel, GameplaySessionModelData::PlayTimeKey).value_or(""));
     return number && number->IsNumber() ? number->AsDouble() : 0.0;
 }
 
@@ -72,13 +69,14 @@ bool IsReadable(const GameSave& save)
     if (!session) {
         return true;
     }
-    const std::optional<Engine::Json> playTime =
-        Engine::Json::Parse(FieldOf(save, DataGroup::GameplaySessionModel, PlayTimeKey).value_or(""));
+    const std::optional<Engine::Json> playTime = Engine::Json::Parse(
+        FieldOf(save, DataGroup::GameplaySessionModel, GameplaySessionModelData::PlayTimeKey).value_or(""));
     if (!playTime || !playTime->IsNumber() || !std::isfinite(playTime->AsDouble()) || playTime->AsDouble() < 0) {
         return false;
     }
     return std::ranges::all_of(session->data, [](const std::pair<std::string, std::string>& field) {
-        return !field.first.ends_with(TaskIndexSuffix) || TryParse::Int(field.second).has_value();
+        return !field.first.ends_with(GameplaySessionModelData::CurrentTaskKeySuffix)
+            || TryParse::Int(field.second).has_value();
     });
 }
 
@@ -299,12 +297,12 @@ Routine CloudStorage::Upload(GameSave save, std::function<void()> onSuccess, boo
 
 void CloudStorage::OnSyncFinished(bool success, bool ownsTheSync)
 {
-    _lastSyncState = success ? CloudSyncState::Success : CloudSyncState::Fail;
+    const CloudSyncState state = success ? CloudSyncState::Success : CloudSyncState::Fail;
     // Still running while it is told: whoever asks for a sync then is refused, as while the upload ran.
-    SyncFinished.Raise(_lastSyncState);
-    // A sync refused while another runs leaves the window to that one.
+    SyncFinished.Raise(state);
+    // A sync refused or put off while another runs leaves the window to that one: its outcome is not the window's.
     if (ownsTheSync || !_syncInProgress) {
-        HideSyncWindow();
+        FinishSyncWindow(state);
     }
     if (ownsTheSync) {
         _syncInProgress = false;
@@ -362,6 +360,7 @@ void CloudStorage::RequestSyncWindow()
 {
     _isSyncWindowRequested = true;
     _ui.ShowWindow<UI::CloudSyncWindow>(this, ShowInHierarchyStrategy::OnTop, [this](UI::CloudSyncWindow& window) {
+        _syncWindow = window;
         // One that comes after what it was to follow has ended shows how that went.
         const CloudSyncState state = _isSyncWindowWanted ? CloudSyncState::Sync : _lastSyncState;
         window.Init(Make<UI::CloudSyncViewModel>(*this, state));
@@ -373,6 +372,16 @@ void CloudStorage::HideSyncWindow()
     if (std::exchange(_isSyncWindowWanted, false)) {
         _ui.HideWindow<UI::CloudSyncWindow>();
     }
+}
+
+void CloudStorage::FinishSyncWindow(CloudSyncState state)
+{
+    if (!_isSyncWindowWanted) {
+        return;
+    }
+    _lastSyncState = state;
+    SyncWindowFinished.Raise(state);
+    HideSyncWindow();
 }
 
 void CloudStorage::ShowConflictWindow(const std::shared_ptr<CloudConflictData>& conflict)
@@ -387,14 +396,14 @@ void CloudStorage::ShowConflictWindow(const std::shared_ptr<CloudConflictData>& 
 void CloudStorage::HandleWindowShown(UIEntity& entity)
 {
     // A sync window still on its way when its sync ended goes as soon as it is up.
-    if (dynamic_cast<UI::CloudSyncWindow*>(&entity) && !_isSyncWindowWanted) {
+    if (&entity == _syncWindow.Get() && !_isSyncWindowWanted) {
         _ui.HideWindow<UI::CloudSyncWindow>();
     }
 }
 
 void CloudStorage::HandleWindowReleased(UIEntity& entity)
 {
-    if (dynamic_cast<UI::CloudSyncWindow*>(&entity)) {
+    if (&entity == _syncWindow.Get()) {
         _isSyncWindowRequested = false;
         if (_isSyncWindowWanted) {
             RequestSyncWindow();

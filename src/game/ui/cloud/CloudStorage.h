@@ -69,6 +69,8 @@ private:
     void ShowSyncWindow();
     void RequestSyncWindow();
     void HideSyncWindow();
+    /// Tells the sync window how what it follows ended, and lets it go.
+    void FinishSyncWindow(CloudSyncState state);
     void ShowConflictWindow(const std::shared_ptr<CloudConflictData>& conflict);
     void HandleWindowShown(UIEntity& entity);
     void HandleWindowReleased(UIEntity& entity);
@@ -98,6 +100,8 @@ private:
     /// Whether the sync window should be up, and whether one is, or is on its way.
     bool _isSyncWindowWanted = false;
     bool _isSyncWindowRequested = false;
+    /// The window that this one asked for: another's is none of its business.
+    Handle<UIEntity> _syncWindow;
     CloudSyncState _lastSyncState = CloudSyncState::Sync;
 };
 

@@ -7,7 +7,8 @@ namespace Dustreach::UI {
 CloudSyncViewModel::CloudSyncViewModel(ICloudStorage& cloudStorage, CloudSyncState state)
     : _syncFinished(state)
 {
-    cloudStorage.SyncFinished.Subscribe(this, [this](CloudSyncState finished) { _syncFinished.SetValue(finished); });
+    cloudStorage.SyncWindowFinished.Subscribe(
+        this, [this](CloudSyncState finished) { _syncFinished.SetValue(finished); });
 }
 
 void CloudSyncWindow::CloudSyncWindowStateUIEntry::Describe(Fields& fields)

@@ -143,11 +143,6 @@ ExpeditionsWindowViewModel::ExpeditionsWindowViewModel(IModelsHolder& models, Ex
     _tab.SetValue(opensOnMines ? ExpeditionsTab::AlienMines : tab);
 }
 
-ExpeditionsWindowViewModel::~ExpeditionsWindowViewModel()
-{
-    _sceneSwitchingModel.SwitchingStarted.Unsubscribe(this);
-}
-
 void ExpeditionsWindowViewModel::UpdateInteractable()
 {
     _isInteractable.SetValue(!_isAnimating && !_sceneSwitchingModel.IsSwitchingInProgress());

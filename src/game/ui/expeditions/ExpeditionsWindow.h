@@ -71,7 +71,6 @@ class ExpeditionsWindowViewModel final : public ViewModel {
 public:
     /// With `forceTab` the requested tab shows whatever the window would choose.
     ExpeditionsWindowViewModel(IModelsHolder& models, ExpeditionsTab tab, bool forceTab);
-    ~ExpeditionsWindowViewModel() override;
 
     /// From the mines' task on, or once the story is over.
     [[nodiscard]] bool IsAlienMinesAvailable() const { return _isAlienMinesAvailable; }

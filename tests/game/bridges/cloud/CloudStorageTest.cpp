@@ -1,4 +1,5 @@
 #include "game/ui/cloud/CloudStorage.h"
+#include "engine/widgets/WidgetQuery.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/ExpeditionsModel.h"
 #include "game/flow/PersistentModelsHolder.h"
@@ -203,6 +204,55 @@ TEST_F(CloudStorageTest, ASyncAskedForWhileTheLastOneIsToldOfIsRefused)
     EXPECT_FALSE(_storage->IsSyncInProgress());
 }
 
+TEST_F(CloudStorageTest, TheSyncWindowShowsOnlyTheOutcomeOfTheSyncThatItFollows)
+{
+    SignIn();
+    const auto pages = [] {
+        std::set<std::string> shown;
+        for (const std::string& text : WidgetQuery::VisibleTexts()) {
+            for (const std::string_view page : {"Talking to the cloud...", "Your progress is safe in the cloud.",
+                     "The cloud can't be reached. Try again later."}) {
+                if (text == page) {
+                    shown.emplace(page);
+                }
+            }
+        }
+        return shown;
+    };
+    const auto window = [this] { return Get<UIModel>().GetWindow<UI::CloudSyncWindow>(); };
+    ASSERT_TRUE(Await([&] { return !window(); })) << "the sign-in's window has gone";
+    // The player's sync is held on its way, so that the window is up while a timer's sync is refused.
+    _server.HoldAnswers();
+    _storage->Sync([](std::optional<GameSave>) {}, true, false);
+    ASSERT_TRUE(Await([&] { return window() && window()->IsFullyVisible(); }));
+    _storage->Sync([](std::optional<GameSave>) {}, false, false);
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail));
+
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        seen.merge(pages());
+    }
+    EXPECT_THAT(seen, ElementsAre("Talking to the cloud...")) << "the refused sync is not the window's";
+    _server.ReleaseAnswers();
+    ASSERT_TRUE(Await([&] {
+        seen.merge(pages());
+        return !window();
+    }));
+    EXPECT_THAT(seen, ElementsAre("Talking to the cloud...", "Your progress is safe in the cloud."));
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail, CloudSyncState::Success));
+}
+
+TEST_F(CloudStorageTest, ASignInStillSyncsAfterADayOfPlay)
+{
+    // The game renews its tokens only when it starts.
+    SignIn();
+    Time::ShiftUtc(24.0 * 3600);
+    _server.AdvanceClock(std::chrono::hours(24));
+    EXPECT_TRUE(_storage->IsUserLoggedIn());
+    EXPECT_EQ(SyncOnce(false), CloudSyncState::Success);
+}
+
 TEST_F(CloudStorageTest, TheConflictShowsALongPlayTimeToTheMinute)
 {
     SignIn();
@@ -259,7 +309,8 @@ TEST_F(CloudStorageTest, AnUnreadableCloudSaveIsNoneAndARefusedTokenSignsOut)
 
     std::vector<bool> sessions;
     _storage->SessionChanged.Subscribe(&_owner, [&](const auto& session) { sessions.push_back(session.has_value()); });
-    _server.AdvanceClock(std::chrono::hours(2));
+    // Expired on the server's clock alone, so the game still sends it.
+    _server.AdvanceClock(Server::ServerOptions{}.accessLifetime + std::chrono::hours(1));
     EXPECT_EQ(SyncOnce(false), CloudSyncState::Fail);
     EXPECT_FALSE(_storage->IsUserLoggedIn());
     EXPECT_THAT(sessions, ElementsAre(false));
