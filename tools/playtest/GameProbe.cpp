@@ -193,6 +193,7 @@ Json GameProbe::State() const
     state.Set("paused", Game::IsPaused()).Set("quit", Application::Current().HasQuit());
     const Camera* camera = Camera::Main();
     state.Set("camera", ToJson(camera ? camera->Host().Position() : Vec3()));
+    state.Set("cinematic", _run.Cinematic().State());
     state.Set("frame", Time::FrameCount()).Set("utc", Time::UtcNow()).Set("liveObjects", Object::LiveCount());
     state.Set("errors", _run.ErrorCount()).Set("exceptions", _run.ExceptionCount());
     state.Set("residentKilobytes", ResidentKilobytes());

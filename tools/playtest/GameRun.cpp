@@ -151,6 +151,7 @@ void GameRun::RunFrame()
     KeyValueStore::Instance().WaitForFlushes();
     ThrowPendingFailure();
     NoteTask();
+    _cinematic.Note(*this);
     FrameEnded.Raise();
 }
 

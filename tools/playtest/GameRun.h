@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/models/IModelsHolder.h"
+#include "playtest/CinematicWatch.h"
 #include "playtest/FrameMeter.h"
 #include "playtest/PlaytestOptions.h"
 
@@ -54,6 +55,8 @@ public:
     void ShiftClock(double seconds);
     /// Times the frames that run from now on, restarts included.
     [[nodiscard]] FrameMeter& Meter() { return _meter; }
+    /// The cinematic that plays, or the last one, as it was seen.
+    [[nodiscard]] const CinematicWatch& Cinematic() const { return _cinematic; }
 
     /// The current state's model or a persistent one; null while there is none.
     template <class Model>
@@ -91,6 +94,7 @@ private:
     std::vector<std::string> _allowedErrors;
     std::optional<std::string> _pendingFailure;
     FrameMeter _meter;
+    CinematicWatch _cinematic;
     int _frameCount = 0;
     int _errorCount = 0;
     int _exceptionCount = 0;
