@@ -236,23 +236,54 @@ std::pair<uint32_t, uint32_t> Mesh::VertexRange(const MeshPart& part) const
 
 void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transform, Color tint)
 {
-    if (part.indexCount == 0) {
+    Append(source, source.Indices().subspan(part.firstIndex, part.indexCount), transform, tint);
+}
+
+void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const Mat4& transform, Color tint)
+{
+    if (corners.empty()) {
         return;
     }
-    const std::span indices = source.Indices().subspan(part.firstIndex, part.indexCount);
-    const auto [lowest, end] = source.VertexRange(part);
-    const uint32_t shift = static_cast<uint32_t>(_vertices.size()) - lowest;
+    // The corners of a part mostly use one run of vertices, so a run is copied whole when every vertex in it is used.
+    const auto [lowest, highest] = std::ranges::minmax(corners);
+    const uint32_t end = highest + 1;
+    std::vector<uint32_t> moved(end - lowest, UINT32_MAX);
+    for (const uint32_t corner : corners) {
+        moved[corner - lowest] = 0;
+    }
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(transform));
     const bool isTinted = tint != Color::White();
-    for (Vertex vertex : source.Vertices().subspan(lowest, end - lowest)) {
+    const std::span<const Vertex> vertices = source.Vertices();
+    for (uint32_t index = lowest; index < end; ++index) {
+        if (moved[index - lowest] == UINT32_MAX) {
+            continue;
+        }
+        Vertex vertex = vertices[index];
         vertex.position = transform * Vec4(vertex.position, 1.0f);
         vertex.normal = glm::normalize(normalMatrix * vertex.normal);
         vertex.color = isTinted ? Pack(Unpack(vertex.color) * tint) : vertex.color;
+        moved[index - lowest] = static_cast<uint32_t>(_vertices.size());
         _vertices.push_back(vertex);
     }
     const size_t second = glm::determinant(glm::mat3(transform)) < 0.0f ? 2 : 1;
-    for (size_t corner = 0; corner < indices.size(); corner += 3) {
-        AddTriangle(indices[corner] + shift, indices[corner + second] + shift, indices[corner + 3 - second] + shift);
+    for (size_t corner = 0; corner + 2 < corners.size(); corner += 3) {
+        AddTriangle(moved[corners[corner] - lowest], moved[corners[corner + second] - lowest],
+            moved[corners[corner + 3 - second] - lowest]);
+    }
+}
+
+void Mesh::AppendCulledPart(const Mesh& source, const MeshPart& part)
+{
+    if (part.indexCount == 0) {
+        return;
+    }
+    RequireTriangles();
+    const auto firstVertex = static_cast<uint32_t>(_vertices.size());
+    _parts.push_back({part.surface, part.texture, static_cast<uint32_t>(_indices.size())});
+    Append(source, part, Mat4(1.0f), Color::White());
+    Bounds& bounds = _parts.back().bounds;
+    for (const Vertex& vertex : std::span(_vertices).subspan(firstVertex)) {
+        bounds.Include(vertex.position);
     }
 }
 

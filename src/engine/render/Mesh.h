@@ -48,6 +48,8 @@ struct MeshPart {
     Ref<Texture> texture;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    /// Around its triangles, for a part that a view culls on its own; empty where the mesh's box serves.
+    Bounds bounds;
 };
 
 /// Triangles, whose front is the side from which their corners run clockwise. It may be rebuilt in every frame.
@@ -103,6 +105,11 @@ public:
     [[nodiscard]] std::pair<uint32_t, uint32_t> VertexRange(const MeshPart& part) const;
     /// Adds a moved copy of one part of another mesh, with its colours multiplied by `tint`.
     void Append(const Mesh& source, const MeshPart& part, const Mat4& transform, Color tint);
+    /// Adds moved copies of some of another mesh's triangles, given by their corners' indices, and of the vertices
+    /// that they use.
+    void Append(const Mesh& source, std::span<const uint32_t> corners, const Mat4& transform, Color tint);
+    /// Adds a copy of one part of another mesh as a part of its own, which a view culls by the box around it.
+    void AppendCulledPart(const Mesh& source, const MeshPart& part);
 
     /// For a mesh that is only drawn: its vertices and triangles are let go once they are on the GPU, which keeps a
     /// copy of its own. It can then be drawn, and nothing else, until it is cleared.

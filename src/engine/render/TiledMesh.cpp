@@ -2,54 +2,100 @@
 
 namespace Engine {
 
+namespace {
+
+static_assert(TiledMesh::CellsPerSide == 2, "The cells of a tile are joined in a ring of four");
+
+/// A cell's place in its tile's ring. Cells in view side by side are neighbours in the ring, and so in the tile's
+/// triangles, where one call draws them.
+int RingPlace(int cellX, int cellZ)
+{
+    const int x = cellX & 1;
+    const int z = cellZ & 1;
+    return z == 0 ? x : 3 - x;
+}
+
+int TileOf(int cell)
+{
+    return cell >> 1;
+}
+
+}
+
 Mesh& TiledMesh::At(Vec3 position, Surface surface)
 {
-    Mesh& tile = TileAt(position, surface);
-    tile.BeginPart(surface);
-    return tile;
+    Mesh& cell = CellMesh(CellOf(position, surface));
+    cell.BeginPart(surface);
+    return cell;
 }
 
 void TiledMesh::Add(const Mesh& mesh, const Mat4& transform, Color tint)
 {
-    const Vec3 center = transform * Vec4(mesh.LocalBounds().Center(), 1.0f);
     for (const MeshPart& part : mesh.Parts()) {
-        Mesh& tile = TileAt(center, part.surface);
-        tile.BeginPart(part.surface, part.texture);
-        tile.Append(mesh, part, transform, tint);
+        for (const Share& share : ShareOut(mesh, part, transform)) {
+            Mesh& cell = CellMesh(share.cell);
+            cell.BeginPart(part.surface, part.texture);
+            cell.Append(mesh, share.corners, transform, tint);
+        }
     }
 }
 
 void TiledMesh::Add(const TiledMesh& other, const Mat4& transform)
 {
-    // Each tile makes room once for all that comes to it, rather than doubling its room as it grows.
-    std::map<Mesh*, std::pair<size_t, size_t>> incoming;
-    for (const auto& [key, tile] : other._tiles) {
-        const Vec3 center = transform * Vec4(tile->LocalBounds().Center(), 1.0f);
-        for (const MeshPart& part : tile->Parts()) {
-            auto& [vertices, indices] = incoming[&TileAt(center, part.surface)];
-            const auto [first, end] = tile->VertexRange(part);
-            vertices += end - first;
-            indices += part.indexCount;
+    struct Shared {
+        const Mesh* mesh;
+        const MeshPart* part;
+        Share share;
+    };
+    std::vector<Shared> shares;
+    for (const auto* meshes : {&other._cells, &other._tiles}) {
+        for (const auto& [key, mesh] : *meshes) {
+            for (const MeshPart& part : mesh->Parts()) {
+                for (Share& share : ShareOut(*mesh, part, transform)) {
+                    shares.push_back({mesh.Get(), &part, std::move(share)});
+                }
+            }
         }
     }
-    for (const auto& [mesh, room] : incoming) {
-        mesh->Reserve(room.first, room.second);
+    // Each cell makes room once for all that comes to it, rather than doubling its room as it grows.
+    std::map<Key, std::pair<size_t, size_t>> incoming;
+    std::vector<uint32_t> used;
+    for (const Shared& shared : shares) {
+        auto& [vertices, indices] = incoming[shared.share.cell];
+        used.assign(shared.share.corners.begin(), shared.share.corners.end());
+        std::ranges::sort(used);
+        vertices += static_cast<size_t>(std::ranges::distance(used.begin(), std::ranges::unique(used).begin()));
+        indices += shared.share.corners.size();
     }
-    for (const auto& [key, tile] : other._tiles) {
-        Add(*tile, transform);
+    for (const auto& [cell, room] : incoming) {
+        CellMesh(cell).Reserve(room.first, room.second);
     }
+    for (const Shared& shared : shares) {
+        Mesh& cell = CellMesh(shared.share.cell);
+        cell.BeginPart(shared.part->surface, shared.part->texture);
+        cell.Append(*shared.mesh, shared.share.corners, transform, Color::White());
+    }
+}
+
+void TiledMesh::Clear()
+{
+    _cells.clear();
+    _tiles.clear();
 }
 
 void TiledMesh::Free()
 {
-    for (const auto& [key, tile] : _tiles) {
-        tile->Free();
+    for (const auto* meshes : {&_cells, &_tiles}) {
+        for (const auto& [key, mesh] : *meshes) {
+            mesh->Free();
+        }
     }
-    _tiles.clear();
+    Clear();
 }
 
 void TiledMesh::LetGoOnceSent()
 {
+    JoinCells();
     for (const auto& [key, tile] : _tiles) {
         tile->LetGoOnceSent();
     }
@@ -60,20 +106,84 @@ bool TiledMesh::IsLost() const
     return std::ranges::any_of(_tiles, [](const auto& entry) { return entry.second->IsLost(); });
 }
 
-void TiledMesh::Submit(IMeshSink& sink, const Mat4& transform) const
+void TiledMesh::Submit(IMeshSink& sink, const Mat4& transform)
 {
+    JoinCells();
     for (const auto& [key, tile] : _tiles) {
         sink.Add(*tile, transform);
     }
 }
 
-Mesh& TiledMesh::TileAt(Vec3 position, Surface surface)
+TiledMesh::Key TiledMesh::CellOf(Vec3 position, Surface surface) const
 {
-    Ref<Mesh>& tile = _tiles[{FloorToInt(position.x / _tileSize), FloorToInt(position.z / _tileSize), surface}];
-    if (!tile) {
-        tile = Make<Mesh>();
+    const float cellSize = _tileSize / static_cast<float>(CellsPerSide);
+    return {FloorToInt(position.x / cellSize), FloorToInt(position.z / cellSize), surface};
+}
+
+Mesh& TiledMesh::CellMesh(const Key& cell)
+{
+    Ref<Mesh>& mesh = _cells[cell];
+    if (!mesh) {
+        mesh = Make<Mesh>();
     }
-    return *tile;
+    return *mesh;
+}
+
+std::vector<TiledMesh::Share> TiledMesh::ShareOut(const Mesh& mesh, const MeshPart& part, const Mat4& transform) const
+{
+    if (part.indexCount == 0) {
+        return {};
+    }
+    const std::span<const uint32_t> corners = mesh.Indices().subspan(part.firstIndex, part.indexCount);
+    const Bounds placed = (part.bounds.IsEmpty() ? mesh.LocalBounds() : part.bounds).Transformed(transform);
+    if (const Key cell = CellOf(placed.min, part.surface); cell == CellOf(placed.max, part.surface)) {
+        return {{cell, {corners.begin(), corners.end()}}};
+    }
+    const std::span<const Vertex> vertices = mesh.Vertices();
+    std::vector<Share> shares;
+    for (size_t corner = 0; corner + 2 < corners.size(); corner += 3) {
+        const Vec3 middle = (vertices[corners[corner]].position + vertices[corners[corner + 1]].position
+                                + vertices[corners[corner + 2]].position)
+            / 3.0f;
+        const Key cell = CellOf(transform * Vec4(middle, 1.0f), part.surface);
+        auto share = std::ranges::find(shares, cell, &Share::cell);
+        if (share == shares.end()) {
+            share = shares.insert(shares.end(), {cell, {}});
+        }
+        share->corners.insert(share->corners.end(), corners.begin() + static_cast<std::ptrdiff_t>(corner),
+            corners.begin() + static_cast<std::ptrdiff_t>(corner + 3));
+    }
+    return shares;
+}
+
+void TiledMesh::JoinCells()
+{
+    std::map<Key, std::vector<std::pair<int, Mesh*>>> tiles;
+    for (const auto& [cell, mesh] : _cells) {
+        const auto [x, z, surface] = cell;
+        tiles[{TileOf(x), TileOf(z), surface}].emplace_back(RingPlace(x, z), mesh.Get());
+    }
+    for (auto& [key, cells] : tiles) {
+        std::ranges::sort(cells);
+        Ref<Mesh>& tile = _tiles[key];
+        if (!tile) {
+            tile = Make<Mesh>();
+        }
+        size_t vertices = 0;
+        size_t indices = 0;
+        for (const auto& [place, cell] : cells) {
+            vertices += cell->Vertices().size();
+            indices += cell->Indices().size();
+        }
+        tile->Reserve(vertices, indices);
+        for (const auto& [place, cell] : cells) {
+            for (const MeshPart& part : cell->Parts()) {
+                tile->AppendCulledPart(*cell, part);
+            }
+            cell->Free();
+        }
+    }
+    _cells.clear();
 }
 
 }

@@ -5,36 +5,54 @@
 
 namespace Engine {
 
-/// Still triangles, kept in square tiles so that only the tiles in view are drawn, each in one call.
+/// Still triangles, kept in square tiles so that only the tiles in view are drawn, each in one call. Each triangle
+/// goes to the cell of a tile where its middle lies, and each cell is a part of the tile's mesh of its own, culled by
+/// its own box, so that a tile at the edge of a view sends only the cells that reach into it.
 class TiledMesh {
 public:
     static constexpr float DefaultTileSize = 8.0f;
+    /// Cells along a side of a tile. Those of a tile that are in view side by side still share one call.
+    static constexpr int CellsPerSide = 2;
 
     explicit TiledMesh(float tileSize = DefaultTileSize)
         : _tileSize(tileSize)
     {
     }
 
-    /// The mesh to add to for something that stands at that place.
+    /// The mesh to add to for something that stands at that place, which goes whole to that place's cell.
     [[nodiscard]] Mesh& At(Vec3 position, Surface surface = Surface::Opaque);
-    /// Adds a moved copy of a mesh.
+    /// Adds a moved copy of a mesh, its triangles shared out among the cells.
     void Add(const Mesh& mesh, const Mat4& transform, Color tint = Color::White());
-    /// Adds moved copies of all of another's tiles.
+    /// Adds moved copies of all of another's triangles.
     void Add(const TiledMesh& other, const Mat4& transform);
-    void Clear() { _tiles.clear(); }
+    void Clear();
     /// Empties it, and gives its tiles' room back at once.
     void Free();
-    /// Its tiles let go of their triangles once they are on the GPU (`Mesh::LetGoOnceSent`).
+    /// Its tiles let go of their triangles once they are on the GPU (`Mesh::LetGoOnceSent`). Nothing can be added
+    /// after this, until it is cleared.
     void LetGoOnceSent();
     /// True when a tile that let go of its triangles has lost them on the GPU too, so that all must be built again.
     [[nodiscard]] bool IsLost() const;
-    void Submit(IMeshSink& sink, const Mat4& transform) const;
+    void Submit(IMeshSink& sink, const Mat4& transform);
 
 private:
-    [[nodiscard]] Mesh& TileAt(Vec3 position, Surface surface);
+    using Key = std::tuple<int, int, Surface>;
+    /// Where one mesh's triangles go: a cell, and the corners of those that lie in it.
+    struct Share {
+        Key cell;
+        std::vector<uint32_t> corners;
+    };
+
+    [[nodiscard]] Key CellOf(Vec3 position, Surface surface) const;
+    [[nodiscard]] Mesh& CellMesh(const Key& cell);
+    [[nodiscard]] std::vector<Share> ShareOut(const Mesh& mesh, const MeshPart& part, const Mat4& transform) const;
+    /// Joins the cells of each tile into one mesh, a part for each cell.
+    void JoinCells();
 
     float _tileSize;
-    std::map<std::tuple<int, int, Surface>, Ref<Mesh>> _tiles;
+    /// While it is being built.
+    std::map<Key, Ref<Mesh>> _cells;
+    std::map<Key, Ref<Mesh>> _tiles;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/TiledMesh.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -23,6 +24,15 @@ char Hue(Color color)
         : leads(color.b, color.r, color.g)  ? 'b'
                                             : '-';
 }
+
+/// Draws what is added to its tiles, in the world's space.
+class TiledRenderer final : public Renderer {
+public:
+    TiledMesh tiles;
+
+    [[nodiscard]] Bounds WorldBounds() const override { return Bounds{Vec3(-100.0f), Vec3(100.0f)}; }
+    void Submit(IMeshSink& sink) override { tiles.Submit(sink, Mat4(1.0f)); }
+};
 
 /// Real pixels of level squares, seen straight down from 20 m. The sun shines toward +X at 45 degrees.
 class FrameTest : public EngineTest {
@@ -311,6 +321,63 @@ TEST_F(FrameTest, KnowsWhatIsVisibleWithoutDrawing)
     square.SetEnabled(true);
     square.Host().SetPosition({0, 25, 0});
     EXPECT_FALSE(square.IsVisible()) << "behind the camera";
+}
+
+TEST_F(FrameTest, ATileSendsOnlyItsCellsInViewAndDrawsThoseSideBySideInOneCall)
+{
+    // Squares of a metre over the whole ground, seen from off a tile's corner so that the view's edges cut tiles.
+    _camera.Host().SetPosition({6, 20, 5});
+    TiledRenderer& ground = SceneObject::Create("Ground").Add<TiledRenderer>();
+    const Ref<Mesh> square = Make<Mesh>();
+    square->AddFace({{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}}, Grey);
+    constexpr int Reach = 40;
+    for (int z = -Reach; z < Reach; ++z) {
+        for (int x = -Reach; x < Reach; ++x) {
+            ground.tiles.Add(*square, glm::translate(Mat4(1.0f), Vec3(x, 0, z)));
+        }
+    }
+    static_cast<void>(Graphics::Capture());
+    const FrameStatistics cost = Graphics::LastFrame();
+
+    // The view's corners on the ground, and the tiles and cells that reach into that box.
+    const Vec3 low = _camera.ScreenToWorld({0, 0, 20});
+    const Vec3 high = _camera.ScreenToWorld({Screen::Width(), Screen::Height(), 20});
+    const auto count = [&](float size) {
+        const auto first = glm::floor(Vec2(std::min(low.x, high.x), std::min(low.z, high.z)) / size);
+        const auto last = glm::floor(Vec2(std::max(low.x, high.x), std::max(low.z, high.z)) / size);
+        return static_cast<int>((last.x - first.x + 1) * (last.y - first.y + 1));
+    };
+    const int tiles = count(TiledMesh::DefaultTileSize);
+    const int cells = count(TiledMesh::DefaultTileSize / TiledMesh::CellsPerSide);
+    const int trianglesPerCell = 2 * 4 * 4;
+    EXPECT_LE(cost.drawCalls, tiles);
+    EXPECT_LE(cost.triangles, cells * trianglesPerCell);
+    EXPECT_LT(cost.triangles, tiles * 4 * trianglesPerCell) << "the edges cut tiles, and their cells out of view stay";
+    for (const Vec2& corner : {Vec2(0.5f, 0.5f), Vec2(Screen::Width() - 0.5f, Screen::Height() - 0.5f),
+             Vec2(0.5f, Screen::Height() - 0.5f), Vec2(Screen::Width() - 0.5f, 0.5f)}) {
+        EXPECT_EQ(PixelAt(_camera.ScreenToWorld({corner.x, corner.y, 20})), PixelAt({0, 0, 0}))
+            << corner.x << " " << corner.y;
+    }
+}
+
+TEST_F(FrameTest, ACellOutOfViewStillShowsWhatReachesIntoViewAndThrowsItsShadowThere)
+{
+    AddSquare({}, 40, Grey);
+    TiledRenderer& tiled = SceneObject::Create("Tiled").Add<TiledRenderer>();
+    // A long sliver whose middle lies far out of view, with its tip in the middle of the view.
+    const Ref<Mesh> sliver = Make<Mesh>();
+    sliver->AddFace({{-4, 0.1f, 0}, {60, 0.1f, 30}, {60, 0.1f, -30}}, Red);
+    tiled.tiles.Add(*sliver, Mat4(1.0f));
+    // A wall out of view toward the sun, whose shadow falls into view.
+    const Ref<Mesh> wall = Make<Mesh>();
+    wall->AddFace({{-14, 0, -3}, {-14, 14, -3}, {-14, 14, 3}, {-14, 0, 3}}, Blue);
+    wall->AddFace({{-14, 0, 3}, {-14, 14, 3}, {-14, 14, -3}, {-14, 0, -3}}, Blue);
+    tiled.tiles.Add(*wall, Mat4(1.0f));
+    tiled.tiles.LetGoOnceSent();
+
+    EXPECT_EQ(Hue(PixelAt({0, 0.1f, 0})), 'r');
+    const float sunlit = PixelAt({-4, 0, 5}).r;
+    EXPECT_LT(PixelAt({-4, 0, 0}).r, sunlit - 0.1f);
 }
 
 }

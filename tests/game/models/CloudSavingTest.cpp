@@ -2,8 +2,10 @@
 #include "cloud/PlayGamesAuthProvider.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/flow/GlobalProgressModel.h"
+#include "game/flow/GlobalProgressSettings.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/items/InventoryModel.h"
+#include "game/models/SettingsModel.h"
 #include "game/models/device/HapticModel.h"
 #include "game/models/saving/DataGroup.h"
 #include "game/models/saving/LocationFields.h"
@@ -273,6 +275,41 @@ TEST_F(CloudSavingTest, AStateThatIsLeftAsksForNothingMore)
     ASSERT_TRUE(left) << "its models go a frame later";
     left->CurrentTaskChanged.Raise(*left->CurrentTask(), left->CurrentTask());
     EXPECT_EQ(_syncsFinished, 0);
+}
+
+TEST_F(CloudSavingTest, AfterTheStorysEndTheSessionLivesOnAndNoPartOfTheSaveIsUploaded)
+{
+    StartCloudGame();
+    SignIn();
+    SettleSyncs();
+    const std::string uploaded = WriteCloudDocument(CloudSave().value());
+    const int locations = static_cast<int>(Get<SettingsModel>().Local().GlobalProgress().scenesSequence.size());
+    EndGame();
+    Store().SetInt(GlobalProgressData::Key, locations);
+    StartGame();
+    Time::SetScale(0.0f);
+    ASSERT_EQ(GetGame().GetState().GetStateType(), GameStateType::GameCompleted);
+    ASSERT_TRUE(Cloud()) << "a start at the end makes the cloud save too";
+    EXPECT_TRUE(Await([] { return Cloud()->IsUserLoggedIn(); })) << "and restores the session";
+
+    // The end has none of the models that write the session, the location's objects or its cinematics: whatever
+    // asks for a sync there, the cloud save stays the whole one that the story's last place uploaded.
+    const struct {
+        std::string_view moment;
+        std::function<void()> happen;
+    } cases[] = {
+        {"340 s and then focus",
+            [&] { Play(481.0f), Application::Current().SetFocus(false), Application::Current().SetFocus(true); }},
+        {"a purchase", [&] { Get<StoreModel>().BuyProduct(StoreProductName::Gem1, {}); }},
+        {"an upload of the save", [] { SavingModel::Instance().SaveToCloud(); }},
+    };
+    for (const auto& [moment, happen] : cases) {
+        happen();
+        RunFrames(30);
+        EXPECT_FALSE(Storage().IsSyncInProgress()) << moment;
+        EXPECT_EQ(WriteCloudDocument(CloudSave().value()), uploaded) << moment;
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(CloudSavingTest, TheSessionIsKeptTheMomentItChangesSoThatACrashLosesNeitherASignInNorASignOut)

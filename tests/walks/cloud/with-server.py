@@ -7,8 +7,10 @@ The server gets a self-signed certificate and a free port, and each device a dat
 it; both share one games profile, as two machines with a copy of the same profile file do. Tokens read the clock, so
 the game is given the real time. The first device signs in at the miners town; the second, a new game, finds that
 save in the cloud and takes it. Then no token, no profile secret and no server key may be found in a save, a log or
-any other file but the credentials' own.
+any other file but the credentials' own. A third player, of a profile of their own, buys something after the
+story's end, and the next start, at the end window, keeps the session and uploads nothing.
 """
+import base64
 import json
 import os
 import re
@@ -89,6 +91,33 @@ def secrets(first, profile, server_key):
     return found + [server_key.encode()]
 
 
+def cloud_save(server_folder, device):
+    """The device's player's cloud save on the server, and how often it has been written; none when there is none."""
+    token = json.loads((device / "credentials.json").read_text())["CloudSessionAuthToken"]
+    payload = token.split(".")[0]
+    user = json.loads(base64.urlsafe_b64decode(payload + "=" * (-len(payload) % 4)))["uid"]
+    with sqlite3.connect(server_folder / "data" / "cloud.db") as store:
+        found = store.execute("SELECT value, version FROM objects WHERE user_id = ? AND collection = ? AND object_key = ?",
+                              (user, "UserDataCollection", "UserDataKey")).fetchone()
+    return (json.loads(found[0]), found[1]) if found else (None, 0)
+
+
+def check_after_end(server_folder, port, certificate, environment):
+    """A player of a profile of their own buys something after the story's end, and starts again at its end."""
+    device = work / "ended"
+    play("after-end.walk", device, port, certificate, environment)
+    bought, version = cloud_save(server_folder, device)
+    with sqlite3.connect(device / "save.db") as save:
+        device_id = save.execute("SELECT value FROM kv WHERE key = 'PurchaseProceedLastDeviceId'").fetchone()
+    if not bought or "GameplaySessionModel" not in bought:
+        failures.append("the purchase after the end uploaded no whole save")
+    elif not device_id or bought["StoreModel"]["Data"].get("PurchaseProceedLastDeviceId") != device_id[0]:
+        failures.append("the purchase after the end is not in the cloud save")
+    play("end-restart.walk", device, port, certificate, environment)
+    if cloud_save(server_folder, device) != (bought, version):
+        failures.append("the end window's start changed the cloud save")
+
+
 def check_nothing_leaks(known):
     for file in sorted(path for path in work.rglob("*") if path.is_file()):
         if file.name in ("credentials.json", "games-profile.json", "token-secret") or file.suffix == ".pem":
@@ -123,6 +152,10 @@ def main():
                 failures.append(f"the cloud save's {field} came back as {taken[field]}, not {signed_in[field]}")
         if (second / "credentials.json").exists() and json.loads((second / "credentials.json").read_text()):
             failures.append("the second device still keeps a session after signing out")
+
+        ended_profile = work / "ended-profile"
+        ended_profile.mkdir(mode=0o700)
+        check_after_end(work / "server", port, certificate, dict(environment, XDG_CONFIG_HOME=str(ended_profile)))
     finally:
         server_process.kill()
         server_process.wait()

@@ -72,15 +72,23 @@ void DrawList::AddParts(Mesh& mesh, const Mat4& transform, std::span<const Joint
         return;
     }
     for (const MeshPart& part : mesh.Parts()) {
-        DrawItem item = MakeItem(mesh, part, transform, bounds);
+        // A part with a box of its own is culled on its own, within a mesh that is in view as a whole.
+        const bool isCulledAlone = !part.bounds.IsEmpty();
+        const Bounds partBounds = isCulledAlone ? part.bounds.Transformed(transform) : bounds;
+        const bool isPartSeen = isSeen && (!isCulledAlone || _view.Touches(partBounds));
+        const bool isPartCaster = isCaster && (!isCulledAlone || ThrowsShadowIntoView(partBounds));
+        if (!isPartSeen && !isPartCaster) {
+            continue;
+        }
+        DrawItem item = MakeItem(mesh, part, transform, partBounds);
         item.joints = joints;
-        if (isSeen) {
+        if (isPartSeen) {
             std::vector<DrawItem>& items = ListFor(item);
             item.arrival = static_cast<uint32_t>(items.size());
             items.push_back(item);
-            _seenBounds.Include(bounds);
+            _seenBounds.Include(partBounds);
         }
-        if (isCaster && item.surface == Surface::Opaque) {
+        if (isPartCaster && item.surface == Surface::Opaque) {
             item.arrival = static_cast<uint32_t>(_casters.size());
             _casters.push_back(item);
         }

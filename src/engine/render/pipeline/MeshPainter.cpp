@@ -5,6 +5,8 @@
 #include "engine/render/pipeline/ShaderSources.h"
 #include "engine/render/pipeline/ShadowMap.h"
 
+#include <cstring>
+
 namespace Engine {
 
 namespace {
@@ -39,6 +41,15 @@ bool CanShareCall(const DrawItem& a, const DrawItem& b)
 {
     return a.part == b.part && a.surface == b.surface && a.isMirrored == b.isMirrored
         && a.joints.data() == b.joints.data();
+}
+
+/// Whether `b` is the part of one copy of a mesh that follows `a` in its triangles, and is drawn the same way, so that
+/// one call draws both: the cells of a tile that are in view side by side.
+bool FollowsInOneCall(const DrawItem& a, const DrawItem& b)
+{
+    return a.mesh == b.mesh && b.part->firstIndex == a.part->firstIndex + a.part->indexCount
+        && a.part->texture.Get() == b.part->texture.Get() && a.surface == b.surface && a.isMirrored == b.isMirrored
+        && a.joints.data() == b.joints.data() && std::memcmp(&a.instance, &b.instance, sizeof(InstanceData)) == 0;
 }
 
 void SetSurfaceState(const DrawItem& item)
@@ -196,6 +207,14 @@ void MeshPainter::DrawItems(std::span<const DrawItem> items, Pass pass, const Pa
         for (count = 1; first + count < items.size() && CanShareCall(item, items[first + count]);) {
             ++count;
         }
+        // A run of copies has one part; a run of parts, one copy.
+        size_t parts = 1;
+        uint32_t indexCount = item.part->indexCount;
+        while (count == 1 && first + parts < items.size()
+            && FollowsInOneCall(items[first + parts - 1], items[first + parts])) {
+            indexCount += items[first + parts].part->indexCount;
+            ++parts;
+        }
         Shader& shader = ShaderFor(item, pass, settings);
         if (&shader != std::exchange(current, &shader)) {
             shader.Use();
@@ -204,7 +223,7 @@ void MeshPainter::DrawItems(std::span<const DrawItem> items, Pass pass, const Pa
         if (!item.joints.empty()) {
             shader.Set("uJoints", std::span(&item.joints[0][0], item.joints.size() * 3));
         }
-        const auto triangles = static_cast<int>(item.part->indexCount / 3 * count);
+        const auto triangles = static_cast<int>(indexCount / 3 * count);
         if (pass == Pass::Color) {
             SetSurfaceState(item);
             ++_statistics.drawCalls;
@@ -212,7 +231,8 @@ void MeshPainter::DrawItems(std::span<const DrawItem> items, Pass pass, const Pa
         } else if (pass == Pass::Depth) {
             _statistics.shadowTriangles += triangles;
         }
-        DrawRun(item, first, count);
+        DrawRun(item, first, count, indexCount);
+        count = std::max(count, parts);
     }
 }
 
@@ -225,7 +245,7 @@ void MeshPainter::UploadInstances(std::span<const DrawItem> items)
         GL_STREAM_DRAW);
 }
 
-void MeshPainter::DrawRun(const DrawItem& item, size_t firstInstance, size_t count)
+void MeshPainter::DrawRun(const DrawItem& item, size_t firstInstance, size_t count, uint32_t indexCount)
 {
     if (item.part->texture) {
         item.part->texture->Bind(TextureUnit);
@@ -243,7 +263,7 @@ void MeshPainter::DrawRun(const DrawItem& item, size_t firstInstance, size_t cou
         glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<void*>(offset));
     }
     glFrontFace(item.isMirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.part->indexCount), GL_UNSIGNED_INT,
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
         reinterpret_cast<void*>(item.part->firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(count));
 }
 

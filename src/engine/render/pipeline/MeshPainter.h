@@ -49,7 +49,8 @@ private:
     void DrawSilhouettes(std::span<const DrawItem> items, const PassSettings& settings, bool hasBodies);
     void DrawItems(std::span<const DrawItem> items, Pass pass, const PassSettings& settings);
     void UploadInstances(std::span<const DrawItem> items);
-    void DrawRun(const DrawItem& item, size_t firstInstance, size_t count);
+    /// Draws `count` copies from `firstInstance` on, of `indexCount` indices from the item's part on.
+    void DrawRun(const DrawItem& item, size_t firstInstance, size_t count, uint32_t indexCount);
     [[nodiscard]] Shader& ShaderFor(const DrawItem& item, Pass pass, const PassSettings& settings);
 
     /// By the choices that make a variant, packed into a number; see `ShaderFor`.

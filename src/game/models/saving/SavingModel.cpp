@@ -148,7 +148,8 @@ void SavingModel::CloudSaveSyncOnFocus()
 
 void SavingModel::SaveToCloud()
 {
-    if (_cloudStorage && !IsReplacedStateCurrent()) {
+    // Without a gameplay session the save lacks the groups that only the gameplay models write.
+    if (_cloudStorage && !IsReplacedStateCurrent() && _gameplaySessionModel) {
         _cloudStorage->SaveDataToCloud(GetSave(true), {});
     }
 }

@@ -43,8 +43,10 @@ public:
     /// Nothing can be loaded or saved before this.
     void InjectDependencies(
         IPersistentModelsHolder& persistentModelsHolder, IGameStatesController& gameStatesController);
-    /// Each gameplay state calls this when its models have loaded. From then on, leaving a scene saves, and the cloud
-    /// save is synced when the state's task changes.
+    /// Each gameplay state calls this when its models have loaded, and so does the end of the story, where every start
+    /// goes once it is over. From then on, leaving a scene saves, and the cloud save is synced when the state's task
+    /// changes. A state without a gameplay session, as the end's, syncs nothing: its save would lack every group that
+    /// the gameplay models write, and would replace the whole cloud save.
     void InjectCloudDependencies(IModelsHolder& gameplayModelHolder);
     [[nodiscard]] bool IsReady(bool logError) const;
 
