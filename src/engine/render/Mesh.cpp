@@ -81,6 +81,7 @@ Ref<Mesh> Mesh::Copy() const
     copy->_vertices = _vertices;
     copy->_indices = _indices;
     copy->_parts = _parts;
+    copy->_isLastPartCulled = _isLastPartCulled;
     copy->_weights = _weights;
     return copy;
 }
@@ -110,6 +111,7 @@ void Mesh::Clear()
     _vertices.clear();
     _indices.clear();
     _parts.clear();
+    _isLastPartCulled = false;
     _sentIndexCount = 0;
     MarkChanged();
 }
@@ -169,8 +171,10 @@ void Mesh::BeginPart(Surface surface)
 
 void Mesh::BeginPart(Surface surface, const Ref<Texture>& texture)
 {
-    if (_parts.empty() || _parts.back().surface != surface || _parts.back().texture.Get() != texture.Get()) {
+    if (_parts.empty() || _isLastPartCulled || _parts.back().surface != surface
+        || _parts.back().texture.Get() != texture.Get()) {
         _parts.push_back({surface, texture, static_cast<uint32_t>(_indices.size())});
+        _isLastPartCulled = false;
     }
 }
 
@@ -264,6 +268,9 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
         vertex.color = isTinted ? Pack(Unpack(vertex.color) * tint) : vertex.color;
         moved[index - lowest] = static_cast<uint32_t>(_vertices.size());
         _vertices.push_back(vertex);
+        if (_isLastPartCulled) {
+            _parts.back().bounds.Include(vertex.position);
+        }
     }
     const size_t second = glm::determinant(glm::mat3(transform)) < 0.0f ? 2 : 1;
     for (size_t corner = 0; corner + 2 < corners.size(); corner += 3) {
@@ -272,18 +279,18 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
     }
 }
 
+void Mesh::BeginCulledPart(Surface surface, const Ref<Texture>& texture)
+{
+    RequireTriangles();
+    _parts.push_back({surface, texture, static_cast<uint32_t>(_indices.size())});
+    _isLastPartCulled = true;
+}
+
 void Mesh::AppendCulledPart(const Mesh& source, const MeshPart& part)
 {
-    if (part.indexCount == 0) {
-        return;
-    }
-    RequireTriangles();
-    const auto firstVertex = static_cast<uint32_t>(_vertices.size());
-    _parts.push_back({part.surface, part.texture, static_cast<uint32_t>(_indices.size())});
-    Append(source, part, Mat4(1.0f), Color::White());
-    Bounds& bounds = _parts.back().bounds;
-    for (const Vertex& vertex : std::span(_vertices).subspan(firstVertex)) {
-        bounds.Include(vertex.position);
+    if (part.indexCount != 0) {
+        BeginCulledPart(part.surface, part.texture);
+        Append(source, part, Mat4(1.0f), Color::White());
     }
 }
 
