@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/core/Time.h"
 #include "engine/platform/GlContext.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/CanvasDrawer.h"
@@ -27,6 +28,8 @@ struct State {
     bool hasSilhouettes = true;
     std::vector<ICanvasDrawer*> canvases;
     FrameStatistics lastFrame;
+    /// The frame count when the last frame was drawn.
+    int lastDrawnFrame = -2;
 };
 
 State& Current()
@@ -58,6 +61,7 @@ void DrawTo(const Destination& destination)
         .canvases = state.canvases};
     std::ranges::stable_sort(frame.canvases, [](const auto* one, const auto* other) { return one->IsBehind(*other); });
     state.lastFrame = PerRun<FramePainter>::Get().Draw(destination, frame);
+    state.lastDrawnFrame = Time::FrameCount();
 }
 
 Destination PrepareCapture()
@@ -160,6 +164,11 @@ void DrawUnseen()
 FrameStatistics LastFrame()
 {
     return Current().lastFrame;
+}
+
+bool DrewLastFrame()
+{
+    return Current().lastDrawnFrame >= Time::FrameCount() - 1;
 }
 
 }

@@ -56,6 +56,8 @@ void Draw();
 /// on this machine, with no window.
 void DrawUnseen();
 [[nodiscard]] FrameStatistics LastFrame();
+/// Whether the frame before this one was drawn, as a window's frames are; a run without a window draws none.
+[[nodiscard]] bool DrewLastFrame();
 
 }
 

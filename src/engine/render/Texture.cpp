@@ -50,12 +50,51 @@ Ref<Texture> Texture::Load(std::string file, TextureOptions options)
     texture->_width = size.x;
     texture->_height = size.y;
     texture->_file = std::move(file);
-    texture->_decoding =
-        std::make_unique<BackgroundWork<Bitmap>>([bytes = std::move(bytes), premultiplies = options.premultiplies] {
+    texture->StartDecoding(std::move(bytes));
+    return texture;
+}
+
+Ref<Texture> Texture::Alphas(int width, int height)
+{
+    Ref<Texture> texture = Make<Texture>(Bitmap(), TextureOptions{.isAlphaOnly = true});
+    texture->_width = width;
+    texture->_height = height;
+    texture->_alphas.assign(static_cast<std::size_t>(width) * height, 0);
+    return texture;
+}
+
+std::span<std::uint8_t> Texture::EditAlphas()
+{
+    _isStale = true;
+    return _alphas;
+}
+
+void Texture::StartDecoding(std::string bytes)
+{
+    _decoding =
+        std::make_unique<BackgroundWork<Bitmap>>([bytes = std::move(bytes), premultiplies = _options.premultiplies] {
             Bitmap pixels = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
             return premultiplies ? Premultiplied(std::move(pixels)) : pixels;
         });
-    return texture;
+}
+
+void Texture::LetGo()
+{
+    if (!MayLetGo()) {
+        return;
+    }
+    _decoding.reset();
+    _pixels = Bitmap();
+    _texture.Reset();
+    _isStale = true;
+}
+
+void Texture::Prepare()
+{
+    if (_texture.Exists() || _decoding || _pixels.Width() != 0 || _file.empty()) {
+        return;
+    }
+    StartDecoding(Content::ReadFile(_file));
 }
 
 Bitmap& Texture::Edit()
@@ -115,12 +154,16 @@ void Texture::Upload()
     }
     const Bitmap& sent = prepared.Width() != 0 ? prepared : _pixels;
     if (_options.isAlphaOnly) {
-        std::vector<uint8_t> alphas(sent.Bytes().size() / Bitmap::Channels);
-        for (size_t pixel = 0; pixel < alphas.size(); ++pixel) {
-            alphas[pixel] = sent.Bytes()[pixel * Bitmap::Channels + 3];
+        std::vector<uint8_t> alphas;
+        if (_alphas.empty()) {
+            alphas.resize(sent.Bytes().size() / Bitmap::Channels);
+            for (size_t pixel = 0; pixel < alphas.size(); ++pixel) {
+                alphas[pixel] = sent.Bytes()[pixel * Bitmap::Channels + 3];
+            }
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width(), Height(), 0, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width(), Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+            _alphas.empty() ? alphas.data() : _alphas.data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);

@@ -101,7 +101,7 @@ const Font::Glyph& Font::GlyphOf(char32_t character)
 Texture& Font::GetTexture()
 {
     if (!_texture) {
-        _texture = Make<Texture>(Bitmap(TextureSide, TextureSide), TextureOptions{.isAlphaOnly = true});
+        _texture = Texture::Alphas(TextureSide, TextureSide);
     }
     return *_texture;
 }
@@ -179,12 +179,10 @@ Font::Glyph Font::Place(char32_t character, const Field& field)
     _nextPlace.x += size.x;
     _shelfBottom = std::max(_shelfBottom, place.y + size.y);
 
-    Bitmap& pixels = GetTexture().Edit();
+    const std::span<uint8_t> alphas = GetTexture().EditAlphas();
     for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const uint8_t distance = field.distances[static_cast<size_t>(y) * size.x + x];
-            pixels.Set(place.x + x, place.y + y, Color::FromBytes(255, 255, 255, distance));
-        }
+        const auto from = field.distances.begin() + static_cast<ptrdiff_t>(y) * size.x;
+        std::copy(from, from + size.x, alphas.begin() + static_cast<ptrdiff_t>(place.y + y) * TextureSide + place.x);
     }
 
     const Vec2 corner(field.corner);

@@ -43,9 +43,29 @@ void Image::Describe(Fields& fields)
     fields.Optional("grey", _isGrey);
 }
 
+void Image::OnEnable()
+{
+    if (_sprite) {
+        _sprite->Show();
+    }
+}
+
+void Image::OnDisable()
+{
+    if (_sprite) {
+        _sprite->Hide();
+    }
+}
+
 void Image::SetSprite(Asset<Sprite> sprite)
 {
     if (sprite != _sprite) {
+        if (IsActiveAndEnabled() && sprite) {
+            sprite->Show();
+        }
+        if (IsActiveAndEnabled() && _sprite) {
+            _sprite->Hide();
+        }
         _sprite = std::move(sprite);
         MarkShapesChanged();
         Transform().MarkLayoutDirty();

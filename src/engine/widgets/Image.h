@@ -27,6 +27,8 @@ public:
     void Paint(Painter& painter, const Rect& rect) const override;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     [[nodiscard]] bool KeepsShapes() const override;
     /// The part that a straight fill shows, in shares of the whole.
     [[nodiscard]] Rect FilledPart() const;

@@ -1,18 +1,46 @@
 #include "engine/widgets/Sprite.h"
 
+#include "engine/core/Frame.h"
+#include "engine/core/PerRun.h"
 #include "engine/platform/GlContext.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/Theme.h"
 
 namespace Engine {
 
-/// A baked sheet of sprites. Its picture is decoded only when something is drawn from it.
-class Atlas {
+class Atlas;
+
+namespace {
+
+/// The atlases that were hidden during this frame.
+class HiddenAtlases final : public Object {
+public:
+    static HiddenAtlases& Get() { return PerRun<HiddenAtlases>::Get(); }
+    HiddenAtlases() { Frame::On(Phase::EndOfFrame).Subscribe(this, &HiddenAtlases::LetGo); }
+
+    void Add(std::shared_ptr<Atlas> atlas) { _atlases.push_back(std::move(atlas)); }
+
+private:
+    void LetGo();
+
+    std::vector<std::shared_ptr<Atlas>> _atlases;
+};
+
+}
+
+/// A baked sheet of sprites. Its picture is decoded only when something is drawn from it. A sheet that the theme
+/// says is shown now and then lets go of its GPU copy at the end of a frame in which no enabled image shows any of its
+/// sprites, and once shown again is decoded on a thread of its own until it is drawn.
+class Atlas : public std::enable_shared_from_this<Atlas> {
 public:
     static std::shared_ptr<Atlas> Load(const std::string& name) { return std::make_shared<Atlas>(name); }
 
-    explicit Atlas(std::string name)
-        : _name(std::move(name))
+    explicit Atlas(const std::string& name)
+        : _name(fmt::format("atlases/{}", name))
         , _index(Content::ReadJson(_name + ".json"))
+        , _isShownNowAndThen(std::ranges::find(Theme::Current().sheetsShownNowAndThen, name)
+              != Theme::Current().sheetsShownNowAndThen.end())
     {
     }
 
@@ -26,13 +54,46 @@ public:
         return *_texture;
     }
 
+    [[nodiscard]] bool IsShown() const { return _shownBy > 0; }
+    [[nodiscard]] bool IsOnGpu() const { return _texture && _texture->IsOnGpu(); }
+    void Show()
+    {
+        // A run that draws nothing would only keep the decoded pixels waiting.
+        if (_shownBy++ == 0 && _texture && Graphics::DrewLastFrame()) {
+            _texture->Prepare();
+        }
+    }
+    void Hide()
+    {
+        if (--_shownBy == 0 && _texture && _isShownNowAndThen) {
+            HiddenAtlases::Get().Add(shared_from_this());
+        }
+    }
+    /// At the end of a frame that hid it, unless something shows it again by then.
+    void LetGoIfUnshown()
+    {
+        if (!IsShown() && _texture) {
+            _texture->LetGo();
+        }
+    }
+
 private:
     std::string _name;
     Json _index;
     Ref<Texture> _texture;
+    bool _isShownNowAndThen;
+    /// The enabled images that show one of its sprites.
+    int _shownBy = 0;
 };
 
 namespace {
+
+void HiddenAtlases::LetGo()
+{
+    for (const std::shared_ptr<Atlas>& atlas : std::exchange(_atlases, {})) {
+        atlas->LetGoIfUnshown();
+    }
+}
 
 struct SpritePath {
     std::string atlas;
@@ -43,9 +104,9 @@ SpritePath PathOf(std::string_view name)
 {
     const std::size_t slash = name.find('/');
     if (slash == std::string_view::npos) {
-        return {"atlases/ui", name};
+        return {"ui", name};
     }
-    return {fmt::format("atlases/{}", name.substr(0, slash)), name.substr(slash + 1)};
+    return {std::string(name.substr(0, slash)), name.substr(slash + 1)};
 }
 
 Vec4 FourNumbers(const Json& list)
@@ -76,7 +137,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& name)
 bool Sprite::Exists(std::string_view name)
 {
     const SpritePath path = PathOf(name);
-    return Content::Find(path.atlas + ".json") && Asset<Atlas>::Load(path.atlas)->Find(path.sprite);
+    return Content::Find(fmt::format("atlases/{}.json", path.atlas))
+        && Asset<Atlas>::Load(path.atlas)->Find(path.sprite);
 }
 
 void Sprite::SendAtlasesToGpu()
@@ -84,7 +146,9 @@ void Sprite::SendAtlasesToGpu()
     if (!GlContext::IsOpen()) {
         return;
     }
-    const std::vector<std::shared_ptr<Atlas>> atlases = Asset<Atlas>::AllLoaded();
+    std::vector<std::shared_ptr<Atlas>> atlases = Asset<Atlas>::AllLoaded();
+    // Those that nothing shows would only be let go again at the end of the frame.
+    std::erase_if(atlases, [](const std::shared_ptr<Atlas>& atlas) { return !atlas->IsShown(); });
     // Each picture starts decoding on a thread of its own when it is first asked for, so all are decoded at once.
     for (const std::shared_ptr<Atlas>& atlas : atlases) {
         static_cast<void>(atlas->GetTexture());
@@ -92,6 +156,21 @@ void Sprite::SendAtlasesToGpu()
     for (const std::shared_ptr<Atlas>& atlas : atlases) {
         atlas->GetTexture().Bind();
     }
+}
+
+void Sprite::Show() const
+{
+    _atlas->Show();
+}
+
+void Sprite::Hide() const
+{
+    _atlas->Hide();
+}
+
+bool Sprite::IsOnGpu() const
+{
+    return _atlas->IsOnGpu();
 }
 
 Texture& Sprite::GetTexture() const

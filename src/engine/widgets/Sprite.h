@@ -13,9 +13,15 @@ class Sprite {
 public:
     [[nodiscard]] static std::shared_ptr<Sprite> Load(const std::string& name);
     [[nodiscard]] static bool Exists(std::string_view name);
-    /// Decodes the picture of every atlas that a sprite has been loaded from, and sends it to the GPU, so that the
-    /// first frame that shows one does not wait for it. Nothing happens in a run that draws nothing.
+    /// Decodes the picture of every atlas that a shown sprite comes from, and sends it to the GPU, so that the first
+    /// frame that draws one does not wait for it. Nothing happens in a run that draws nothing.
     static void SendAtlasesToGpu();
+
+    /// An enabled image shows it, or no longer does. The atlas's GPU copy is kept while one of its sprites is shown.
+    void Show() const;
+    void Hide() const;
+    /// Whether its atlas is on the GPU now.
+    [[nodiscard]] bool IsOnGpu() const;
 
     /// Its natural size, in canvas units.
     [[nodiscard]] Vec2 Size() const { return _pixels.Size() / _density; }

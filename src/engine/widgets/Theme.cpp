@@ -31,6 +31,7 @@ void Theme::Describe(Fields& fields)
     fields.Add("referenceSize", referenceSize);
     fields.Add("smallestTextScale", smallestTextScale).AtLeast(0.1).AtMost(1.0);
     fields.Add("textStyles", textStyles);
+    fields.Optional("sheetsShownNowAndThen", sheetsShownNowAndThen);
 }
 
 const TextStyle& Theme::Style(std::string_view name) const

@@ -30,6 +30,9 @@ struct Theme {
     /// A text that does not fit shrinks, down to this share of its size.
     float smallestTextScale = 0.0f;
     std::map<std::string, TextStyle, std::less<>> textStyles;
+    /// The sprite sheets whose art is shown now and then, as the loading screens' is. Each lets go of its GPU copy
+    /// at the end of a frame in which nothing shows it, where the others stay on the GPU once drawn.
+    std::vector<std::string> sheetsShownNowAndThen;
 };
 
 }

@@ -14,14 +14,15 @@ protected:
     /// The distance field of a glyph, as it lies in its font's texture.
     static std::vector<uint8_t> FieldOf(Font& font, const Font::Glyph& glyph)
     {
-        const Bitmap& pixels = font.GetTexture().Edit();
-        const auto side = static_cast<float>(pixels.Width());
+        const int width = font.GetTexture().Width();
+        const std::span<const uint8_t> alphas = font.GetTexture().EditAlphas();
+        const auto side = static_cast<float>(width);
         const glm::ivec2 from(RoundToInt(glyph.source.min.x * side), RoundToInt(glyph.source.max.y * side));
         const glm::ivec2 to(RoundToInt(glyph.source.max.x * side), RoundToInt(glyph.source.min.y * side));
         std::vector<uint8_t> field;
         for (int y = from.y; y < to.y; ++y) {
             for (int x = from.x; x < to.x; ++x) {
-                field.push_back(pixels.Bytes()[(static_cast<size_t>(y) * pixels.Width() + x) * Bitmap::Channels + 3]);
+                field.push_back(alphas[static_cast<size_t>(y) * width + x]);
             }
         }
         return field;

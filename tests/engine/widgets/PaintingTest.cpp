@@ -139,3 +139,51 @@ TEST_F(PaintingTest, WhatIsKeptFromTheFrameBeforeFollowsEveryChange)
 }
 
 }
+
+TEST_F(PaintingTest, ASheetShownNowAndThenIsOnTheGpuExactlyWhileAnImageShowsOneOfItsSprites)
+{
+    auto& left = Show(R"({"Rect": "400x400 -300,0", "Image": {"sprite": "dusk/sky", "mode": "Stretch"}})").Get<Image>();
+    auto& right = Show(R"({"Rect": "400x400 300,0", "Image": {"sprite": "dusk/sky", "mode": "Stretch"}})").Get<Image>();
+    const Asset<Sprite> dusk = left.GetSprite();
+    const Vec3 shown = At(-300, 0);
+    ASSERT_NE(shown, Background);
+    ASSERT_EQ(At(300, 0), shown);
+
+    // After each change: whether the sheet stayed on the GPU through the frame, and what is seen on the left and the
+    // right once the next frame is drawn, which sends the sheet again where it was let go.
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        bool isKept;
+        Vec3 left;
+        Vec3 right;
+    };
+    const std::vector<Step> steps{
+        {"nothing", [] {}, true, shown, shown},
+        {"one hidden", [&] { left.Host().SetActive(false); }, true, Background, shown},
+        {"both hidden", [&] { right.SetEnabled(false); }, false, Background, Background},
+        {"one shown again", [&] { left.Host().SetActive(true); }, false, shown, Background},
+        {"one hidden as the other shows",
+            [&] {
+                left.SetEnabled(false);
+                right.SetEnabled(true);
+            },
+            true, Background, shown},
+        {"its sprite from a sheet that stays", [&] { right.SetSprite(Asset<Sprite>::Load("rounded")); }, false,
+            Background, White},
+        {"its sprite back", [&] { right.SetSprite(dusk); }, false, Background, shown},
+        {"destroyed", [&] { right.Host().Destroy(); }, false, Background, Background},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        RunFrames();
+        EXPECT_EQ(dusk->IsOnGpu(), step.isKept) << "after " << step.change;
+        LookAgain();
+        EXPECT_EQ(At(-300, 0), step.left) << "after " << step.change;
+        EXPECT_EQ(At(300, 0), step.right) << "after " << step.change;
+        EXPECT_EQ(dusk->IsOnGpu(), step.left == shown || step.right == shown) << "after " << step.change;
+    }
+    // The interface's own sheet stays once drawn.
+    RunFrames();
+    EXPECT_TRUE(Asset<Sprite>::Load("rounded")->IsOnGpu());
+}

@@ -1,5 +1,6 @@
 #include "playtest/story/NavigationMesh.h"
 
+#include "engine/core/FreedMemory.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "playtest/PlaytestOptions.h"
@@ -113,6 +114,9 @@ NavigationMesh::NavigationMesh(const CharacterController& walker)
     int size = 0;
     Require(dtCreateNavMeshData(&params, &data, &size) && dtStatusSucceed(_mesh->init(data, size, DT_TILE_FREE_DATA)));
     Require(dtStatusSucceed(_query->init(_mesh.get(), 8 * LongestPath)));
+    // The fields that the mesh was found from are many small blocks, which the heap would otherwise keep for good
+    // and count in the game's memory.
+    GiveBackFreedMemory();
 }
 
 std::vector<Vec3> NavigationMesh::FindPath(Vec3 from, Vec3 to) const
