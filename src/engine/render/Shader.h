@@ -14,8 +14,6 @@ public:
 
     /// Makes it the current program. Throws, with the compiler's words, when it does not compile.
     void Use();
-    /// Whether it has been compiled, by a first `Use`.
-    [[nodiscard]] bool IsMade() const { return _program.Exists(); }
 
     // These set uniforms of the current program; a name that it does not use is ignored.
     void Set(const char* name, int value);

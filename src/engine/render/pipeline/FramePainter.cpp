@@ -136,7 +136,6 @@ void FramePainter::DrawWorld(const Camera& camera, const Destination& screen, co
         _shadows.Fit(camera, pass.light.SunDirection(), frame.quality.shadowResolution);
         pass.shadows = &_shadows;
     }
-    _meshes.PrepareNextWorldShader(pass);
     GatherWorld(camera, pass, _list);
     if (pass.shadows) {
         _meshes.DrawShadows(_list, pass);

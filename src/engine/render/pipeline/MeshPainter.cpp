@@ -156,38 +156,6 @@ void MeshPainter::PrepareInterfaceShaders()
     }
 }
 
-void MeshPainter::PrepareNextWorldShader(const PassSettings& settings)
-{
-    const int shadowTaps = settings.shadows ? settings.shadowTaps : 0;
-    if (_preparedShadowTaps == shadowTaps) {
-        return;
-    }
-    if (!_texturedPart.texture) {
-        _texturedPart.texture = Make<Texture>(Bitmap(1, 1));
-    }
-    // A view in the sun's shadows, and one without them, as a figure on the interface is.
-    PassSettings shadeless = settings;
-    shadeless.shadows = nullptr;
-    const MeshPart plainPart;
-    const JointPose joint(1.0f);
-    for (const PassSettings* lighting : std::array<const PassSettings*, 2>{&settings, &shadeless}) {
-        for (const Pass pass : {Pass::Color, Pass::Depth, Pass::Silhouette}) {
-            for (const Surface surface : EnumValues<Surface>()) {
-                for (const MeshPart* part : std::array<const MeshPart*, 2>{&plainPart, &_texturedPart}) {
-                    for (const auto joints : {std::span<const JointPose>(), std::span(&joint, 1)}) {
-                        const DrawItem item{.mesh = nullptr, .part = part, .surface = surface, .joints = joints};
-                        if (Shader& shader = ShaderFor(item, pass, *lighting); !shader.IsMade()) {
-                            shader.Use();
-                            return;
-                        }
-                    }
-                }
-            }
-        }
-    }
-    _preparedShadowTaps = shadowTaps;
-}
-
 // The stencil's first bit marks a pixel that already has its silhouette, and the second one where a body is seen.
 void MeshPainter::DrawBodies(std::span<const DrawItem> items, const PassSettings& settings)
 {

@@ -38,9 +38,6 @@ public:
     /// Makes the programs that a figure on the interface is drawn with, posed or still, before a window first needs
     /// them.
     void PrepareInterfaceShaders();
-    /// Makes one program that the world may need and no frame has needed yet, if there is one: a frame at a time, so
-    /// that the first drawing of a new kind of thing, a chest's figure in its window say, waits for none.
-    void PrepareNextWorldShader(const PassSettings& settings);
 
     /// What `Draw` has cost since this was last asked.
     [[nodiscard]] FrameStatistics TakeStatistics() { return std::exchange(_statistics, {}); }
@@ -58,10 +55,6 @@ private:
 
     /// By the choices that make a variant, packed into a number; see `ShaderFor`.
     std::map<std::uint32_t, Shader> _shadersByVariant;
-    /// The shadows' taps (0 without shadows) for which every program has been made; -1 before that.
-    int _preparedShadowTaps = -1;
-    /// Stands for any textured part while programs are made ahead.
-    MeshPart _texturedPart;
     GlName _instances{GlName::Kind::Buffer};
     /// Kept from pass to pass, with its room.
     std::vector<InstanceData> _instanceData;
