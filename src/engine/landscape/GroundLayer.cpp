@@ -104,12 +104,13 @@ void GroundLayer::Forget(const LandscapeRule& rule)
 }
 
 // Each rule paints its tiles of the square as it would on its own, and the parts are then laid out surface by surface,
-// the rules in drawing order within each.
+// and within each, tile by tile with the rules in drawing order. Each tile is a part of its own, culled on its own.
 Ref<Mesh> GroundLayer::Paint(Square square) const
 {
     struct Painted {
         Ref<Mesh> tile;
         const Mat4* toWorld;
+        int place;
     };
     std::vector<Painted> painted;
     const glm::ivec2 firstInSquare = glm::ivec2(square.first, square.second) * TilesPerSquare;
@@ -125,19 +126,25 @@ Ref<Mesh> GroundLayer::Paint(Square square) const
                 Ref<Mesh> mesh = Make<Mesh>();
                 rule->PaintTile(*mesh, Vec2(tile) * TileSize);
                 if (!mesh->IsEmpty()) {
-                    painted.push_back({mesh, &rule->Host().WorldMatrix()});
+                    painted.push_back({mesh, &rule->Host().WorldMatrix(), TiledMesh::RingPlace(x, z)});
                 }
             }
         }
     }
+    std::ranges::stable_sort(painted, {}, &Painted::place);
     Ref<Mesh> merged = Make<Mesh>();
     for (const Surface surface : EnumValues<Surface>()) {
-        for (const auto& [tile, toWorld] : painted) {
+        std::optional<std::pair<int, Texture*>> current;
+        for (const auto& [tile, toWorld, place] : painted) {
             for (const MeshPart& part : tile->Parts()) {
-                if (part.surface == surface) {
-                    merged->BeginPart(part.surface, part.texture);
-                    merged->Append(*tile, part, *toWorld, Color::White());
+                if (part.surface != surface) {
+                    continue;
                 }
+                if (const auto next = std::pair(place, part.texture.Get()); next != current) {
+                    merged->BeginCulledPart(part.surface, part.texture);
+                    current = next;
+                }
+                merged->Append(*tile, part, *toWorld, Color::White());
             }
         }
     }

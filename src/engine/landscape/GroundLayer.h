@@ -14,8 +14,9 @@ namespace Engine {
 /// by the order in which the rules were enabled.
 class GroundLayer final : public Renderer {
 public:
-    /// Tiles along a side of one square. Larger squares would cost fewer calls, but draw more triangles out of view.
-    static constexpr int TilesPerSquare = 1;
+    /// Tiles along a side of one square. Each tile of a square is culled on its own, and those in view side by side
+    /// are drawn in one call, so a square costs a call for each surface, and draws little out of view.
+    static constexpr int TilesPerSquare = TiledMesh::CellsPerSide;
 
     GroundLayer();
 

@@ -81,6 +81,7 @@ Ref<Mesh> Mesh::Copy() const
     copy->_vertices = _vertices;
     copy->_indices = _indices;
     copy->_parts = _parts;
+    copy->_isLastPartCulled = _isLastPartCulled;
     copy->_weights = _weights;
     return copy;
 }
@@ -110,6 +111,7 @@ void Mesh::Clear()
     _vertices.clear();
     _indices.clear();
     _parts.clear();
+    _isLastPartCulled = false;
     _sentIndexCount = 0;
     MarkChanged();
 }
@@ -169,8 +171,10 @@ void Mesh::BeginPart(Surface surface)
 
 void Mesh::BeginPart(Surface surface, const Ref<Texture>& texture)
 {
-    if (_parts.empty() || _parts.back().surface != surface || _parts.back().texture.Get() != texture.Get()) {
+    if (_parts.empty() || _isLastPartCulled || _parts.back().surface != surface
+        || _parts.back().texture.Get() != texture.Get()) {
         _parts.push_back({surface, texture, static_cast<uint32_t>(_indices.size())});
+        _isLastPartCulled = false;
     }
 }
 
@@ -236,7 +240,28 @@ std::pair<uint32_t, uint32_t> Mesh::VertexRange(const MeshPart& part) const
 
 void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transform, Color tint)
 {
-    Append(source, source.Indices().subspan(part.firstIndex, part.indexCount), transform, tint);
+    if (part.indexCount == 0) {
+        return;
+    }
+    // Particles come this way each frame: a part's vertices are one run, copied whole.
+    const std::span indices = source.Indices().subspan(part.firstIndex, part.indexCount);
+    const auto [lowest, end] = source.VertexRange(part);
+    const uint32_t shift = static_cast<uint32_t>(_vertices.size()) - lowest;
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(transform));
+    const bool isTinted = tint != Color::White();
+    for (Vertex vertex : source.Vertices().subspan(lowest, end - lowest)) {
+        vertex.position = transform * Vec4(vertex.position, 1.0f);
+        vertex.normal = glm::normalize(normalMatrix * vertex.normal);
+        vertex.color = isTinted ? Pack(Unpack(vertex.color) * tint) : vertex.color;
+        _vertices.push_back(vertex);
+        if (_isLastPartCulled) {
+            _parts.back().bounds.Include(vertex.position);
+        }
+    }
+    const size_t second = glm::determinant(glm::mat3(transform)) < 0.0f ? 2 : 1;
+    for (size_t corner = 0; corner < indices.size(); corner += 3) {
+        AddTriangle(indices[corner] + shift, indices[corner + second] + shift, indices[corner + 3 - second] + shift);
+    }
 }
 
 void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const Mat4& transform, Color tint)
@@ -244,7 +269,7 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
     if (corners.empty()) {
         return;
     }
-    // The corners of a part mostly use one run of vertices, so a run is copied whole when every vertex in it is used.
+    // Only the vertices that the corners use are copied, each once.
     const auto [lowest, highest] = std::ranges::minmax(corners);
     const uint32_t end = highest + 1;
     std::vector<uint32_t> moved(end - lowest, UINT32_MAX);
@@ -264,6 +289,9 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
         vertex.color = isTinted ? Pack(Unpack(vertex.color) * tint) : vertex.color;
         moved[index - lowest] = static_cast<uint32_t>(_vertices.size());
         _vertices.push_back(vertex);
+        if (_isLastPartCulled) {
+            _parts.back().bounds.Include(vertex.position);
+        }
     }
     const size_t second = glm::determinant(glm::mat3(transform)) < 0.0f ? 2 : 1;
     for (size_t corner = 0; corner + 2 < corners.size(); corner += 3) {
@@ -272,18 +300,18 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
     }
 }
 
+void Mesh::BeginCulledPart(Surface surface, const Ref<Texture>& texture)
+{
+    RequireTriangles();
+    _parts.push_back({surface, texture, static_cast<uint32_t>(_indices.size())});
+    _isLastPartCulled = true;
+}
+
 void Mesh::AppendCulledPart(const Mesh& source, const MeshPart& part)
 {
-    if (part.indexCount == 0) {
-        return;
-    }
-    RequireTriangles();
-    const auto firstVertex = static_cast<uint32_t>(_vertices.size());
-    _parts.push_back({part.surface, part.texture, static_cast<uint32_t>(_indices.size())});
-    Append(source, part, Mat4(1.0f), Color::White());
-    Bounds& bounds = _parts.back().bounds;
-    for (const Vertex& vertex : std::span(_vertices).subspan(firstVertex)) {
-        bounds.Include(vertex.position);
+    if (part.indexCount != 0) {
+        BeginCulledPart(part.surface, part.texture);
+        Append(source, part, Mat4(1.0f), Color::White());
     }
 }
 

@@ -108,6 +108,8 @@ public:
     /// Adds moved copies of some of another mesh's triangles, given by their corners' indices, and of the vertices
     /// that they use.
     void Append(const Mesh& source, std::span<const uint32_t> corners, const Mat4& transform, Color tint);
+    /// Starts a part that a view culls on its own, by the box around what `Append` adds to it from now on.
+    void BeginCulledPart(Surface surface, const Ref<Texture>& texture);
     /// Adds a copy of one part of another mesh as a part of its own, which a view culls by the box around it.
     void AppendCulledPart(const Mesh& source, const MeshPart& part);
 
@@ -133,6 +135,8 @@ private:
     std::vector<MeshPart> _parts;
     std::vector<VertexWeights> _weights;
     mutable std::optional<Bounds> _bounds;
+    /// Whether what `Append` adds grows the last part's box.
+    bool _isLastPartCulled = false;
     bool _areVerticesStale = true;
     bool _areIndicesStale = true;
     bool _letsGoOnceSent = false;

@@ -6,20 +6,19 @@ namespace {
 
 static_assert(TiledMesh::CellsPerSide == 2, "The cells of a tile are joined in a ring of four");
 
-/// A cell's place in its tile's ring. Cells in view side by side are neighbours in the ring, and so in the tile's
-/// triangles, where one call draws them.
-int RingPlace(int cellX, int cellZ)
-{
-    const int x = cellX & 1;
-    const int z = cellZ & 1;
-    return z == 0 ? x : 3 - x;
-}
-
 int TileOf(int cell)
 {
     return cell >> 1;
 }
 
+}
+
+int TiledMesh::RingPlace(int cellX, int cellZ)
+{
+    // Around the tile, so that any two cells side by side are neighbours, the last and the first included.
+    const int x = cellX & 1;
+    const int z = cellZ & 1;
+    return z == 0 ? x : 3 - x;
 }
 
 Mesh& TiledMesh::At(Vec3 position, Surface surface)

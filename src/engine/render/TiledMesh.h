@@ -14,6 +14,10 @@ public:
     /// Cells along a side of a tile. Those of a tile that are in view side by side still share one call.
     static constexpr int CellsPerSide = 2;
 
+    /// The place of a cell, given by its column and row in its tile, among the cells of the tile. Cells that are in
+    /// view side by side come one after the other, so that their triangles do in a mesh that follows this order.
+    [[nodiscard]] static int RingPlace(int cellX, int cellZ);
+
     explicit TiledMesh(float tileSize = DefaultTileSize)
         : _tileSize(tileSize)
     {

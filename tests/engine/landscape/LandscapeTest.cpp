@@ -198,8 +198,9 @@ TEST_F(LandscapeTest, DrawsATileInACallForEachSurfaceWhateverNumberOfRulesLaysTh
 {
     Screen::SetSize(200, 200);
     // 40 pixels to a metre, over the middle of the tile from 0, 0 to 8, 8.
-    Spawn(R"({"position": [4, 20, 4], "rotation": [90, 0, 0],
-        "Camera": {"isOrthographic": true, "orthographicSize": 2.5}})");
+    Camera& camera = Spawn(R"({"position": [4, 20, 4], "rotation": [90, 0, 0],
+        "Camera": {"isOrthographic": true, "orthographicSize": 2.5}})")
+                         .Get<Camera>();
     const auto colorAt = [](const Bitmap& map, float x, float z) {
         return map.At(RoundToInt(100 + (x - 4) * 40), RoundToInt(100 - (z - 4) * 40));
     };
@@ -223,6 +224,19 @@ TEST_F(LandscapeTest, DrawsATileInACallForEachSurfaceWhateverNumberOfRulesLaysTh
     Lay(Sand, R"({"rotation": 30, "Patch": {"area": [0, 6, 1], "color": "#00C000"}})");
     const Color onPatch = colorAt(Graphics::Capture(), 3.0f, 5.2f);
     EXPECT_GT(onPatch.g - std::max(onPatch.r, onPatch.b), 0.5f);
+
+    // Seen whole, the four tiles of a square are drawn in one call; seen in part, only the tiles in view are sent.
+    Lay(Sand, "{}");
+    camera.Host().SetPosition({8, 20, 8});
+    camera.SetOrthographicSize(7.0f);
+    static_cast<void>(Graphics::Capture());
+    const FrameStatistics whole = Graphics::LastFrame();
+    EXPECT_EQ(whole.drawCalls, 1);
+    camera.Host().SetPosition({4, 20, 4});
+    camera.SetOrthographicSize(2.5f);
+    static_cast<void>(Graphics::Capture());
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+    EXPECT_LT(Graphics::LastFrame().triangles, whole.triangles / 2);
 }
 
 }
