@@ -14,6 +14,32 @@ uint8_t ToByte(float share)
     return static_cast<uint8_t>(Clamp01(share) * 255.0f + 0.5f);
 }
 
+/// Moves the copy of a vertex with its mesh, and multiplies its colour by a tint.
+class VertexMover {
+public:
+    VertexMover(const Mat4& transform, Color tint)
+        : _transform(transform)
+        , _normalMatrix(glm::inverseTranspose(glm::mat3(transform)))
+        , _tint(tint)
+        , _isTinted(tint != Color::White())
+    {
+    }
+
+    [[nodiscard]] Vertex operator()(Vertex vertex) const
+    {
+        vertex.position = _transform * Vec4(vertex.position, 1.0f);
+        vertex.normal = glm::normalize(_normalMatrix * vertex.normal);
+        vertex.color = _isTinted ? Pack(Unpack(vertex.color) * _tint) : vertex.color;
+        return vertex;
+    }
+
+private:
+    const Mat4& _transform;
+    glm::mat3 _normalMatrix;
+    Color _tint;
+    bool _isTinted;
+};
+
 constexpr GLuint JointsAttribute = 10;
 constexpr GLuint WeightsAttribute = 11;
 
@@ -247,15 +273,11 @@ void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transfor
     const std::span indices = source.Indices().subspan(part.firstIndex, part.indexCount);
     const auto [lowest, end] = source.VertexRange(part);
     const uint32_t shift = static_cast<uint32_t>(_vertices.size()) - lowest;
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(transform));
-    const bool isTinted = tint != Color::White();
-    for (Vertex vertex : source.Vertices().subspan(lowest, end - lowest)) {
-        vertex.position = transform * Vec4(vertex.position, 1.0f);
-        vertex.normal = glm::normalize(normalMatrix * vertex.normal);
-        vertex.color = isTinted ? Pack(Unpack(vertex.color) * tint) : vertex.color;
-        _vertices.push_back(vertex);
+    const VertexMover move(transform, tint);
+    for (const Vertex& vertex : source.Vertices().subspan(lowest, end - lowest)) {
+        _vertices.push_back(move(vertex));
         if (_isLastPartCulled) {
-            _parts.back().bounds.Include(vertex.position);
+            _parts.back().bounds.Include(_vertices.back().position);
         }
     }
     const size_t second = glm::determinant(glm::mat3(transform)) < 0.0f ? 2 : 1;
@@ -276,21 +298,16 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
     for (const uint32_t corner : corners) {
         moved[corner - lowest] = 0;
     }
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(transform));
-    const bool isTinted = tint != Color::White();
+    const VertexMover move(transform, tint);
     const std::span<const Vertex> vertices = source.Vertices();
     for (uint32_t index = lowest; index < end; ++index) {
         if (moved[index - lowest] == UINT32_MAX) {
             continue;
         }
-        Vertex vertex = vertices[index];
-        vertex.position = transform * Vec4(vertex.position, 1.0f);
-        vertex.normal = glm::normalize(normalMatrix * vertex.normal);
-        vertex.color = isTinted ? Pack(Unpack(vertex.color) * tint) : vertex.color;
         moved[index - lowest] = static_cast<uint32_t>(_vertices.size());
-        _vertices.push_back(vertex);
+        _vertices.push_back(move(vertices[index]));
         if (_isLastPartCulled) {
-            _parts.back().bounds.Include(vertex.position);
+            _parts.back().bounds.Include(_vertices.back().position);
         }
     }
     const size_t second = glm::determinant(glm::mat3(transform)) < 0.0f ? 2 : 1;
