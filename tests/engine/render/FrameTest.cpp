@@ -1,6 +1,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshJoiner.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/TiledMesh.h"
@@ -267,6 +269,50 @@ TEST_F(FrameTest, DrawsLinesTrailsAndParticles)
     RunSeconds(1.1f);
     EXPECT_EQ(Hue(PixelAt({})), '-');
     EXPECT_EQ(Hue(PixelAt({0, 0, -5})), '-');
+}
+
+TEST_F(FrameTest, AJoinerDrawsItsMembersWhereEachWouldBeInOneCallWithItsOwnMaterial)
+{
+    constexpr int Strands = 5;
+    std::vector<LineRenderer*> strands;
+    for (int strand = 0; strand < Strands; ++strand) {
+        strands.push_back(&Spawn(fmt::format(R"({{"LineRenderer": {{"points": [[{0}, 0, -6], [{0}, 0, 6]],
+            "width": 0.8, "color": "#FF0000", "surface": "Opaque"}}}})",
+                                     strand * 2 - 4))
+                               .Get<LineRenderer>());
+    }
+    const auto hues = [&] {
+        std::string seen;
+        for (int x = -5; x <= 5; ++x) {
+            seen += Hue(PixelAt({x, 0, 2}));
+        }
+        return seen;
+    };
+    const std::string alone = hues();
+    ASSERT_EQ(alone, "-r-r-r-r-r-");
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, Strands);
+
+    MeshJoiner& joiner = Spawn(R"({"MeshJoiner": {}})").Get<MeshJoiner>();
+    for (LineRenderer* strand : strands) {
+        joiner.Join(*strand);
+    }
+    EXPECT_EQ(hues(), alone);
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+    joiner.GetMaterial().SetColor(MaterialProperty::BaseColor, Color{0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(hues(), "-----------") << "drawn with the joiner's material, red times blue";
+
+    // A strand that leaves, or goes, is drawn alone again, or not at all; one that is disabled is not drawn.
+    joiner.Leave(*strands[0]);
+    strands[1]->Host().Destroy();
+    strands[2]->SetEnabled(false);
+    joiner.GetMaterial().SetColor(MaterialProperty::BaseColor, Color::White());
+    RunFrames();
+    EXPECT_EQ(hues(), "-r-----r-r-");
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+    joiner.Host().Destroy();
+    RunFrames();
+    EXPECT_EQ(hues(), "-r-----r-r-") << "a joiner that goes lets its members be drawn alone";
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
 }
 
 TEST_F(FrameTest, DrawsAFigureBetweenCanvases)
