@@ -264,6 +264,17 @@ void CloudStorage::SaveDataToCloud(GameSave save, std::function<void()> onSucces
     StartRoutine(this, Upload(std::move(save), std::move(onSuccess), false));
 }
 
+std::string CloudStorage::GetAllData(const GameSave& save)
+{
+    CloudDocument document;
+    for (const ModelSaveData& group : save.dataByModels) {
+        if (group.group != DataGroup::SavingModelCloudStorage) {
+            document.emplace_back(group.group, CloudModelSaveData{}).second.SetData(group);
+        }
+    }
+    return ToJsonText(document);
+}
+
 Routine CloudStorage::Upload(GameSave save, std::function<void()> onSuccess, bool ownsTheSync)
 {
     if (!IsUserLoggedIn() || !_storageService) {
@@ -273,7 +284,7 @@ Routine CloudStorage::Upload(GameSave save, std::function<void()> onSuccess, boo
     }
     const Varnek::Nimbrel::Storage::CloudStorageService service = *_storageService;
     // Written on a thread of its own, as a late save's document would take a good share of a frame.
-    BackgroundWork<std::string> document([save = std::move(save)] { return WriteCloudDocument(save); });
+    BackgroundWork<std::string> document([save = std::move(save)] { return GetAllData(save); });
     while (!document.IsDone()) {
         co_await NextFrame();
     }

@@ -51,6 +51,10 @@ public:
     void SyncPurchase(ConflictSyncHandler handler) override;
     void SaveDataToCloud(GameSave save, std::function<void()> onSuccess) override;
 
+    /// The cloud save's document: one member for each group of the save, in its order, each with its fields and its
+    /// version. The session tokens' group is never in it. Safe on any thread.
+    [[nodiscard]] static std::string GetAllData(const GameSave& save);
+
     [[nodiscard]] bool IsSyncInProgress() const { return _syncInProgress; }
     [[nodiscard]] bool IsInitialSyncDelayed() const { return _initialSyncDelayed; }
     /// The two saves that the player is to choose between, while they are.
