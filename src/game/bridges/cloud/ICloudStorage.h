@@ -19,8 +19,6 @@ public:
     /// The current gameplay state's models, each time one has loaded.
     virtual void InjectGamePlayModelHolder(IModelsHolder& holder) = 0;
     [[nodiscard]] virtual bool IsUserLoggedIn() const = 0;
-    /// Whether a game server is set at all; without one there is nothing to sign in to.
-    [[nodiscard]] virtual bool HasServer() const = 0;
     /// Empty while nobody is signed in.
     [[nodiscard]] virtual std::string UserCloudId() const = 0;
     /// Deletes the player's cloud save; nobody hears how that went.

@@ -323,8 +323,7 @@ void CloudStorage::OnSyncFinished(bool success, bool ownsTheSync)
 
 void CloudStorage::CheckPurchaseLoginStatus()
 {
-    // With no game server set there is nothing to sign in to.
-    if (!std::exchange(_purchaseNotSynced, false) || !_authManager.HasServer()) {
+    if (!std::exchange(_purchaseNotSynced, false)) {
         return;
     }
     if (IsGameplayWindowOnTop() && !IsUserLoggedIn()) {

@@ -42,7 +42,6 @@ public:
 
     void InjectGamePlayModelHolder(IModelsHolder& holder) override;
     [[nodiscard]] bool IsUserLoggedIn() const override { return _authManager.IsUserLoggedIn(); }
-    [[nodiscard]] bool HasServer() const override { return _authManager.HasServer(); }
     [[nodiscard]] std::string UserCloudId() const override { return _authManager.UserId(); }
     void DeleteData() override;
     void Login() override;
