@@ -32,7 +32,8 @@ public:
 
     /// With the new session, or none after a sign-out or a reset.
     Event<const std::optional<Varnek::Nimbrel::ServerSession>&> SessionChanged;
-    /// Every sync's outcome, also that of one refused or put off while another runs.
+    /// Every sync's outcome, also that of one refused or put off while another runs; not that of one let go because its
+    /// session ended.
     Event<CloudSyncState> SyncFinished;
     /// How what the sync window follows ended: a sign-in, a sign-out or the sync that it was shown for.
     Event<CloudSyncState> SyncWindowFinished;
