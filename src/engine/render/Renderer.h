@@ -59,8 +59,8 @@ public:
 
     /// The enabled renderers, in the order in which they were enabled. Drawing enables and disables none.
     [[nodiscard]] static const std::vector<Renderer*>& AllEnabled();
-    /// True while a `StillDecoration` draws it.
-    [[nodiscard]] bool IsMerged() const { return _isMerged; }
+    /// True while another renderer draws it: a `StillDecoration`, or a `MeshJoiner`.
+    [[nodiscard]] bool IsMerged() const { return _isMerged || _isJoined; }
     /// Whether it looks the same in every frame for as long as nobody changes it.
     [[nodiscard]] virtual bool CanBeMerged() const { return false; }
 
@@ -74,6 +74,7 @@ protected:
 
 private:
     friend class StillDecoration;
+    friend class MeshJoiner;
 
     [[nodiscard]] const ICanvasDrawer* FindCanvas() const;
 
@@ -85,6 +86,7 @@ private:
     bool _showsThroughObstacles = false;
     bool _isBulky = false;
     bool _isMerged = false;
+    bool _isJoined = false;
 };
 
 }
