@@ -134,7 +134,8 @@ void TiledMesh::Submit(IMeshSink& sink, const Mat4& transform)
 TiledMesh::Key TiledMesh::CellOf(Vec3 position, Surface surface) const
 {
     const float cellSize = _tileSize / static_cast<float>(CellsPerSide);
-    return {FloorToInt(position.x / cellSize), FloorToInt(position.z / cellSize), surface};
+    return {FloorToInt(position.x / cellSize), FloorToInt(position.z / cellSize), FloorToInt(position.y / LayerHeight),
+        surface};
 }
 
 Mesh& TiledMesh::CellMesh(const Key& cell)
@@ -175,10 +176,11 @@ std::vector<TiledMesh::Share> TiledMesh::ShareOut(const Mesh& mesh, const MeshPa
 
 void TiledMesh::JoinCells()
 {
-    std::map<Key, std::vector<std::pair<int, Mesh*>>> tiles;
+    // Layer by layer, and each layer along the winding: the cells in view of one layer mostly follow each other.
+    std::map<Key, std::vector<std::pair<std::pair<int, int>, Mesh*>>> tiles;
     for (const auto& [cell, mesh] : _cells) {
-        const auto [x, z, surface] = cell;
-        tiles[{TileOf(x), TileOf(z), surface}].emplace_back(WindingPlace(x, z), mesh.Get());
+        const auto [x, z, layer, surface] = cell;
+        tiles[{TileOf(x), TileOf(z), 0, surface}].emplace_back(std::pair(layer, WindingPlace(x, z)), mesh.Get());
     }
     for (auto& [key, cells] : tiles) {
         std::ranges::sort(cells);

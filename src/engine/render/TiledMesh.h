@@ -14,6 +14,9 @@ public:
     /// Cells along a side of a tile, a power of two. Those of a tile that are in view side by side mostly share one
     /// call.
     static constexpr int CellsPerSide = 4;
+    /// Cells are cut in height too, into layers of this: what stands high beside the top of a view, or leans out of
+    /// it, is then left out of it by the layer.
+    static constexpr float LayerHeight = 3.0f;
 
     /// The place of a cell, given by its column and row on a grid, among the `side` x `side` cells of its square of
     /// that grid (`side` a power of two). The places wind through the square so that each step goes to a neighbour
@@ -43,7 +46,8 @@ public:
     void Submit(IMeshSink& sink, const Mat4& transform);
 
 private:
-    using Key = std::tuple<int, int, Surface>;
+    /// Column, row and layer of a cell; the layer of a tile is 0.
+    using Key = std::tuple<int, int, int, Surface>;
     /// Where one mesh's triangles go: a cell, and the corners of those that lie in it.
     struct Share {
         Key cell;

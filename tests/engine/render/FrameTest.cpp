@@ -468,6 +468,40 @@ TEST_F(FrameTest, ATileSendsOnlyItsCellsInViewAndDrawsThoseSideBySideInOneCall)
         << "beyond the cells in view, a call draws only a few triangles between them";
 }
 
+TEST_F(FrameTest, ATilesCellsAndLayersInViewDrawWhatTheWholeMeshWouldForFewerTriangles)
+{
+    // A ramp that rises steeply out of view over the right edge, in squares of half a metre, the same whole and tiled.
+    const float edge = _camera.ScreenToWorld({static_cast<float>(Screen::Width()), 0, 20}).x;
+    const Ref<Mesh> ramp = Make<Mesh>();
+    const auto heightAt = [&](float x) { return std::max(x - (edge - 2.0f), 0.0f) * 4.0f; };
+    for (float z = -edge; z < edge; z += 0.5f) {
+        for (float x = edge - 4.0f; x < edge + 1.0f; x += 0.5f) {
+            const Color color =
+                Unpack(Pack(Color{0.5f + 0.3f * std::sin(x * 3.0f), 0.4f, 0.5f + 0.3f * std::cos(z * 2.0f)}));
+            ramp->AddFace({{x, heightAt(x), z}, {x, heightAt(x), z + 0.5f}, {x + 0.5f, heightAt(x + 0.5f), z + 0.5f},
+                              {x + 0.5f, heightAt(x + 0.5f), z}},
+                color);
+        }
+    }
+    MeshRenderer& whole = SceneObject::Create("Whole").Add<MeshRenderer>();
+    whole.SetMesh(ramp);
+    const Bitmap wholePicture = Graphics::Capture();
+    const int wholeTriangles = Graphics::LastFrame().triangles;
+    whole.SetEnabled(false);
+    TiledRenderer& tiled = SceneObject::Create("Tiled").Add<TiledRenderer>();
+    tiled.tiles.Add(*ramp, Mat4(1.0f));
+    const Bitmap tiledPicture = Graphics::Capture();
+
+    EXPECT_LT(Graphics::LastFrame().triangles, wholeTriangles * 3 / 4)
+
+        << "the layers that rise out of view stay";
+    for (int y = 0; y < Screen::Height(); ++y) {
+        for (int x = 0; x < Screen::Width(); ++x) {
+            ASSERT_EQ(tiledPicture.At(x, y), wholePicture.At(x, y)) << x << " " << y;
+        }
+    }
+}
+
 TEST_F(FrameTest, ACellsPlaceWindsThroughItsSquareByNeighboursAndWholeBlocks)
 {
     for (const int side : {2, 4, 8}) {
