@@ -9,6 +9,13 @@ namespace Engine {
 
 namespace {
 
+/// Empties a vector and gives its room back: assigning `{}` would keep the room, as `clear` does.
+template <typename T>
+void GiveBack(std::vector<T>& vector)
+{
+    std::vector<T>().swap(vector);
+}
+
 uint8_t ToByte(float share)
 {
     return static_cast<uint8_t>(Clamp01(share) * 255.0f + 0.5f);
@@ -145,10 +152,10 @@ void Mesh::Clear()
 void Mesh::Free()
 {
     Clear();
-    _vertices = {};
-    _indices = {};
-    _parts = {};
-    _weights = {};
+    GiveBack(_vertices);
+    GiveBack(_indices);
+    GiveBack(_parts);
+    GiveBack(_weights);
 }
 
 void Mesh::SetTriangles(std::span<const Vec3> positions, std::span<const uint32_t> indices)
@@ -376,8 +383,8 @@ void Mesh::LetGo()
 {
     static_cast<void>(LocalBounds());
     _sentIndexCount = static_cast<uint32_t>(_indices.size());
-    _vertices = {};
-    _indices = {};
+    GiveBack(_vertices);
+    GiveBack(_indices);
 }
 
 void Mesh::MarkChanged()

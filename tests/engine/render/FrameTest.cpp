@@ -6,6 +6,10 @@
 #include "engine/render/TiledMesh.h"
 #include "support/EngineTest.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace Engine;
 
 namespace {
@@ -250,6 +254,40 @@ TEST_F(FrameTest, AMeshThatLetGoOfItsTrianglesIsDrawnFromTheGpuAloneUntilItIsCle
     mesh.AddFace({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, Green);
     EXPECT_EQ(Hue(PixelAt({4, 0, 3})), 'g');
 }
+
+#ifdef __GLIBC__
+TEST_F(FrameTest, MergedTilesGiveBackTheRoomOfTheirTrianglesOnceTheGpuHasThem)
+{
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    // The programs are made, and the driver's own room taken, before anything is counted.
+    AddSquare({-4, 0, -4}, 1, Green);
+    EXPECT_EQ(Hue(PixelAt({-4, 0, -4})), 'g');
+    const double before = heapInUse();
+    TiledRenderer& tiled = SceneObject::Create("Tiled").Add<TiledRenderer>();
+    // Little squares all over four tiles, so that every cell of them holds some.
+    const Ref<Mesh> squares = Make<Mesh>();
+    for (int row = 0; row < 200; ++row) {
+        for (int column = 0; column < 200; ++column) {
+            const Vec3 corner(static_cast<float>(column) * 0.08f - 8.0f, 0.0f, static_cast<float>(row) * 0.08f - 8.0f);
+            squares->AddFace(
+                {corner, corner + Vec3(0, 0, 0.05f), corner + Vec3(0.05f, 0, 0.05f), corner + Vec3(0.05f, 0, 0)}, Red);
+        }
+    }
+    const double triangles = static_cast<double>(squares->Vertices().size_bytes() + squares->Indices().size_bytes());
+    tiled.tiles.Add(*squares, Mat4(1.0f));
+    squares->Free();
+    tiled.tiles.LetGoOnceSent();
+    EXPECT_EQ(Hue(PixelAt({0.02f, 0, 0.02f})), 'r');
+    RunFrames();
+
+    // The cells were let go as they were joined into tiles, and the tiles as they went to the GPU: what stays is at
+    // most the GPU's own copy, where the driver keeps it on the heap.
+    EXPECT_LT(heapInUse() - before, triangles * 1.5);
+}
+#endif
 
 TEST_F(FrameTest, DrawsLinesTrailsAndParticles)
 {
