@@ -5,6 +5,7 @@
 #include "engine/platform/ServiceSettings.h"
 #include "game/bridges/cloud/CloudModelSaveData.h"
 #include "game/models/saving/SavingModel.h"
+#include "game/ui/cloud/CloudStorage.h"
 #include "support/GameTest.h"
 #include "support/RunningGameServer.h"
 
@@ -69,9 +70,9 @@ protected:
     void PutCloudSave(const GameSave& save)
     {
         Varnek::Nimbrel::Utility::Responses::Response<std::vector<Varnek::Nimbrel::StorageObjectAck>> saved;
-        Await(Started(OtherDevice().Save(
-            Varnek::Nimbrel::Storage::StorageEntry{
-                .key = "UserDataKey", .data = Dustreach::WriteCloudDocument(save), .collection = "UserDataCollection"},
+        Await(Started(OtherDevice().Save(Varnek::Nimbrel::Storage::StorageEntry{.key = "UserDataKey",
+                                             .data = Dustreach::CloudSave::CloudStorage::GetAllData(save),
+                                             .collection = "UserDataCollection"},
             saved)));
         ASSERT_FALSE(saved.Failed());
     }

@@ -81,7 +81,10 @@ void RunningGameServer::Start()
         [this] {
             // Every request reads the clock before it is answered.
             std::unique_lock lock(_holdMutex);
-            _released.wait(lock, [this] { return !_isHolding; });
+            const int round = _round;
+            ++_heldRequests;
+            _released.wait(lock, [this, round] { return !_isHolding || round != _heldRound; });
+            --_heldRequests;
             return _now.load();
         });
     if (!_server->Start()) {
@@ -105,6 +108,19 @@ void RunningGameServer::HoldAnswers()
 {
     const std::lock_guard lock(_holdMutex);
     _isHolding = true;
+    _heldRound = _round;
+}
+
+void RunningGameServer::AnswerLaterRequests()
+{
+    const std::lock_guard lock(_holdMutex);
+    ++_round;
+}
+
+int RunningGameServer::HeldRequests()
+{
+    const std::lock_guard lock(_holdMutex);
+    return _heldRequests;
 }
 
 void RunningGameServer::ReleaseAnswers()

@@ -40,7 +40,11 @@ public:
     void Restart();
     /// Until `ReleaseAnswers`, each request waits inside the server before it is answered, as behind a slow link.
     void HoldAnswers();
+    /// Answers the requests that come from now on, while those that wait go on waiting until `ReleaseAnswers`.
+    void AnswerLaterRequests();
     void ReleaseAnswers();
+    /// How many requests wait to be answered.
+    [[nodiscard]] int HeldRequests();
     [[nodiscard]] std::int64_t Now() const { return _now; }
 
 private:
@@ -54,6 +58,10 @@ private:
     std::mutex _holdMutex;
     std::condition_variable _released;
     bool _isHolding = false;
+    /// A request waits while it came in the round that is held.
+    int _round = 0;
+    int _heldRound = 0;
+    int _heldRequests = 0;
     mutable std::mutex _logMutex;
     std::vector<std::string> _log;
     std::unique_ptr<Dustreach::Server::GameServer> _server;

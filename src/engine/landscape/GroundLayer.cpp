@@ -109,11 +109,13 @@ void GroundLayer::Forget(const LandscapeRule& rule)
 }
 
 // Each rule paints its tiles of the square as it would on its own, and the parts are then laid out surface by surface,
-// and within each, tile by tile with the rules in drawing order. Each tile is a part of its own, culled on its own.
+// and within each, cell by cell with the rules in drawing order. Each cell is a part of its own, culled on its own.
 Ref<Mesh> GroundLayer::Paint(Square square) const
 {
     struct Painted {
         Ref<Mesh> tile;
+        const MeshPart* part;
+        std::vector<uint32_t> corners;
         const Mat4* toWorld;
         int place;
     };
@@ -130,8 +132,11 @@ Ref<Mesh> GroundLayer::Paint(Square square) const
                 }
                 Ref<Mesh> mesh = Make<Mesh>();
                 rule->PaintListedTile(*mesh, Vec2(tile) * TileSize);
-                if (!mesh->IsEmpty()) {
-                    painted.push_back({mesh, &rule->Host().WorldMatrix(), TiledMesh::RingPlace(x, z)});
+                const Mat4& toWorld = rule->Host().WorldMatrix();
+                for (const MeshPart& part : mesh->Parts()) {
+                    for (auto& [place, corners] : ShareOut(*mesh, part, toWorld, square)) {
+                        painted.push_back({mesh, &part, std::move(corners), &toWorld, place});
+                    }
                 }
             }
         }
@@ -140,20 +145,42 @@ Ref<Mesh> GroundLayer::Paint(Square square) const
     Ref<Mesh> merged = Make<Mesh>();
     for (const Surface surface : EnumValues<Surface>()) {
         std::optional<std::pair<int, Texture*>> current;
-        for (const auto& [tile, toWorld, place] : painted) {
-            for (const MeshPart& part : tile->Parts()) {
-                if (part.surface != surface) {
-                    continue;
-                }
-                if (const auto next = std::pair(place, part.texture.Get()); next != current) {
-                    merged->BeginCulledPart(part.surface, part.texture);
-                    current = next;
-                }
-                merged->Append(*tile, part, *toWorld, Color::White());
+        for (const auto& [tile, part, corners, toWorld, place] : painted) {
+            if (part->surface != surface) {
+                continue;
             }
+            if (const auto next = std::pair(place, part->texture.Get()); next != current) {
+                merged->BeginCulledPart(part->surface, part->texture);
+                current = next;
+            }
+            merged->Append(*tile, corners, *toWorld, Color::White());
         }
     }
     return merged;
+}
+
+// Each triangle goes to the cell of the square where its middle lies, whatever it reaches beyond it.
+std::map<int, std::vector<uint32_t>> GroundLayer::ShareOut(
+    const Mesh& mesh, const MeshPart& part, const Mat4& toWorld, Square square)
+{
+    constexpr float CellSize = TileSize / static_cast<float>(CellsPerTile);
+    constexpr int CellsPerSquare = TilesPerSquare * CellsPerTile;
+    const glm::ivec2 firstCell = glm::ivec2(square.first, square.second) * CellsPerSquare;
+    const std::span<const uint32_t> corners = mesh.Indices().subspan(part.firstIndex, part.indexCount);
+    const std::span<const Vertex> vertices = mesh.Vertices();
+    std::map<int, std::vector<uint32_t>> shares;
+    for (size_t corner = 0; corner + 2 < corners.size(); corner += 3) {
+        const Vec3 middle = (vertices[corners[corner]].position + vertices[corners[corner + 1]].position
+                                + vertices[corners[corner + 2]].position)
+            / 3.0f;
+        const Vec2 inCells = GroundPoint(toWorld * Vec4(middle, 1.0f)) / CellSize;
+        const glm::ivec2 cell =
+            glm::clamp(glm::ivec2(FloorToInt(inCells.x), FloorToInt(inCells.y)) - firstCell, 0, CellsPerSquare - 1);
+        std::vector<uint32_t>& share = shares[TiledMesh::WindingPlace(cell.x, cell.y, CellsPerSquare)];
+        share.insert(share.end(), corners.begin() + static_cast<std::ptrdiff_t>(corner),
+            corners.begin() + static_cast<std::ptrdiff_t>(corner + 3));
+    }
+    return shares;
 }
 
 Bounds GroundLayer::SquareBounds(Square square) const

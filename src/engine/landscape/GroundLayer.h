@@ -14,9 +14,11 @@ namespace Engine {
 /// by the order in which the rules were enabled.
 class GroundLayer final : public Renderer {
 public:
-    /// Tiles along a side of one square. Each tile of a square is culled on its own, and those in view side by side
-    /// are drawn in one call, so a square costs a call for each surface, and draws little out of view.
-    static constexpr int TilesPerSquare = TiledMesh::CellsPerSide;
+    /// Tiles along a side of one square.
+    static constexpr int TilesPerSquare = 2;
+    /// Cells along a side of one tile. Each cell of a square is culled on its own, and those in view side by side are
+    /// mostly drawn in one call, so a square costs a call or two for each surface, and draws little out of view.
+    static constexpr int CellsPerTile = 2;
 
     GroundLayer();
 
@@ -37,6 +39,9 @@ private:
     /// Forgets the squares that a rule's tiles reach, so that they are painted anew.
     void Forget(const LandscapeRule& rule);
     [[nodiscard]] Ref<Mesh> Paint(Square square) const;
+    /// A part's triangles by the cell of the square where each lies, keyed by the cell's place in the square's winding.
+    [[nodiscard]] static std::map<int, std::vector<uint32_t>> ShareOut(
+        const Mesh& mesh, const MeshPart& part, const Mat4& toWorld, Square square);
     [[nodiscard]] Bounds SquareBounds(Square square) const;
     [[nodiscard]] std::vector<LandscapeRule*> MembersInDrawingOrder() const;
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshJoiner.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
@@ -14,8 +15,8 @@ namespace Engine {
 
 void RegisterRenderTypes()
 {
-    Types::Register<Billboard, Camera, Lighting, LineRenderer, MeshRenderer, Model, ModelPiece, ParticleSystem,
-        PointLight, StillDecoration, TrailRenderer>();
+    Types::Register<Billboard, Camera, Lighting, LineRenderer, MeshJoiner, MeshRenderer, Model, ModelPiece,
+        ParticleSystem, PointLight, StillDecoration, TrailRenderer>();
 }
 
 }

@@ -66,8 +66,8 @@ public:
     [[nodiscard]] static std::uint64_t LastEnabling();
     /// The enabled renderers that were enabled after that enabling, in order.
     [[nodiscard]] static std::span<Renderer* const> EnabledSince(std::uint64_t enabling);
-    /// True while a `StillDecoration` draws it.
-    [[nodiscard]] bool IsMerged() const { return _isMerged; }
+    /// True while another renderer draws it: a `StillDecoration`, or a `MeshJoiner`.
+    [[nodiscard]] bool IsMerged() const { return _isMerged || _isJoined; }
     /// Whether it looks the same in every frame for as long as nobody changes it.
     [[nodiscard]] virtual bool CanBeMerged() const { return false; }
 
@@ -81,6 +81,7 @@ protected:
 
 private:
     friend class StillDecoration;
+    friend class MeshJoiner;
 
     [[nodiscard]] const ICanvasDrawer* FindCanvas() const;
 
@@ -92,6 +93,7 @@ private:
     bool _showsThroughObstacles = false;
     bool _isBulky = false;
     bool _isMerged = false;
+    bool _isJoined = false;
 };
 
 }

@@ -1,24 +1,42 @@
 #include "engine/render/TiledMesh.h"
 
+#include <bit>
+
 namespace Engine {
 
 namespace {
 
-static_assert(TiledMesh::CellsPerSide == 2, "The cells of a tile are joined in a ring of four");
+static_assert(
+    std::has_single_bit(static_cast<unsigned>(TiledMesh::CellsPerSide)), "Cells wind through a tile by halves");
 
 int TileOf(int cell)
 {
-    return cell >> 1;
+    // Rounds down also for cells at negative places.
+    return cell >> std::countr_zero(static_cast<unsigned>(TiledMesh::CellsPerSide));
 }
 
 }
 
-int TiledMesh::RingPlace(int cellX, int cellZ)
+int TiledMesh::WindingPlace(int cellX, int cellZ, int side)
 {
-    // Around the tile, so that any two cells side by side are neighbours, the last and the first included.
-    const int x = cellX & 1;
-    const int z = cellZ & 1;
-    return z == 0 ? x : 3 - x;
+    // A space-filling curve: each quarter of the square is walked whole before the next, itself by quarters, turned
+    // so that the walk goes on from where the last quarter ended.
+    int x = cellX & (side - 1);
+    int z = cellZ & (side - 1);
+    int place = 0;
+    for (int half = side / 2; half > 0; half /= 2) {
+        const bool isRight = (x & half) != 0;
+        const bool isFar = (z & half) != 0;
+        place += half * half * ((isRight ? 3 : 0) ^ (isFar ? 1 : 0));
+        if (!isFar) {
+            if (isRight) {
+                x = side - 1 - x;
+                z = side - 1 - z;
+            }
+            std::swap(x, z);
+        }
+    }
+    return place;
 }
 
 Mesh& TiledMesh::At(Vec3 position, Surface surface)
@@ -160,7 +178,7 @@ void TiledMesh::JoinCells()
     std::map<Key, std::vector<std::pair<int, Mesh*>>> tiles;
     for (const auto& [cell, mesh] : _cells) {
         const auto [x, z, surface] = cell;
-        tiles[{TileOf(x), TileOf(z), surface}].emplace_back(RingPlace(x, z), mesh.Get());
+        tiles[{TileOf(x), TileOf(z), surface}].emplace_back(WindingPlace(x, z), mesh.Get());
     }
     for (auto& [key, cells] : tiles) {
         std::ranges::sort(cells);

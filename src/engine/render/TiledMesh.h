@@ -11,12 +11,15 @@ namespace Engine {
 class TiledMesh {
 public:
     static constexpr float DefaultTileSize = 8.0f;
-    /// Cells along a side of a tile. Those of a tile that are in view side by side still share one call.
-    static constexpr int CellsPerSide = 2;
+    /// Cells along a side of a tile, a power of two. Those of a tile that are in view side by side mostly share one
+    /// call.
+    static constexpr int CellsPerSide = 4;
 
-    /// The place of a cell, given by its column and row in its tile, among the cells of the tile. Cells that are in
-    /// view side by side come one after the other, so that their triangles do in a mesh that follows this order.
-    [[nodiscard]] static int RingPlace(int cellX, int cellZ);
+    /// The place of a cell, given by its column and row on a grid, among the `side` x `side` cells of its square of
+    /// that grid (`side` a power of two). The places wind through the square so that each step goes to a neighbour
+    /// and each aligned block of 2 x 2, 4 x 4 and so on comes whole, one cell after the other: cells that are in view
+    /// side by side mostly do, and so do their triangles in a mesh that follows this order.
+    [[nodiscard]] static int WindingPlace(int cellX, int cellZ, int side = CellsPerSide);
 
     explicit TiledMesh(float tileSize = DefaultTileSize)
         : _tileSize(tileSize)

@@ -225,18 +225,29 @@ TEST_F(LandscapeTest, DrawsATileInACallForEachSurfaceWhateverNumberOfRulesLaysTh
     const Color onPatch = colorAt(Graphics::Capture(), 3.0f, 5.2f);
     EXPECT_GT(onPatch.g - std::max(onPatch.r, onPatch.b), 0.5f);
 
-    // Seen whole, the four tiles of a square are drawn in one call; seen in part, only the tiles in view are sent.
-    Lay(Sand, "{}");
+    // Seen whole, the four tiles of a square are drawn in one call; seen in part, only the cells in view are sent,
+    // and they leave no hole in the picture.
+    Lay(R"({"Ground": {"area": [-20, -20, 20, 20], "color": "#C00000"}})", "{}");
     camera.Host().SetPosition({8, 20, 8});
     camera.SetOrthographicSize(7.0f);
     static_cast<void>(Graphics::Capture());
     const FrameStatistics whole = Graphics::LastFrame();
     EXPECT_EQ(whole.drawCalls, 1);
-    camera.Host().SetPosition({4, 20, 4});
-    camera.SetOrthographicSize(2.5f);
-    static_cast<void>(Graphics::Capture());
-    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
-    EXPECT_LT(Graphics::LastFrame().triangles, whole.triangles / 2);
+    const std::pair<Vec3, int> parts[] = {{{4, 20, 4}, 2}, {{2, 20, 6}, 8}, {{14, 20, 2}, 8}};
+    for (const auto& [place, share] : parts) {
+        camera.Host().SetPosition(place);
+        camera.SetOrthographicSize(1.5f);
+        const Bitmap map = Graphics::Capture();
+        EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+        EXPECT_LT(Graphics::LastFrame().triangles, whole.triangles / share) << place.x << " " << place.z;
+        for (int y = 0; y < map.Height(); y += 2) {
+            for (int x = 0; x < map.Width(); x += 2) {
+                const Color color = map.At(x, y);
+                ASSERT_GT(color.r - std::max(color.g, color.b), 0.3f)
+                    << place.x << " " << place.z << ": " << x << " " << y;
+            }
+        }
+    }
 }
 
 }

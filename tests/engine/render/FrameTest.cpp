@@ -1,6 +1,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshJoiner.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/TiledMesh.h"
@@ -307,6 +309,50 @@ TEST_F(FrameTest, DrawsLinesTrailsAndParticles)
     EXPECT_EQ(Hue(PixelAt({0, 0, -5})), '-');
 }
 
+TEST_F(FrameTest, AJoinerDrawsItsMembersWhereEachWouldBeInOneCallWithItsOwnMaterial)
+{
+    constexpr int Strands = 5;
+    std::vector<LineRenderer*> strands;
+    for (int strand = 0; strand < Strands; ++strand) {
+        strands.push_back(&Spawn(fmt::format(R"({{"LineRenderer": {{"points": [[{0}, 0, -6], [{0}, 0, 6]],
+            "width": 0.8, "color": "#FF0000", "surface": "Opaque"}}}})",
+                                     strand * 2 - 4))
+                               .Get<LineRenderer>());
+    }
+    const auto hues = [&] {
+        std::string seen;
+        for (int x = -5; x <= 5; ++x) {
+            seen += Hue(PixelAt({x, 0, 2}));
+        }
+        return seen;
+    };
+    const std::string alone = hues();
+    ASSERT_EQ(alone, "-r-r-r-r-r-");
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, Strands);
+
+    MeshJoiner& joiner = Spawn(R"({"MeshJoiner": {}})").Get<MeshJoiner>();
+    for (LineRenderer* strand : strands) {
+        joiner.Join(*strand);
+    }
+    EXPECT_EQ(hues(), alone);
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+    joiner.GetMaterial().SetColor(MaterialProperty::BaseColor, Color{0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(hues(), "-----------") << "drawn with the joiner's material, red times blue";
+
+    // A strand that leaves, or goes, is drawn alone again, or not at all; one that is disabled is not drawn.
+    joiner.Leave(*strands[0]);
+    strands[1]->Host().Destroy();
+    strands[2]->SetEnabled(false);
+    joiner.GetMaterial().SetColor(MaterialProperty::BaseColor, Color::White());
+    RunFrames();
+    EXPECT_EQ(hues(), "-r-----r-r-");
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+    joiner.Host().Destroy();
+    RunFrames();
+    EXPECT_EQ(hues(), "-r-----r-r-") << "a joiner that goes lets its members be drawn alone";
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
+}
+
 TEST_F(FrameTest, DrawsAFigureBetweenCanvases)
 {
     Spawn(R"({"Canvas": 0, "children": [
@@ -385,16 +431,53 @@ TEST_F(FrameTest, ATileSendsOnlyItsCellsInViewAndDrawsThoseSideBySideInOneCall)
         const auto last = glm::floor(Vec2(std::max(low.x, high.x), std::max(low.z, high.z)) / size);
         return static_cast<int>((last.x - first.x + 1) * (last.y - first.y + 1));
     };
+    constexpr float CellSize = TiledMesh::DefaultTileSize / TiledMesh::CellsPerSide;
     const int tiles = count(TiledMesh::DefaultTileSize);
-    const int cells = count(TiledMesh::DefaultTileSize / TiledMesh::CellsPerSide);
-    const int trianglesPerCell = 2 * 4 * 4;
+    const int cells = count(CellSize);
+    const int trianglesPerCell = static_cast<int>(2 * CellSize * CellSize);
+    const int cellsPerTile = TiledMesh::CellsPerSide * TiledMesh::CellsPerSide;
     EXPECT_LE(cost.drawCalls, tiles);
-    EXPECT_LE(cost.triangles, cells * trianglesPerCell);
-    EXPECT_LT(cost.triangles, tiles * 4 * trianglesPerCell) << "the edges cut tiles, and their cells out of view stay";
-    for (const Vec2& corner : {Vec2(0.5f, 0.5f), Vec2(Screen::Width() - 0.5f, Screen::Height() - 0.5f),
-             Vec2(0.5f, Screen::Height() - 0.5f), Vec2(Screen::Width() - 0.5f, 0.5f)}) {
-        EXPECT_EQ(PixelAt(_camera.ScreenToWorld({corner.x, corner.y, 20})), PixelAt({0, 0, 0}))
-            << corner.x << " " << corner.y;
+    EXPECT_LT(cost.triangles, tiles * cellsPerTile * trianglesPerCell)
+        << "the edges cut tiles, and their cells out of view stay";
+    // The cells in view and those drawn along between them leave no hole anywhere in the picture.
+    const Bitmap picture = Graphics::Capture();
+    for (int y = 0; y < Screen::Height(); ++y) {
+        for (int x = 0; x < Screen::Width(); ++x) {
+            ASSERT_EQ(picture.At(x, y), picture.At(Screen::Width() / 2, Screen::Height() / 2)) << x << " " << y;
+        }
+    }
+    constexpr int MostDrawnAlong = 96;
+    EXPECT_LE(cost.triangles, cells * trianglesPerCell + cost.drawCalls * MostDrawnAlong)
+        << "beyond the cells in view, a call draws only a few triangles between them";
+}
+
+TEST_F(FrameTest, ACellsPlaceWindsThroughItsSquareByNeighboursAndWholeBlocks)
+{
+    for (const int side : {2, 4, 8}) {
+        std::vector<glm::ivec2> byPlace(static_cast<size_t>(side * side), glm::ivec2(-1));
+        for (int z = 0; z < side; ++z) {
+            for (int x = 0; x < side; ++x) {
+                // Cells of the squares further on wind the same way.
+                const int place = TiledMesh::WindingPlace(x, z, side);
+                ASSERT_EQ(TiledMesh::WindingPlace(x - side, z + 3 * side, side), place);
+                ASSERT_GE(place, 0);
+                ASSERT_LT(place, side * side);
+                ASSERT_EQ(byPlace[static_cast<size_t>(place)], glm::ivec2(-1)) << "two cells at one place";
+                byPlace[static_cast<size_t>(place)] = {x, z};
+            }
+        }
+        for (size_t place = 1; place < byPlace.size(); ++place) {
+            const glm::ivec2 step = glm::abs(byPlace[place] - byPlace[place - 1]);
+            EXPECT_EQ(step.x + step.y, 1) << side << ": from place " << place - 1 << " to " << place;
+        }
+        for (int block = 2; block <= side; block *= 2) {
+            for (size_t first = 0; first < byPlace.size(); first += static_cast<size_t>(block * block)) {
+                const glm::ivec2 corner = byPlace[first] / block;
+                for (size_t place = first; place < first + static_cast<size_t>(block * block); ++place) {
+                    EXPECT_EQ(byPlace[place] / block, corner) << side << ": block of " << block << " at " << first;
+                }
+            }
+        }
     }
 }
 

@@ -282,7 +282,7 @@ TEST_F(CloudSavingTest, AfterTheStorysEndTheSessionLivesOnAndNoPartOfTheSaveIsUp
     StartCloudGame();
     SignIn();
     SettleSyncs();
-    const std::string uploaded = WriteCloudDocument(CloudSave().value());
+    const std::string uploaded = CloudSave::CloudStorage::GetAllData(CloudSave().value());
     const int locations = static_cast<int>(Get<SettingsModel>().Local().GlobalProgress().scenesSequence.size());
     EndGame();
     Store().SetInt(GlobalProgressData::Key, locations);
@@ -307,7 +307,7 @@ TEST_F(CloudSavingTest, AfterTheStorysEndTheSessionLivesOnAndNoPartOfTheSaveIsUp
         happen();
         RunFrames(30);
         EXPECT_FALSE(Storage().IsSyncInProgress()) << moment;
-        EXPECT_EQ(WriteCloudDocument(CloudSave().value()), uploaded) << moment;
+        EXPECT_EQ(CloudSave::CloudStorage::GetAllData(CloudSave().value()), uploaded) << moment;
     }
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }

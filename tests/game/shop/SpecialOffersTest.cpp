@@ -3,6 +3,7 @@
 #include "game/models/UIModel.h"
 #include "game/shop/StoreModel.h"
 #include "game/shop/offers/SpecialOffersModel.h"
+#include "game/ui/cloud/CloudLoginWarningWindow.h"
 #include "game/ui/shop/offers/SpecialOfferWindow.h"
 #include "support/YardTest.h"
 
@@ -40,6 +41,9 @@ protected:
     void RunOutOfTickets(int moreTickets)
     {
         Shop().BuyProduct(StoreProductName::NoAds);
+        RunSeconds(1.0f);
+        // Bought while signed out, which first asks for a sign-in.
+        Get<UIModel>().HideWindow<Dustreach::UI::CloudLoginWarningWindow>();
         RunSeconds(1.0f);
         if (moreTickets > 0) {
             Give(ItemId::SkipTimeTicket, moreTickets);

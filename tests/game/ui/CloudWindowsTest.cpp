@@ -1,4 +1,3 @@
-#include "engine/platform/DataFolder.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/flow/PersistentModelsHolder.h"
 #include "game/models/UIModel.h"
@@ -28,9 +27,6 @@ protected:
     {
         return Ui().GetWindow<T>() != nullptr;
     }
-
-    /// A server that is set, but that nothing here signs in to.
-    static void SetServer() { DataFolder::Write("services.json", R"({"cloud": {"host": "127.0.0.1", "port": 9}})"); }
 
     void StartSignedOut()
     {
@@ -130,9 +126,9 @@ TEST_F(CloudWindowsTest, ASignInThatCannotReachTheServerShowsItsFailureAndCloses
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("No game server is set")));
 }
 
+// With no game server set too, as shipped: a sign-in from the warning then fails as it does offline.
 TEST_F(CloudWindowsTest, APurchaseWhileSignedOutAsksOnceToSignInWhenThePlayIsBackOnTop)
 {
-    SetServer();
     StartSignedOut();
     OpenOtherWindow();
     _storage->SyncPurchase([](std::optional<GameSave>) {});
@@ -155,16 +151,6 @@ TEST_F(CloudWindowsTest, APurchaseWhileSignedOutAsksOnceToSignInWhenThePlayIsBac
     _storage->SyncPurchase([](std::optional<GameSave>) {});
     RunSeconds(1.0f);
     EXPECT_TRUE(IsOpen<CloudLoginWarningWindow>()) << "with the play on top, at once";
-}
-
-TEST_F(CloudWindowsTest, WithNoServerSetAPurchaseAsksNobodyToSignIn)
-{
-    StartSignedOut();
-    _storage->SyncPurchase([](std::optional<GameSave>) {});
-    OpenOtherWindow();
-    Ui().HideWindow<ConnectionIssueWindow>();
-    RunSeconds(1.0f);
-    EXPECT_FALSE(IsOpen<CloudLoginWarningWindow>());
 }
 
 }

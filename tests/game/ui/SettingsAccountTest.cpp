@@ -1,9 +1,13 @@
+#include "engine/platform/Http.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/bridges/cloud/ICloudStorage.h"
 #include "game/models/UIModel.h"
+#include "game/models/saving/SavingModel.h"
+#include "game/ui/cloud/CloudSyncWindow.h"
 #include "game/ui/common/FloatingTextPanel.h"
 #include "game/ui/settings/SettingsWindow.h"
 #include "support/GameTest.h"
+#include "support/InternetSockets.h"
 
 namespace {
 
@@ -15,7 +19,6 @@ class FakeCloudStorage final : public Object, public ICloudStorage {
 public:
     void InjectGamePlayModelHolder(IModelsHolder& /*holder*/) override {}
     [[nodiscard]] bool IsUserLoggedIn() const override { return !userId.empty(); }
-    [[nodiscard]] bool HasServer() const override { return hasServer; }
     [[nodiscard]] std::string UserCloudId() const override { return userId; }
     void DeleteData() override {}
     void Login() override { ++logins; }
@@ -31,7 +34,6 @@ public:
     }
 
     std::string userId;
-    bool hasServer = true;
     int logins = 0;
     int logOuts = 0;
 };
@@ -94,17 +96,34 @@ TEST_F(SettingsAccountTest, BeforeTheCloudSaveExistsTheAccountBlockShowsNoContro
     EXPECT_FALSE(Shows("Cloud Save"));
 }
 
-// As shipped no game server is set: a sign-in could only fail, so the block stays hidden.
-TEST_F(SettingsAccountTest, WithNoGameServerTheAccountBlockIsHidden)
+// As shipped no game server is set: the player is signed out, and a sign-in fails as it does offline, at once and
+// without a word to anybody.
+TEST_F(SettingsAccountTest, WithNoGameServerTheBlockSaysSignedOutAndASignInFailsWithoutContactingAnybody)
 {
-    _cloud->hasServer = false;
     StartGame();
-    OpenSettings(_cloud.Get());
-    EXPECT_FALSE(IsShown("SignIn"));
-    EXPECT_FALSE(Shows("Cloud Save"));
-    _cloud->SetSignedIn("");
-    RunFrames();
-    EXPECT_FALSE(IsShown("SignIn")) << "a session change shows it no more than the opening did";
+    ICloudStorage* cloud = SavingModel::Instance().CloudStorage();
+    ASSERT_TRUE(cloud);
+    const int sockets = InternetSocketsOpened();
+    OpenSettings(cloud);
+    EXPECT_TRUE(Shows("Cloud Save"));
+    EXPECT_TRUE(IsShown("SignIn"));
+    EXPECT_FALSE(IsShown("SignOut"));
+
+    Tap("SignIn");
+    EXPECT_TRUE(RunUntil([] { return Shows("The cloud can't be reached. Try again later."); }, 5.0f));
+    EXPECT_TRUE(RunUntil([this] { return !Get<UIModel>().GetWindow<CloudSyncWindow>(); }, 5.0f));
+    EXPECT_FALSE(cloud->IsUserLoggedIn());
+    EXPECT_TRUE(IsShown("SignIn")) << "still signed out";
+    EXPECT_TRUE(Game::IsPaused());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("HttpRequestFailure: No game server is set"));
+    EXPECT_EQ(InternetSocketsOpened(), sockets) << "nobody was contacted";
+
+    // Nobody listens there, so the request fails, but only after it has opened its socket.
+    const HttpTransfer request({.url = "http://127.0.0.1:9/"});
+    while (!request.IsDone()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(InternetSocketsOpened(), sockets) << "the count sees the game's own requests";
 }
 
 TEST_F(SettingsAccountTest, CopyingTheCloudIdSaysSoOverItWhileTheGameIsPaused)

@@ -57,13 +57,30 @@ bool CanShareCall(const DrawItem& a, const DrawItem& b)
         && a.joints.data() == b.joints.data();
 }
 
-/// Whether `b` is the part of one copy of a mesh that follows `a` in its triangles, and is drawn the same way, so that
-/// one call draws both: the cells of a tile that are in view side by side.
-bool FollowsInOneCall(const DrawItem& a, const DrawItem& b)
+/// How many triangles out of view a call may draw between two parts in view, rather than cost a call of its own.
+constexpr uint32_t MostBridgedTriangles = 96;
+
+/// When `b` is a part of one copy of a mesh that comes after `a` in its triangles, and is drawn the same way, the
+/// indices from the end of `a` to the start of `b`, so that one call draws both: the cells of a tile that are in view
+/// side by side, and those with only a few triangles out of view between them, which are drawn along.
+std::optional<uint32_t> GapBetween(const DrawItem& a, const DrawItem& b)
 {
-    return a.mesh == b.mesh && b.part->firstIndex == a.part->firstIndex + a.part->indexCount
-        && a.part->texture.Get() == b.part->texture.Get() && a.surface == b.surface && a.isMirrored == b.isMirrored
-        && a.joints.data() == b.joints.data() && std::memcmp(&a.instance, &b.instance, sizeof(InstanceData)) == 0;
+    if (a.mesh != b.mesh || a.part->texture.Get() != b.part->texture.Get() || a.surface != b.surface
+        || a.isMirrored != b.isMirrored || a.joints.data() != b.joints.data()
+        || std::memcmp(&a.instance, &b.instance, sizeof(InstanceData)) != 0) {
+        return std::nullopt;
+    }
+    const uint32_t end = a.part->firstIndex + a.part->indexCount;
+    if (b.part->firstIndex < end || b.part->firstIndex - end > MostBridgedTriangles * 3) {
+        return std::nullopt;
+    }
+    // What lies between is drawn too, so it must be drawn the same way.
+    for (const MeshPart* between = a.part + 1; between < b.part; ++between) {
+        if (between->surface != a.part->surface || between->texture.Get() != a.part->texture.Get()) {
+            return std::nullopt;
+        }
+    }
+    return b.part->firstIndex - end;
 }
 
 void SetSurfaceState(const DrawItem& item)
@@ -291,9 +308,12 @@ void MeshPainter::DrawItems(std::span<const DrawItem> items, Pass pass, const Pa
         // A run of copies has one part; a run of parts, one copy.
         size_t parts = 1;
         uint32_t indexCount = item.part->indexCount;
-        while (count == 1 && first + parts < items.size()
-            && FollowsInOneCall(items[first + parts - 1], items[first + parts])) {
-            indexCount += items[first + parts].part->indexCount;
+        while (count == 1 && first + parts < items.size()) {
+            const std::optional<uint32_t> gap = GapBetween(items[first + parts - 1], items[first + parts]);
+            if (!gap) {
+                break;
+            }
+            indexCount += *gap + items[first + parts].part->indexCount;
             ++parts;
         }
         Shader& shader = ShaderFor(item, pass, settings);

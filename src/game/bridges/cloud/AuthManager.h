@@ -26,8 +26,6 @@ public:
     [[nodiscard]] bool IsUserLoggedIn() const;
     /// Empty while nobody is signed in.
     [[nodiscard]] std::string UserId() const;
-    /// Whether a game server is set at all.
-    [[nodiscard]] bool HasServer() const { return _sessionManager.Client().HasServer(); }
 
     /// Signs in with the games services; on success the new session is the current one.
     Routine Login(Response<>& result);

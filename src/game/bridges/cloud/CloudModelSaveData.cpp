@@ -93,17 +93,6 @@ void CloudModelSaveData::Describe(Fields& fields)
     fields.Optional("CloudVersion", CloudVersion);
 }
 
-std::string WriteCloudDocument(const GameSave& save)
-{
-    CloudDocument document;
-    for (const ModelSaveData& group : save.dataByModels) {
-        if (group.group != DataGroup::SavingModelCloudStorage) {
-            document.emplace_back(group.group, CloudModelSaveData{}).second.SetData(group);
-        }
-    }
-    return ToJsonText(document);
-}
-
 std::optional<GameSave> ReadCloudDocument(std::string_view text)
 {
     const std::optional<Json> json = Json::Parse(text);

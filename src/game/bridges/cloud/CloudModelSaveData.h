@@ -32,8 +32,6 @@ struct CloudModelSaveData {
     void Describe(Fields& fields);
 };
 
-/// The cloud save, one member for each group of the save in its order. The session tokens' group is never in it.
-[[nodiscard]] std::string WriteCloudDocument(const GameSave& save);
 /// None when the text is not a JSON object of groups.
 [[nodiscard]] std::optional<GameSave> ReadCloudDocument(std::string_view text);
 

@@ -19,8 +19,6 @@ public:
     /// The current gameplay state's models, each time one has loaded.
     virtual void InjectGamePlayModelHolder(IModelsHolder& holder) = 0;
     [[nodiscard]] virtual bool IsUserLoggedIn() const = 0;
-    /// Whether a game server is set at all; without one there is nothing to sign in to.
-    [[nodiscard]] virtual bool HasServer() const = 0;
     /// Empty while nobody is signed in.
     [[nodiscard]] virtual std::string UserCloudId() const = 0;
     /// Deletes the player's cloud save; nobody hears how that went.
@@ -34,7 +32,8 @@ public:
 
     /// With the new session, or none after a sign-out or a reset.
     Event<const std::optional<Varnek::Nimbrel::ServerSession>&> SessionChanged;
-    /// Every sync's outcome, also that of one refused or put off while another runs.
+    /// Every sync's outcome, also that of one refused or put off while another runs; not that of one let go because its
+    /// session ended.
     Event<CloudSyncState> SyncFinished;
     /// How what the sync window follows ended: a sign-in, a sign-out or the sync that it was shown for.
     Event<CloudSyncState> SyncWindowFinished;

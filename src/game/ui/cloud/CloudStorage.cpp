@@ -119,20 +119,20 @@ void CloudStorage::Sync(ConflictSyncHandler handler, bool useSyncWindow, bool in
 {
     if (!SyncableSession()) {
         _initialSyncDelayed = _initialSyncDelayed || initialSync;
-        OnSyncFinished(IsUserLoggedIn(), false);
+        OnSyncFinished(IsUserLoggedIn(), NoSync);
         return;
     }
-    if (!IsUserLoggedIn() || _syncInProgress) {
+    if (!IsUserLoggedIn() || IsSyncInProgress()) {
         // Refused, but an initial sync still owes its comparison to the next one that runs.
         _initialSyncDelayed = _initialSyncDelayed || initialSync;
-        OnSyncFinished(false, false);
+        OnSyncFinished(false, NoSync);
         return;
     }
     if (useSyncWindow) {
         ShowSyncWindow();
     }
-    _syncInProgress = true;
-    StartRoutine(this, RunSync(std::move(handler), initialSync || _initialSyncDelayed));
+    _runningSync = ++_lastSync;
+    StartRoutine(this, RunSync(std::move(handler), initialSync || _initialSyncDelayed, _runningSync));
 }
 
 void CloudStorage::SyncPurchase(ConflictSyncHandler handler)
@@ -141,23 +141,29 @@ void CloudStorage::SyncPurchase(ConflictSyncHandler handler)
     Sync(std::move(handler), false, false);
 }
 
-Routine CloudStorage::RunSync(ConflictSyncHandler handler, bool initialSync)
+Routine CloudStorage::RunSync(ConflictSyncHandler handler, bool initialSync, SyncId sync)
 {
+    const std::uint64_t session = _session;
     std::optional<GameSave> cloudSave;
     std::optional<Failure> failure;
     co_await LoadData(cloudSave, failure);
+    if (!IsCurrentSession(session)) {
+        // The player signed out meanwhile: a refusal of the old token, or the old cloud save, is nothing to the new
+        // session, whose own sync compares.
+        co_return;
+    }
     if (failure) {
         _initialSyncDelayed = _initialSyncDelayed || initialSync;
         if (AuthManager::EndsTheSession(*failure)) {
             HardResetSession();
         }
-        OnSyncFinished(false, true);
+        OnSyncFinished(false, sync);
         co_return;
     }
     // The game may have moved on while the cloud save came: a run or a switch started since is waited out.
     if (!SyncableSession()) {
         _initialSyncDelayed = _initialSyncDelayed || initialSync;
-        OnSyncFinished(IsUserLoggedIn(), true);
+        OnSyncFinished(IsUserLoggedIn(), sync);
         co_return;
     }
     GameSave localSave = _gameStatesController.GetState().GetSave(true);
@@ -172,12 +178,12 @@ Routine CloudStorage::RunSync(ConflictSyncHandler handler, bool initialSync)
                 _initialSyncDelayed = false;
                 if (cloudChosen) {
                     handler(cloudSave);
-                    OnSyncFinished(true, false);
+                    OnSyncFinished(true, NoSync);
                 } else {
                     StartRoutine(this, ChooseLocal(localSave, handler));
                 }
             });
-            OnSyncFinished(true, true);
+            OnSyncFinished(true, sync);
             ShowConflictWindow(conflict);
             co_return;
         }
@@ -185,7 +191,7 @@ Routine CloudStorage::RunSync(ConflictSyncHandler handler, bool initialSync)
     if (initialSync) {
         _initialSyncDelayed = false;
     }
-    co_await Upload(std::move(localSave), {}, true);
+    co_await Upload(std::move(localSave), {}, sync);
 }
 
 Routine CloudStorage::ChooseLocal(GameSave localSave, ConflictSyncHandler handler)
@@ -193,7 +199,7 @@ Routine CloudStorage::ChooseLocal(GameSave localSave, ConflictSyncHandler handle
     // The save taken when the conflict was found, not a newer one.
     bool uploaded = false;
     const std::function<void()> onSuccess = [&uploaded] { uploaded = true; };
-    co_await Upload(std::move(localSave), onSuccess, false);
+    co_await Upload(std::move(localSave), onSuccess, NoSync);
     if (uploaded) {
         handler(std::nullopt);
     }
@@ -261,59 +267,78 @@ Routine CloudStorage::LoadData(std::optional<GameSave>& cloudSave, std::optional
 
 void CloudStorage::SaveDataToCloud(GameSave save, std::function<void()> onSuccess)
 {
-    StartRoutine(this, Upload(std::move(save), std::move(onSuccess), false));
+    StartRoutine(this, Upload(std::move(save), std::move(onSuccess), NoSync));
 }
 
-Routine CloudStorage::Upload(GameSave save, std::function<void()> onSuccess, bool ownsTheSync)
+std::string CloudStorage::GetAllData(const GameSave& save)
+{
+    CloudDocument document;
+    for (const ModelSaveData& group : save.dataByModels) {
+        if (group.group != DataGroup::SavingModelCloudStorage) {
+            document.emplace_back(group.group, CloudModelSaveData{}).second.SetData(group);
+        }
+    }
+    return ToJsonText(document);
+}
+
+Routine CloudStorage::Upload(GameSave save, std::function<void()> onSuccess, SyncId sync)
 {
     if (!IsUserLoggedIn() || !_storageService) {
         OrvoLogger::LogError("CloudSync: Error: No active session found. Please log in and try again.");
-        OnSyncFinished(false, ownsTheSync);
+        OnSyncFinished(false, sync);
         co_return;
     }
+    // A save of a session that has ended goes nowhere, and its answer tells nobody anything.
+    const std::uint64_t session = _session;
     const Varnek::Nimbrel::Storage::CloudStorageService service = *_storageService;
     // Written on a thread of its own, as a late save's document would take a good share of a frame.
-    BackgroundWork<std::string> document([save = std::move(save)] { return WriteCloudDocument(save); });
+    BackgroundWork<std::string> document([save = std::move(save)] { return GetAllData(save); });
     while (!document.IsDone()) {
         co_await NextFrame();
+    }
+    if (!IsCurrentSession(session)) {
+        co_return;
     }
     std::string text;
     try {
         text = std::move(document.Result());
     } catch (const std::exception& failure) {
         OrvoLogger::LogError("ClodSyncCloudSync: {}", failure.what());
-        OnSyncFinished(false, ownsTheSync);
+        OnSyncFinished(false, sync);
         co_return;
     }
     Varnek::Nimbrel::Storage::StorageEntry entry{
         .key = std::string(UserDataKey), .data = std::move(text), .collection = std::string(CollectionKey)};
     Response<std::vector<Varnek::Nimbrel::StorageObjectAck>> saved;
     co_await service.Save(std::move(entry), saved);
-    OnSyncFinished(!saved.Failed(), ownsTheSync);
+    if (!IsCurrentSession(session)) {
+        co_return;
+    }
+    OnSyncFinished(!saved.Failed(), sync);
     if (!saved.Failed() && onSuccess) {
         onSuccess();
     }
 }
 
-void CloudStorage::OnSyncFinished(bool success, bool ownsTheSync)
+void CloudStorage::OnSyncFinished(bool success, SyncId sync)
 {
     const CloudSyncState state = success ? CloudSyncState::Success : CloudSyncState::Fail;
     // Still running while it is told: whoever asks for a sync then is refused, as while the upload ran.
     SyncFinished.Raise(state);
+    const bool ownsTheSync = sync != NoSync && sync == _runningSync;
     // A sync refused or put off while another runs leaves the window to that one: its outcome is not the window's.
-    if (ownsTheSync || !_syncInProgress) {
+    if (ownsTheSync || !IsSyncInProgress()) {
         FinishSyncWindow(state);
     }
     if (ownsTheSync) {
-        _syncInProgress = false;
+        _runningSync = NoSync;
     }
     CheckPurchaseLoginStatus();
 }
 
 void CloudStorage::CheckPurchaseLoginStatus()
 {
-    // With no game server set there is nothing to sign in to.
-    if (!std::exchange(_purchaseNotSynced, false) || !_authManager.HasServer()) {
+    if (!std::exchange(_purchaseNotSynced, false)) {
         return;
     }
     if (IsGameplayWindowOnTop() && !IsUserLoggedIn()) {
@@ -441,13 +466,13 @@ Routine CloudStorage::SignIn()
     Response<> result;
     co_await _authManager.Login(result);
     if (result.Failed()) {
-        OnSyncFinished(false, false);
+        OnSyncFinished(false, NoSync);
         co_return;
     }
     _ui.HideWindow<UI::CloudLoginWarningWindow>();
     _loginWarningPending = false;
     // The new session's sync finishes the window; when none runs (it was put off, or not asked for), it goes now.
-    if (!_syncInProgress) {
+    if (!IsSyncInProgress()) {
         HideSyncWindow();
     }
 }
@@ -462,7 +487,7 @@ Routine CloudStorage::SignOut()
     ShowSyncWindow();
     Response<> result;
     co_await _authManager.LogOut(result);
-    OnSyncFinished(!result.Failed(), false);
+    OnSyncFinished(!result.Failed(), NoSync);
 }
 
 void CloudStorage::HardResetSession()
@@ -472,6 +497,9 @@ void CloudStorage::HardResetSession()
 
 void CloudStorage::HandleSessionChanged(const GameServerClient& client, const std::optional<ServerSession>& session)
 {
+    // What the session before asked is let go: its answers touch nothing, and its sync holds up nobody's.
+    ++_session;
+    _runningSync = NoSync;
     if (session) {
         _storageService.emplace(client, *session);
     } else {

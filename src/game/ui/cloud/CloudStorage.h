@@ -29,6 +29,9 @@ namespace Dustreach::CloudSave {
 /// between two saves) is put off, and an initial one stays initial until a downloaded cloud save has been compared
 /// with the local one. Only the sync that marked itself running clears the mark.
 ///
+/// An answer that comes after the session it was asked under has ended touches nothing: a sync still on its way then
+/// is let go, and the new session's own sync runs as soon as it is asked for.
+///
 /// It shows the sync window for a sign-in, a sign-out and a sync asked for by the player, the conflict window when the
 /// two saves disagree, and the sign-in warning once after a purchase made while signed out.
 class CloudStorage final : public Object, public ICloudStorage {
@@ -42,7 +45,6 @@ public:
 
     void InjectGamePlayModelHolder(IModelsHolder& holder) override;
     [[nodiscard]] bool IsUserLoggedIn() const override { return _authManager.IsUserLoggedIn(); }
-    [[nodiscard]] bool HasServer() const override { return _authManager.HasServer(); }
     [[nodiscard]] std::string UserCloudId() const override { return _authManager.UserId(); }
     void DeleteData() override;
     void Login() override;
@@ -51,17 +53,28 @@ public:
     void SyncPurchase(ConflictSyncHandler handler) override;
     void SaveDataToCloud(GameSave save, std::function<void()> onSuccess) override;
 
-    [[nodiscard]] bool IsSyncInProgress() const { return _syncInProgress; }
+    /// The cloud save's document: one member for each group of the save, in its order, each with its fields and its
+    /// version. The session tokens' group is never in it. Safe on any thread.
+    [[nodiscard]] static std::string GetAllData(const GameSave& save);
+
+    [[nodiscard]] bool IsSyncInProgress() const { return _runningSync != NoSync; }
     [[nodiscard]] bool IsInitialSyncDelayed() const { return _initialSyncDelayed; }
     /// The two saves that the player is to choose between, while they are.
     [[nodiscard]] const std::shared_ptr<CloudConflictData>& PendingConflict() const { return _pendingConflict; }
 
 private:
+    /// Which sync runs; each gets a number of its own, so that one let go knows that it was.
+    using SyncId = std::uint64_t;
+    static constexpr SyncId NoSync = 0;
+
     /// Null when the sync must be put off.
     [[nodiscard]] Gameplay::GameplaySessionModel* SyncableSession() const;
     [[nodiscard]] std::shared_ptr<CloudConflictData> GetConflictData(
         const GameSave& localSave, const GameSave& cloudSave, bool initialSync);
-    void OnSyncFinished(bool success, bool ownsTheSync);
+    /// `sync` is the sync that ends, or `NoSync` for what runs beside the syncs: only the running one clears the mark.
+    void OnSyncFinished(bool success, SyncId sync);
+    /// Whether the session under which something was asked is still the current one.
+    [[nodiscard]] bool IsCurrentSession(std::uint64_t session) const { return session == _session; }
     void CheckPurchaseLoginStatus();
     void CheckPurchaseWithoutLogin();
     [[nodiscard]] bool IsGameplayWindowOnTop() const;
@@ -77,9 +90,9 @@ private:
     void HandleSessionChanged(const GameServerClient& client, const std::optional<ServerSession>& session);
     void HardResetSession();
 
-    Routine RunSync(ConflictSyncHandler handler, bool initialSync);
+    Routine RunSync(ConflictSyncHandler handler, bool initialSync, SyncId sync);
     Routine LoadData(std::optional<GameSave>& cloudSave, std::optional<Failure>& failure);
-    Routine Upload(GameSave save, std::function<void()> onSuccess, bool ownsTheSync);
+    Routine Upload(GameSave save, std::function<void()> onSuccess, SyncId sync);
     Routine ChooseLocal(GameSave localSave, ConflictSyncHandler handler);
     Routine SignIn();
     Routine SignOut();
@@ -91,7 +104,10 @@ private:
     UIModel& _ui;
     IGameStatesController& _gameStatesController;
     AuthManager _authManager;
-    bool _syncInProgress = false;
+    /// Counts the sessions: everything asked of the server remembers the count it was asked under.
+    std::uint64_t _session = 0;
+    SyncId _runningSync = NoSync;
+    SyncId _lastSync = NoSync;
     bool _initialSyncDelayed = false;
     bool _loginWarningPending = false;
     bool _purchaseNotSynced = false;

@@ -113,8 +113,9 @@ void SettingsWindow::OnHidingCompleted()
 void SettingsWindow::UpdateCloudButtons(const std::optional<Varnek::Nimbrel::ServerSession>& /*session*/)
 {
     const ICloudStorage* cloudStorage = _viewModel->CloudStorage();
-    // Without a cloud save, or a game server to keep it on, there is nothing to sign in to.
-    _accountBlock->SetActive(cloudStorage && cloudStorage->HasServer());
+    // Before the cloud save exists there is nothing to sign in to. With no game server set the player is signed out,
+    // and a sign-in fails as it does offline.
+    _accountBlock->SetActive(cloudStorage != nullptr);
     if (!_accountBlock->IsActive()) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "game/models/saving/DataGroup.h"
 #include "game/models/saving/LocalSaver.h"
 #include "game/models/saving/SavingModel.h"
+#include "game/ui/cloud/CloudStorage.h"
 #include "support/GameTest.h"
 
 namespace Dustreach {
@@ -54,7 +55,7 @@ TEST(CloudModelSaveDataTest, TheDocumentKeepsTypesAndOrderAndLeavesTheTokensOut)
         {"Nothing", {}, Version("1.0")},
     }};
 
-    const std::string document = WriteCloudDocument(save);
+    const std::string document = CloudSave::CloudStorage::GetAllData(save);
     EXPECT_EQ(document.find("secret"), std::string::npos);
     EXPECT_THAT(document,
         testing::StartsWith(

@@ -204,6 +204,43 @@ TEST_F(CloudStorageTest, ASyncAskedForWhileTheLastOneIsToldOfIsRefused)
     EXPECT_FALSE(_storage->IsSyncInProgress());
 }
 
+TEST_F(CloudStorageTest, ASyncOfASessionThatHasEndedTouchesNothingOfTheNextOne)
+{
+    SignIn();
+    ASSERT_TRUE(Await([this] { return !Get<UIModel>().GetWindow<UI::CloudSyncWindow>(); }));
+    std::vector<bool> sessions;
+    // As the saving model does: each new session's first sync is an initial one.
+    _storage->SessionChanged.Subscribe(&_owner, [&](const std::optional<Varnek::Nimbrel::ServerSession>& session) {
+        sessions.push_back(session.has_value());
+        if (session) {
+            _storage->Sync([this](std::optional<GameSave> save) { _applied.push_back(std::move(save)); }, false, true);
+        }
+    });
+    PutCloudSave(LocalSaveWith(DataGroup::GlobalProgressModel, "CurrentSceneIndex", "3"));
+
+    // A timer's sync asks for the cloud save, and the answer is held while the player signs out and in again.
+    _server.HoldAnswers();
+    _storage->Sync([](std::optional<GameSave>) {}, false, false);
+    ASSERT_TRUE(Await([this] { return _server.HeldRequests() == 1; }));
+    _server.AnswerLaterRequests();
+    _storage->LogOut();
+    ASSERT_TRUE(Await([this] { return !_storage->IsUserLoggedIn(); }));
+    _storage->Login();
+    ASSERT_TRUE(Await([this] { return _storage->IsUserLoggedIn(); }));
+
+    // The old sync's token was revoked by the sign-out, so its download is refused.
+    _server.ReleaseAnswers();
+    ASSERT_TRUE(Await([this] { return std::ranges::count(_server.Log(), "POST /v1/storage/read 401") == 1; }));
+    const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    Await([&] { return std::chrono::steady_clock::now() > later; });
+    EXPECT_TRUE(_storage->IsUserLoggedIn()) << "the ended session's refusal signs nobody out";
+    EXPECT_THAT(sessions, ElementsAre(false, true));
+    EXPECT_TRUE(_storage->PendingConflict()) << "the new session's first sync compared";
+    EXPECT_EQ(Field(CloudSave(), DataGroup::GlobalProgressModel, "CurrentSceneIndex"), "3") << "nothing uploaded";
+    EXPECT_THAT(_applied, IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre("ServerErrorResponse: The game server answered 401"));
+}
+
 TEST_F(CloudStorageTest, TheSyncWindowShowsOnlyTheOutcomeOfTheSyncThatItFollows)
 {
     SignIn();

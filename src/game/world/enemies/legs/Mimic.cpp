@@ -1,6 +1,6 @@
 #include "game/world/enemies/legs/Mimic.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshJoiner.h"
 #include "framework/pools/SimpleStandalonePool.h"
 #include "game/world/enemies/legs/MimicLeg.h"
 
@@ -132,12 +132,23 @@ void Mimic::CreateStrand(Vec3 foot, float lifeTime)
     strand->Tucked.Subscribe(this, &Mimic::OnLegTucked);
     _activeLegs.emplace_back(strand);
     LegCreated.Raise(*strand);
+    // All the strands of a body are drawn in one call.
+    if (auto* joiner = Host().Find<MeshJoiner>()) {
+        for (Renderer* renderer : strand->Host().FindAll<Renderer>()) {
+            joiner->Join(*renderer);
+        }
+    }
 }
 
 void Mimic::ReleaseStrand(MimicLeg& strand)
 {
     strand.Deployed.Unsubscribe(this);
     strand.Tucked.Unsubscribe(this);
+    if (auto* joiner = Host().Find<MeshJoiner>()) {
+        for (Renderer* renderer : strand.Host().FindAll<Renderer>()) {
+            joiner->Leave(*renderer);
+        }
+    }
     strand.Reset();
     _legsPool->Release(strand);
 }

@@ -1,6 +1,6 @@
 #include "game/world/enemies/legs/MimicAppearance.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshJoiner.h"
 #include "framework/pools/SimpleStandalonePool.h"
 #include "game/graphics/ColorBlendEffect.h"
 #include "game/world/enemies/legs/Mimic.h"
@@ -77,6 +77,9 @@ void MimicAppearance::ShareMaterial(MimicLeg& strand)
         _legsMaterial = Make<Material>();
         for (ColorBlendEffect* effect : Host().FindAll<ColorBlendEffect>()) {
             effect->AddMaterialToCache(_legsMaterial.Get());
+        }
+        if (auto* joiner = Host().Find<MeshJoiner>()) {
+            joiner->SetMaterial(_legsMaterial);
         }
     }
     for (Renderer* renderer : strand.Host().FindAll<Renderer>()) {
