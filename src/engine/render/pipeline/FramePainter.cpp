@@ -161,19 +161,22 @@ void FramePainter::DrawWorld(const Camera& camera, const Destination& screen, co
 }
 
 // A scene's things are enabled together while the loading screen covers it, and so are surveyed in one frame there.
+// The survey has a list of its own, which goes with it: the whole scene's items would otherwise stay as the room of
+// the list that each view uses.
 void FramePainter::Foresee(const Camera& camera, const PassSettings& pass)
 {
     const std::span<Renderer* const> enabled = Renderer::EnabledSince(_lastForeseen);
     if (enabled.empty()) {
         return;
     }
-    _list.BeginSurvey(pass.eye, pass.shadows);
+    DrawList survey;
+    survey.BeginSurvey(pass.eye, pass.shadows);
     for (Renderer* renderer : enabled) {
         if (!renderer->IsOnScreenCanvas() && camera.Layers().Contains(renderer->Host().GetLayer())) {
-            Guarded([&] { _list.Gather(*renderer); });
+            Guarded([&] { survey.Gather(*renderer); });
         }
     }
-    _meshes.Foresee(_list, pass);
+    _meshes.Foresee(survey, pass);
 }
 
 void FramePainter::Present(const Destination& world, const Destination& screen, AntiAliasing antiAliasing)
