@@ -154,6 +154,7 @@ void MeshPainter::DrawShadows(const DrawList& list, const PassSettings& settings
         DrawItems(_foreseen.casters, Pass::Depth, fromSun);
         _foreseen.casters.clear();
         _statistics = drawn;
+        ForgetForeseenParts();
     }
     DrawItems(list.ShadowCasters(), Pass::Depth, fromSun);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -212,9 +213,6 @@ void MeshPainter::ForeseeList(
         _point = PointMesh(false);
         _skinnedPoint = PointMesh(true);
     }
-    if (!HasForeseen() && _foreseen.casters.empty()) {
-        _foreseen.parts.clear();
-    }
     for (const DrawItem& item : items) {
         // A texture's format and sampling are a part of the driver's state, which a depth pass does not read.
         const Texture* texture = pass == Pass::Depth ? nullptr : item.part->texture.Get();
@@ -241,6 +239,15 @@ void MeshPainter::DrawForeseen(const PassSettings& settings, bool drawsSilhouett
         items->clear();
     }
     _statistics = drawn;
+    ForgetForeseenParts();
+}
+
+// The parts hold their textures, which must not outlive what showed them.
+void MeshPainter::ForgetForeseenParts()
+{
+    if (!HasForeseen() && _foreseen.casters.empty()) {
+        _foreseen.parts.clear();
+    }
 }
 
 void MeshPainter::DrawLists(const Lists& lists, const PassSettings& settings, bool drawsSilhouettes)

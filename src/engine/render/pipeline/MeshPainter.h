@@ -89,6 +89,8 @@ private:
     void DrawLists(const Lists& lists, const PassSettings& settings, bool drawsSilhouettes);
     /// Draws what `Foresee` left, uncounted.
     void DrawForeseen(const PassSettings& settings, bool drawsSilhouettes);
+    /// Once every foreseen item is drawn.
+    void ForgetForeseenParts();
     void ForeseeList(
         std::span<const DrawItem> items, Pass pass, const PassSettings& settings, std::vector<DrawItem>& foreseen);
     void DrawBodies(std::span<const DrawItem> items, const PassSettings& settings);
