@@ -139,6 +139,7 @@ void LandscapeRule::SubmitPaintedTiles(IMeshSink& sink)
             if (!tile) {
                 tile = Make<Mesh>();
                 PaintListedTile(*tile, corner);
+                tile->SetTwoSided(PaintedGround);
             }
             sink.Add(*tile, toWorld);
         }

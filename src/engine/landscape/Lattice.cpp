@@ -71,7 +71,7 @@ void PaintDecal(Mesh& mesh, Vec2 tileCorner, const Surroundings& surroundings,
 
 Vertex DecalVertex(Vec2 point, float distance, Color color)
 {
-    return {OnGround(point, DecalHeight), Axis::Up, Pack(color), {distance, 0.0f}};
+    return {.position = OnGround(point, DecalHeight), .normal = Axis::Up, .color = Pack(color), .uv = {distance, 0.0f}};
 }
 
 }

@@ -64,7 +64,8 @@ void Water::PaintTile(Mesh& mesh, Vec2 corner) const
         const float depth = WaterLevel - GroundHeight(distance);
         const float fromShore = depth / (WaterLevel - GroundHeight(-1.0f));
         const Color color = _colors.Evaluate(fromShore / DeepestFromShore);
-        return Vertex{OnGround(point, WaterLevel), Axis::Up, Pack(color), {fromShore, 0.0f}};
+        return Vertex{
+            .position = OnGround(point, WaterLevel), .normal = Axis::Up, .color = Pack(color), .uv = {fromShore, 0.0f}};
     };
     mesh.BeginPart(Surface::Water);
     AddLattice(mesh, corner, GroundCellsPerTile, vertexAt,

@@ -35,7 +35,7 @@ public:
     [[nodiscard]] Vertex operator()(Vertex vertex) const
     {
         vertex.position = _transform * Vec4(vertex.position, 1.0f);
-        vertex.normal = glm::normalize(_normalMatrix * vertex.normal);
+        vertex.normal = glm::normalize(_normalMatrix * Vec3(vertex.normal));
         vertex.color = _isTinted ? Pack(Unpack(vertex.color) * _tint) : vertex.color;
         return vertex;
     }
@@ -71,6 +71,19 @@ JointPose Blend(std::span<const JointPose> joints, const VertexWeights& vertex)
     return blend;
 }
 
+}
+
+PackedNormal::PackedNormal(Vec3 normal)
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        _axes[axis] = static_cast<int16_t>(std::lround(std::clamp(normal[axis], -1.0f, 1.0f) * INT16_MAX));
+    }
+}
+
+PackedNormal::operator Vec3() const
+{
+    // As the GPU reads a normalized short.
+    return glm::max(Vec3(_axes[0], _axes[1], _axes[2]) / static_cast<float>(INT16_MAX), Vec3(-1.0f));
 }
 
 PackedColor Pack(Color color)
@@ -128,11 +141,12 @@ Ref<Mesh> Mesh::Posed(std::span<const JointPose> joints) const
     for (size_t index = 0; index < _vertices.size(); ++index) {
         const JointPose blend = Blend(joints, _weights[index]);
         const Vec4 position(_vertices[index].position, 1.0f);
-        const Vec4 normal(_vertices[index].normal, 0.0f);
+        const Vec4 normal(Vec3(_vertices[index].normal), 0.0f);
         vertices[index].position =
             Vec3(glm::dot(blend[0], position), glm::dot(blend[1], position), glm::dot(blend[2], position));
-        vertices[index].normal =
-            Vec3(glm::dot(blend[0], normal), glm::dot(blend[1], normal), glm::dot(blend[2], normal));
+        // Its length is of no account to the programs, which only keep its direction.
+        const Vec3 moved(glm::dot(blend[0], normal), glm::dot(blend[1], normal), glm::dot(blend[2], normal));
+        vertices[index].normal = LengthSquared(moved) > 0.0f ? glm::normalize(moved) : moved;
         bounds.Include(vertices[index].position);
     }
     posed->SetLocalBounds(bounds);
@@ -335,7 +349,15 @@ void Mesh::AppendCulledPart(const Mesh& source, const MeshPart& part)
 {
     if (part.indexCount != 0) {
         BeginCulledPart(part.surface, part.texture);
+        _parts.back().isTwoSided = part.isTwoSided;
         Append(source, part, Mat4(1.0f), Color::White());
+    }
+}
+
+void Mesh::SetTwoSided(Surface surface)
+{
+    for (MeshPart& part : _parts) {
+        part.isTwoSided = part.isTwoSided || part.surface == surface;
     }
 }
 
@@ -399,7 +421,7 @@ void Mesh::CreateVertexArray()
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Get());
     DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    DescribeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+    DescribeAttribute(1, 3, GL_SHORT, offsetof(Vertex, normal));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, uv));
     DescribeAttribute(4, 2, GL_UNSIGNED_BYTE, offsetof(Vertex, sway));

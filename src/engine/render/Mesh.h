@@ -20,17 +20,31 @@ using PackedColor = std::array<uint8_t, 4>;
 [[nodiscard]] PackedColor Pack(Color color);
 [[nodiscard]] Color Unpack(PackedColor color);
 
+/// A direction of length one, a signed short to an axis: the GPU reads it back as floats, to within 1/32767.
+class PackedNormal {
+public:
+    constexpr PackedNormal() = default;
+    // Not explicit: a vertex's normal is set and read as a vector.
+    PackedNormal(Vec3 normal);
+    operator Vec3() const;
+
+private:
+    std::array<int16_t, 3> _axes{0, INT16_MAX, 0};
+};
+
+/// A mesh's vertices are most of what a scene holds, so one is kept in 32 bytes.
 struct Vertex {
     Vec3 position{0.0f};
-    Vec3 normal{0.0f, 1.0f, 0.0f};
+    PackedNormal normal;
     PackedColor color{255, 255, 255, 255};
-    /// For water, x is the distance from the shore; for a decal, the distance outside its edge.
-    Vec2 uv{0.0f};
     /// How far the wind moves it.
     uint8_t sway = 0;
     /// At 255 it shows its own colour, whatever the light.
     uint8_t emission = 0;
+    /// For water, x is the distance from the shore; for a decal, the distance outside its edge.
+    Vec2 uv{0.0f};
 };
+static_assert(sizeof(Vertex) == 32);
 
 /// Which joints of a skin move one vertex, and by how much.
 struct VertexWeights {
@@ -50,6 +64,8 @@ struct MeshPart {
     uint32_t indexCount = 0;
     /// Around its triangles, for a part that a view culls on its own; empty where the mesh's box serves.
     Bounds bounds;
+    /// Whether its triangles are drawn from behind as well as from the front.
+    bool isTwoSided = false;
 };
 
 /// Triangles, whose front is the side from which their corners run clockwise. It may be rebuilt in every frame.
@@ -112,6 +128,8 @@ public:
     void BeginCulledPart(Surface surface, const Ref<Texture>& texture);
     /// Adds a copy of one part of another mesh as a part of its own, which a view culls by the box around it.
     void AppendCulledPart(const Mesh& source, const MeshPart& part);
+    /// Has its parts of that surface drawn from behind too: a blade of grass is then one triangle, not two.
+    void SetTwoSided(Surface surface);
 
     /// For a mesh that is only drawn: its vertices and triangles are let go once they are on the GPU, which keeps a
     /// copy of its own. It can then be drawn, and nothing else, until it is cleared.

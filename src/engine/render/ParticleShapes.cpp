@@ -53,7 +53,7 @@ void AddPuff(Mesh& mesh)
 {
     AddGem(mesh, 5, Vec3(1.0f));
     for (Vertex& vertex : mesh.EditVertices()) {
-        vertex.normal = glm::normalize(vertex.normal * 0.2f + vertex.position * 2.0f);
+        vertex.normal = glm::normalize(Vec3(vertex.normal) * 0.2f + vertex.position * 2.0f);
     }
 }
 

@@ -97,7 +97,7 @@ TEST_F(ModelTest, LoadsAFileMadeElsewhereIntoTheGamesAxes)
 
     EXPECT_THAT(asset->bounds.min, IsNear(Vec3(-3, 0, 0), 0.001f));
     const Vertex& vertex = asset->nodes[0].mesh->Vertices()[0];
-    EXPECT_THAT(vertex.normal, IsNear(Axis::Forward, 0.001f)) << "it still faces +Z";
+    EXPECT_THAT(Vec3(vertex.normal), IsNear(Axis::Forward, 0.001f)) << "it still faces +Z";
     EXPECT_NEAR(vertex.color[0], 128, 1) << "glTF's colours are linear";
 
     const AnimationClip& clip = *asset->FindClip("Slide");
@@ -161,4 +161,18 @@ TEST_F(ModelTest, RefusesAFigureWithMoreJointsThanADrawTakes)
         testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("models/many.glb"), HasSubstr("more joints"))));
 }
 
+}
+
+TEST_F(ModelTest, AVertexKeepsTheDirectionOfItsNormalAlsoWhenAScaledJointPosesIt)
+{
+    for (const Vec3& normal : {Axis::Up, -Axis::Forward, glm::normalize(Vec3(1, -2, 3))}) {
+        EXPECT_THAT(Vec3(Vertex{.normal = normal}.normal), IsNear(normal, 2.0f / INT16_MAX));
+    }
+
+    // A joint that doubles its figure's size doubles the normal too, which is no longer one long.
+    const Ref<Mesh> mesh = Make<Mesh>();
+    mesh->AddVertex({.normal = Vec3(0.6f, 0.8f, 0.0f)});
+    mesh->SetWeights({VertexWeights{}});
+    const JointPose doubling(Vec4(2, 0, 0, 0), Vec4(0, 2, 0, 0), Vec4(0, 0, 2, 0));
+    EXPECT_THAT(Vec3(mesh->Posed({&doubling, 1})->Vertices()[0].normal), IsNear(Vec3(0.6f, 0.8f, 0.0f), 0.001f));
 }
