@@ -98,12 +98,11 @@ void AddTuft(Mesh& mesh, Vec2 place, float height, Color color, RandomStream& ra
         const Vec3 root = OnGround(place) + outward * height * 0.1f;
         const Vec3 across = glm::cross(Axis::Up, outward) * height * 0.13f;
         const Vec3 tip = root + (outward * random.Range(0.25f, 0.7f) + Axis::Up * random.Range(0.65f, 1.0f)) * height;
-        // Lit like the ground that it grows from, on both of its sides.
+        // Lit like the ground that it grows from, on both of its sides: the painted ground is drawn from behind too.
         const uint32_t left = mesh.AddVertex({root - across, Axis::Up, Pack(Shaded(color, 0.7f))});
         const uint32_t right = mesh.AddVertex({root + across, Axis::Up, Pack(Shaded(color, 0.7f))});
         const uint32_t top = mesh.AddVertex({.position = tip, .color = Pack(Varied(color, random)), .sway = TipSway});
         mesh.AddTriangle(left, right, top);
-        mesh.AddTriangle(right, left, top);
     }
 }
 

@@ -151,6 +151,7 @@ Ref<Mesh> GroundLayer::Paint(Square square) const
             merged->Append(*tile, corners, *toWorld, Color::White());
         }
     }
+    merged->SetTwoSided(LandscapeRule::PaintedGround);
     return merged;
 }
 

@@ -136,6 +136,7 @@ void LandscapeRule::SubmitPaintedTiles(IMeshSink& sink)
             if (!tile) {
                 tile = Make<Mesh>();
                 PaintTile(*tile, corner);
+                tile->SetTwoSided(PaintedGround);
             }
             sink.Add(*tile, toWorld);
         }

@@ -17,6 +17,10 @@ enum class Footprint { None, Clearing, Path, Floor, Water, Obstacle, Bare };
 class LandscapeRule : public Renderer {
 public:
     static constexpr float TileSize = TiledMesh::DefaultTileSize;
+    /// What is painted on tiles in this surface is drawn from behind too. The ground is only ever seen from above, and
+    /// hides the far sides of what stands on it, so this costs nothing to the eye, and grass has blades of one
+    /// triangle.
+    static constexpr Surface PaintedGround = Surface::Opaque;
 
     LandscapeRule();
     ~LandscapeRule() override;

@@ -349,7 +349,15 @@ void Mesh::AppendCulledPart(const Mesh& source, const MeshPart& part)
 {
     if (part.indexCount != 0) {
         BeginCulledPart(part.surface, part.texture);
+        _parts.back().isTwoSided = part.isTwoSided;
         Append(source, part, Mat4(1.0f), Color::White());
+    }
+}
+
+void Mesh::SetTwoSided(Surface surface)
+{
+    for (MeshPart& part : _parts) {
+        part.isTwoSided = part.isTwoSided || part.surface == surface;
     }
 }
 

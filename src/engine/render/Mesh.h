@@ -64,6 +64,8 @@ struct MeshPart {
     uint32_t indexCount = 0;
     /// Around its triangles, for a part that a view culls on its own; empty where the mesh's box serves.
     Bounds bounds;
+    /// Whether its triangles are drawn from behind as well as from the front.
+    bool isTwoSided = false;
 };
 
 /// Triangles, whose front is the side from which their corners run clockwise. It may be rebuilt in every frame.
@@ -126,6 +128,8 @@ public:
     void BeginCulledPart(Surface surface, const Ref<Texture>& texture);
     /// Adds a copy of one part of another mesh as a part of its own, which a view culls by the box around it.
     void AppendCulledPart(const Mesh& source, const MeshPart& part);
+    /// Has its parts of that surface drawn from behind too: a blade of grass is then one triangle, not two.
+    void SetTwoSided(Surface surface);
 
     /// For a mesh that is only drawn: its vertices and triangles are let go once they are on the GPU, which keeps a
     /// copy of its own. It can then be drawn, and nothing else, until it is cleared.

@@ -122,6 +122,23 @@ TEST_F(FrameTest, ThrowsShadowsAwayFromTheSunAlsoFromOutOfView)
     EXPECT_NEAR(PixelAt({3, 0, 0}).r, sunlit, 0.02f);
 }
 
+TEST_F(FrameTest, ATwoSidedPartIsDrawnAndThrowsItsShadowAlsoSeenFromBehind)
+{
+    AddSquare({}, 40, Grey);
+    // Facing the ground, 3 m above it: the camera and the sun see only its back.
+    const Ref<Mesh> mesh = Make<Mesh>();
+    mesh->AddFace({{1, 3, -1}, {1, 3, 1}, {-1, 3, 1}, {-1, 3, -1}}, Red);
+    SceneObject::Create("Underside").Add<MeshRenderer>().SetMesh(mesh);
+    const float sunlit = PixelAt({-4, 0, -4}).r;
+    const Vec3 inItsShadow{3, 0, 0};
+    EXPECT_NE(Hue(PixelAt({0, 3, 0})), 'r');
+    EXPECT_NEAR(PixelAt(inItsShadow).r, sunlit, 0.02f);
+
+    mesh->SetTwoSided(Surface::Opaque);
+    EXPECT_EQ(Hue(PixelAt({0, 3, 0})), 'r');
+    EXPECT_LT(PixelAt(inItsShadow).r, sunlit - 0.1f);
+}
+
 TEST_F(FrameTest, LeavesOutOfTheSunsMapWhatShadowsOnlyGroundOutOfView)
 {
     AddSquare({}, 40, Grey);

@@ -61,8 +61,9 @@ std::optional<uint32_t> GapBetween(const DrawItem& a, const DrawItem& b)
         return std::nullopt;
     }
     // What lies between is drawn too, so it must be drawn the same way.
-    for (const MeshPart* between = a.part + 1; between < b.part; ++between) {
-        if (between->surface != a.part->surface || between->texture.Get() != a.part->texture.Get()) {
+    for (const MeshPart* between = a.part + 1; between <= b.part; ++between) {
+        if (between->surface != a.part->surface || between->texture.Get() != a.part->texture.Get()
+            || between->isTwoSided != a.part->isTwoSided) {
             return std::nullopt;
         }
     }
@@ -72,7 +73,7 @@ std::optional<uint32_t> GapBetween(const DrawItem& a, const DrawItem& b)
 void SetSurfaceState(const DrawItem& item)
 {
     Switch(GL_BLEND, item.surface >= Surface::Decal);
-    Switch(GL_CULL_FACE, !IsUnlit(item.surface));
+    Switch(GL_CULL_FACE, !IsUnlit(item.surface) && !item.part->isTwoSided);
     if (item.surface == Surface::Additive) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     } else {
@@ -244,6 +245,9 @@ void MeshPainter::DrawItems(std::span<const DrawItem> items, Pass pass, const Pa
             shader.Set("uJoints", std::span(&item.joints[0][0], item.joints.size() * 3));
         }
         const auto triangles = static_cast<int>(indexCount / 3 * count);
+        if (pass == Pass::Depth) {
+            Switch(GL_CULL_FACE, !item.part->isTwoSided);
+        }
         if (pass == Pass::Color) {
             SetSurfaceState(item);
             ++_statistics.drawCalls;
