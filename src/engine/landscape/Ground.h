@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/landscape/LandscapeRule.h"
+#include "engine/landscape/Lattice.h"
 #include "engine/render/Gradient.h"
 
 namespace Engine {
@@ -32,7 +33,11 @@ public:
 
 private:
     void OnCreate() override;
-    [[nodiscard]] bool PaintsTiles() const override { return true; }
+    /// The soil, its tufts and its pebbles, and the blots over them, if it has any.
+    [[nodiscard]] std::span<const Surface> TileSurfaces() const override
+    {
+        return std::span(PaintedSurfaces).first(_blots.empty() ? 1 : 2);
+    }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
     void AddSoil(Mesh& mesh, Vec2 corner) const;
     void AddBlots(Mesh& mesh, Vec2 corner, const GroundBlots& blots, int seed) const;
@@ -40,6 +45,8 @@ private:
     void AddPebbles(Mesh& mesh, Vec2 corner) const;
     /// Where on a tile details go: in loose groups, and never on a floor or in water.
     [[nodiscard]] std::vector<Vec2> PickPlaces(Vec2 corner, const GroundDetail& detail, int seed) const;
+
+    static constexpr std::array PaintedSurfaces{Surface::Opaque, Surface::Decal};
 
     Gradient _colors;
     std::vector<GroundBlots> _blots;
@@ -55,7 +62,7 @@ public:
     [[nodiscard]] Footprint GetFootprint() const override { return _isBare ? Footprint::Bare : Footprint::None; }
 
 private:
-    [[nodiscard]] bool PaintsTiles() const override { return true; }
+    [[nodiscard]] std::span<const Surface> TileSurfaces() const override { return DecalSurfaces; }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
 
     Gradient _colors;

@@ -73,6 +73,11 @@ void GroundLayer::Leave(const LandscapeRule& rule)
 
 void GroundLayer::Submit(IMeshSink& sink)
 {
+    for (const Handle<LandscapeRule>& member : _members) {
+        for (const Surface surface : member ? member->TileSurfaces() : std::span<const Surface>()) {
+            sink.AddUnbuilt(surface);
+        }
+    }
     for (int z = SquareOf(_firstTile.y); z <= SquareOf(_lastTile.y); ++z) {
         for (int x = SquareOf(_firstTile.x); x <= SquareOf(_lastTile.x); ++x) {
             const Square square{x, z};
@@ -126,7 +131,7 @@ Ref<Mesh> GroundLayer::Paint(Square square) const
                     continue;
                 }
                 Ref<Mesh> mesh = Make<Mesh>();
-                rule->PaintTile(*mesh, Vec2(tile) * TileSize);
+                rule->PaintListedTile(*mesh, Vec2(tile) * TileSize);
                 const Mat4& toWorld = rule->Host().WorldMatrix();
                 for (const MeshPart& part : mesh->Parts()) {
                     for (auto& [place, corners] : ShareOut(*mesh, part, toWorld, square)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/landscape/LandscapeRule.h"
+#include "engine/landscape/Lattice.h"
 
 namespace Engine {
 
@@ -14,7 +15,7 @@ public:
     [[nodiscard]] Footprint GetFootprint() const override { return Footprint::Path; }
 
 private:
-    [[nodiscard]] bool PaintsTiles() const override { return true; }
+    [[nodiscard]] std::span<const Surface> TileSurfaces() const override { return DecalSurfaces; }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
     [[nodiscard]] bool BuildsShapes() const override { return true; }
     void Build(TiledMesh& tiles) const override;

@@ -124,6 +124,9 @@ void LandscapeRule::AddWalkableBox(Vec2 min, Vec2 max, float top) const
 
 void LandscapeRule::SubmitPaintedTiles(IMeshSink& sink)
 {
+    for (const Surface surface : TileSurfaces()) {
+        sink.AddUnbuilt(surface);
+    }
     const Mat4& toWorld = Host().WorldMatrix();
     const auto [first, last] = TileRange();
     for (int z = first.y; z <= last.y; ++z) {
@@ -135,10 +138,22 @@ void LandscapeRule::SubmitPaintedTiles(IMeshSink& sink)
             Ref<Mesh>& tile = _paintedTiles[{x, z}];
             if (!tile) {
                 tile = Make<Mesh>();
-                PaintTile(*tile, corner);
+                PaintListedTile(*tile, corner);
                 tile->SetTwoSided(PaintedGround);
             }
             sink.Add(*tile, toWorld);
+        }
+    }
+}
+
+void LandscapeRule::PaintListedTile(Mesh& mesh, Vec2 corner) const
+{
+    PaintTile(mesh, corner);
+    for (const MeshPart& part : mesh.Parts()) {
+        if (std::ranges::find(TileSurfaces(), part.surface) == TileSurfaces().end()) {
+            Log::Error("{}: paints a tile with a {} part, which its tile surfaces leave out, so that its program waits "
+                       "for the tile to come into view",
+                Host().Name(), EnumName(part.surface));
         }
     }
 }

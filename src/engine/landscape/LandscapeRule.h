@@ -34,8 +34,10 @@ public:
     /// How far a point lies outside the ground that this takes; negative inside.
     [[nodiscard]] virtual float Distance(Vec2 point) const { return _area.Distance(point); }
     [[nodiscard]] const Area& GetArea() const { return _area; }
-    /// Whether it paints what lies flat on tiles, which its scene's `GroundLayer` may then draw for it.
-    [[nodiscard]] virtual bool PaintsTiles() const { return false; }
+    /// The surfaces of what it paints flat on tiles, if it paints any, which its scene's `GroundLayer` may then draw
+    /// for it. Their programs are made from this list before any of its tiles is first seen.
+    [[nodiscard]] virtual std::span<const Surface> TileSurfaces() const { return {}; }
+    [[nodiscard]] bool PaintsTiles() const { return !TileSurfaces().empty(); }
     /// Whether it builds anything else, which its scene's `BuiltLayer` may then draw for it.
     [[nodiscard]] virtual bool BuildsShapes() const { return false; }
     /// The first and the last of its tiles, in its own space.
@@ -67,6 +69,8 @@ private:
     friend class GroundLayer;
 
     void SubmitPaintedTiles(IMeshSink& sink);
+    /// `PaintTile`, and an error for a surface that `TileSurfaces` leaves out.
+    void PaintListedTile(Mesh& mesh, Vec2 corner) const;
 
     std::map<std::pair<int, int>, Ref<Mesh>> _paintedTiles;
     std::optional<TiledMesh> _built;

@@ -21,6 +21,8 @@ inline constexpr float WaterLevel = -0.22f;
 /// Paints the part of a tile where `distanceAt` is negative, and keeps off the banks of water.
 void PaintDecal(Mesh& mesh, Vec2 tileCorner, const Surroundings& surroundings,
     const std::function<float(Vec2)>& distanceAt, const std::function<Color(Vec2)>& colorAt);
+/// What `PaintDecal` paints on.
+inline constexpr std::array DecalSurfaces{Surface::Decal};
 /// A vertex of a decal, at a distance outside its edge.
 [[nodiscard]] Vertex DecalVertex(Vec2 point, float distance, Color color);
 

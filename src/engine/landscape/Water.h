@@ -16,8 +16,10 @@ public:
 
 private:
     void OnCreate() override;
-    [[nodiscard]] bool PaintsTiles() const override { return true; }
+    [[nodiscard]] std::span<const Surface> TileSurfaces() const override { return PaintedSurfaces; }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
+
+    static constexpr std::array PaintedSurfaces{Surface::Water};
 
     /// From the shallows to the deep.
     Gradient _colors{{Color::FromBytes(122, 198, 196), Color::FromBytes(79, 163, 181), Color::FromBytes(52, 128, 158)}};

@@ -21,6 +21,8 @@ struct FrameStatistics {
     int triangles = 0;
     /// Those drawn into the sun's map, which the others leave out.
     int shadowTriangles = 0;
+    /// The programs compiled for it.
+    int programsMade = 0;
 };
 
 /// The settings of the picture, and the drawing of it. Only `Draw`, `DrawUnseen` and `Capture` touch OpenGL.

@@ -65,6 +65,18 @@ const std::vector<Renderer*>& Renderer::AllEnabled()
     return PerRun<EnabledRenderers>::Get().renderers;
 }
 
+std::uint64_t Renderer::LastEnabling()
+{
+    return PerRun<EnabledRenderers>::Get().lastRegistration;
+}
+
+std::span<Renderer* const> Renderer::EnabledSince(std::uint64_t enabling)
+{
+    const auto& enabled = PerRun<EnabledRenderers>::Get();
+    const auto first = std::ranges::upper_bound(enabled.registrations, enabling) - enabled.registrations.begin();
+    return std::span(enabled.renderers).subspan(first);
+}
+
 void Renderer::OnEnable()
 {
     auto& enabled = PerRun<EnabledRenderers>::Get();

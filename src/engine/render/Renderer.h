@@ -23,6 +23,9 @@ public:
     /// A mesh with weights, which its joints carry into the world, and which lies inside `bounds` there. The joints
     /// must stay as they are until the frame is drawn.
     virtual void AddSkinned(Mesh& mesh, std::span<const JointPose> joints, const Bounds& bounds) = 0;
+    /// Stands for plain parts of that surface that are built only once they come into view: a sink that looks ahead
+    /// at what will be drawn wants to know of them, and one that draws has nothing to do with them.
+    virtual void AddUnbuilt(Surface /*surface*/) {}
 
 protected:
     ~IMeshSink() = default;
@@ -59,6 +62,10 @@ public:
 
     /// The enabled renderers, in the order in which they were enabled. Drawing enables and disables none.
     [[nodiscard]] static const std::vector<Renderer*>& AllEnabled();
+    /// Each enabling is numbered, rising from 1; this is the number of the latest.
+    [[nodiscard]] static std::uint64_t LastEnabling();
+    /// The enabled renderers that were enabled after that enabling, in order.
+    [[nodiscard]] static std::span<Renderer* const> EnabledSince(std::uint64_t enabling);
     /// True while another renderer draws it: a `StillDecoration`, or a `MeshJoiner`.
     [[nodiscard]] bool IsMerged() const { return _isMerged || _isJoined; }
     /// Whether it looks the same in every frame for as long as nobody changes it.

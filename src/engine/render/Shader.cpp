@@ -8,6 +8,10 @@ namespace Engine {
 
 namespace {
 
+struct MadePrograms {
+    int count = 0;
+};
+
 constexpr const char* Preamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 
 /// Returns what the compiler had to say.
@@ -31,6 +35,11 @@ Shader::Shader(std::string vertexSource, std::string fragmentSource, std::string
     , _fragmentSource(std::move(fragmentSource))
     , _defines(std::move(defines))
 {
+}
+
+int Shader::MadeCount()
+{
+    return PerRun<MadePrograms>::Get().count;
 }
 
 void Shader::Use()
@@ -93,6 +102,7 @@ void Shader::Link()
         _program.Reset();
         throw std::runtime_error(fmt::format("A shader does not compile: {}{}{}", vertexLog, fragmentLog, log.data()));
     }
+    ++PerRun<MadePrograms>::Get().count;
 }
 
 int Shader::LocationOf(const char* name)

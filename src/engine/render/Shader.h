@@ -14,6 +14,9 @@ public:
 
     /// Makes it the current program. Throws, with the compiler's words, when it does not compile.
     void Use();
+    [[nodiscard]] bool IsMade() const { return _program.Exists(); }
+    /// How many programs have been compiled in this run.
+    [[nodiscard]] static int MadeCount();
 
     // These set uniforms of the current program; a name that it does not use is ignored.
     void Set(const char* name, int value);

@@ -91,11 +91,13 @@ void Painter::Forget(const Canvas& canvas)
 
 void Painter::BeginDrawing(const CanvasView& view)
 {
-    // The masked pictures and letters at the first canvas, so that a window with a mask does not wait for their
-    // programs when it first opens.
+    // Every kind of batch at the first canvas, masked or not, so that a window does not wait for their programs when
+    // it first opens.
     if (_shaders.empty()) {
-        for (const Brush brush : {Brush::Sprite, Brush::Glyph}) {
-            ShaderFor({.brush = brush, .clip = {.cornerRadius = 1.0f}}).Use();
+        for (const Brush brush : {Brush::Color, Brush::Sprite, Brush::Glyph}) {
+            for (const Clip& clip : {Clip{}, Clip{.cornerRadius = 1.0f}}) {
+                ShaderFor({.brush = brush, .clip = clip}).Use();
+            }
         }
     }
     _vertices.clear();

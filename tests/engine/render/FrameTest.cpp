@@ -518,4 +518,43 @@ TEST_F(FrameTest, ACellOutOfViewStillShowsWhatReachesIntoViewAndThrowsItsShadowT
     EXPECT_LT(PixelAt({-4, 0, 0}).r, sunlit - 0.1f);
 }
 
+TEST_F(FrameTest, MakesTheProgramsOfWhatIsEnabledOutOfViewBeforeItComesIntoView)
+{
+    // Kinds of thing that each need programs of their own: a pond, whose tiles are painted only once they are seen, a
+    // posed figure that shows through obstacles, a fading square and a decal.
+    const auto layKindsOfThing = [](Vec3 around) {
+        Spawn(fmt::format(R"({{"Water": [{}, {}, 3]}})", around.x, around.z));
+        Spawn(R"({"Model": {"model": "models/people/hero", "showsThroughObstacles": true}})").SetPosition(around);
+        AddSquare(around + Vec3(3, 1, 0), 2, Red)
+            .GetMaterial()
+            .SetColor(MaterialProperty::BaseColor, Red.WithAlpha(0.5f));
+        const Ref<Mesh> decal = Make<Mesh>();
+        decal->BeginPart(Surface::Decal);
+        decal->AddFace({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, Green);
+        MeshRenderer& marking = SceneObject::Create("Marking").Add<MeshRenderer>();
+        marking.SetMesh(decal);
+        marking.Host().SetPosition(around + Vec3(-3, 0.02f, 0));
+    };
+    AddSquare({}, 40, Grey);
+    const Vec3 away{60, 0, 0};
+    layKindsOfThing(away);
+    ASSERT_FALSE(Camera::AnySees(Bounds::Around(away, Vec3(8)), Layer{}));
+    static_cast<void>(Graphics::Capture());
+    const int madeAhead = Graphics::LastFrame().programsMade;
+
+    _camera.Host().SetPosition(away + Vec3(0, 20, 0));
+    EXPECT_NE(Hue(PixelAt(away + Vec3(3, 1, 0))), '-') << "the fading square is in view";
+    EXPECT_EQ(Graphics::LastFrame().programsMade, 0);
+
+    // What was made ahead is what drawing the same things in view makes, no program more, and none twice.
+    RestartEngine();
+    Screen::SetSize(160, 160);
+    Spawn(R"({"Lighting": {"sunPitch": 45, "sunYaw": 90}})");
+    Spawn(R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {}})");
+    AddSquare({}, 40, Grey);
+    layKindsOfThing({});
+    static_cast<void>(Graphics::Capture());
+    EXPECT_EQ(Graphics::LastFrame().programsMade, madeAhead);
+}
+
 }

@@ -28,12 +28,24 @@ void DrawList::Begin(const Mat4& eye, const Mat4& viewProjection, const ShadowMa
         items->clear();
     }
     _seenBounds = {};
+    _isSurvey = false;
+}
+
+void DrawList::BeginSurvey(const Mat4& eye, const ShadowMap* shadows)
+{
+    Begin(eye, Mat4(1.0f), shadows);
+    _isSurvey = true;
+    if (_unbuiltParts.empty()) {
+        for (const Surface surface : EnumValues<Surface>()) {
+            _unbuiltParts.push_back({.surface = surface});
+        }
+    }
 }
 
 void DrawList::Gather(Renderer& renderer)
 {
     _renderer = &renderer;
-    if (Wants(renderer.WorldBounds())) {
+    if (_isSurvey || Wants(renderer.WorldBounds())) {
         renderer.Submit(*this);
     }
 }
@@ -49,9 +61,10 @@ void DrawList::Sort()
     }
 }
 
+// A survey wants nothing built for it: what is not built yet comes as `AddUnbuilt`.
 bool DrawList::Wants(const Bounds& bounds) const
 {
-    return _view.Touches(bounds) || ThrowsShadowIntoView(bounds);
+    return !_isSurvey && (_view.Touches(bounds) || ThrowsShadowIntoView(bounds));
 }
 
 void DrawList::Add(Mesh& mesh, const Mat4& transform)
@@ -64,34 +77,48 @@ void DrawList::AddSkinned(Mesh& mesh, std::span<const JointPose> joints, const B
     AddParts(mesh, Mat4(), joints, bounds);
 }
 
+void DrawList::AddUnbuilt(Surface surface)
+{
+    if (_isSurvey) {
+        const Bounds bounds = _renderer->WorldBounds();
+        const MeshPart& part = _unbuiltParts[static_cast<size_t>(surface)];
+        Place(MakeItem(nullptr, part, Mat4(1.0f), bounds), true, _sunView && _renderer->CastsShadow(), bounds);
+    }
+}
+
 void DrawList::AddParts(Mesh& mesh, const Mat4& transform, std::span<const JointPose> joints, const Bounds& bounds)
 {
-    const bool isSeen = _view.Touches(bounds);
-    const bool isCaster = ThrowsShadowIntoView(bounds);
+    const bool isSeen = _isSurvey || _view.Touches(bounds);
+    const bool isCaster = _isSurvey ? _sunView && _renderer->CastsShadow() : ThrowsShadowIntoView(bounds);
     if (!isSeen && !isCaster) {
         return;
     }
     for (const MeshPart& part : mesh.Parts()) {
         // A part with a box of its own is culled on its own, within a mesh that is in view as a whole.
-        const bool isCulledAlone = !part.bounds.IsEmpty();
+        const bool isCulledAlone = !part.bounds.IsEmpty() && !_isSurvey;
         const Bounds partBounds = isCulledAlone ? part.bounds.Transformed(transform) : bounds;
         const bool isPartSeen = isSeen && (!isCulledAlone || _view.Touches(partBounds));
         const bool isPartCaster = isCaster && (!isCulledAlone || ThrowsShadowIntoView(partBounds));
         if (!isPartSeen && !isPartCaster) {
             continue;
         }
-        DrawItem item = MakeItem(mesh, part, transform, partBounds);
+        DrawItem item = MakeItem(&mesh, part, transform, partBounds);
         item.joints = joints;
-        if (isPartSeen) {
-            std::vector<DrawItem>& items = ListFor(item);
-            item.arrival = static_cast<uint32_t>(items.size());
-            items.push_back(item);
-            _seenBounds.Include(partBounds);
-        }
-        if (isPartCaster && item.surface == Surface::Opaque) {
-            item.arrival = static_cast<uint32_t>(_casters.size());
-            _casters.push_back(item);
-        }
+        Place(item, isPartSeen, isPartCaster, partBounds);
+    }
+}
+
+void DrawList::Place(DrawItem item, bool isSeen, bool isCaster, const Bounds& bounds)
+{
+    if (isSeen) {
+        std::vector<DrawItem>& items = ListFor(item);
+        item.arrival = static_cast<uint32_t>(items.size());
+        items.push_back(item);
+        _seenBounds.Include(bounds);
+    }
+    if (isCaster && item.surface == Surface::Opaque) {
+        item.arrival = static_cast<uint32_t>(_casters.size());
+        _casters.push_back(item);
     }
 }
 
@@ -102,7 +129,7 @@ bool DrawList::ThrowsShadowIntoView(const Bounds& bounds) const
         && _view.TouchesSwept(bounds, _shadows->ShadowSweep(bounds));
 }
 
-DrawItem DrawList::MakeItem(Mesh& mesh, const MeshPart& part, const Mat4& transform, const Bounds& bounds)
+DrawItem DrawList::MakeItem(Mesh* mesh, const MeshPart& part, const Mat4& transform, const Bounds& bounds)
 {
     const Material* material = _renderer->FindMaterial();
     const Color baseColor = material ? material->BaseColor() : Color::White();
@@ -118,7 +145,7 @@ DrawItem DrawList::MakeItem(Mesh& mesh, const MeshPart& part, const Mat4& transf
         rank = _partRanks.try_emplace(&part, next).first->second;
     }
     const Mat4 rows = glm::transpose(transform);
-    return {.mesh = &mesh,
+    return {.mesh = mesh,
         .part = &part,
         .surface = surface,
         .instance = {{rows[0], rows[1], rows[2]}, baseColor.Rgba(), blend.Rgba()},

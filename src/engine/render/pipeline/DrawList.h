@@ -37,6 +37,10 @@ class DrawList final : public IMeshSink {
 public:
     /// Empties the list for another view, and with `shadows`, for what throws its shadow into it.
     void Begin(const Mat4& eye, const Mat4& viewProjection, const ShadowMap* shadows = nullptr);
+    /// Empties the list for a survey of what renderers will draw, wherever they are and whether or not they have built
+    /// it yet: each of their parts counts as in view, and with `shadows`, as throwing its shadow into it. A survey's
+    /// items are never drawn; the unbuilt ones have no mesh.
+    void BeginSurvey(const Mat4& eye, const ShadowMap* shadows);
     void Gather(Renderer& renderer);
     /// Puts the items into drawing order, with the copies of a mesh side by side.
     void Sort();
@@ -56,11 +60,13 @@ public:
     [[nodiscard]] bool Wants(const Bounds& bounds) const override;
     void Add(Mesh& mesh, const Mat4& transform) override;
     void AddSkinned(Mesh& mesh, std::span<const JointPose> joints, const Bounds& bounds) override;
+    void AddUnbuilt(Surface surface) override;
 
 private:
     void AddParts(Mesh& mesh, const Mat4& transform, std::span<const JointPose> joints, const Bounds& bounds);
+    void Place(DrawItem item, bool isSeen, bool isCaster, const Bounds& bounds);
     [[nodiscard]] bool ThrowsShadowIntoView(const Bounds& bounds) const;
-    [[nodiscard]] DrawItem MakeItem(Mesh& mesh, const MeshPart& part, const Mat4& transform, const Bounds& bounds);
+    [[nodiscard]] DrawItem MakeItem(Mesh* mesh, const MeshPart& part, const Mat4& transform, const Bounds& bounds);
     [[nodiscard]] std::vector<DrawItem>& ListFor(const DrawItem& item);
 
     Mat4 _eye;
@@ -75,6 +81,9 @@ private:
     std::vector<DrawItem> _blended;
     std::vector<DrawItem> _casters;
     Bounds _seenBounds;
+    bool _isSurvey = false;
+    /// In a survey, one for each surface, for what is not built yet.
+    std::vector<MeshPart> _unbuiltParts;
 };
 
 }

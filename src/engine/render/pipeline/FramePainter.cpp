@@ -108,6 +108,7 @@ FramePainter::FramePainter()
 
 FrameStatistics FramePainter::Draw(const Destination& screen, const FrameSettings& frame)
 {
+    const int programsBefore = Shader::MadeCount();
     screen.Bind();
     if (const Camera* camera = Camera::Main()) {
         DrawWorld(*camera, screen, frame);
@@ -119,11 +120,14 @@ FrameStatistics FramePainter::Draw(const Destination& screen, const FrameSetting
                 DrawCanvas(*canvas, {camera->ViewProjection(), screen.size, camera});
             }
         }
+        _lastForeseen = Renderer::LastEnabling();
     } else {
         Clear(Color::Black());
     }
     DrawInterface(screen, frame);
-    return _meshes.TakeStatistics();
+    FrameStatistics statistics = _meshes.TakeStatistics();
+    statistics.programsMade = Shader::MadeCount() - programsBefore;
+    return statistics;
 }
 
 void FramePainter::DrawWorld(const Camera& camera, const Destination& screen, const FrameSettings& frame)
@@ -136,6 +140,7 @@ void FramePainter::DrawWorld(const Camera& camera, const Destination& screen, co
         _shadows.Fit(camera, pass.light.SunDirection(), frame.quality.shadowResolution);
         pass.shadows = &_shadows;
     }
+    Foresee(camera, pass);
     GatherWorld(camera, pass, _list);
     if (pass.shadows) {
         _meshes.DrawShadows(_list, pass);
@@ -153,6 +158,25 @@ void FramePainter::DrawWorld(const Camera& camera, const Destination& screen, co
         Present(world, screen, antiAliasing);
     }
     screen.Bind();
+}
+
+// A scene's things are enabled together while the loading screen covers it, and so are surveyed in one frame there.
+// The survey has a list of its own, which goes with it: the whole scene's items would otherwise stay as the room of
+// the list that each view uses.
+void FramePainter::Foresee(const Camera& camera, const PassSettings& pass)
+{
+    const std::span<Renderer* const> enabled = Renderer::EnabledSince(_lastForeseen);
+    if (enabled.empty()) {
+        return;
+    }
+    DrawList survey;
+    survey.BeginSurvey(pass.eye, pass.shadows);
+    for (Renderer* renderer : enabled) {
+        if (!renderer->IsOnScreenCanvas() && camera.Layers().Contains(renderer->Host().GetLayer())) {
+            Guarded([&] { survey.Gather(*renderer); });
+        }
+    }
+    _meshes.Foresee(survey, pass);
 }
 
 void FramePainter::Present(const Destination& world, const Destination& screen, AntiAliasing antiAliasing)
@@ -196,9 +220,13 @@ void FramePainter::DrawSky(const Camera& camera, const LightSettings& light)
 void FramePainter::DrawOverlayCamera(const Camera& camera, const FrameSettings& frame)
 {
     const PassSettings pass = SettingsFor(camera, frame);
+    Foresee(camera, pass);
     GatherWorld(camera, pass, _list);
-    if (!_list.SeenBounds().IsEmpty()) {
+    const bool isSeen = !_list.SeenBounds().IsEmpty();
+    if (isSeen) {
         glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (isSeen || _meshes.HasForeseen()) {
         _meshes.Draw(_list, pass, false);
     }
 }

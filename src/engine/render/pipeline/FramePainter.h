@@ -36,6 +36,9 @@ public:
 
 private:
     void DrawWorld(const Camera& camera, const Destination& screen, const FrameSettings& frame);
+    /// Surveys what the camera draws of the renderers that were enabled since the last frame, wherever they are, so
+    /// that what a new kind of thing needs is made before it first comes into view.
+    void Foresee(const Camera& camera, const PassSettings& pass);
     /// Brings the world from its own target to the screen.
     void Present(const Destination& world, const Destination& screen, AntiAliasing antiAliasing);
     void DrawSky(const Camera& camera, const LightSettings& light);
@@ -54,6 +57,8 @@ private:
     Shader _smoothEdges;
     Shader _copy;
     bool _areInterfaceShadersReady = false;
+    /// The last enabling of a renderer that a frame has surveyed.
+    std::uint64_t _lastForeseen = 0;
 };
 
 }

@@ -21,6 +21,20 @@ constexpr GLuint BodyStencilBit = 2;
 constexpr GLuint AllStencilBits = 0xFF;
 /// How far toward the eye a silhouette is tested against a body: only enough that the two never fight for a pixel.
 constexpr float BodySilhouetteLead = 0.05f;
+constexpr uint32_t PointIndexCount = 3;
+
+/// One triangle with its three corners in one point, which the driver draws with all the state of a real one and
+/// which covers no pixel.
+Ref<Mesh> PointMesh(bool isSkinned)
+{
+    Ref<Mesh> mesh = Make<Mesh>();
+    const uint32_t corner = mesh->AddVertex({});
+    mesh->AddTriangle(corner, corner, corner);
+    if (isSkinned) {
+        mesh->SetWeights({VertexWeights{}});
+    }
+    return mesh;
+}
 
 Vec3 Linear(Color color)
 {
@@ -136,6 +150,13 @@ void MeshPainter::DrawShadows(const DrawList& list, const PassSettings& settings
     glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4.0f);
+    if (!_foreseen.casters.empty()) {
+        const FrameStatistics drawn = _statistics;
+        DrawItems(_foreseen.casters, Pass::Depth, fromSun);
+        _foreseen.casters.clear();
+        _statistics = drawn;
+        ForgetForeseenParts();
+    }
     DrawItems(list.ShadowCasters(), Pass::Depth, fromSun);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
@@ -148,13 +169,8 @@ void MeshPainter::Draw(const DrawList& list, const PassSettings& settings, bool 
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    DrawItems(list.Scenery(), Pass::Color, settings);
-    DrawBodies(list.Bodies(), settings);
-    if (drawsSilhouettes) {
-        DrawSilhouettes(list.Figures(), settings, !list.Bodies().empty());
-    }
-    DrawItems(list.Figures(), Pass::Color, settings);
-    DrawItems(list.Blended(), Pass::Color, settings);
+    DrawForeseen(settings, drawsSilhouettes);
+    DrawLists({list.Scenery(), list.Bodies(), list.Figures(), list.Blended()}, settings, drawsSilhouettes);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
@@ -172,6 +188,80 @@ void MeshPainter::PrepareInterfaceShaders()
         const DrawItem item{.mesh = nullptr, .part = &part, .surface = part.surface, .joints = joints};
         ShaderFor(item, Pass::Color, PassSettings{}).Use();
     }
+}
+
+void MeshPainter::Foresee(const DrawList& survey, const PassSettings& settings)
+{
+    if (settings.shadows) {
+        ForeseeList(survey.ShadowCasters(), Pass::Depth, settings, _foreseen.casters);
+    }
+    ForeseeList(survey.Scenery(), Pass::Color, settings, _foreseen.scenery);
+    ForeseeList(survey.Bodies(), Pass::Color, settings, _foreseen.bodies);
+    ForeseeList(survey.Figures(), Pass::Color, settings, _foreseen.figures);
+    ForeseeList(survey.Blended(), Pass::Color, settings, _foreseen.blended);
+}
+
+bool MeshPainter::HasForeseen() const
+{
+    return !_foreseen.scenery.empty() || !_foreseen.bodies.empty() || !_foreseen.figures.empty()
+        || !_foreseen.blended.empty();
+}
+
+void MeshPainter::ForeseeList(
+    std::span<const DrawItem> items, Pass pass, const PassSettings& settings, std::vector<DrawItem>& foreseen)
+{
+    if (!_point) {
+        _point = PointMesh(false);
+        _skinnedPoint = PointMesh(true);
+    }
+    for (const DrawItem& item : items) {
+        // A texture's format and sampling are a part of the driver's state, which a depth pass does not read.
+        const Texture* texture = pass == Pass::Depth ? nullptr : item.part->texture.Get();
+        const std::uint32_t variant = VariantOf(item, pass, settings).Number();
+        if (!_foreseenKinds.emplace(&foreseen, variant, item.surface, item.part->surface, texture).second) {
+            continue;
+        }
+        DrawItem& copy = foreseen.emplace_back(item);
+        copy.mesh = item.joints.empty() ? _point.Get() : _skinnedPoint.Get();
+        copy.part = &_foreseen.parts.emplace_back(MeshPart{.surface = item.part->surface,
+            .texture = item.part->texture,
+            .indexCount = PointIndexCount,
+            .isTwoSided = item.part->isTwoSided});
+    }
+}
+
+void MeshPainter::DrawForeseen(const PassSettings& settings, bool drawsSilhouettes)
+{
+    if (!HasForeseen()) {
+        return;
+    }
+    const FrameStatistics drawn = _statistics;
+    DrawLists({_foreseen.scenery, _foreseen.bodies, _foreseen.figures, _foreseen.blended}, settings, drawsSilhouettes);
+    for (std::vector<DrawItem>* items :
+        {&_foreseen.scenery, &_foreseen.bodies, &_foreseen.figures, &_foreseen.blended}) {
+        items->clear();
+    }
+    _statistics = drawn;
+    ForgetForeseenParts();
+}
+
+// The parts hold their textures, which must not outlive what showed them.
+void MeshPainter::ForgetForeseenParts()
+{
+    if (!HasForeseen() && _foreseen.casters.empty()) {
+        _foreseen.parts.clear();
+    }
+}
+
+void MeshPainter::DrawLists(const Lists& lists, const PassSettings& settings, bool drawsSilhouettes)
+{
+    DrawItems(lists.scenery, Pass::Color, settings);
+    DrawBodies(lists.bodies, settings);
+    if (drawsSilhouettes) {
+        DrawSilhouettes(lists.figures, settings, !lists.bodies.empty());
+    }
+    DrawItems(lists.figures, Pass::Color, settings);
+    DrawItems(lists.blended, Pass::Color, settings);
 }
 
 // The stencil's first bit marks a pixel that already has its silhouette, and the second one where a body is seen.
@@ -291,34 +381,46 @@ void MeshPainter::DrawRun(const DrawItem& item, size_t firstInstance, size_t cou
         reinterpret_cast<void*>(item.part->firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(count));
 }
 
+std::uint32_t MeshPainter::Variant::Number() const
+{
+    return static_cast<std::uint32_t>(pass) | (isUnlit << 2) | (isWater << 3) | (isDecal << 4) | (isTextured << 5)
+        | (isSkinned << 6) | (static_cast<std::uint32_t>(shadowTaps) << 7);
+}
+
+MeshPainter::Variant MeshPainter::VariantOf(const DrawItem& item, Pass pass, const PassSettings& settings)
+{
+    const bool isColor = pass == Pass::Color;
+    const bool isUnlit = isColor && IsUnlit(item.surface);
+    return {.pass = pass,
+        .isUnlit = isUnlit,
+        .isWater = isColor && item.surface == Surface::Water,
+        .isDecal = isColor && item.surface == Surface::Decal,
+        .isTextured = isColor && item.part->texture,
+        .isSkinned = !item.joints.empty(),
+        .shadowTaps =
+            isColor && !isUnlit && settings.shadows && item.surface != Surface::Transparent ? settings.shadowTaps : 0};
+}
+
 Shader& MeshPainter::ShaderFor(const DrawItem& item, Pass pass, const PassSettings& settings)
 {
     // Every item asks, so the variant is found by a number, and its source is written only once.
-    const bool isColor = pass == Pass::Color;
-    const bool isUnlit = isColor && IsUnlit(item.surface);
-    const int shadowTaps =
-        isColor && !isUnlit && settings.shadows && item.surface != Surface::Transparent ? settings.shadowTaps : 0;
-    const bool isWater = isColor && item.surface == Surface::Water;
-    const bool isDecal = isColor && item.surface == Surface::Decal;
-    const bool isTextured = isColor && item.part->texture;
-    const bool isSkinned = !item.joints.empty();
-    const std::uint32_t variant = static_cast<std::uint32_t>(pass) | (isUnlit << 2) | (isWater << 3) | (isDecal << 4)
-        | (isTextured << 5) | (isSkinned << 6) | (static_cast<std::uint32_t>(shadowTaps) << 7);
-    if (const auto known = _shadersByVariant.find(variant); known != _shadersByVariant.end()) {
+    const Variant variant = VariantOf(item, pass, settings);
+    const std::uint32_t number = variant.Number();
+    if (const auto known = _shadersByVariant.find(number); known != _shadersByVariant.end()) {
         return known->second;
     }
     std::string defines =
         fmt::format("#define MOST_LAMPS {}\n#define MOST_JOINTS {}\n", MostLamps, IMeshSink::MostJoints);
-    if (!isColor) {
+    if (pass != Pass::Color) {
         defines += pass == Pass::Depth ? "#define DEPTH_ONLY\n" : "#define SILHOUETTE\n";
     }
-    defines += isUnlit ? "#define UNLIT\n" : "";
-    defines += shadowTaps > 0 ? fmt::format("#define SHADOW_TAPS {}\n", shadowTaps) : "";
-    defines += isWater ? "#define WATER\n" : "";
-    defines += isDecal ? "#define DECAL\n" : "";
-    defines += isTextured ? "#define TEXTURED\n" : "";
-    defines += isSkinned ? "#define SKINNED\n" : "";
-    return _shadersByVariant.try_emplace(variant, ShaderSources::MeshVertex, ShaderSources::MeshFragment, defines)
+    defines += variant.isUnlit ? "#define UNLIT\n" : "";
+    defines += variant.shadowTaps > 0 ? fmt::format("#define SHADOW_TAPS {}\n", variant.shadowTaps) : "";
+    defines += variant.isWater ? "#define WATER\n" : "";
+    defines += variant.isDecal ? "#define DECAL\n" : "";
+    defines += variant.isTextured ? "#define TEXTURED\n" : "";
+    defines += variant.isSkinned ? "#define SKINNED\n" : "";
+    return _shadersByVariant.try_emplace(number, ShaderSources::MeshVertex, ShaderSources::MeshFragment, defines)
         .first->second;
 }
 

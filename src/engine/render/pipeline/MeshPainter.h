@@ -38,6 +38,13 @@ public:
     /// Makes the programs that a figure on the interface is drawn with, posed or still, before a window first needs
     /// them.
     void PrepareInterfaceShaders();
+    /// Makes ahead what the driver needs for each kind of item in a survey that no earlier survey had (a program, and
+    /// what the driver compiles for it in the state of its pass), so that the frame in which such an item first comes
+    /// into view waits for none of it. Each new kind is drawn once, as a triangle that covers no pixel, by the next
+    /// `DrawShadows` and `Draw`, in their own passes and with their settings.
+    void Foresee(const DrawList& survey, const PassSettings& settings);
+    /// Whether foreseen items wait for the next `Draw`.
+    [[nodiscard]] bool HasForeseen() const;
 
     /// What `Draw` has cost since this was last asked.
     [[nodiscard]] FrameStatistics TakeStatistics() { return std::exchange(_statistics, {}); }
@@ -45,6 +52,47 @@ public:
 private:
     enum class Pass { Depth, Silhouette, Color };
 
+    /// The choices that make a program.
+    struct Variant {
+        Pass pass;
+        bool isUnlit;
+        bool isWater;
+        bool isDecal;
+        bool isTextured;
+        bool isSkinned;
+        int shadowTaps;
+
+        /// All of them in one number, by which the program is found.
+        [[nodiscard]] std::uint32_t Number() const;
+    };
+    /// What one view draws, list by list.
+    struct Lists {
+        std::span<const DrawItem> scenery;
+        std::span<const DrawItem> bodies;
+        std::span<const DrawItem> figures;
+        std::span<const DrawItem> blended;
+    };
+    /// Foreseen items, each of a kind of its own, drawn from a triangle of the same point.
+    struct Foreseen {
+        std::vector<DrawItem> scenery;
+        std::vector<DrawItem> bodies;
+        std::vector<DrawItem> figures;
+        std::vector<DrawItem> blended;
+        std::vector<DrawItem> casters;
+        /// Their parts, which keep the surveyed parts' surfaces and textures.
+        std::deque<MeshPart> parts;
+    };
+    /// One kind of item: the foreseen list that it goes to, which decides the pass and its state, the number of its
+    /// variant, its surface, its part's own (which decides whether depth is written), and its texture.
+    using Kind = std::tuple<const std::vector<DrawItem>*, std::uint32_t, Surface, Surface, const Texture*>;
+
+    void DrawLists(const Lists& lists, const PassSettings& settings, bool drawsSilhouettes);
+    /// Draws what `Foresee` left, uncounted.
+    void DrawForeseen(const PassSettings& settings, bool drawsSilhouettes);
+    /// Once every foreseen item is drawn.
+    void ForgetForeseenParts();
+    void ForeseeList(
+        std::span<const DrawItem> items, Pass pass, const PassSettings& settings, std::vector<DrawItem>& foreseen);
     void DrawBodies(std::span<const DrawItem> items, const PassSettings& settings);
     void DrawSilhouettes(std::span<const DrawItem> items, const PassSettings& settings, bool hasBodies);
     void DrawItems(std::span<const DrawItem> items, Pass pass, const PassSettings& settings);
@@ -52,9 +100,15 @@ private:
     /// Draws `count` copies from `firstInstance` on, of `indexCount` indices from the item's part on.
     void DrawRun(const DrawItem& item, size_t firstInstance, size_t count, uint32_t indexCount);
     [[nodiscard]] Shader& ShaderFor(const DrawItem& item, Pass pass, const PassSettings& settings);
+    [[nodiscard]] static Variant VariantOf(const DrawItem& item, Pass pass, const PassSettings& settings);
 
-    /// By the choices that make a variant, packed into a number; see `ShaderFor`.
+    /// By the number of their variant.
     std::map<std::uint32_t, Shader> _shadersByVariant;
+    Foreseen _foreseen;
+    std::set<Kind> _foreseenKinds;
+    /// What a foreseen item is drawn from: three corners in one point, still or on a skin.
+    Ref<Mesh> _point;
+    Ref<Mesh> _skinnedPoint;
     GlName _instances{GlName::Kind::Buffer};
     /// Kept from pass to pass, with its room.
     std::vector<InstanceData> _instanceData;
