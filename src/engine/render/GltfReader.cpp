@@ -311,6 +311,7 @@ private:
         const auto count = static_cast<uint32_t>(mesh.Vertices().size()) - first;
 
         const std::vector<uint32_t> indices = ReadIndices(primitive, count);
+        mesh.Reserve(0, indices.size() * (shading.isDoubleSided ? 2 : 1));
         for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
             // The corners of a front face run counter-clockwise in glTF, and clockwise here.
             mesh.AddTriangle(first + indices[corner], first + indices[corner + 2], first + indices[corner + 1]);
@@ -333,6 +334,8 @@ private:
         const auto colors = Attribute(primitive, "COLOR_0");
         const auto uvs = Attribute(primitive, "TEXCOORD_0");
         Require(positions.has_value(), "a mesh has no positions");
+        // A model's triangles are kept for as long as it is used, so they take no more room than they need.
+        mesh.Reserve(positions->Count(), 0);
         for (size_t index = 0; index < positions->Count(); ++index) {
             const Vec4 linear = shading.linearColor * (colors ? colors->Vector(index) : Vec4(1.0f));
             const Vec4 color = glm::convertLinearToSRGB(linear);
