@@ -167,20 +167,14 @@ std::map<int, std::vector<uint32_t>> GroundLayer::ShareOut(
     constexpr float CellSize = TileSize / static_cast<float>(CellsPerTile);
     constexpr int CellsPerSquare = TilesPerSquare * CellsPerTile;
     const glm::ivec2 firstCell = glm::ivec2(square.first, square.second) * CellsPerSquare;
-    const std::span<const uint32_t> corners = mesh.Indices().subspan(part.firstIndex, part.indexCount);
-    const std::span<const Vertex> vertices = mesh.Vertices();
     std::map<int, std::vector<uint32_t>> shares;
-    for (size_t corner = 0; corner + 2 < corners.size(); corner += 3) {
-        const Vec3 middle = (vertices[corners[corner]].position + vertices[corners[corner + 1]].position
-                                + vertices[corners[corner + 2]].position)
-            / 3.0f;
-        const Vec2 inCells = GroundPoint(toWorld * Vec4(middle, 1.0f)) / CellSize;
+    TiledMesh::ForEachTriangleByMiddle(mesh, part, toWorld, [&](Vec3 middle, std::span<const uint32_t> triangle) {
+        const Vec2 inCells = GroundPoint(middle) / CellSize;
         const glm::ivec2 cell =
             glm::clamp(glm::ivec2(FloorToInt(inCells.x), FloorToInt(inCells.y)) - firstCell, 0, CellsPerSquare - 1);
         std::vector<uint32_t>& share = shares[TiledMesh::WindingPlace(cell.x, cell.y, CellsPerSquare)];
-        share.insert(share.end(), corners.begin() + static_cast<std::ptrdiff_t>(corner),
-            corners.begin() + static_cast<std::ptrdiff_t>(corner + 3));
-    }
+        share.insert(share.end(), triangle.begin(), triangle.end());
+    });
     return shares;
 }
 

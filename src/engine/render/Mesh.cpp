@@ -47,6 +47,12 @@ private:
     bool _isTinted;
 };
 
+/// The corner of a copied triangle that comes second: a transform that mirrors turns the winding over.
+size_t SecondCorner(const Mat4& transform)
+{
+    return glm::determinant(glm::mat3(transform)) < 0.0f ? 2 : 1;
+}
+
 constexpr GLuint JointsAttribute = 10;
 constexpr GLuint WeightsAttribute = 11;
 
@@ -296,12 +302,9 @@ void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transfor
     const uint32_t shift = static_cast<uint32_t>(_vertices.size()) - lowest;
     const VertexMover move(transform, tint);
     for (const Vertex& vertex : source.Vertices().subspan(lowest, end - lowest)) {
-        _vertices.push_back(move(vertex));
-        if (_isLastPartCulled) {
-            _parts.back().bounds.Include(_vertices.back().position);
-        }
+        AddCopied(move(vertex));
     }
-    const size_t second = glm::determinant(glm::mat3(transform)) < 0.0f ? 2 : 1;
+    const size_t second = SecondCorner(transform);
     for (size_t corner = 0; corner < indices.size(); corner += 3) {
         AddTriangle(indices[corner] + shift, indices[corner + second] + shift, indices[corner + 3 - second] + shift);
     }
@@ -326,15 +329,20 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
             continue;
         }
         moved[index - lowest] = static_cast<uint32_t>(_vertices.size());
-        _vertices.push_back(move(vertices[index]));
-        if (_isLastPartCulled) {
-            _parts.back().bounds.Include(_vertices.back().position);
-        }
+        AddCopied(move(vertices[index]));
     }
-    const size_t second = glm::determinant(glm::mat3(transform)) < 0.0f ? 2 : 1;
+    const size_t second = SecondCorner(transform);
     for (size_t corner = 0; corner + 2 < corners.size(); corner += 3) {
         AddTriangle(moved[corners[corner] - lowest], moved[corners[corner + second] - lowest],
             moved[corners[corner + 3 - second] - lowest]);
+    }
+}
+
+void Mesh::AddCopied(const Vertex& vertex)
+{
+    _vertices.push_back(vertex);
+    if (_isLastPartCulled) {
+        _parts.back().bounds.Include(vertex.position);
     }
 }
 

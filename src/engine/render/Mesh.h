@@ -147,6 +147,8 @@ private:
     void CreateVertexArray();
     void RequireTriangles() const;
     void LetGo();
+    /// Adds a vertex copied from another mesh, which grows the box of a culled last part.
+    void AddCopied(const Vertex& vertex);
 
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;

@@ -157,20 +157,15 @@ std::vector<TiledMesh::Share> TiledMesh::ShareOut(const Mesh& mesh, const MeshPa
     if (const Key cell = CellOf(placed.min, part.surface); cell == CellOf(placed.max, part.surface)) {
         return {{cell, {corners.begin(), corners.end()}}};
     }
-    const std::span<const Vertex> vertices = mesh.Vertices();
     std::vector<Share> shares;
-    for (size_t corner = 0; corner + 2 < corners.size(); corner += 3) {
-        const Vec3 middle = (vertices[corners[corner]].position + vertices[corners[corner + 1]].position
-                                + vertices[corners[corner + 2]].position)
-            / 3.0f;
-        const Key cell = CellOf(transform * Vec4(middle, 1.0f), part.surface);
+    ForEachTriangleByMiddle(mesh, part, transform, [&](Vec3 middle, std::span<const uint32_t> triangle) {
+        const Key cell = CellOf(middle, part.surface);
         auto share = std::ranges::find(shares, cell, &Share::cell);
         if (share == shares.end()) {
             share = shares.insert(shares.end(), {cell, {}});
         }
-        share->corners.insert(share->corners.end(), corners.begin() + static_cast<std::ptrdiff_t>(corner),
-            corners.begin() + static_cast<std::ptrdiff_t>(corner + 3));
-    }
+        share->corners.insert(share->corners.end(), triangle.begin(), triangle.end());
+    });
     return shares;
 }
 

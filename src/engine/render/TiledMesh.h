@@ -24,6 +24,21 @@ public:
     /// side by side mostly do, and so do their triangles in a mesh that follows this order.
     [[nodiscard]] static int WindingPlace(int cellX, int cellZ, int side = CellsPerSide);
 
+    /// Visits each triangle of a part with its middle moved by the transform, and its three corners: a triangle goes
+    /// to the cell where its middle lies, however far it reaches beyond it.
+    template <class Visit>
+    static void ForEachTriangleByMiddle(const Mesh& mesh, const MeshPart& part, const Mat4& transform, Visit&& visit)
+    {
+        const std::span<const uint32_t> corners = mesh.Indices().subspan(part.firstIndex, part.indexCount);
+        const std::span<const Vertex> vertices = mesh.Vertices();
+        for (size_t corner = 0; corner + 2 < corners.size(); corner += 3) {
+            const Vec3 middle = (vertices[corners[corner]].position + vertices[corners[corner + 1]].position
+                                    + vertices[corners[corner + 2]].position)
+                / 3.0f;
+            visit(Vec3(transform * Vec4(middle, 1.0f)), corners.subspan(corner, 3));
+        }
+    }
+
     explicit TiledMesh(float tileSize = DefaultTileSize)
         : _tileSize(tileSize)
     {
