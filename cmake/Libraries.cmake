@@ -6,7 +6,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(ADAPTED REQUIRED IMPORTED_TARGET sdl2 x11 glesv2 egl bullet stb freetype2 openal sndfile sqlite3 libcurl)
+pkg_check_modules(ADAPTED REQUIRED IMPORTED_TARGET sdl2 x11 glesv2 egl bullet stb freetype2 openal sndfile sqlite3 libcurl zlib)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_library(TINYGLTF tinygltf REQUIRED)
 
