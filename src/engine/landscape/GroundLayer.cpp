@@ -74,8 +74,8 @@ void GroundLayer::Leave(const LandscapeRule& rule)
 void GroundLayer::Submit(IMeshSink& sink)
 {
     for (const Handle<LandscapeRule>& member : _members) {
-        for (const Surface surface : member ? member->TileSurfaces() : std::span<const Surface>()) {
-            sink.AddUnbuilt(surface);
+        if (member) {
+            member->AnnounceTileSurfaces(sink);
         }
     }
     for (int z = SquareOf(_firstTile.y); z <= SquareOf(_lastTile.y); ++z) {
