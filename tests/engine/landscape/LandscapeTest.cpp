@@ -1,3 +1,4 @@
+#include "engine/landscape/GroundLayer.h"
 #include "engine/landscape/Scatter.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/platform/Screen.h"
@@ -298,6 +299,43 @@ TEST_F(LandscapeTest, DrawsATileInACallForEachSurfaceWhateverNumberOfRulesLaysTh
             }
         }
     }
+}
+
+// A square beside the view is painted a tile a frame before it comes into view, and what shows there then is what
+// painting it as it first showed would have drawn.
+TEST_F(LandscapeTest, PaintsTheGroundBesideTheViewAheadAsItWouldBePaintedInView)
+{
+    Screen::SetSize(200, 200);
+    // Over the middle of the square from 0, 0 to 16, 16, with a margin of about 2 m to each side.
+    Camera& camera = Spawn(R"({"position": [8, 20, 8], "rotation": [90, 0, 0],
+        "Camera": {"isOrthographic": true, "orthographicSize": 6}})")
+                         .Get<Camera>();
+    constexpr std::string_view Dusty = R"({"Ground": {"area": [-40, -40, 40, 40], "color": ["#806040", "#A08060"],
+        "blots": [{"color": "#402000 0.5", "coverage": 0.4, "size": 3}], "pebbles": {"color": "#909090", "density": 1}}})";
+    constexpr std::string_view Laid = R"({"Patch": {"area": [24, 6, 5], "color": "#C0A000", "raggedness": 0.8}},
+        {"Patch": {"area": [18, 2, 30, 9], "color": "#40A040"}},
+        {"Path": {"points": [[0, 4], [30, 12]], "width": 2.5, "color": "#C00000"}})";
+    constexpr Vec2 Beside{24, 8};
+
+    SceneObject& land = Lay(Dusty, Laid);
+    const GroundLayer& layer = GroundLayer::Of(land.Root());
+    static_cast<void>(Graphics::Capture());
+    ASSERT_FALSE(layer.HasPainted(Beside));
+    int frames = 0;
+    for (; frames < 60 && !layer.HasPainted(Beside); ++frames) {
+        RunFrames();
+        static_cast<void>(Graphics::Capture());
+    }
+    ASSERT_TRUE(layer.HasPainted(Beside)) << "in a second";
+    EXPECT_GT(frames, GroundLayer::TilesPerSquare * GroundLayer::TilesPerSquare) << "a tile a frame, and the merging";
+    camera.Host().SetPosition(OnGround(Beside, 20));
+    const Bitmap ahead = Graphics::Capture();
+
+    Lay(Dusty, Laid);
+    ASSERT_FALSE(layer.HasPainted(Beside));
+    const Bitmap inView = Graphics::Capture();
+    ASSERT_EQ(ahead.Width(), inView.Width());
+    EXPECT_TRUE(std::ranges::equal(ahead.Bytes(), inView.Bytes()));
 }
 
 }
