@@ -220,6 +220,28 @@ TEST_F(LandscapeTest, PaintsPathsOverPatchesAndWaterThroughBoth)
     EXPECT_GT(colorAt(5, 0).b - colorAt(5, 0).r, 0.15f);
 }
 
+TEST_F(LandscapeTest, PaintsAPatchOverItsWholeAreaAndNoFurther)
+{
+    Screen::SetSize(200, 200);
+    // Ten pixels to a metre.
+    Spawn(
+        R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {"isOrthographic": true, "orthographicSize": 10}})");
+    Lay(R"({"Patch": {"area": [1, -1, 4], "color": "#C00000", "raggedness": 0}})", Sand);
+    const Bitmap map = Graphics::Capture();
+    int painted = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const float fromMiddle = glm::length(Vec2(x - 110, y - 110) + 0.5f) / 10.0f;
+            const bool isPainted = map.At(x, y).r - map.At(x, y).g > 0.4f;
+            painted += isPainted ? 1 : 0;
+            if (fromMiddle < 3.8f || fromMiddle > 4.2f) {
+                ASSERT_EQ(isPainted, fromMiddle < 4.0f) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_NEAR(painted, Pi * 40.0f * 40.0f, 100.0f);
+}
+
 TEST_F(LandscapeTest, GrowsNoTuftsOnBareGround)
 {
     Screen::SetSize(200, 200);
