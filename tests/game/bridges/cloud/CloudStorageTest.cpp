@@ -326,6 +326,48 @@ TEST_F(CloudStorageLateAnswerTest, AnOldSessionsUploadTellsNobody)
     EXPECT_FALSE(_storage->PendingConflict()) << "the upload reached the server before the sign-out";
 }
 
+TEST_F(CloudStorageLateAnswerTest, AnOldSyncsOwnUploadLeavesTheNewSyncRunning)
+{
+    const auto count = [this](std::string_view line) { return std::ranges::count(_server.Log(), line); };
+    const auto writes = count("POST /v1/storage/write 200");
+    const auto reads = count("POST /v1/storage/read 200");
+    bool told = false;
+    _server.HoldAnswers();
+    _storage->Sync([&told](std::optional<GameSave>) { told = true; }, false, false);
+    ASSERT_TRUE(Await([this] { return _server.HeldRequests() == 1; }));
+    _server.ReleaseAnswers();
+    // The read passes; the write that follows waits in the server.
+    ASSERT_TRUE(Await([&] {
+        if (count("POST /v1/storage/read 200") == reads + 1) {
+            _server.HoldAnswers();
+            return true;
+        }
+        return false;
+    }));
+    ASSERT_TRUE(Await([this] { return _server.HeldRequests() == 1; }));
+    _link.HoldOpenConnections();
+    _server.ReleaseAnswers();
+    ASSERT_TRUE(Await([&] { return count("POST /v1/storage/write 200") == writes + 1; }));
+    ASSERT_TRUE(_storage->IsSyncInProgress());
+    _storage->LogOut();
+    ASSERT_TRUE(Await([this] { return !_storage->IsUserLoggedIn(); }));
+    EXPECT_FALSE(_storage->IsSyncInProgress());
+    _storage->Login();
+    ASSERT_TRUE(Await([this] { return _storage->IsUserLoggedIn() && _server.HeldRequests() == 1; }));
+    _server.AnswerLaterRequests();
+    _finished.clear();
+    // A sync refused now is refused because the new one runs.
+    _storage->Sync([](std::optional<GameSave>) {}, false, false);
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail));
+    _finished.clear();
+    _link.Release();
+    AwaitFor(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(FinishTheNewSessionsSync());
+    EXPECT_FALSE(told);
+    // And the next one runs.
+    EXPECT_EQ(SyncOnce(false), CloudSyncState::Success);
+}
+
 TEST_F(CloudStorageTest, TheSyncWindowShowsOnlyTheOutcomeOfTheSyncThatItFollows)
 {
     SignIn();
