@@ -373,13 +373,13 @@ void Mesh::SetTwoSided(Surface surface)
     }
 }
 
-void Mesh::LetGoOnceSent()
+void Mesh::LetGoOnceSent(Waiting waiting)
 {
     _letsGoOnceSent = true;
     // Until then it holds no more than it needs.
     _vertices.shrink_to_fit();
     _indices.shrink_to_fit();
-    if (!_indices.empty()) {
+    if (waiting == Waiting::Packed && !_indices.empty()) {
         MeshPacker::Get().Add(*this);
     }
 }

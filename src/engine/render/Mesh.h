@@ -132,10 +132,16 @@ public:
     /// Has its parts of that surface drawn from behind too: a blade of grass is then one triangle, not two.
     void SetTwoSided(Surface surface);
 
+    /// How a mesh that lets go of its triangles keeps them until it is first drawn.
+    enum class Waiting {
+        Whole,
+        /// From the end of the frame in which it let go of them (`MeshPacker`): for what may wait long, such as the
+        /// far tiles of a scene's merged landscape.
+        Packed,
+    };
     /// For a mesh that is only drawn: its vertices and triangles are let go once they are on the GPU, which keeps a
-    /// copy of its own. It can then be drawn, and nothing else, until it is cleared. Until it is first drawn, from the
-    /// end of the frame in which this was called, they are kept packed (`MeshPacker`).
-    void LetGoOnceSent();
+    /// copy of its own. It can then be drawn, and nothing else, until it is cleared.
+    void LetGoOnceSent(Waiting waiting = Waiting::Whole);
     /// True once a mesh that let go of its triangles has lost them on the GPU as well, with the context that they lived
     /// in; its owner builds it again.
     [[nodiscard]] bool IsLost() const { return _sentIndexCount != 0 && !_vertexBuffer.Exists(); }

@@ -337,7 +337,7 @@ TEST_F(FrameTest, AMeshThatWaitsOutOfViewToBeDrawnIsKeptPackedAndShowsAsItWouldH
     const double triangles = static_cast<double>(waiting->Vertices().size_bytes() + waiting->Indices().size_bytes());
     static_cast<void>(Graphics::Capture());
     const double before = HeapInUse();
-    waiting->LetGoOnceSent();
+    waiting->LetGoOnceSent(Mesh::Waiting::Packed);
     RunFrames();
     WaitUntilPacked();
     EXPECT_LT(HeapInUse(), before - triangles / 2) << "packed, it keeps less than half of its room";
@@ -365,7 +365,7 @@ TEST_F(FrameTest, AMeshDrawnClearedOrGoneWhileItsTrianglesAreBeingPackedShowsWha
     MeshRenderer& clearedRenderer = Show(cleared, {70, 0.01f, 0});
     MeshRenderer& goneRenderer = Show(gone, {80, 0.01f, 0});
     for (const Ref<Mesh>& mesh : {drawn, cleared, gone}) {
-        mesh->LetGoOnceSent();
+        mesh->LetGoOnceSent(Mesh::Waiting::Packed);
     }
     static_cast<void>(Graphics::Capture());
     RunFrames();
