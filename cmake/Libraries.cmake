@@ -39,5 +39,8 @@ target_link_libraries(engine-libraries INTERFACE PkgConfig::ADAPTED ${TINYGLTF} 
 
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
+# Its allocator's header names its neighbours without the folder that they share.
+find_path(RECAST_HEADERS RecastAlloc.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(navigation INTERFACE)
 target_link_libraries(navigation INTERFACE ${RECAST} ${DETOUR})
+target_include_directories(navigation SYSTEM INTERFACE ${RECAST_HEADERS})
