@@ -17,14 +17,16 @@ protected:
     /// A group, a field and the text to put there; an empty text takes the field out.
     using SavedField = std::tuple<std::string_view, std::string, std::string>;
 
-    CloudGameTest()
+    CloudGameTest() { ConnectTo(_server.Port()); }
+    /// Where on 127.0.0.1 the game finds the server; read when a cloud storage is made.
+    void ConnectTo(int port)
     {
         Engine::DataFolder::Write("services.json",
             Engine::Json::MakeObject()
                 .Set("cloud",
                     Engine::Json::MakeObject()
                         .Set("host", "127.0.0.1")
-                        .Set("port", _server.Port())
+                        .Set("port", port)
                         .Set("certificate", _server.CertificateFile()))
                 .ToString());
     }

@@ -8,6 +8,8 @@
 #include "engine/render/GltfReader.h"
 #include "support/EngineTest.h"
 
+#include <random>
+
 namespace Bake {
 
 namespace {
@@ -30,6 +32,45 @@ float VolumeOf(const Model& model)
         volume += dot(a.position - offCenter, cross(b.position - offCenter, c.position - offCenter)) / 6.0f;
     }
     return volume;
+}
+
+/// How far each of many rays, from all around and aimed all over the model, goes before it meets a triangle; -1 where
+/// it meets none. Two models that give the same show the same from everywhere, outline and depth alike.
+std::vector<float> DepthsSeenFromAround(const std::vector<Face>& faces)
+{
+    constexpr int Rays = 2000;
+    const std::vector<Triangle> triangles = Triangulate(faces);
+    const Bounds bounds = Mesh{faces, {}}.GetBounds();
+    const float reach = glm::length(bounds.Size()) * 2.0f;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> share(0.0f, 1.0f);
+    std::vector<float> depths;
+    for (int ray = 0; ray < Rays; ++ray) {
+        const vec3 aim = bounds.min + bounds.Size() * vec3(share(random), share(random), share(random));
+        const vec3 from = aim + glm::normalize(vec3(share(random), share(random), share(random)) - 0.5f) * reach;
+        const vec3 direction = glm::normalize(aim - from);
+        float nearest = -1.0f;
+        for (const Triangle& triangle : triangles) {
+            const auto& [a, b, c] = triangle.corners;
+            const vec3 edge1 = b.position - a.position;
+            const vec3 edge2 = c.position - a.position;
+            const vec3 p = glm::cross(direction, edge2);
+            const float determinant = glm::dot(edge1, p);
+            if (std::abs(determinant) < 1e-12f) {
+                continue;
+            }
+            const vec3 t = from - a.position;
+            const float u = glm::dot(t, p) / determinant;
+            const vec3 q = glm::cross(t, edge1);
+            const float v = glm::dot(direction, q) / determinant;
+            const float distance = glm::dot(edge2, q) / determinant;
+            if (u >= 0.0f && v >= 0.0f && u + v <= 1.0f && distance > 0.0f && (nearest < 0.0f || distance < nearest)) {
+                nearest = distance;
+            }
+        }
+        depths.push_back(nearest);
+    }
+    return depths;
 }
 
 class ModelBakingTest : public EngineTest {
@@ -78,6 +119,60 @@ TEST_F(ModelBakingTest, ShapesAreClosedAndFaceOutward)
     for (const auto& [line, volume] : cases) {
         EXPECT_NEAR(VolumeOf(Build('"' + line + " red\"")), volume, 0.01f) << line;
     }
+}
+
+TEST_F(ModelBakingTest, LeavesOutOnlyTheFacesThatNothingCanSee)
+{
+    // Each shape is built alone as well, where nothing hides any of it. Shapes that stand on the origin share the
+    // plane of their feet, so that those inside are lifted off it.
+    const struct {
+        std::vector<std::string> shapes;
+        std::size_t facesLeftOut;
+    } cases[] = {
+        {{"slab .3,2,.3 red", "beam .1 0,1,0 1,1,0 blue"}, 1},
+        {{"slab 1 red", "cyl .2,.4 n=8 blue at .1,.3,0"}, 8 + 2},
+        {{"slab 1 red", "tile .4,.4 at 0,.5,0 blue", "slab .3 at .1,.3,0 blue"}, 1 + 6},
+        {{"slab 1 red x .6 mx", "slab .3 at .6,.3,0 blue", "slab .3 at -.6,.3,0 blue"}, 6 + 6},
+        {{"slab 1 red glass", "slab .3 at .1,.3,0 blue"}, 0},
+        {{"slab 1 red foliage", "slab .3 at .1,.3,0 blue"}, 0},
+        {{"slab 1 red", "slab .3 at .1,.3,0 blue foliage"}, 0},
+        {{"slab 1 red", "slab .3 at .1,.3,0 blue smooth"}, 0},
+        {{"lathe .5,0 .5,1 .1,1 .1,.1 .5,.1 .5,0 n=6 red", "slab .2 at 0,.4,0 blue"}, 0},
+        {{"slab 1 red", "slab 1 blue"}, 0},
+    };
+    for (const auto& [shapes, facesLeftOut] : cases) {
+        std::string recipe = "[";
+        std::vector<Face> alone;
+        for (const std::string& shape : shapes) {
+            recipe += fmt::format("{}\"{}\"", recipe.size() > 1 ? ", " : "", shape);
+            std::ranges::copy(Build('"' + shape + '"').faces, std::back_inserter(alone));
+        }
+        const Model model = Build(recipe + "]");
+        EXPECT_EQ(alone.size() - model.faces.size(), facesLeftOut) << recipe;
+        EXPECT_EQ(DepthsSeenFromAround(model.faces), DepthsSeenFromAround(alone)) << recipe;
+    }
+}
+
+TEST_F(ModelBakingTest, AnOreLooksTheSameWithoutWhatItsRockHides)
+{
+    const std::vector<std::string> shapes = {"rock 1.4,1.1,1.4 n=24 red",
+        "box .34 b=.08 blue mid rot 20,10,30 z .66 rx -20 y .26 ry 40",
+        "box .42 b=.1 blue mid rot 30,20,25 at .1,.98,0"};
+    std::vector<Face> alone;
+    for (const std::string& shape : shapes) {
+        std::ranges::copy(Build('"' + shape + '"').faces, std::back_inserter(alone));
+    }
+    const Model model = Build(fmt::format(R"(["{}"])", fmt::join(shapes, R"(", ")")));
+
+    EXPECT_LT(model.faces.size(), alone.size() - 10);
+    EXPECT_EQ(DepthsSeenFromAround(model.faces), DepthsSeenFromAround(alone));
+}
+
+TEST_F(ModelBakingTest, KeepsWhatMovesWithBones)
+{
+    const Model model = Build(R"(["bone Lid y .5", "slab 1 red", "slab .4 x .1 blue on Lid"])");
+
+    EXPECT_EQ(model.faces.size(), 12);
 }
 
 TEST_F(ModelBakingTest, UseSetsVariablesAndSwapsColorsAllTheWayDown)

@@ -9,6 +9,17 @@ namespace {
 
 /// Beyond this, the distance to an area's box stands in for the distance to its edge.
 constexpr float ExactDistanceReach = 5.0f;
+/// Pieces of an edge in one stretch.
+constexpr uint32_t StretchLength = 8;
+/// How much farther than the nearest piece so far a stretch's box must lie to be passed over. It is far larger than
+/// what rounding can put between a piece and its box, so that the distance comes out as if every piece were measured.
+constexpr float StretchMargin = 0.01f;
+
+float SquaredDistanceToBox(Vec2 point, Vec2 min, Vec2 max)
+{
+    const Vec2 away = point - glm::clamp(point, min, max);
+    return glm::dot(away, away);
+}
 
 float LengthOf(const Polyline& line)
 {
@@ -129,6 +140,7 @@ Area Area::Outline(Polyline corners)
         std::ranges::reverse(corners);
     }
     area._edge = std::move(corners);
+    area.GatherStretches();
     return area;
 }
 
@@ -156,7 +168,47 @@ float Area::ExactDistance(Vec2 point) const
     float nearestSquared = std::numeric_limits<float>::max();
     // Counted with their direction, so that a band is still solid where it overlaps itself in a bend.
     int windings = 0;
-    for (size_t index = 1; index < _edge.size(); ++index) {
+    // The stretch whose box is nearest first, so that most of the others can be passed over.
+    size_t nearest = 0;
+    float nearestBox = std::numeric_limits<float>::max();
+    for (size_t index = 0; index < _stretches.size(); ++index) {
+        const float toBox = SquaredDistanceToBox(point, _stretches[index].min, _stretches[index].max);
+        if (toBox < nearestBox) {
+            nearest = index;
+            nearestBox = toBox;
+        }
+    }
+    if (!_stretches.empty()) {
+        Measure(_stretches[nearest], point, nearestSquared, windings);
+    }
+    for (size_t index = 0; index < _stretches.size(); ++index) {
+        const Stretch& stretch = _stretches[index];
+        // Only a stretch that reaches across the point's row can wind around it.
+        const bool crossesRow = point.y >= stretch.min.y && point.y < stretch.max.y;
+        const bool mayBeNearer =
+            SquaredDistanceToBox(point, stretch.min - StretchMargin, stretch.max + StretchMargin) <= nearestSquared;
+        if (index != nearest && (crossesRow || mayBeNearer)) {
+            Measure(stretch, point, nearestSquared, windings);
+        }
+    }
+    return std::sqrt(nearestSquared) * (windings != 0 ? -1.0f : 1.0f);
+}
+
+void Area::GatherStretches()
+{
+    for (uint32_t first = 1; first < _edge.size(); first += StretchLength) {
+        const uint32_t last = std::min(first + StretchLength, static_cast<uint32_t>(_edge.size())) - 1;
+        Stretch& stretch = _stretches.emplace_back(Stretch{_edge[first - 1], _edge[first - 1], first, last});
+        for (uint32_t index = first; index <= last; ++index) {
+            stretch.min = glm::min(stretch.min, _edge[index]);
+            stretch.max = glm::max(stretch.max, _edge[index]);
+        }
+    }
+}
+
+void Area::Measure(const Stretch& stretch, Vec2 point, float& nearestSquared, int& windings) const
+{
+    for (uint32_t index = stretch.first; index <= stretch.last; ++index) {
         const Vec2 from = _edge[index - 1];
         const Vec2 along = _edge[index] - from;
         const Vec2 offset = point - from;
@@ -166,7 +218,6 @@ float Area::ExactDistance(Vec2 point) const
             windings += along.y > 0.0f ? 1 : -1;
         }
     }
-    return std::sqrt(nearestSquared) * (windings != 0 ? -1.0f : 1.0f);
 }
 
 void Codec<Area>::Read(Area& area, const Json& json, Reader& reader)

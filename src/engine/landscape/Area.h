@@ -52,7 +52,21 @@ public:
     [[nodiscard]] Vec2 Max() const { return _max; }
 
 private:
+    /// A run of the edge's pieces, with the box around them.
+    struct Stretch {
+        Vec2 min;
+        Vec2 max;
+        uint32_t first;
+        uint32_t last;
+    };
+
+    void GatherStretches();
+    /// Adds one stretch's pieces to the nearest so far and to the windings around the point.
+    void Measure(const Stretch& stretch, Vec2 point, float& nearestSquared, int& windings) const;
+
     Polyline _edge;
+    /// The edge cut into stretches, so that a lookup passes over those that lie too far away and do not cross its row.
+    std::vector<Stretch> _stretches;
     Vec2 _min;
     Vec2 _max;
 };

@@ -85,7 +85,9 @@ void AddBeam(Mesh& mesh, Vec3 from, Vec3 to, Vec2 section, Color color)
 
 void AddPebble(Mesh& mesh, Vec2 place, float radius, Color color, RandomStream& random)
 {
-    const Slice foot = RoughSlice(place, radius, 5, random);
+    // A few pixels across: a rough four-sided one reads as a pebble as well as one of more sides.
+    constexpr int Corners = 4;
+    const Slice foot = RoughSlice(place, radius, Corners, random);
     const Slice top = Resized(foot, 0.6f, radius * random.Range(0.45f, 0.75f));
     AddSides(mesh, foot, top, Shaded(color, 0.8f), color);
     AddTop(mesh, top, color);

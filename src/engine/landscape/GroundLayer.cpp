@@ -8,6 +8,9 @@ constexpr std::string_view ObjectName = "GroundLayer";
 constexpr float TileSize = LandscapeRule::TileSize;
 /// How far out of a square its painted ground may reach: tufts stand up, and banks dip.
 constexpr float SquareMargin = 1.0f;
+/// How far outside a view a square is painted ahead. A camera that swings round to a fight crosses a few squares in
+/// half a second, and within half this reach some of them were still painted whole as they came into view.
+constexpr float AheadReach = 6.0f;
 
 bool IsNear(float a, float b)
 {
@@ -74,30 +77,45 @@ void GroundLayer::Leave(const LandscapeRule& rule)
 void GroundLayer::Submit(IMeshSink& sink)
 {
     for (const Handle<LandscapeRule>& member : _members) {
-        for (const Surface surface : member ? member->TileSurfaces() : std::span<const Surface>()) {
-            sink.AddUnbuilt(surface);
+        if (member) {
+            member->AnnounceTileSurfaces(sink);
         }
     }
+    bool hasPainted = false;
     for (int z = SquareOf(_firstTile.y); z <= SquareOf(_lastTile.y); ++z) {
         for (int x = SquareOf(_firstTile.x); x <= SquareOf(_lastTile.x); ++x) {
             const Square square{x, z};
             if (!sink.Wants(SquareBounds(square))) {
                 continue;
             }
-            Ref<Mesh>& mesh = _squares[square];
-            if (!mesh || mesh->IsLost()) {
-                mesh = Paint(square);
+            if (!IsPainted(square)) {
+                Ref<Mesh> mesh = Paint(square);
                 mesh->LetGoOnceSent();
+                _squares[square] = std::move(mesh);
+                hasPainted = true;
             }
-            if (!mesh->IsEmpty()) {
-                sink.Add(*mesh, Mat4(1.0f));
+            if (Mesh& mesh = *_squares[square]; !mesh.IsEmpty()) {
+                sink.Add(mesh, Mat4(1.0f));
             }
         }
     }
+    if (hasPainted) {
+        _lastAheadFrame = Time::FrameCount();
+    } else {
+        PaintAhead(sink);
+    }
+}
+
+bool GroundLayer::HasPainted(Vec2 point) const
+{
+    const glm::ivec2 tile = glm::floor(point / TileSize);
+    return IsPainted({SquareOf(tile.x), SquareOf(tile.y)});
 }
 
 void GroundLayer::Forget(const LandscapeRule& rule)
 {
+    // What was begun ahead was painted by the rules as they were.
+    _ahead.reset();
     if (const std::optional<glm::ivec2> offset = TileOffset(rule)) {
         const auto [first, last] = rule.TileRange();
         std::erase_if(_squares, [&](const auto& entry) {
@@ -108,52 +126,125 @@ void GroundLayer::Forget(const LandscapeRule& rule)
     }
 }
 
-// Each rule paints its tiles of the square as it would on its own, and the parts are then laid out surface by surface,
-// and within each, cell by cell with the rules in drawing order. Each cell is a part of its own, culled on its own.
-Ref<Mesh> GroundLayer::Paint(Square square) const
+Ref<Mesh> GroundLayer::Paint(Square square)
 {
-    struct Painted {
-        Ref<Mesh> tile;
-        const MeshPart* part;
-        std::vector<uint32_t> corners;
-        const Mat4* toWorld;
-        int place;
+    const std::vector<LandscapeRule*> members = MembersInDrawingOrder();
+    std::vector<TilePieces> tiles;
+    const auto isAheadMember = [](const Handle<LandscapeRule>& ahead, const LandscapeRule* member) {
+        return ahead && ahead.Get() == member;
     };
-    std::vector<Painted> painted;
-    const glm::ivec2 firstInSquare = glm::ivec2(square.first, square.second) * TilesPerSquare;
-    for (LandscapeRule* rule : MembersInDrawingOrder()) {
-        const std::optional<glm::ivec2> offset = TileOffset(*rule);
-        const auto [first, last] = rule->TileRange();
-        for (int z = 0; z < TilesPerSquare; ++z) {
-            for (int x = 0; x < TilesPerSquare; ++x) {
-                const glm::ivec2 tile = firstInSquare + glm::ivec2(x, z) - offset.value_or(glm::ivec2(0));
-                if (!offset || glm::any(glm::lessThan(tile, first)) || glm::any(glm::greaterThan(tile, last))) {
-                    continue;
-                }
-                Ref<Mesh> mesh = Make<Mesh>();
-                rule->PaintListedTile(*mesh, Vec2(tile) * TileSize);
-                const Mat4& toWorld = rule->Host().WorldMatrix();
-                for (const MeshPart& part : mesh->Parts()) {
-                    for (auto& [place, corners] : ShareOut(*mesh, part, toWorld, square)) {
-                        painted.push_back({mesh, &part, std::move(corners), &toWorld, place});
-                    }
-                }
+    if (_ahead && _ahead->square == square && std::ranges::equal(_ahead->members, members, isAheadMember)) {
+        tiles = std::move(_ahead->tiles);
+    }
+    _ahead.reset();
+    for (int tile = static_cast<int>(tiles.size()); tile < TilesPerSquare * TilesPerSquare; ++tile) {
+        tiles.push_back(PaintTile(square, tile, members));
+    }
+    return Merge(tiles);
+}
+
+// One step in a frame that paints nothing else, whichever view asks first: a tile, or the merging of the four. The
+// square is the first, in the order in which squares are drawn, that lies within reach of a view, so that which is
+// painted in what frame depends only on where the views have been.
+void GroundLayer::PaintAhead(const IMeshSink& sink)
+{
+    if (_lastAheadFrame == Time::FrameCount()) {
+        return;
+    }
+    _lastAheadFrame = Time::FrameCount();
+    if (!_ahead) {
+        const std::optional<Square> square = NextAhead(sink);
+        if (!square) {
+            return;
+        }
+        _ahead = Ahead{.square = *square, .members = {}, .tiles = {}};
+        for (LandscapeRule* member : MembersInDrawingOrder()) {
+            _ahead->members.emplace_back(*member);
+        }
+    }
+    std::vector<LandscapeRule*> members;
+    for (const Handle<LandscapeRule>& member : _ahead->members) {
+        if (!member) {
+            _ahead.reset();
+            return;
+        }
+        members.push_back(member.Get());
+    }
+    if (std::ssize(_ahead->tiles) < TilesPerSquare * TilesPerSquare) {
+        _ahead->tiles.push_back(PaintTile(_ahead->square, static_cast<int>(_ahead->tiles.size()), members));
+        return;
+    }
+    Ref<Mesh> mesh = Merge(_ahead->tiles);
+    mesh->LetGoOnceSent();
+    _squares[_ahead->square] = std::move(mesh);
+    _ahead.reset();
+}
+
+std::optional<GroundLayer::Square> GroundLayer::NextAhead(const IMeshSink& sink) const
+{
+    for (int z = SquareOf(_firstTile.y); z <= SquareOf(_lastTile.y); ++z) {
+        for (int x = SquareOf(_firstTile.x); x <= SquareOf(_lastTile.x); ++x) {
+            const Square square{x, z};
+            if (!IsPainted(square) && sink.Wants(SquareBounds(square).Grown(AheadReach))) {
+                return square;
             }
         }
     }
-    std::ranges::stable_sort(painted, {}, &Painted::place);
+    return std::nullopt;
+}
+
+// Each rule paints its tiles of the square as it would on its own; the tiles are numbered from the square's lowest
+// corner along X, then along Z.
+GroundLayer::TilePieces GroundLayer::PaintTile(Square square, int tile, std::span<LandscapeRule* const> members)
+{
+    const glm::ivec2 inWorld = glm::ivec2(square.first, square.second) * TilesPerSquare
+        + glm::ivec2(tile % TilesPerSquare, tile / TilesPerSquare);
+    TilePieces pieces(members.size());
+    for (size_t index = 0; index < members.size(); ++index) {
+        const LandscapeRule& rule = *members[index];
+        const std::optional<glm::ivec2> offset = TileOffset(rule);
+        const auto [first, last] = rule.TileRange();
+        const glm::ivec2 own = inWorld - offset.value_or(glm::ivec2(0));
+        if (!offset || glm::any(glm::lessThan(own, first)) || glm::any(glm::greaterThan(own, last))) {
+            continue;
+        }
+        Ref<Mesh> mesh = Make<Mesh>();
+        rule.PaintListedTile(*mesh, Vec2(own) * TileSize);
+        const Mat4& toWorld = rule.Host().WorldMatrix();
+        for (const MeshPart& part : mesh->Parts()) {
+            for (auto& [place, corners] : ShareOut(*mesh, part, toWorld, square)) {
+                pieces[index].push_back({mesh, &part, std::move(corners), toWorld, place});
+            }
+        }
+    }
+    return pieces;
+}
+
+// The pieces are laid out surface by surface, and within each, cell by cell with the rules in drawing order, each
+// rule's tiles in turn. Each cell is a part of its own, culled on its own.
+Ref<Mesh> GroundLayer::Merge(std::span<const TilePieces> tiles)
+{
+    std::vector<const Piece*> pieces;
+    for (size_t rule = 0; rule < (tiles.empty() ? 0 : tiles.front().size()); ++rule) {
+        for (const TilePieces& tile : tiles) {
+            for (const Piece& piece : tile[rule]) {
+                pieces.push_back(&piece);
+            }
+        }
+    }
+    std::ranges::stable_sort(pieces, {}, &Piece::place);
     Ref<Mesh> merged = Make<Mesh>();
     for (const Surface surface : EnumValues<Surface>()) {
         std::optional<std::pair<int, Texture*>> current;
-        for (const auto& [tile, part, corners, toWorld, place] : painted) {
-            if (part->surface != surface) {
+        for (const Piece* piece : pieces) {
+            if (piece->part->surface != surface) {
                 continue;
             }
-            if (const auto next = std::pair(place, part->texture.Get()); next != current) {
-                merged->BeginCulledPart(part->surface, part->texture);
+            if (const auto next = std::pair(piece->place, piece->part->texture.Get()); next != current) {
+                merged->BeginCulledPart(piece->part->surface, piece->part->texture);
                 current = next;
             }
-            merged->Append(*tile, corners, *toWorld, Color::White());
+            merged->Append(*piece->tile, piece->corners, piece->toWorld, Color::White());
         }
     }
     merged->SetTwoSided(LandscapeRule::PaintedGround);
@@ -176,6 +267,12 @@ std::map<int, std::vector<uint32_t>> GroundLayer::ShareOut(
         share.insert(share.end(), triangle.begin(), triangle.end());
     });
     return shares;
+}
+
+bool GroundLayer::IsPainted(Square square) const
+{
+    const auto painted = _squares.find(square);
+    return painted != _squares.end() && painted->second && !painted->second->IsLost();
 }
 
 Bounds GroundLayer::SquareBounds(Square square) const

@@ -124,9 +124,7 @@ void LandscapeRule::AddWalkableBox(Vec2 min, Vec2 max, float top) const
 
 void LandscapeRule::SubmitPaintedTiles(IMeshSink& sink)
 {
-    for (const Surface surface : TileSurfaces()) {
-        sink.AddUnbuilt(surface);
-    }
+    AnnounceTileSurfaces(sink);
     const Mat4& toWorld = Host().WorldMatrix();
     const auto [first, last] = TileRange();
     for (int z = first.y; z <= last.y; ++z) {
@@ -143,6 +141,13 @@ void LandscapeRule::SubmitPaintedTiles(IMeshSink& sink)
             }
             sink.Add(*tile, toWorld);
         }
+    }
+}
+
+void LandscapeRule::AnnounceTileSurfaces(IMeshSink& sink) const
+{
+    for (const Surface surface : TileSurfaces()) {
+        sink.AddUnbuilt(surface);
     }
 }
 

@@ -69,6 +69,8 @@ private:
     friend class GroundLayer;
 
     void SubmitPaintedTiles(IMeshSink& sink);
+    /// Tells a sink of the surfaces of its tiles, painted or not.
+    void AnnounceTileSurfaces(IMeshSink& sink) const;
     /// `PaintTile`, and an error for a surface that `TileSurfaces` leaves out.
     void PaintListedTile(Mesh& mesh, Vec2 corner) const;
 

@@ -10,7 +10,10 @@ namespace {
 /// How far a corner may stray, as a share of a cell.
 constexpr float Unevenness = 0.5f;
 constexpr float BankSlope = 0.45f;
-constexpr int DecalCellsPerTile = 12;
+/// Decals lie on the ground's own cells, every one of them: where two lie on cells of other sizes, a triangle of the
+/// lower one that reaches into the next cell of the ground's squares may be drawn over the upper one there. Their
+/// edges are ragged anyway, and finer cells showed no more of it.
+constexpr int DecalCellsPerTile = GroundCellsPerTile;
 constexpr float DecalHeight = 0.008f;
 /// Where the faint rim that the shader draws around a decal ends.
 constexpr float DecalRim = 0.3f;

@@ -1,3 +1,4 @@
+#include "engine/landscape/GroundLayer.h"
 #include "engine/landscape/Scatter.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/platform/Screen.h"
@@ -12,6 +13,26 @@ namespace {
 constexpr std::string_view Sand = R"({"Ground": {"area": [-20, -20, 20, 20], "color": "#808080"}})";
 constexpr std::string_view Rocks =
     R"({"Scatter": {"area": [-10, -10, 10, 10], "models": ["models/kit/rock"], "spacing": 1, "clumping": 0}})";
+
+/// The distance to an area's edge as every piece of it gives it, the way that a lookup took before it passed over those
+/// that lie too far away.
+float DistanceOverEveryPiece(const Area& area, Vec2 point)
+{
+    const Polyline& edge = area.Edge();
+    float nearestSquared = std::numeric_limits<float>::max();
+    int windings = 0;
+    for (size_t index = 1; index < edge.size(); ++index) {
+        const Vec2 from = edge[index - 1];
+        const Vec2 along = edge[index] - from;
+        const Vec2 offset = point - from;
+        const Vec2 away = offset - along * Clamp01(glm::dot(offset, along) / std::max(glm::dot(along, along), 1e-9f));
+        nearestSquared = std::min(nearestSquared, glm::dot(away, away));
+        if ((from.y > point.y) != (edge[index].y > point.y) && offset.x < along.x * offset.y / along.y) {
+            windings += along.y > 0.0f ? 1 : -1;
+        }
+    }
+    return std::sqrt(nearestSquared) * (windings != 0 ? -1.0f : 1.0f);
+}
 
 class LandscapeTest : public EngineTest {
 protected:
@@ -69,6 +90,36 @@ TEST_F(LandscapeTest, AreasKnowTheDistanceToTheirEdge)
         Area area;
         FromJsonText(text, area);
         EXPECT_NEAR(area.Distance(point), distance, 0.11f) << text;
+    }
+}
+
+// Whatever a lookup passes over, the painted ground must come out as it did when every piece of an edge was measured,
+// to the last bit: on the edge, at its corners, inside bends that overlap, and far inside a wide area.
+TEST_F(LandscapeTest, MeasuresTheDistanceToAnEdgeAsEveryPieceOfItWould)
+{
+    for (const char* text : {R"({"points": [[0, 0], [30, 0], [30, 10], [0, 10], [0, 20], [30, 20]], "width": 4})",
+             R"({"points": [[0, 0], [20, 0], [20, 2], [0, 2], [0, 4]], "width": 5})", "[5, 5, 7]", "[-3, 2, 24, 30]",
+             "[[0, 0], [16, 0], [16, 4], [4, 4], [4, 12], [16, 12], [16, 16], [0, 16]]"}) {
+        Area area;
+        FromJsonText(text, area);
+        std::vector<Vec2> points(area.Edge());
+        for (size_t index = 1; index < area.Edge().size(); ++index) {
+            points.push_back((area.Edge()[index - 1] + area.Edge()[index]) * 0.5f);
+        }
+        constexpr float Beyond = 6.0f;
+        constexpr float Step = 0.231f;
+        for (float z = area.Min().y - Beyond; z < area.Max().y + Beyond; z += Step) {
+            for (float x = area.Min().x - Beyond; x < area.Max().x + Beyond; x += Step) {
+                points.emplace_back(x, z);
+            }
+        }
+        int inside = 0;
+        for (const Vec2& point : points) {
+            const float distance = area.ExactDistance(point);
+            ASSERT_EQ(distance, DistanceOverEveryPiece(area, point)) << text << " at " << point.x << ", " << point.y;
+            inside += distance < 0.0f ? 1 : 0;
+        }
+        EXPECT_GT(inside, 100) << text;
     }
 }
 
@@ -169,6 +220,28 @@ TEST_F(LandscapeTest, PaintsPathsOverPatchesAndWaterThroughBoth)
     EXPECT_GT(colorAt(5, 0).b - colorAt(5, 0).r, 0.15f);
 }
 
+TEST_F(LandscapeTest, PaintsAPatchOverItsWholeAreaAndNoFurther)
+{
+    Screen::SetSize(200, 200);
+    // Ten pixels to a metre.
+    Spawn(
+        R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {"isOrthographic": true, "orthographicSize": 10}})");
+    Lay(R"({"Patch": {"area": [1, -1, 4], "color": "#C00000", "raggedness": 0}})", Sand);
+    const Bitmap map = Graphics::Capture();
+    int painted = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const float fromMiddle = glm::length(Vec2(x - 110, y - 110) + 0.5f) / 10.0f;
+            const bool isPainted = map.At(x, y).r - map.At(x, y).g > 0.4f;
+            painted += isPainted ? 1 : 0;
+            if (fromMiddle < 3.8f || fromMiddle > 4.2f) {
+                ASSERT_EQ(isPainted, fromMiddle < 4.0f) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_NEAR(painted, Pi * 40.0f * 40.0f, 100.0f);
+}
+
 TEST_F(LandscapeTest, GrowsNoTuftsOnBareGround)
 {
     Screen::SetSize(200, 200);
@@ -248,6 +321,43 @@ TEST_F(LandscapeTest, DrawsATileInACallForEachSurfaceWhateverNumberOfRulesLaysTh
             }
         }
     }
+}
+
+// A square beside the view is painted a tile a frame before it comes into view, and what shows there then is what
+// painting it as it first showed would have drawn.
+TEST_F(LandscapeTest, PaintsTheGroundBesideTheViewAheadAsItWouldBePaintedInView)
+{
+    Screen::SetSize(200, 200);
+    // Over the middle of the square from 0, 0 to 16, 16, with a margin of about 2 m to each side.
+    Camera& camera = Spawn(R"({"position": [8, 20, 8], "rotation": [90, 0, 0],
+        "Camera": {"isOrthographic": true, "orthographicSize": 6}})")
+                         .Get<Camera>();
+    constexpr std::string_view Dusty = R"({"Ground": {"area": [-40, -40, 40, 40], "color": ["#806040", "#A08060"],
+        "blots": [{"color": "#402000 0.5", "coverage": 0.4, "size": 3}], "pebbles": {"color": "#909090", "density": 1}}})";
+    constexpr std::string_view Laid = R"({"Patch": {"area": [24, 6, 5], "color": "#C0A000", "raggedness": 0.8}},
+        {"Patch": {"area": [18, 2, 30, 9], "color": "#40A040"}},
+        {"Path": {"points": [[0, 4], [30, 12]], "width": 2.5, "color": "#C00000"}})";
+    constexpr Vec2 Beside{24, 8};
+
+    SceneObject& land = Lay(Dusty, Laid);
+    const GroundLayer& layer = GroundLayer::Of(land.Root());
+    static_cast<void>(Graphics::Capture());
+    ASSERT_FALSE(layer.HasPainted(Beside));
+    int frames = 0;
+    for (; frames < 60 && !layer.HasPainted(Beside); ++frames) {
+        RunFrames();
+        static_cast<void>(Graphics::Capture());
+    }
+    ASSERT_TRUE(layer.HasPainted(Beside)) << "in a second";
+    EXPECT_GT(frames, GroundLayer::TilesPerSquare * GroundLayer::TilesPerSquare) << "a tile a frame, and the merging";
+    camera.Host().SetPosition(OnGround(Beside, 20));
+    const Bitmap ahead = Graphics::Capture();
+
+    Lay(Dusty, Laid);
+    ASSERT_FALSE(layer.HasPainted(Beside));
+    const Bitmap inView = Graphics::Capture();
+    ASSERT_EQ(ahead.Width(), inView.Width());
+    EXPECT_TRUE(std::ranges::equal(ahead.Bytes(), inView.Bytes()));
 }
 
 }

@@ -1,6 +1,8 @@
 #include "bake/models/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
+#include <map>
 #include <numeric>
 
 namespace Bake {
@@ -124,6 +126,20 @@ Bounds Mesh::GetBounds() const
         }
     }
     return bounds;
+}
+
+void MarkSolid(Mesh& shape)
+{
+    // Only the sameness of two numbers counts, so that models baked side by side may share the count.
+    static std::atomic<int> next = 0;
+    std::map<int, int> renumbered;
+    for (Face& face : shape.faces) {
+        const auto [place, isNew] = renumbered.try_emplace(face.solid, 0);
+        if (isNew) {
+            place->second = next++;
+        }
+        face.solid = place->second;
+    }
 }
 
 std::string MirroredName(std::string name)

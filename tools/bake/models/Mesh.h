@@ -37,6 +37,10 @@ struct Face {
     float opacity = 1.0f;
     /// The chain of bones that it follows.
     std::vector<std::string> bones = {};
+    /// The shape that it bounds, one number for each that a recipe makes; none for a face of no shape.
+    int solid = NoSolid;
+
+    static constexpr int NoSolid = -1;
 
     /// Zero for a face without area.
     [[nodiscard]] vec3 Normal() const;
@@ -86,6 +90,9 @@ struct Mesh {
         }
     }
 };
+
+/// Numbers the faces of a shape as a solid of its own.
+void MarkSolid(Mesh& shape);
 
 /// "HandL" for "HandR" and the reverse; any other name stays.
 std::string MirroredName(std::string name);

@@ -1,5 +1,6 @@
 #include "bake/models/Model.h"
 
+#include "bake/models/HiddenFaces.h"
 #include "bake/models/Vocabulary.h"
 
 #include <algorithm>
@@ -165,6 +166,9 @@ private:
         }
         Arguments arguments(words.subspan(1), scope, line);
         Mesh mesh = words[0] == "use" ? Use(arguments) : ShapeWords().at(words[0])(arguments);
+        if (words[0] != "use") {
+            MarkSolid(mesh);
+        }
         Finish(mesh, arguments);
         return mesh;
     }
@@ -270,6 +274,7 @@ Model BuildModel(const RecipeBook& book, const Recipe& recipe)
     if (mesh.faces.empty()) {
         throw std::runtime_error("expected at least one shape");
     }
+    RemoveHiddenFaces(mesh);
     ShadeNearGround(mesh, GroundShadeStrength(recipe, scope));
 
     Skeleton skeleton(mesh.nodes, !builder.Clips().clips.empty());

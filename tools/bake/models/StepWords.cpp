@@ -48,6 +48,7 @@ template <Axis axis>
 void Mirror(Mesh& mesh, Arguments&)
 {
     Mesh copy = mesh;
+    MarkSolid(copy);
     copy.Transform(scale(vec3(1.0f) - Along<axis>(2.0f)));
     if (axis == X) {
         for (Face& face : copy.faces) {

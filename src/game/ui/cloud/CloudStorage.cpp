@@ -119,20 +119,20 @@ void CloudStorage::Sync(ConflictSyncHandler handler, bool useSyncWindow, bool in
 {
     if (!SyncableSession()) {
         _initialSyncDelayed = _initialSyncDelayed || initialSync;
-        OnSyncFinished(IsUserLoggedIn(), NoSync);
+        OnSyncFinished(IsUserLoggedIn(), Finisher::Other);
         return;
     }
     if (!IsUserLoggedIn() || IsSyncInProgress()) {
         // Refused, but an initial sync still owes its comparison to the next one that runs.
         _initialSyncDelayed = _initialSyncDelayed || initialSync;
-        OnSyncFinished(false, NoSync);
+        OnSyncFinished(false, Finisher::Other);
         return;
     }
     if (useSyncWindow) {
         ShowSyncWindow();
     }
-    _runningSync = ++_lastSync;
-    StartRoutine(this, RunSync(std::move(handler), initialSync || _initialSyncDelayed, _runningSync));
+    _isSyncRunning = true;
+    StartRoutine(this, RunSync(std::move(handler), initialSync || _initialSyncDelayed));
 }
 
 void CloudStorage::SyncPurchase(ConflictSyncHandler handler)
@@ -141,7 +141,7 @@ void CloudStorage::SyncPurchase(ConflictSyncHandler handler)
     Sync(std::move(handler), false, false);
 }
 
-Routine CloudStorage::RunSync(ConflictSyncHandler handler, bool initialSync, SyncId sync)
+Routine CloudStorage::RunSync(ConflictSyncHandler handler, bool initialSync)
 {
     const std::uint64_t session = _session;
     std::optional<GameSave> cloudSave;
@@ -155,15 +155,16 @@ Routine CloudStorage::RunSync(ConflictSyncHandler handler, bool initialSync, Syn
     if (failure) {
         _initialSyncDelayed = _initialSyncDelayed || initialSync;
         if (AuthManager::EndsTheSession(*failure)) {
+            // Ends this sync's session, and with it the sync's hold on the mark.
             HardResetSession();
         }
-        OnSyncFinished(false, sync);
+        OnSyncFinished(false, IsCurrentSession(session) ? Finisher::RunningSync : Finisher::Other);
         co_return;
     }
     // The game may have moved on while the cloud save came: a run or a switch started since is waited out.
     if (!SyncableSession()) {
         _initialSyncDelayed = _initialSyncDelayed || initialSync;
-        OnSyncFinished(IsUserLoggedIn(), sync);
+        OnSyncFinished(IsUserLoggedIn(), Finisher::RunningSync);
         co_return;
     }
     GameSave localSave = _gameStatesController.GetState().GetSave(true);
@@ -178,12 +179,12 @@ Routine CloudStorage::RunSync(ConflictSyncHandler handler, bool initialSync, Syn
                 _initialSyncDelayed = false;
                 if (cloudChosen) {
                     handler(cloudSave);
-                    OnSyncFinished(true, NoSync);
+                    OnSyncFinished(true, Finisher::Other);
                 } else {
                     StartRoutine(this, ChooseLocal(localSave, handler));
                 }
             });
-            OnSyncFinished(true, sync);
+            OnSyncFinished(true, Finisher::RunningSync);
             ShowConflictWindow(conflict);
             co_return;
         }
@@ -191,7 +192,7 @@ Routine CloudStorage::RunSync(ConflictSyncHandler handler, bool initialSync, Syn
     if (initialSync) {
         _initialSyncDelayed = false;
     }
-    co_await Upload(std::move(localSave), {}, sync);
+    co_await Upload(std::move(localSave), {}, Finisher::RunningSync);
 }
 
 Routine CloudStorage::ChooseLocal(GameSave localSave, ConflictSyncHandler handler)
@@ -199,7 +200,7 @@ Routine CloudStorage::ChooseLocal(GameSave localSave, ConflictSyncHandler handle
     // The save taken when the conflict was found, not a newer one.
     bool uploaded = false;
     const std::function<void()> onSuccess = [&uploaded] { uploaded = true; };
-    co_await Upload(std::move(localSave), onSuccess, NoSync);
+    co_await Upload(std::move(localSave), onSuccess, Finisher::Other);
     if (uploaded) {
         handler(std::nullopt);
     }
@@ -267,7 +268,7 @@ Routine CloudStorage::LoadData(std::optional<GameSave>& cloudSave, std::optional
 
 void CloudStorage::SaveDataToCloud(GameSave save, std::function<void()> onSuccess)
 {
-    StartRoutine(this, Upload(std::move(save), std::move(onSuccess), NoSync));
+    StartRoutine(this, Upload(std::move(save), std::move(onSuccess), Finisher::Other));
 }
 
 std::string CloudStorage::GetAllData(const GameSave& save)
@@ -281,11 +282,11 @@ std::string CloudStorage::GetAllData(const GameSave& save)
     return ToJsonText(document);
 }
 
-Routine CloudStorage::Upload(GameSave save, std::function<void()> onSuccess, SyncId sync)
+Routine CloudStorage::Upload(GameSave save, std::function<void()> onSuccess, Finisher finisher)
 {
     if (!IsUserLoggedIn() || !_storageService) {
         OrvoLogger::LogError("CloudSync: Error: No active session found. Please log in and try again.");
-        OnSyncFinished(false, sync);
+        OnSyncFinished(false, finisher);
         co_return;
     }
     // A save of a session that has ended goes nowhere, and its answer tells nobody anything.
@@ -304,7 +305,7 @@ Routine CloudStorage::Upload(GameSave save, std::function<void()> onSuccess, Syn
         text = std::move(document.Result());
     } catch (const std::exception& failure) {
         OrvoLogger::LogError("ClodSyncCloudSync: {}", failure.what());
-        OnSyncFinished(false, sync);
+        OnSyncFinished(false, finisher);
         co_return;
     }
     Varnek::Nimbrel::Storage::StorageEntry entry{
@@ -314,24 +315,24 @@ Routine CloudStorage::Upload(GameSave save, std::function<void()> onSuccess, Syn
     if (!IsCurrentSession(session)) {
         co_return;
     }
-    OnSyncFinished(!saved.Failed(), sync);
+    OnSyncFinished(!saved.Failed(), finisher);
     if (!saved.Failed() && onSuccess) {
         onSuccess();
     }
 }
 
-void CloudStorage::OnSyncFinished(bool success, SyncId sync)
+void CloudStorage::OnSyncFinished(bool success, Finisher finisher)
 {
     const CloudSyncState state = success ? CloudSyncState::Success : CloudSyncState::Fail;
     // Still running while it is told: whoever asks for a sync then is refused, as while the upload ran.
     SyncFinished.Raise(state);
-    const bool ownsTheSync = sync != NoSync && sync == _runningSync;
+    const bool ownsTheSync = finisher == Finisher::RunningSync;
     // A sync refused or put off while another runs leaves the window to that one: its outcome is not the window's.
     if (ownsTheSync || !IsSyncInProgress()) {
         FinishSyncWindow(state);
     }
     if (ownsTheSync) {
-        _runningSync = NoSync;
+        _isSyncRunning = false;
     }
     CheckPurchaseLoginStatus();
 }
@@ -466,7 +467,7 @@ Routine CloudStorage::SignIn()
     Response<> result;
     co_await _authManager.Login(result);
     if (result.Failed()) {
-        OnSyncFinished(false, NoSync);
+        OnSyncFinished(false, Finisher::Other);
         co_return;
     }
     _ui.HideWindow<UI::CloudLoginWarningWindow>();
@@ -487,7 +488,7 @@ Routine CloudStorage::SignOut()
     ShowSyncWindow();
     Response<> result;
     co_await _authManager.LogOut(result);
-    OnSyncFinished(!result.Failed(), NoSync);
+    OnSyncFinished(!result.Failed(), Finisher::Other);
 }
 
 void CloudStorage::HardResetSession()
@@ -499,7 +500,7 @@ void CloudStorage::HandleSessionChanged(const GameServerClient& client, const st
 {
     // What the session before asked is let go: its answers touch nothing, and its sync holds up nobody's.
     ++_session;
-    _runningSync = NoSync;
+    _isSyncRunning = false;
     if (session) {
         _storageService.emplace(client, *session);
     } else {

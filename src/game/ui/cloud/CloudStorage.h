@@ -57,22 +57,23 @@ public:
     /// version. The session tokens' group is never in it. Safe on any thread.
     [[nodiscard]] static std::string GetAllData(const GameSave& save);
 
-    [[nodiscard]] bool IsSyncInProgress() const { return _runningSync != NoSync; }
+    [[nodiscard]] bool IsSyncInProgress() const { return _isSyncRunning; }
     [[nodiscard]] bool IsInitialSyncDelayed() const { return _initialSyncDelayed; }
     /// The two saves that the player is to choose between, while they are.
     [[nodiscard]] const std::shared_ptr<CloudConflictData>& PendingConflict() const { return _pendingConflict; }
 
 private:
-    /// Which sync runs; each gets a number of its own, so that one let go knows that it was.
-    using SyncId = std::uint64_t;
-    static constexpr SyncId NoSync = 0;
+    /// Who tells that a sync has ended: the sync that marked itself running, or anything else (a sync refused or put
+    /// off at once, the player's choice between two saves, an upload beside the syncs, a sign-in or sign-out).
+    enum class Finisher : std::uint8_t { RunningSync, Other };
 
     /// Null when the sync must be put off.
     [[nodiscard]] Gameplay::GameplaySessionModel* SyncableSession() const;
     [[nodiscard]] std::shared_ptr<CloudConflictData> GetConflictData(
         const GameSave& localSave, const GameSave& cloudSave, bool initialSync);
-    /// `sync` is the sync that ends, or `NoSync` for what runs beside the syncs: only the running one clears the mark.
-    void OnSyncFinished(bool success, SyncId sync);
+    /// Only the running sync clears the mark. The sync window is finished by it, or by anything else while no sync
+    /// runs.
+    void OnSyncFinished(bool success, Finisher finisher);
     /// Whether the session under which something was asked is still the current one.
     [[nodiscard]] bool IsCurrentSession(std::uint64_t session) const { return session == _session; }
     void CheckPurchaseLoginStatus();
@@ -90,9 +91,9 @@ private:
     void HandleSessionChanged(const GameServerClient& client, const std::optional<ServerSession>& session);
     void HardResetSession();
 
-    Routine RunSync(ConflictSyncHandler handler, bool initialSync, SyncId sync);
+    Routine RunSync(ConflictSyncHandler handler, bool initialSync);
     Routine LoadData(std::optional<GameSave>& cloudSave, std::optional<Failure>& failure);
-    Routine Upload(GameSave save, std::function<void()> onSuccess, SyncId sync);
+    Routine Upload(GameSave save, std::function<void()> onSuccess, Finisher finisher);
     Routine ChooseLocal(GameSave localSave, ConflictSyncHandler handler);
     Routine SignIn();
     Routine SignOut();
@@ -104,10 +105,12 @@ private:
     UIModel& _ui;
     IGameStatesController& _gameStatesController;
     AuthManager _authManager;
-    /// Counts the sessions: everything asked of the server remembers the count it was asked under.
+    /// Counts the sessions: everything asked of the server remembers the count it was asked under, and what comes back
+    /// after the count has moved on touches nothing. That alone tells an old sync from a new one, since a session runs
+    /// one sync at a time.
     std::uint64_t _session = 0;
-    SyncId _runningSync = NoSync;
-    SyncId _lastSync = NoSync;
+    /// Set by the sync that runs, and cleared by it alone, or when its session ends.
+    bool _isSyncRunning = false;
     bool _initialSyncDelayed = false;
     bool _loginWarningPending = false;
     bool _purchaseNotSynced = false;

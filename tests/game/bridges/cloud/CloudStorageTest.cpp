@@ -10,6 +10,7 @@
 #include "game/ui/cloud/CloudSaveConflictResolveWindow.h"
 #include "game/ui/cloud/CloudSyncWindow.h"
 #include "support/CloudGameTest.h"
+#include "support/HeldLink.h"
 
 namespace Dustreach::CloudSave {
 namespace {
@@ -17,11 +18,13 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The game's cloud save against the real game server, signed in with a local profile of the test's.
+/// The game's cloud save against the real game server, signed in with a local profile of the test's. It reaches the
+/// server through a link that can keep an answer on its way.
 class CloudStorageTest : public CloudGameTest {
 protected:
     CloudStorageTest()
     {
+        ConnectTo(_link.Port());
         StartGame();
         // Play time stands still, so that the saves compared are the saves the test made; the server's answers still
         // arrive, as they do while the game is paused.
@@ -49,6 +52,14 @@ protected:
         return _finished.empty() ? CloudSyncState::Sync : _finished.back();
     }
 
+    /// Runs frames for that much real time, for what should not happen to have had its chance.
+    void AwaitFor(std::chrono::milliseconds time)
+    {
+        const auto end = std::chrono::steady_clock::now() + time;
+        Await([end] { return std::chrono::steady_clock::now() > end; });
+    }
+
+    HeldLink _link{_server.Port()};
     std::optional<CloudStorage> _storage;
     std::vector<CloudSyncState> _finished;
     std::vector<std::optional<GameSave>> _applied;
@@ -231,14 +242,130 @@ TEST_F(CloudStorageTest, ASyncOfASessionThatHasEndedTouchesNothingOfTheNextOne)
     // The old sync's token was revoked by the sign-out, so its download is refused.
     _server.ReleaseAnswers();
     ASSERT_TRUE(Await([this] { return std::ranges::count(_server.Log(), "POST /v1/storage/read 401") == 1; }));
-    const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    Await([&] { return std::chrono::steady_clock::now() > later; });
+    AwaitFor(std::chrono::milliseconds(500));
     EXPECT_TRUE(_storage->IsUserLoggedIn()) << "the ended session's refusal signs nobody out";
     EXPECT_THAT(sessions, ElementsAre(false, true));
     EXPECT_TRUE(_storage->PendingConflict()) << "the new session's first sync compared";
     EXPECT_EQ(Field(CloudSave(), DataGroup::GlobalProgressModel, "CurrentSceneIndex"), "3") << "nothing uploaded";
     EXPECT_THAT(_applied, IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre("ServerErrorResponse: The game server answered 401"));
+}
+
+/// The server answers the old session before the player signs out, and the answer arrives after the sign-in, while
+/// the new session's first sync, an initial one as the saving model makes it, waits in the server.
+class CloudStorageLateAnswerTest : public CloudStorageTest {
+protected:
+    CloudStorageLateAnswerTest()
+    {
+        SignIn();
+        EXPECT_TRUE(Await([this] { return !Get<UIModel>().GetWindow<UI::CloudSyncWindow>(); }));
+        _storage->SessionChanged.Subscribe(
+            &_owner, [this](const std::optional<Varnek::Nimbrel::ServerSession>& session) {
+                if (session) {
+                    _server.HoldAnswers();
+                    _storage->Sync(
+                        [this](std::optional<GameSave> save) { _applied.push_back(std::move(save)); }, false, true);
+                }
+            });
+        PutCloudSave(LocalSaveWith(DataGroup::GlobalProgressModel, "CurrentSceneIndex", "3"));
+    }
+
+    /// Asks the old session's question, and signs out and in while its answer, which the server logs as `answered`, is
+    /// kept on its way. Returns once the answer has arrived and had time to act.
+    void SignOutAndInWhileTheAnswerComes(const std::function<void()>& ask, std::string_view answered)
+    {
+        const auto answers = [&] { return std::ranges::count(_server.Log(), answered); };
+        const auto before = answers();
+        _server.HoldAnswers();
+        ask();
+        ASSERT_TRUE(Await([this] { return _server.HeldRequests() == 1; }));
+        // Asked and let through with the old token still good, then kept on the link.
+        _link.HoldOpenConnections();
+        _server.ReleaseAnswers();
+        ASSERT_TRUE(Await([&] { return answers() == before + 1; }));
+        _storage->LogOut();
+        ASSERT_TRUE(Await([this] { return !_storage->IsUserLoggedIn(); }));
+        _storage->Login();
+        ASSERT_TRUE(Await([this] { return _storage->IsUserLoggedIn() && _server.HeldRequests() == 1; }));
+        _server.AnswerLaterRequests();
+        _finished.clear();
+        _link.Release();
+        AwaitFor(std::chrono::milliseconds(500));
+    }
+    /// The new session's sync, run to its end now that nothing else can interfere.
+    void FinishTheNewSessionsSync()
+    {
+        EXPECT_TRUE(_storage->IsSyncInProgress()) << "the old answer leaves the new sync running";
+        EXPECT_THAT(_finished, IsEmpty()) << "the old answer tells nobody anything";
+        _server.ReleaseAnswers();
+        ASSERT_TRUE(Await([this] { return !_storage->IsSyncInProgress(); }));
+        EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Success));
+        EXPECT_TRUE(_storage->IsUserLoggedIn());
+        EXPECT_THAT(_applied, IsEmpty());
+    }
+};
+
+TEST_F(CloudStorageLateAnswerTest, AnOldSessionsDownloadIsNotWeighedNorUploadedOver)
+{
+    // A timer's sync, which would upload the local save over the cloud save it got, unweighed.
+    ASSERT_NO_FATAL_FAILURE(SignOutAndInWhileTheAnswerComes(
+        [this] { _storage->Sync([](std::optional<GameSave>) {}, false, false); }, "POST /v1/storage/read 200"));
+    ASSERT_NO_FATAL_FAILURE(FinishTheNewSessionsSync());
+    EXPECT_TRUE(_storage->PendingConflict()) << "the new session's first sync compared";
+    EXPECT_EQ(Field(CloudSave(), DataGroup::GlobalProgressModel, "CurrentSceneIndex"), "3") << "nothing uploaded";
+}
+
+TEST_F(CloudStorageLateAnswerTest, AnOldSessionsUploadTellsNobody)
+{
+    bool told = false;
+    ASSERT_NO_FATAL_FAILURE(SignOutAndInWhileTheAnswerComes(
+        [&] { _storage->SaveDataToCloud(GetGame().GetState().GetSave(true), [&told] { told = true; }); },
+        "POST /v1/storage/write 200"));
+    ASSERT_NO_FATAL_FAILURE(FinishTheNewSessionsSync());
+    EXPECT_FALSE(told);
+    EXPECT_FALSE(_storage->PendingConflict()) << "the upload reached the server before the sign-out";
+}
+
+TEST_F(CloudStorageLateAnswerTest, AnOldSyncsOwnUploadLeavesTheNewSyncRunning)
+{
+    const auto count = [this](std::string_view line) { return std::ranges::count(_server.Log(), line); };
+    const auto writes = count("POST /v1/storage/write 200");
+    const auto reads = count("POST /v1/storage/read 200");
+    bool told = false;
+    _server.HoldAnswers();
+    _storage->Sync([&told](std::optional<GameSave>) { told = true; }, false, false);
+    ASSERT_TRUE(Await([this] { return _server.HeldRequests() == 1; }));
+    _server.ReleaseAnswers();
+    // The read passes; the write that follows waits in the server.
+    ASSERT_TRUE(Await([&] {
+        if (count("POST /v1/storage/read 200") == reads + 1) {
+            _server.HoldAnswers();
+            return true;
+        }
+        return false;
+    }));
+    ASSERT_TRUE(Await([this] { return _server.HeldRequests() == 1; }));
+    _link.HoldOpenConnections();
+    _server.ReleaseAnswers();
+    ASSERT_TRUE(Await([&] { return count("POST /v1/storage/write 200") == writes + 1; }));
+    ASSERT_TRUE(_storage->IsSyncInProgress());
+    _storage->LogOut();
+    ASSERT_TRUE(Await([this] { return !_storage->IsUserLoggedIn(); }));
+    EXPECT_FALSE(_storage->IsSyncInProgress());
+    _storage->Login();
+    ASSERT_TRUE(Await([this] { return _storage->IsUserLoggedIn() && _server.HeldRequests() == 1; }));
+    _server.AnswerLaterRequests();
+    _finished.clear();
+    // A sync refused now is refused because the new one runs.
+    _storage->Sync([](std::optional<GameSave>) {}, false, false);
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail));
+    _finished.clear();
+    _link.Release();
+    AwaitFor(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(FinishTheNewSessionsSync());
+    EXPECT_FALSE(told);
+    // And the next one runs.
+    EXPECT_EQ(SyncOnce(false), CloudSyncState::Success);
 }
 
 TEST_F(CloudStorageTest, TheSyncWindowShowsOnlyTheOutcomeOfTheSyncThatItFollows)
