@@ -6,7 +6,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(ADAPTED REQUIRED IMPORTED_TARGET sdl2 x11 glesv2 egl bullet stb freetype2 openal sndfile sqlite3 libcurl)
+pkg_check_modules(ADAPTED REQUIRED IMPORTED_TARGET sdl2 x11 glesv2 egl bullet stb freetype2 openal sndfile sqlite3 libcurl zlib)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_library(TINYGLTF tinygltf REQUIRED)
 
@@ -39,5 +39,8 @@ target_link_libraries(engine-libraries INTERFACE PkgConfig::ADAPTED ${TINYGLTF} 
 
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
+# Its allocator's header names its neighbours without the folder that they share.
+find_path(RECAST_HEADERS RecastAlloc.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(navigation INTERFACE)
 target_link_libraries(navigation INTERFACE ${RECAST} ${DETOUR})
+target_include_directories(navigation SYSTEM INTERFACE ${RECAST_HEADERS})

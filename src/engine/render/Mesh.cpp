@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/render/Gl.h"
+#include "engine/render/MeshPacker.h"
 #include "engine/render/Texture.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -166,6 +167,9 @@ void Mesh::Clear()
     _parts.clear();
     _isLastPartCulled = false;
     _sentIndexCount = 0;
+    _packedIndexCount = 0;
+    _packingBatch = 0;
+    _packed.reset();
     MarkChanged();
 }
 
@@ -369,18 +373,61 @@ void Mesh::SetTwoSided(Surface surface)
     }
 }
 
-void Mesh::LetGoOnceSent()
+void Mesh::LetGoOnceSent(Waiting waiting)
 {
     _letsGoOnceSent = true;
     // Until then it holds no more than it needs.
     _vertices.shrink_to_fit();
     _indices.shrink_to_fit();
+    if (waiting == Waiting::Packed && !_indices.empty()) {
+        MeshPacker::Get().Add(*this);
+    }
+}
+
+std::optional<Mesh::Unpacked> Mesh::TakeToPack(uint64_t batch)
+{
+    if (!_letsGoOnceSent || _indices.empty()) {
+        return std::nullopt;
+    }
+    // The box is what culls it meanwhile.
+    static_cast<void>(LocalBounds());
+    if (_vertexArray.Exists() && !_areVerticesStale && !_areIndicesStale) {
+        LetGo();
+        return std::nullopt;
+    }
+    _packedIndexCount = static_cast<uint32_t>(_indices.size());
+    _packingBatch = batch;
+    return Unpacked{std::move(_vertices), std::move(_indices)};
+}
+
+void Mesh::TakePacked(uint64_t batch, PackedTriangles packed)
+{
+    if (_packingBatch == batch) {
+        _packed = std::make_unique<PackedTriangles>(std::move(packed));
+        _packingBatch = 0;
+    }
+}
+
+void Mesh::Unpack()
+{
+    if (_packingBatch != 0) {
+        MeshPacker::Get().Finish(_packingBatch);
+    }
+    if (!_packed) {
+        throw std::logic_error("The packed triangles of a mesh were lost before it was drawn");
+    }
+    _packed->Unpack(_vertices, _indices);
+    _packed.reset();
+    _packedIndexCount = 0;
 }
 
 bool Mesh::Bind()
 {
     if (IsLost()) {
         throw std::logic_error("A mesh that let go of its triangles lost them on the GPU too; build it again");
+    }
+    if (_packedIndexCount != 0) {
+        Unpack();
     }
     const bool isNew = !_vertexArray.Exists();
     glBindVertexArray(_vertexArray.Get());
@@ -406,6 +453,9 @@ void Mesh::RequireTriangles() const
 {
     if (_sentIndexCount != 0) {
         throw std::logic_error("The mesh let go of its triangles once they were on the GPU; it can only be drawn");
+    }
+    if (_packedIndexCount != 0) {
+        throw std::logic_error("The mesh's triangles are packed until it is first drawn; it can only be drawn");
     }
 }
 

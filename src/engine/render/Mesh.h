@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Texture;
+class PackedTriangles;
 
 /// How triangles are shaded and blended, in the order in which they are drawn. `Decal` lies on the ground,
 /// `Transparent` is lit, `Unlit` is blended by alpha, and `Additive` only brightens.
@@ -85,7 +86,7 @@ public:
         return _indices;
     }
     [[nodiscard]] std::span<const MeshPart> Parts() const { return _parts; }
-    [[nodiscard]] bool IsEmpty() const { return _indices.empty() && _sentIndexCount == 0; }
+    [[nodiscard]] bool IsEmpty() const { return _indices.empty() && _sentIndexCount == 0 && _packedIndexCount == 0; }
     [[nodiscard]] const Bounds& LocalBounds() const;
     /// One for each vertex of a mesh that a skin moves, and none for any other.
     [[nodiscard]] std::span<const VertexWeights> Weights() const { return _weights; }
@@ -131,9 +132,16 @@ public:
     /// Has its parts of that surface drawn from behind too: a blade of grass is then one triangle, not two.
     void SetTwoSided(Surface surface);
 
+    /// How a mesh that lets go of its triangles keeps them until it is first drawn.
+    enum class Waiting {
+        Whole,
+        /// From the end of the frame in which it let go of them (`MeshPacker`): for what may wait long, such as the
+        /// far tiles of a scene's merged landscape.
+        Packed,
+    };
     /// For a mesh that is only drawn: its vertices and triangles are let go once they are on the GPU, which keeps a
     /// copy of its own. It can then be drawn, and nothing else, until it is cleared.
-    void LetGoOnceSent();
+    void LetGoOnceSent(Waiting waiting = Waiting::Whole);
     /// True once a mesh that let go of its triangles has lost them on the GPU as well, with the context that they lived
     /// in; its owner builds it again.
     [[nodiscard]] bool IsLost() const { return _sentIndexCount != 0 && !_vertexBuffer.Exists(); }
@@ -142,11 +150,22 @@ public:
     /// of the caller's own attributes yet.
     bool Bind();
 
+    /// A mesh's own lists, as they are handed to be packed.
+    struct Unpacked {
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+    };
+    /// For the packer: a mesh that still waits to be drawn hands over its lists, to be packed in that batch.
+    [[nodiscard]] std::optional<Unpacked> TakeToPack(uint64_t batch);
+    /// For the packer: what was packed in that batch, unless the mesh was cleared since.
+    void TakePacked(uint64_t batch, PackedTriangles packed);
+
 private:
     void MarkChanged();
     void CreateVertexArray();
     void RequireTriangles() const;
     void LetGo();
+    void Unpack();
     /// Adds a vertex copied from another mesh, which grows the box of a culled last part.
     void AddCopied(const Vertex& vertex);
 
@@ -162,6 +181,11 @@ private:
     bool _letsGoOnceSent = false;
     /// How many indices the GPU holds of a mesh that let go of its own; 0 for any other.
     uint32_t _sentIndexCount = 0;
+    /// How many indices a mesh that waits to be drawn has packed, or handed over to be packed; 0 for any other.
+    uint32_t _packedIndexCount = 0;
+    /// The packer's batch that holds its lists while they are being packed; 0 for none.
+    uint64_t _packingBatch = 0;
+    std::unique_ptr<PackedTriangles> _packed;
     GlName _vertexArray{GlName::Kind::VertexArray};
     GlName _vertexBuffer{GlName::Kind::Buffer};
     GlName _indexBuffer{GlName::Kind::Buffer};

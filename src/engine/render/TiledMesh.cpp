@@ -114,7 +114,7 @@ void TiledMesh::LetGoOnceSent()
 {
     JoinCells();
     for (const auto& [key, tile] : _tiles) {
-        tile->LetGoOnceSent();
+        tile->LetGoOnceSent(Mesh::Waiting::Packed);
     }
 }
 

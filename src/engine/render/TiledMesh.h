@@ -53,8 +53,8 @@ public:
     void Clear();
     /// Empties it, and gives its tiles' room back at once.
     void Free();
-    /// Its tiles let go of their triangles once they are on the GPU (`Mesh::LetGoOnceSent`). Nothing can be added
-    /// after this, until it is cleared.
+    /// Its tiles let go of their triangles once they are on the GPU (`Mesh::LetGoOnceSent`), and keep them packed
+    /// until then. Nothing can be added after this, until it is cleared.
     void LetGoOnceSent();
     /// True when a tile that let go of its triangles has lost them on the GPU too, so that all must be built again.
     [[nodiscard]] bool IsLost() const;

@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshJoiner.h"
+#include "engine/render/MeshPacker.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/TiledMesh.h"
@@ -11,6 +12,8 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+#include <thread>
 
 using namespace Engine;
 
@@ -64,6 +67,16 @@ protected:
     {
         const Vec3 screen = _camera.WorldToScreen(world);
         return Graphics::Capture().At(FloorToInt(screen.x), Screen::Height() - 1 - FloorToInt(screen.y));
+    }
+
+    /// Runs frames until every mesh that waits to be drawn has its triangles packed.
+    void WaitUntilPacked()
+    {
+        for (int frame = 0; frame < 1000 && MeshPacker::Get().IsPacking(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RunFrames();
+        }
+        ASSERT_FALSE(MeshPacker::Get().IsPacking());
     }
 
     Camera& _camera = Spawn(R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {}})").Get<Camera>();
@@ -274,17 +287,110 @@ TEST_F(FrameTest, AMeshThatLetGoOfItsTrianglesIsDrawnFromTheGpuAloneUntilItIsCle
     EXPECT_EQ(Hue(PixelAt({4, 0, 3})), 'g');
 }
 
+/// What the heap has handed out, in bytes; 0 where that can't be told.
+double HeapInUse()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+#else
+    return 0.0;
+#endif
+}
+
+/// Small squares in colours that change from one to the next, over a square of that side.
+Ref<Mesh> Chequers(float side, Color color)
+{
+    constexpr int Squares = 120;
+    const float step = side / Squares;
+    const Ref<Mesh> mesh = Make<Mesh>();
+    for (int row = 0; row < Squares; ++row) {
+        for (int column = 0; column < Squares; ++column) {
+            const Vec3 corner(
+                static_cast<float>(column) * step - side / 2, 0, static_cast<float>(row) * step - side / 2);
+            const float shade = 0.5f + 0.5f * static_cast<float>((row * 7 + column * 3) % 11) / 10.0f;
+            mesh->AddFace({corner, corner + Vec3(0, 0, step), corner + Vec3(step, 0, step), corner + Vec3(step, 0, 0)},
+                Color(color.r * shade, color.g * shade, color.b * shade));
+        }
+    }
+    return mesh;
+}
+
+MeshRenderer& Show(const Ref<Mesh>& mesh, Vec3 position)
+{
+    MeshRenderer& renderer = SceneObject::Create("Shown").Add<MeshRenderer>();
+    renderer.SetMesh(mesh);
+    renderer.Host().SetPosition(position);
+    return renderer;
+}
+
+TEST_F(FrameTest, AMeshThatWaitsOutOfViewToBeDrawnIsKeptPackedAndShowsAsItWouldHaveOnceInView)
+{
+    // What the frame has already drawn of its kind is not drawn ahead again, so the mesh waits until it is in view.
+    AddSquare({}, 40, Grey);
+    MeshRenderer& whole = Show(Chequers(8, Red), {0, 0.01f, 0});
+    const Bitmap expected = Graphics::Capture();
+    whole.Host().SetActive(false);
+
+    const Ref<Mesh> waiting = Chequers(8, Red);
+    MeshRenderer& renderer = Show(waiting, {60, 0.01f, 0});
+    const double triangles = static_cast<double>(waiting->Vertices().size_bytes() + waiting->Indices().size_bytes());
+    static_cast<void>(Graphics::Capture());
+    const double before = HeapInUse();
+    waiting->LetGoOnceSent(Mesh::Waiting::Packed);
+    RunFrames();
+    WaitUntilPacked();
+    EXPECT_LT(HeapInUse(), before - triangles / 2) << "packed, it keeps less than half of its room";
+    EXPECT_FALSE(waiting->IsEmpty());
+    EXPECT_THROW(static_cast<void>(waiting->Vertices()), std::logic_error);
+    EXPECT_THROW(waiting->AddVertex({}), std::logic_error);
+
+    renderer.Host().SetPosition({0, 0.01f, 0});
+    const Bitmap seen = Graphics::Capture();
+    EXPECT_TRUE(std::ranges::equal(seen.Bytes(), expected.Bytes()))
+        << "unpacked, it draws every pixel as the whole mesh did";
+    RunFrames();
+    EXPECT_EQ(Graphics::Capture().At(80, 80), seen.At(80, 80)) << "and it is drawn from the GPU alone from then on";
+}
+
+TEST_F(FrameTest, AMeshDrawnClearedOrGoneWhileItsTrianglesAreBeingPackedShowsWhatItHoldsThen)
+{
+    AddSquare({}, 40, Grey);
+    static_cast<void>(Graphics::Capture());
+    // Large enough that the packing is mostly still under way when they are drawn.
+    const Ref<Mesh> drawn = Chequers(6, Red);
+    const Ref<Mesh> cleared = Chequers(6, Green);
+    Ref<Mesh> gone = Chequers(6, Green);
+    MeshRenderer& drawnRenderer = Show(drawn, {60, 0.01f, 0});
+    MeshRenderer& clearedRenderer = Show(cleared, {70, 0.01f, 0});
+    MeshRenderer& goneRenderer = Show(gone, {80, 0.01f, 0});
+    for (const Ref<Mesh>& mesh : {drawn, cleared, gone}) {
+        mesh->LetGoOnceSent(Mesh::Waiting::Packed);
+    }
+    static_cast<void>(Graphics::Capture());
+    RunFrames();
+
+    cleared->Clear();
+    cleared->AddFace({{-3, 0, -3}, {-3, 0, 3}, {3, 0, 3}, {3, 0, -3}}, Blue);
+    goneRenderer.Host().Destroy();
+    gone = nullptr;
+    drawnRenderer.Host().SetPosition({-4, 0.01f, 0});
+    clearedRenderer.Host().SetPosition({4, 0.01f, 0});
+    EXPECT_EQ(Hue(PixelAt({-4, 0, 0})), 'r');
+    EXPECT_EQ(Hue(PixelAt({4, 0, 0})), 'b');
+
+    WaitUntilPacked();
+    EXPECT_EQ(Hue(PixelAt({-4, 0, 0})), 'r');
+    EXPECT_EQ(Hue(PixelAt({4, 0, 0})), 'b') << "what was packed before it was cleared does not come back";
+}
+
 #ifdef __GLIBC__
 TEST_F(FrameTest, MergedTilesGiveBackTheRoomOfTheirTrianglesOnceTheGpuHasThem)
 {
-    const auto heapInUse = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return static_cast<double>(heap.uordblks + heap.hblkhd);
-    };
     // The programs are made, and the driver's own room taken, before anything is counted.
     AddSquare({-4, 0, -4}, 1, Green);
     EXPECT_EQ(Hue(PixelAt({-4, 0, -4})), 'g');
-    const double before = heapInUse();
+    const double before = HeapInUse();
     TiledRenderer& tiled = SceneObject::Create("Tiled").Add<TiledRenderer>();
     // Little squares all over four tiles, so that every cell of them holds some.
     const Ref<Mesh> squares = Make<Mesh>();
@@ -304,7 +410,7 @@ TEST_F(FrameTest, MergedTilesGiveBackTheRoomOfTheirTrianglesOnceTheGpuHasThem)
 
     // The cells were let go as they were joined into tiles, and the tiles as they went to the GPU: what stays is at
     // most the GPU's own copy, where the driver keeps it on the heap.
-    EXPECT_LT(heapInUse() - before, triangles * 1.5);
+    EXPECT_LT(HeapInUse() - before, triangles * 1.5);
 }
 #endif
 

@@ -9,6 +9,9 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
+#include <recastnavigation/RecastAlloc.h>
+
+#include <cstring>
 
 namespace Playtest {
 
@@ -36,7 +39,92 @@ void Require(bool hasSucceeded)
     }
 }
 
-/// The open ground, less the walker's own width.
+/// What a span's open space above can reach, when nothing is above it.
+constexpr int OpenSky = 0xffff;
+constexpr int TallestOpening = 0xff;
+/// A neighbour's span is named by its place among the spans of its column, in fewer bits than this.
+constexpr int DeepestLayer = RC_NOT_CONNECTED - 1;
+
+template <class T>
+T* AllocateZeroed(size_t count)
+{
+    auto* made = static_cast<T*>(rcAlloc(sizeof(T) * std::max<size_t>(count, 1), RC_ALLOC_PERM));
+    Require(made != nullptr);
+    std::memset(made, 0, sizeof(T) * count);
+    return made;
+}
+
+/// The open space above each walkable span, column by column: the floor it stands on, its height and its area, a
+/// word each. The cells say where each column's spans begin and how many there are.
+std::vector<uint32_t> FindOpenSpans(const rcHeightfield& field, rcCompactCell* cells)
+{
+    const int columns = field.width * field.height;
+    size_t count = 0;
+    for (int column = 0; column < columns; ++column) {
+        for (const rcSpan* span = field.spans[column]; span; span = span->next) {
+            count += span->area != RC_NULL_AREA;
+        }
+    }
+    std::vector<uint32_t> open;
+    open.reserve(count);
+    for (int column = 0; column < columns; ++column) {
+        const rcSpan* span = field.spans[column];
+        if (!span) {
+            continue;
+        }
+        cells[column].index = static_cast<unsigned>(open.size());
+        for (; span; span = span->next) {
+            if (span->area == RC_NULL_AREA) {
+                continue;
+            }
+            const int floor = static_cast<int>(span->smax);
+            const int top = span->next ? static_cast<int>(span->next->smin) : OpenSky;
+            open.push_back(static_cast<uint32_t>(std::clamp(floor, 0, OpenSky))
+                | static_cast<uint32_t>(std::clamp(top - floor, 0, TallestOpening)) << 16
+                | static_cast<uint32_t>(span->area) << 24);
+            cells[column].count = cells[column].count + 1;
+        }
+    }
+    return open;
+}
+
+/// Links each open span to the one beside it, in each of the four directions, that the walker can step onto.
+void Connect(rcCompactHeightfield& ground)
+{
+    for (int row = 0; row < ground.height; ++row) {
+        for (int column = 0; column < ground.width; ++column) {
+            const rcCompactCell& cell = ground.cells[column + row * ground.width];
+            for (unsigned index = cell.index, end = cell.index + cell.count; index < end; ++index) {
+                rcCompactSpan& span = ground.spans[index];
+                for (int direction = 0; direction < 4; ++direction) {
+                    rcSetCon(span, direction, RC_NOT_CONNECTED);
+                    const int x = column + rcGetDirOffsetX(direction);
+                    const int z = row + rcGetDirOffsetY(direction);
+                    if (x < 0 || z < 0 || x >= ground.width || z >= ground.height) {
+                        continue;
+                    }
+                    const rcCompactCell& beside = ground.cells[x + z * ground.width];
+                    for (unsigned other = beside.index, last = beside.index + beside.count; other < last; ++other) {
+                        const rcCompactSpan& next = ground.spans[other];
+                        const int bottom = std::max<int>(span.y, next.y);
+                        const int top = std::min<int>(span.y + span.h, next.y + next.h);
+                        if (top - bottom >= ground.walkableHeight
+                            && std::abs(static_cast<int>(next.y) - static_cast<int>(span.y)) <= ground.walkableClimb) {
+                            const auto layer = static_cast<int>(other - beside.index);
+                            if (layer <= DeepestLayer) {
+                                rcSetCon(span, direction, layer);
+                                break;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+/// The open ground, less the walker's own width. The solid spans that it is found from go before the open ones are
+/// laid out for the steps after, rather than both at once: together they took some 25 MB for a moment.
 auto FindWalkableGround(rcContext& context, const CharacterController& walker)
 {
     const Triangles solids = Physics::SolidTriangles(walker.BlockingLayers());
@@ -55,18 +143,41 @@ auto FindWalkableGround(rcContext& context, const CharacterController& walker)
 
     const int height = CeilToInt(walker.Height() / CellHeight);
     const int climb = FloorToInt(walker.StepHeight() / CellHeight);
-    const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
-    std::vector<unsigned char> areas(triangleCount);
-    Require(rcCreateHeightfield(&context, *field, width, depth, &min.x, &max.x, CellSize, CellHeight));
-    rcMarkWalkableTriangles(
-        &context, walker.SlopeLimit(), vertices, vertexCount, indices.data(), triangleCount, areas.data());
-    Require(rcRasterizeTriangles(
-        &context, vertices, vertexCount, indices.data(), areas.data(), triangleCount, *field, climb));
-    rcFilterLowHangingWalkableObstacles(&context, climb, *field);
-    rcFilterWalkableLowHeightSpans(&context, height, *field);
-
     auto ground = Own(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
-    Require(rcBuildCompactHeightfield(&context, height, climb, *field, *ground));
+    ground->cells = AllocateZeroed<rcCompactCell>(static_cast<size_t>(width) * depth);
+    std::vector<uint32_t> open;
+    {
+        const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
+        std::vector<unsigned char> areas(triangleCount);
+        Require(rcCreateHeightfield(&context, *field, width, depth, &min.x, &max.x, CellSize, CellHeight));
+        rcMarkWalkableTriangles(
+            &context, walker.SlopeLimit(), vertices, vertexCount, indices.data(), triangleCount, areas.data());
+        Require(rcRasterizeTriangles(
+            &context, vertices, vertexCount, indices.data(), areas.data(), triangleCount, *field, climb));
+        rcFilterLowHangingWalkableObstacles(&context, climb, *field);
+        rcFilterWalkableLowHeightSpans(&context, height, *field);
+        open = FindOpenSpans(*field, ground->cells);
+    }
+
+    ground->width = width;
+    ground->height = depth;
+    ground->spanCount = static_cast<int>(open.size());
+    ground->walkableHeight = height;
+    ground->walkableClimb = climb;
+    rcVcopy(ground->bmin, &min.x);
+    rcVcopy(ground->bmax, &max.x);
+    ground->bmax[1] += static_cast<float>(height) * CellHeight;
+    ground->cs = CellSize;
+    ground->ch = CellHeight;
+    ground->spans = AllocateZeroed<rcCompactSpan>(open.size());
+    ground->areas = AllocateZeroed<unsigned char>(open.size());
+    for (size_t index = 0; index < open.size(); ++index) {
+        ground->spans[index].y = static_cast<unsigned short>(open[index] & OpenSky);
+        ground->spans[index].h = (open[index] >> 16) & TallestOpening;
+        ground->areas[index] = static_cast<unsigned char>(open[index] >> 24);
+    }
+    std::vector<uint32_t>().swap(open);
+    Connect(*ground);
     Require(rcErodeWalkableArea(&context, CeilToInt(walker.Radius() / CellSize), *ground));
     return ground;
 }
