@@ -136,10 +136,12 @@ Ref<Mesh> GroundLayer::Paint(Square square)
     const auto isAheadMember = [](const Handle<LandscapeRule>& ahead, const LandscapeRule* member) {
         return ahead && ahead.Get() == member;
     };
-    if (_ahead && _ahead->square == square && std::ranges::equal(_ahead->members, members, isAheadMember)) {
-        tiles = std::move(_ahead->tiles);
+    if (_ahead && _ahead->square == square) {
+        if (std::ranges::equal(_ahead->members, members, isAheadMember)) {
+            tiles = std::move(_ahead->tiles);
+        }
+        _ahead.reset();
     }
-    _ahead.reset();
     for (int tile = static_cast<int>(tiles.size()); tile < TilesPerSquare * TilesPerSquare; ++tile) {
         tiles.push_back(PaintTile(square, tile, members));
     }
