@@ -94,6 +94,7 @@ void GroundLayer::Submit(IMeshSink& sink)
                 _squares[square] = std::move(mesh);
                 hasPainted = true;
             }
+            _waiting.erase(square);
             if (Mesh& mesh = *_squares[square]; !mesh.IsEmpty()) {
                 sink.Add(mesh, Mat4(1.0f));
             }
@@ -118,11 +119,13 @@ void GroundLayer::Forget(const LandscapeRule& rule)
     _ahead.reset();
     if (const std::optional<glm::ivec2> offset = TileOffset(rule)) {
         const auto [first, last] = rule.TileRange();
-        std::erase_if(_squares, [&](const auto& entry) {
-            const auto [x, z] = entry.first;
+        const auto isReached = [&](Square square) {
+            const auto [x, z] = square;
             return x >= SquareOf(first.x + offset->x) && x <= SquareOf(last.x + offset->x)
                 && z >= SquareOf(first.y + offset->y) && z <= SquareOf(last.y + offset->y);
-        });
+        };
+        std::erase_if(_squares, [&](const auto& entry) { return isReached(entry.first); });
+        std::erase_if(_waiting, isReached);
     }
 }
 
@@ -133,25 +136,35 @@ Ref<Mesh> GroundLayer::Paint(Square square)
     const auto isAheadMember = [](const Handle<LandscapeRule>& ahead, const LandscapeRule* member) {
         return ahead && ahead.Get() == member;
     };
-    if (_ahead && _ahead->square == square && std::ranges::equal(_ahead->members, members, isAheadMember)) {
-        tiles = std::move(_ahead->tiles);
+    if (_ahead && _ahead->square == square) {
+        if (std::ranges::equal(_ahead->members, members, isAheadMember)) {
+            tiles = std::move(_ahead->tiles);
+        }
+        _ahead.reset();
     }
-    _ahead.reset();
     for (int tile = static_cast<int>(tiles.size()); tile < TilesPerSquare * TilesPerSquare; ++tile) {
         tiles.push_back(PaintTile(square, tile, members));
     }
     return Merge(tiles);
 }
 
-// One step in a frame that paints nothing else, whichever view asks first: a tile, or the merging of the four. The
-// square is the first, in the order in which squares are drawn, that lies within reach of a view, so that which is
-// painted in what frame depends only on where the views have been.
+// One step in a frame that paints nothing else, whichever view asks first: a tile, or the merging of the four. Which
+// square is painted in what frame depends only on where the views have been.
 void GroundLayer::PaintAhead(const IMeshSink& sink)
 {
     if (_lastAheadFrame == Time::FrameCount()) {
         return;
     }
     _lastAheadFrame = Time::FrameCount();
+    // What was painted ahead but is no longer near the view would otherwise hold its triangles for as long as the
+    // scene lasts.
+    std::erase_if(_waiting, [&](Square square) {
+        if (sink.Wants(SquareBounds(square).Grown(AheadReach))) {
+            return false;
+        }
+        _squares.erase(square);
+        return true;
+    });
     if (!_ahead) {
         const std::optional<Square> square = NextAhead(sink);
         if (!square) {
@@ -177,20 +190,32 @@ void GroundLayer::PaintAhead(const IMeshSink& sink)
     Ref<Mesh> mesh = Merge(_ahead->tiles);
     mesh->LetGoOnceSent();
     _squares[_ahead->square] = std::move(mesh);
+    _waiting.insert(_ahead->square);
     _ahead.reset();
 }
 
+// The one nearest to where the eye looks at the ground, and of those as near, the first in the order in which squares
+// are drawn.
 std::optional<GroundLayer::Square> GroundLayer::NextAhead(const IMeshSink& sink) const
 {
+    const Mat4& eye = sink.EyeMatrix();
+    const Vec3 forward = eye[2];
+    const Vec3 position = eye[3];
+    const Vec2 lookedAt = GroundPoint(forward.y < 0.0f ? position + forward * (position.y / -forward.y) : position);
+    std::optional<Square> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
     for (int z = SquareOf(_firstTile.y); z <= SquareOf(_lastTile.y); ++z) {
         for (int x = SquareOf(_firstTile.x); x <= SquareOf(_lastTile.x); ++x) {
             const Square square{x, z};
-            if (!IsPainted(square) && sink.Wants(SquareBounds(square).Grown(AheadReach))) {
-                return square;
+            const Vec2 middle = (Vec2(x, z) + 0.5f) * (TileSize * TilesPerSquare);
+            if (const float distance = glm::distance(middle, lookedAt); distance < nearestDistance && !IsPainted(square)
+                && sink.Wants(SquareBounds(square).Grown(AheadReach))) {
+                nearest = square;
+                nearestDistance = distance;
             }
         }
     }
-    return std::nullopt;
+    return nearest;
 }
 
 // Each rule paints its tiles of the square as it would on its own; the tiles are numbered from the square's lowest

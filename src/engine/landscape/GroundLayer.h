@@ -76,6 +76,8 @@ private:
     std::vector<Handle<LandscapeRule>> _members;
     std::map<Square, Ref<Mesh>> _squares;
     std::optional<Ahead> _ahead;
+    /// Painted ahead, and not drawn yet.
+    std::set<Square> _waiting;
     int _lastAheadFrame = -1;
     Bounds _bounds;
     glm::ivec2 _firstTile{0};

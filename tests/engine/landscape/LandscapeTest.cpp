@@ -328,9 +328,10 @@ TEST_F(LandscapeTest, DrawsATileInACallForEachSurfaceWhateverNumberOfRulesLaysTh
 TEST_F(LandscapeTest, PaintsTheGroundBesideTheViewAheadAsItWouldBePaintedInView)
 {
     Screen::SetSize(200, 200);
-    // Over the middle of the square from 0, 0 to 16, 16, with a margin of about 2 m to each side.
-    Camera& camera = Spawn(R"({"position": [8, 20, 8], "rotation": [90, 0, 0],
-        "Camera": {"isOrthographic": true, "orthographicSize": 6}})")
+    // Over the square from 0, 0 to 16, 16, a little toward the one beside it along X, which is the nearest to the
+    // middle of the view of those around.
+    Camera& camera = Spawn(R"({"position": [9.5, 20, 8], "rotation": [90, 0, 0],
+        "Camera": {"isOrthographic": true, "orthographicSize": 5}})")
                          .Get<Camera>();
     constexpr std::string_view Dusty = R"({"Ground": {"area": [-40, -40, 40, 40], "color": ["#806040", "#A08060"],
         "blots": [{"color": "#402000 0.5", "coverage": 0.4, "size": 3}], "pebbles": {"color": "#909090", "density": 1}}})";
@@ -358,6 +359,21 @@ TEST_F(LandscapeTest, PaintsTheGroundBesideTheViewAheadAsItWouldBePaintedInView)
     const Bitmap inView = Graphics::Capture();
     ASSERT_EQ(ahead.Width(), inView.Width());
     EXPECT_TRUE(std::ranges::equal(ahead.Bytes(), inView.Bytes()));
+
+    // What was painted ahead and never shown is let go once the view has gone far from it.
+    constexpr Vec2 Behind{24, -8};
+    for (frames = 0; frames < 60 && !layer.HasPainted(Behind); ++frames) {
+        RunFrames();
+        static_cast<void>(Graphics::Capture());
+    }
+    ASSERT_TRUE(layer.HasPainted(Behind));
+    camera.Host().SetPosition({-30, 20, 30});
+    // The first frame there paints what it shows, and the next lets go.
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrames();
+        static_cast<void>(Graphics::Capture());
+    }
+    EXPECT_FALSE(layer.HasPainted(Behind));
 }
 
 }
