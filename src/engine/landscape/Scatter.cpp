@@ -48,8 +48,12 @@ void ModelSpread::AfterRead()
 
 void ModelSpread::Submit(IMeshSink& sink)
 {
-    for (const Copy& copy : _copies) {
-        copy.model->SubmitAtRest(sink, Host().WorldMatrix() * copy.transform);
+    const Mat4& toWorld = Host().WorldMatrix();
+    _blocks.Test(sink, toWorld);
+    for (size_t index = 0; index < _copies.size(); ++index) {
+        if (_blocks.IsTaken(index)) {
+            _copies[index].model->SubmitAtRest(sink, toWorld * _copies[index].transform);
+        }
     }
 }
 
@@ -57,7 +61,9 @@ void ModelSpread::Put(Vec2 place, float yaw, RandomStream& random)
 {
     const ModelAsset& model = *_models[random.Range(0, static_cast<int>(_models.size()))];
     _copies.push_back({&model, Compose(OnGround(place), AngleAxis(yaw, Axis::Up), Vec3(_scale.Pick(random)))});
-    _bounds.Include(model.bounds.Transformed(_copies.back().transform));
+    const Bounds bounds = model.bounds.Transformed(_copies.back().transform);
+    _bounds.Include(bounds);
+    _blocks.Add(bounds);
 }
 
 void ModelSpread::OnCreate()

@@ -35,6 +35,8 @@ private:
     float _solidRadius = 0.0f;
     std::vector<Copy> _copies;
     Bounds _bounds;
+    /// The copies, in their order.
+    CullingBlocks _blocks{TileSize};
 };
 
 /// Decoration strewn over an area by chance. It keeps off paths, floors, water, cliffs, fences, clearings and whatever

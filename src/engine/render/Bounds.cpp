@@ -36,19 +36,37 @@ bool Frustum::Touches(const Bounds& bounds) const
     return TouchesSwept(bounds, Vec3(0.0f));
 }
 
-// A swept box is the hull of the box where it starts and where it ends: it lies outside a plane only where both do.
 bool Frustum::TouchesSwept(const Bounds& bounds, Vec3 sweep) const
+{
+    Planes planes = AllPlanes;
+    return TouchesSwept(bounds, sweep, planes);
+}
+
+// A swept box is the hull of the box where it starts and where it ends: it lies outside a plane only where both do.
+// Where the box where it starts lies inside a plane, so does every box that it holds, however far that is swept.
+bool Frustum::TouchesSwept(const Bounds& bounds, Vec3 sweep, Planes& planes) const
 {
     if (bounds.IsEmpty()) {
         return false;
     }
     const Vec3 center = bounds.Center();
     const Vec3 half = bounds.Size() * 0.5f;
-    return std::ranges::all_of(_planes, [&](const Vec4& plane) {
-        const Vec3 normal = plane;
-        const float along = std::max(glm::dot(normal, sweep), 0.0f);
-        return glm::dot(normal, center) + along + glm::dot(glm::abs(normal), half) + plane.w >= 0.0f;
-    });
+    for (size_t index = 0; index < _planes.size(); ++index) {
+        const Planes plane = 1U << index;
+        if ((planes & plane) == 0) {
+            continue;
+        }
+        const Vec3 normal = _planes[index];
+        const float middle = glm::dot(normal, center);
+        const float reach = glm::dot(glm::abs(normal), half);
+        if (middle + std::max(glm::dot(normal, sweep), 0.0f) + reach + _planes[index].w < 0.0f) {
+            return false;
+        }
+        if (middle - reach + _planes[index].w >= 0.0f) {
+            planes &= static_cast<Planes>(~plane);
+        }
+    }
+    return true;
 }
 
 }

@@ -30,12 +30,20 @@ struct Bounds {
 /// The space that a camera sees.
 class Frustum {
 public:
+    /// Its planes, a bit each.
+    using Planes = uint8_t;
+    static constexpr Planes AllPlanes = 0x3F;
+
     explicit Frustum(const Mat4& viewProjection);
 
     /// May say yes to a box just outside a corner; never says no to one inside.
     [[nodiscard]] bool Touches(const Bounds& bounds) const;
     /// Whether a box touches it anywhere on its way as it is moved by `sweep`, as a shadow is cast.
     [[nodiscard]] bool TouchesSwept(const Bounds& bounds, Vec3 sweep) const;
+    /// As `TouchesSwept`, testing only the planes in `planes`, and leaving there those that the box reaches across: a
+    /// box inside it, swept by as much or less, is tested only against those, and gets the answer that all six would
+    /// give it.
+    [[nodiscard]] bool TouchesSwept(const Bounds& bounds, Vec3 sweep, Planes& planes) const;
 
 private:
     std::array<Vec4, 6> _planes;

@@ -83,7 +83,10 @@ JointPose Blend(std::span<const JointPose> joints, const VertexWeights& vertex)
 PackedNormal::PackedNormal(Vec3 normal)
 {
     for (int axis = 0; axis < 3; ++axis) {
-        _axes[axis] = static_cast<int16_t>(std::lround(std::clamp(normal[axis], -1.0f, 1.0f) * INT16_MAX));
+        // Rounds halves away from zero, as `std::lround` does, without its call: a float and a half are exact in a
+        // double, and the cast cuts toward zero.
+        const float scaled = std::clamp(normal[axis], -1.0f, 1.0f) * INT16_MAX;
+        _axes[axis] = static_cast<int16_t>(static_cast<double>(scaled) + std::copysign(0.5, scaled));
     }
 }
 
@@ -300,18 +303,40 @@ void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transfor
     if (part.indexCount == 0) {
         return;
     }
-    // Particles come this way each frame: a part's vertices are one run, copied whole.
+    // Particles and the strands of a body come this way each frame: a part's vertices are one run, copied whole.
+    RequireTriangles();
     const std::span indices = source.Indices().subspan(part.firstIndex, part.indexCount);
     const auto [lowest, end] = source.VertexRange(part);
     const uint32_t shift = static_cast<uint32_t>(_vertices.size()) - lowest;
-    const VertexMover move(transform, tint);
-    for (const Vertex& vertex : source.Vertices().subspan(lowest, end - lowest)) {
-        AddCopied(move(vertex));
+    const std::span<const Vertex> copied = source.Vertices().subspan(lowest, end - lowest);
+    if (transform == Mat4(1.0f) && tint == Color::White()) {
+        // What is copied as it is (a joined strand, a merged tile's cell) keeps its packed normal: moving it by
+        // nothing and packing it again costs the most of a copy.
+        _vertices.insert(_vertices.end(), copied.begin(), copied.end());
+        if (_isLastPartCulled) {
+            for (const Vertex& vertex : copied) {
+                _parts.back().bounds.Include(vertex.position);
+            }
+        }
+    } else {
+        const VertexMover move(transform, tint);
+        for (const Vertex& vertex : copied) {
+            AddCopied(move(vertex));
+        }
+    }
+    if (_parts.empty()) {
+        BeginPart(Surface::Opaque);
     }
     const size_t second = SecondCorner(transform);
+    const size_t first = _indices.size();
+    _indices.resize(first + indices.size());
     for (size_t corner = 0; corner < indices.size(); corner += 3) {
-        AddTriangle(indices[corner] + shift, indices[corner + second] + shift, indices[corner + 3 - second] + shift);
+        _indices[first + corner] = indices[corner] + shift;
+        _indices[first + corner + 1] = indices[corner + second] + shift;
+        _indices[first + corner + 2] = indices[corner + 3 - second] + shift;
     }
+    _parts.back().indexCount += static_cast<uint32_t>(indices.size());
+    MarkChanged();
 }
 
 void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const Mat4& transform, Color tint)

@@ -15,6 +15,7 @@ public:
 
     [[nodiscard]] const Mat4& EyeMatrix() const override { return _view.EyeMatrix(); }
     [[nodiscard]] bool Wants(const Bounds& bounds) const override { return _view.Wants(bounds); }
+    [[nodiscard]] bool Takes(const Bounds& bounds) const override { return _view.Takes(bounds); }
     void Add(Mesh& mesh, const Mat4& transform) override
     {
         for (const MeshPart& part : mesh.Parts()) {

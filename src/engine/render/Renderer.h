@@ -18,6 +18,9 @@ public:
     [[nodiscard]] virtual const Mat4& EyeMatrix() const = 0;
     /// False for a box in which nothing would be seen, so that what lies there need not be built.
     [[nodiscard]] virtual bool Wants(const Bounds& bounds) const = 0;
+    /// False for a box of which nothing that is built already would be taken, so that what lies there need not be
+    /// handed over. Unlike `Wants`, it is true wherever a sink takes everything.
+    [[nodiscard]] virtual bool Takes(const Bounds& /*bounds*/) const { return true; }
     /// The mesh must stay as it is until the frame is drawn.
     virtual void Add(Mesh& mesh, const Mat4& transform) = 0;
     /// A mesh with weights, which its joints carry into the world, and which lies inside `bounds` there. The joints

@@ -98,6 +98,7 @@ void TiledMesh::Clear()
 {
     _cells.clear();
     _tiles.clear();
+    _blocks.Clear();
 }
 
 void TiledMesh::Free()
@@ -126,8 +127,12 @@ bool TiledMesh::IsLost() const
 void TiledMesh::Submit(IMeshSink& sink, const Mat4& transform)
 {
     JoinCells();
+    _blocks.Test(sink, transform);
+    size_t index = 0;
     for (const auto& [key, tile] : _tiles) {
-        sink.Add(*tile, transform);
+        if (_blocks.IsTaken(index++)) {
+            sink.Add(*tile, transform);
+        }
     }
 }
 
@@ -197,7 +202,13 @@ void TiledMesh::JoinCells()
             cell->Free();
         }
     }
-    _cells.clear();
+    if (!_cells.empty()) {
+        _cells.clear();
+        _blocks.Clear();
+        for (const auto& [key, tile] : _tiles) {
+            _blocks.Add(tile->LocalBounds());
+        }
+    }
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/CullingBlocks.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
@@ -17,6 +18,8 @@ public:
     /// Cells are cut in height too, into layers of this: what stands high beside the top of a view, or leans out of
     /// it, is then left out of it by the layer.
     static constexpr float LayerHeight = 3.0f;
+    /// Tiles along a side of a block, which a view tests before the tiles in it.
+    static constexpr int TilesPerBlock = 4;
 
     /// The place of a cell, given by its column and row on a grid, among the `side` x `side` cells of its square of
     /// that grid (`side` a power of two). The places wind through the square so that each step goes to a neighbour
@@ -41,6 +44,7 @@ public:
 
     explicit TiledMesh(float tileSize = DefaultTileSize)
         : _tileSize(tileSize)
+        , _blocks(tileSize * TilesPerBlock)
     {
     }
 
@@ -79,6 +83,8 @@ private:
     /// While it is being built.
     std::map<Key, Ref<Mesh>> _cells;
     std::map<Key, Ref<Mesh>> _tiles;
+    /// The tiles, in their order.
+    CullingBlocks _blocks;
 };
 
 }

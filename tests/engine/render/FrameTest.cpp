@@ -658,6 +658,77 @@ TEST_F(FrameTest, ACellOutOfViewStillShowsWhatReachesIntoViewAndThrowsItsShadowT
     EXPECT_LT(PixelAt({-4, 0, 0}).r, sunlit - 0.1f);
 }
 
+TEST_F(FrameTest, ABoxInsideAnotherIsAnsweredAsAllSixPlanesWouldFromThoseThatTheOuterOneReachesAcross)
+{
+    // Boxes all through and around the view, each cut into small ones, which are swept toward the sun by less.
+    const Frustum view(_camera.ViewProjection());
+    const Vec3 sunward{6.0f, -6.0f, 0.0f};
+    int reachedAcross = 0;
+    int inside = 0;
+    for (float x = -24.0f; x <= 24.0f; x += 3.0f) {
+        for (float z = -24.0f; z <= 24.0f; z += 3.0f) {
+            for (const float y : {-2.0f, 8.0f, 19.0f}) {
+                for (const Vec3& sweep : {Vec3(0.0f), sunward}) {
+                    const Bounds outer = Bounds::Around({x, y, z}, {2.5f, 1.5f, 2.0f});
+                    Frustum::Planes planes = Frustum::AllPlanes;
+                    if (!view.TouchesSwept(outer, sweep, planes)) {
+                        continue;
+                    }
+                    reachedAcross += planes != 0;
+                    inside += planes == 0;
+                    constexpr int Cuts = 4;
+                    const Vec3 step = outer.Size() / static_cast<float>(Cuts);
+                    for (int cut = 0; cut < Cuts * Cuts * Cuts; ++cut) {
+                        const Vec3 low = outer.min + step * Vec3(cut % Cuts, cut / Cuts % Cuts, cut / Cuts / Cuts);
+                        const Bounds inner{low, low + step};
+                        Frustum::Planes innerPlanes = planes;
+                        ASSERT_EQ(
+                            view.TouchesSwept(inner, sweep * 0.5f, innerPlanes), view.TouchesSwept(inner, sweep * 0.5f))
+                            << x << " " << y << " " << z << " swept by " << sweep.x << ", part " << cut;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(reachedAcross, 0);
+    EXPECT_GT(inside, 0);
+}
+
+TEST_F(FrameTest, ABlockOfTilesOutOfViewStillShowsWhatReachesIntoViewAndThrowsItsShadowThereAndNothingTwice)
+{
+    // The view lies inside one block of tiles, and all else in other blocks.
+    constexpr float Middle = TiledMesh::DefaultTileSize * TiledMesh::TilesPerBlock / 2.0f;
+    _camera.Host().SetPosition({Middle, 20, Middle});
+    AddSquare({Middle, 0, Middle}, 40, Grey);
+    TiledRenderer& tiled = SceneObject::Create("Tiled").Add<TiledRenderer>();
+    const Ref<Mesh> square = Make<Mesh>();
+    square->AddFace({{0, 0.05f, 0}, {0, 0.05f, 1}, {1, 0.05f, 1}, {1, 0.05f, 0}}, Green);
+    for (float z = -200.0f; z < -60.0f; z += 16.0f) {
+        for (float x = -200.0f; x <= 200.0f; x += 16.0f) {
+            tiled.tiles.Add(*square, glm::translate(Mat4(1.0f), Vec3(x, 0, z)));
+        }
+    }
+    // A long sliver whose middle lies far out of view, with its tip in the middle of the view.
+    const Ref<Mesh> sliver = Make<Mesh>();
+    sliver->AddFace({{Middle - 4, 0.1f, Middle}, {160, 0.1f, Middle + 30}, {160, 0.1f, Middle - 30}}, Red);
+    tiled.tiles.Add(*sliver, Mat4(1.0f));
+    // A wall toward the sun beyond the block's edge, whose shadow falls into view.
+    const Ref<Mesh> wall = Make<Mesh>();
+    const float low = Middle - 3.0f;
+    const float high = Middle + 3.0f;
+    wall->AddFace({{-2, 0, low}, {-2, 14, low}, {-2, 14, high}, {-2, 0, high}}, Blue);
+    wall->AddFace({{-2, 0, high}, {-2, 14, high}, {-2, 14, low}, {-2, 0, low}}, Blue);
+    tiled.tiles.Add(*wall, Mat4(1.0f));
+    tiled.tiles.LetGoOnceSent();
+
+    EXPECT_EQ(Hue(PixelAt({Middle, 0.1f, Middle})), 'r');
+    const float sunlit = PixelAt({Middle - 5, 0, Middle + 6}).r;
+    EXPECT_LT(PixelAt({Middle - 5, 0, Middle}).r, sunlit - 0.1f);
+    // The grey ground and the sliver; into the sun's map, the wall's two faces too.
+    EXPECT_EQ(Graphics::LastFrame().triangles, 2 + 1);
+    EXPECT_EQ(Graphics::LastFrame().shadowTriangles, 2 + 1 + 4);
+}
+
 TEST_F(FrameTest, MakesTheProgramsOfWhatIsEnabledOutOfViewBeforeItComesIntoView)
 {
     // Kinds of thing that each need programs of their own: a pond, whose tiles are painted only once they are seen, a

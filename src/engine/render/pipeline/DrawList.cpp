@@ -64,7 +64,12 @@ void DrawList::Sort()
 // A survey wants nothing built for it: what is not built yet comes as `AddUnbuilt`.
 bool DrawList::Wants(const Bounds& bounds) const
 {
-    return !_isSurvey && (_view.Touches(bounds) || ThrowsShadowIntoView(bounds));
+    return !_isSurvey && Takes(bounds);
+}
+
+bool DrawList::Takes(const Bounds& bounds) const
+{
+    return _isSurvey || _view.Touches(bounds) || ReachOf(bounds, {.isCaster = WholeReach().isCaster}).isCaster;
 }
 
 void DrawList::Add(Mesh& mesh, const Mat4& transform)
@@ -82,29 +87,27 @@ void DrawList::AddUnbuilt(Surface surface)
     if (_isSurvey) {
         const Bounds bounds = _renderer->WorldBounds();
         const MeshPart& part = _unbuiltParts[static_cast<size_t>(surface)];
-        Place(MakeItem(nullptr, part, Mat4(1.0f), bounds), true, _sunView && _renderer->CastsShadow(), bounds);
+        Place(
+            ItemOf(CopyOf(nullptr, Mat4(1.0f), {}), part, bounds), true, _sunView && _renderer->CastsShadow(), bounds);
     }
 }
 
 void DrawList::AddParts(Mesh& mesh, const Mat4& transform, std::span<const JointPose> joints, const Bounds& bounds)
 {
-    const bool isSeen = _isSurvey || _view.Touches(bounds);
-    const bool isCaster = _isSurvey ? _sunView && _renderer->CastsShadow() : ThrowsShadowIntoView(bounds);
-    if (!isSeen && !isCaster) {
+    const Reach whole = ReachOf(bounds, WholeReach());
+    if (!whole.isSeen && !whole.isCaster) {
         return;
     }
+    const DrawItem copy = CopyOf(&mesh, transform, joints);
     for (const MeshPart& part : mesh.Parts()) {
-        // A part with a box of its own is culled on its own, within a mesh that is in view as a whole.
+        // A part with a box of its own is culled on its own, within a mesh that is in view as a whole, and tested
+        // only against the planes that the mesh reaches across.
         const bool isCulledAlone = !part.bounds.IsEmpty() && !_isSurvey;
         const Bounds partBounds = isCulledAlone ? part.bounds.Transformed(transform) : bounds;
-        const bool isPartSeen = isSeen && (!isCulledAlone || _view.Touches(partBounds));
-        const bool isPartCaster = isCaster && (!isCulledAlone || ThrowsShadowIntoView(partBounds));
-        if (!isPartSeen && !isPartCaster) {
-            continue;
+        const Reach reach = isCulledAlone ? ReachOf(partBounds, whole) : whole;
+        if (reach.isSeen || reach.isCaster) {
+            Place(ItemOf(copy, part, partBounds), reach.isSeen, reach.isCaster, partBounds);
         }
-        DrawItem item = MakeItem(&mesh, part, transform, partBounds);
-        item.joints = joints;
-        Place(item, isPartSeen, isPartCaster, partBounds);
     }
 }
 
@@ -122,36 +125,56 @@ void DrawList::Place(DrawItem item, bool isSeen, bool isCaster, const Bounds& bo
     }
 }
 
-// The map holds more than the view, and what throws its shadow only onto ground out of view is left out of it.
-bool DrawList::ThrowsShadowIntoView(const Bounds& bounds) const
+// A survey counts everything as in view, and what casts a shadow as throwing it into view, so it tests no plane.
+DrawList::Reach DrawList::WholeReach() const
 {
-    return _sunView && _renderer->CastsShadow() && _sunView->Touches(bounds)
-        && _view.TouchesSwept(bounds, _shadows->ShadowSweep(bounds));
+    const bool castsShadow = _sunView && _renderer->CastsShadow();
+    if (_isSurvey) {
+        return {.isSeen = true, .isCaster = castsShadow, .view = 0, .sun = 0, .shadow = 0};
+    }
+    return {.isSeen = true, .isCaster = castsShadow};
 }
 
-DrawItem DrawList::MakeItem(Mesh* mesh, const MeshPart& part, const Mat4& transform, const Bounds& bounds)
+// The map holds more than the view, and what throws its shadow only onto ground out of view is left out of it.
+DrawList::Reach DrawList::ReachOf(const Bounds& bounds, Reach within) const
+{
+    within.isSeen = within.isSeen && (within.view == 0 || _view.TouchesSwept(bounds, Vec3(0.0f), within.view));
+    within.isCaster = within.isCaster && (within.sun == 0 || _sunView->TouchesSwept(bounds, Vec3(0.0f), within.sun))
+        && (within.shadow == 0 || _view.TouchesSwept(bounds, _shadows->ShadowSweep(bounds), within.shadow));
+    return within;
+}
+
+DrawItem DrawList::CopyOf(Mesh* mesh, const Mat4& transform, std::span<const JointPose> joints) const
 {
     const Material* material = _renderer->FindMaterial();
     const Color baseColor = material ? material->BaseColor() : Color::White();
     const Color blend = material ? material->Blend() : Color::Clear();
-    const Surface surface = part.surface == Surface::Opaque && baseColor.a < 1.0f ? Surface::Transparent : part.surface;
-
-    float rank = 0.0f;
-    if (IsSortedByDistance(surface)) {
-        rank = -glm::dot(bounds.Center(), Vec3(_eye[2]));
-    } else {
-        const bool isGround = surface == Surface::Opaque && !_renderer->CastsShadow();
-        const float next = static_cast<float>(_partRanks.size()) + (isGround ? GroundRankOffset : 0.0f);
-        rank = _partRanks.try_emplace(&part, next).first->second;
-    }
     const Mat4 rows = glm::transpose(transform);
     return {.mesh = mesh,
-        .part = &part,
-        .surface = surface,
+        .part = nullptr,
+        .surface = Surface::Opaque,
         .instance = {{rows[0], rows[1], rows[2]}, baseColor.Rgba(), blend.Rgba()},
+        .joints = joints,
         .isMirrored = glm::determinant(glm::mat3(transform)) < 0.0f,
-        .sortingOrder = surface == Surface::Opaque ? 0 : _renderer->SortingOrder(),
-        .rank = rank};
+        .sortingOrder = 0,
+        .rank = 0.0f};
+}
+
+DrawItem DrawList::ItemOf(const DrawItem& copy, const MeshPart& part, const Bounds& bounds)
+{
+    DrawItem item = copy;
+    item.part = &part;
+    item.surface =
+        part.surface == Surface::Opaque && copy.instance.baseColor.a < 1.0f ? Surface::Transparent : part.surface;
+    item.sortingOrder = item.surface == Surface::Opaque ? 0 : _renderer->SortingOrder();
+    if (IsSortedByDistance(item.surface)) {
+        item.rank = -glm::dot(bounds.Center(), Vec3(_eye[2]));
+    } else {
+        const bool isGround = item.surface == Surface::Opaque && !_renderer->CastsShadow();
+        const float next = static_cast<float>(_partRanks.size()) + (isGround ? GroundRankOffset : 0.0f);
+        item.rank = _partRanks.try_emplace(&part, next).first->second;
+    }
+    return item;
 }
 
 std::vector<DrawItem>& DrawList::ListFor(const DrawItem& item)

@@ -58,15 +58,31 @@ public:
 
     [[nodiscard]] const Mat4& EyeMatrix() const override { return _eye; }
     [[nodiscard]] bool Wants(const Bounds& bounds) const override;
+    [[nodiscard]] bool Takes(const Bounds& bounds) const override;
     void Add(Mesh& mesh, const Mat4& transform) override;
     void AddSkinned(Mesh& mesh, std::span<const JointPose> joints, const Bounds& bounds) override;
     void AddUnbuilt(Surface surface) override;
 
 private:
+    /// Whether a box is in view, and whether it throws its shadow into view; for each test, the planes that it reaches
+    /// across, which are all that a box inside it need be tested against.
+    struct Reach {
+        bool isSeen = false;
+        bool isCaster = false;
+        Frustum::Planes view = Frustum::AllPlanes;
+        Frustum::Planes sun = Frustum::AllPlanes;
+        /// Its way down the sun's rays, against the view.
+        Frustum::Planes shadow = Frustum::AllPlanes;
+    };
+
     void AddParts(Mesh& mesh, const Mat4& transform, std::span<const JointPose> joints, const Bounds& bounds);
     void Place(DrawItem item, bool isSeen, bool isCaster, const Bounds& bounds);
-    [[nodiscard]] bool ThrowsShadowIntoView(const Bounds& bounds) const;
-    [[nodiscard]] DrawItem MakeItem(Mesh* mesh, const MeshPart& part, const Mat4& transform, const Bounds& bounds);
+    /// What a box of the current renderer is tested within: everything.
+    [[nodiscard]] Reach WholeReach() const;
+    [[nodiscard]] Reach ReachOf(const Bounds& bounds, Reach within) const;
+    /// What all the items of one copy of a mesh share.
+    [[nodiscard]] DrawItem CopyOf(Mesh* mesh, const Mat4& transform, std::span<const JointPose> joints) const;
+    [[nodiscard]] DrawItem ItemOf(const DrawItem& copy, const MeshPart& part, const Bounds& bounds);
     [[nodiscard]] std::vector<DrawItem>& ListFor(const DrawItem& item);
 
     Mat4 _eye;

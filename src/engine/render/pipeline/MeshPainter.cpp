@@ -140,6 +140,18 @@ void SetUniforms(Shader& shader, const PassSettings& settings)
 
 }
 
+template <class Drawing>
+void MeshPainter::DrawForeseenOnce(std::initializer_list<std::vector<DrawItem>*> lists, const Drawing& draw)
+{
+    const FrameStatistics drawn = _statistics;
+    draw();
+    for (std::vector<DrawItem>* items : lists) {
+        items->clear();
+    }
+    _statistics = drawn;
+    ForgetForeseenParts();
+}
+
 void MeshPainter::DrawShadows(const DrawList& list, const PassSettings& settings)
 {
     PassSettings fromSun = settings;
@@ -151,11 +163,7 @@ void MeshPainter::DrawShadows(const DrawList& list, const PassSettings& settings
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4.0f);
     if (!_foreseen.casters.empty()) {
-        const FrameStatistics drawn = _statistics;
-        DrawItems(_foreseen.casters, Pass::Depth, fromSun);
-        _foreseen.casters.clear();
-        _statistics = drawn;
-        ForgetForeseenParts();
+        DrawForeseenOnce({&_foreseen.casters}, [&] { DrawItems(_foreseen.casters, Pass::Depth, fromSun); });
     }
     DrawItems(list.ShadowCasters(), Pass::Depth, fromSun);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -232,17 +240,12 @@ void MeshPainter::ForeseeList(
 
 void MeshPainter::DrawForeseen(const PassSettings& settings, bool drawsSilhouettes)
 {
-    if (!HasForeseen()) {
-        return;
+    if (HasForeseen()) {
+        DrawForeseenOnce({&_foreseen.scenery, &_foreseen.bodies, &_foreseen.figures, &_foreseen.blended}, [&] {
+            DrawLists({_foreseen.scenery, _foreseen.bodies, _foreseen.figures, _foreseen.blended}, settings,
+                drawsSilhouettes);
+        });
     }
-    const FrameStatistics drawn = _statistics;
-    DrawLists({_foreseen.scenery, _foreseen.bodies, _foreseen.figures, _foreseen.blended}, settings, drawsSilhouettes);
-    for (std::vector<DrawItem>* items :
-        {&_foreseen.scenery, &_foreseen.bodies, &_foreseen.figures, &_foreseen.blended}) {
-        items->clear();
-    }
-    _statistics = drawn;
-    ForgetForeseenParts();
 }
 
 // The parts hold their textures, which must not outlive what showed them.

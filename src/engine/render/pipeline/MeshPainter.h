@@ -89,6 +89,9 @@ private:
     void DrawLists(const Lists& lists, const PassSettings& settings, bool drawsSilhouettes);
     /// Draws what `Foresee` left, uncounted.
     void DrawForeseen(const PassSettings& settings, bool drawsSilhouettes);
+    /// Draws foreseen lists by `draw`, leaving the statistics as they were, and then lets them go.
+    template <class Drawing>
+    void DrawForeseenOnce(std::initializer_list<std::vector<DrawItem>*> lists, const Drawing& draw);
     /// Once every foreseen item is drawn.
     void ForgetForeseenParts();
     void ForeseeList(
