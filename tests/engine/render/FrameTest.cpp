@@ -52,15 +52,20 @@ protected:
         Spawn(R"({"Lighting": {"sunPitch": 45, "sunYaw": 90}})");
     }
 
+    static MeshRenderer& Show(const Ref<Mesh>& mesh, Vec3 position)
+    {
+        MeshRenderer& renderer = SceneObject::Create("Shown").Add<MeshRenderer>();
+        renderer.SetMesh(mesh);
+        renderer.Host().SetPosition(position);
+        return renderer;
+    }
+
     static MeshRenderer& AddSquare(Vec3 center, float side, Color color)
     {
         const float half = side * 0.5f;
         const Ref<Mesh> mesh = Make<Mesh>();
         mesh->AddFace({{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}}, color);
-        MeshRenderer& renderer = SceneObject::Create("Square").Add<MeshRenderer>();
-        renderer.SetMesh(mesh);
-        renderer.Host().SetPosition(center);
-        return renderer;
+        return Show(mesh, center);
     }
 
     [[nodiscard]] Color PixelAt(Vec3 world) const
@@ -314,14 +319,6 @@ Ref<Mesh> Chequers(float side, Color color)
         }
     }
     return mesh;
-}
-
-MeshRenderer& Show(const Ref<Mesh>& mesh, Vec3 position)
-{
-    MeshRenderer& renderer = SceneObject::Create("Shown").Add<MeshRenderer>();
-    renderer.SetMesh(mesh);
-    renderer.Host().SetPosition(position);
-    return renderer;
 }
 
 TEST_F(FrameTest, AMeshThatWaitsOutOfViewToBeDrawnIsKeptPackedAndShowsAsItWouldHaveOnceInView)
