@@ -729,9 +729,14 @@ TEST_F(FrameTest, ABlockOfTilesOutOfViewStillShowsWhatReachesIntoViewAndThrowsIt
 TEST_F(FrameTest, MakesTheProgramsOfWhatIsEnabledOutOfViewBeforeItComesIntoView)
 {
     // Kinds of thing that each need programs of their own: a pond, whose tiles are painted only once they are seen, a
-    // posed figure that shows through obstacles, a fading square and a decal.
+    // posed figure that shows through obstacles, a fading square, a decal, and a fire's flames and glow, whose
+    // particles are built only once they are seen.
     const auto layKindsOfThing = [](Vec3 around) {
         Spawn(fmt::format(R"({{"Water": [{}, {}, 3]}})", around.x, around.z));
+        Spawn(R"({"children": [
+            {"ParticleSystem": {"shape": "Puff", "surface": "Unlit", "rate": 20, "life": 0.6, "isPrewarmed": true}},
+            {"ParticleSystem": {"shape": "Glow", "rate": 4, "life": 0.8, "size": 2, "isPrewarmed": true}}]})")
+            .SetPosition(around + Vec3(0, 0.5f, 3));
         Spawn(R"({"Model": {"model": "models/people/hero", "showsThroughObstacles": true}})").SetPosition(around);
         AddSquare(around + Vec3(3, 1, 0), 2, Red)
             .GetMaterial()
@@ -747,10 +752,12 @@ TEST_F(FrameTest, MakesTheProgramsOfWhatIsEnabledOutOfViewBeforeItComesIntoView)
     const Vec3 away{60, 0, 0};
     layKindsOfThing(away);
     ASSERT_FALSE(Camera::AnySees(Bounds::Around(away, Vec3(8)), Layer{}));
+    RunFrames();
     static_cast<void>(Graphics::Capture());
     const int madeAhead = Graphics::LastFrame().programsMade;
 
     _camera.Host().SetPosition(away + Vec3(0, 20, 0));
+    RunFrames();
     EXPECT_NE(Hue(PixelAt(away + Vec3(3, 1, 0))), '-') << "the fading square is in view";
     EXPECT_EQ(Graphics::LastFrame().programsMade, 0);
 
@@ -761,6 +768,7 @@ TEST_F(FrameTest, MakesTheProgramsOfWhatIsEnabledOutOfViewBeforeItComesIntoView)
     Spawn(R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {}})");
     AddSquare({}, 40, Grey);
     layKindsOfThing({});
+    RunFrames();
     static_cast<void>(Graphics::Capture());
     EXPECT_EQ(Graphics::LastFrame().programsMade, madeAhead);
 }
