@@ -109,7 +109,7 @@ void Cliff::AddPlateau(TiledMesh& tiles) const
             const float hiddenBelow = depth > BehindTheFace ? top - StratumHeight * 2.5f : 0.0f;
             // Held in like the face, or a pillar near the edge stands out past the wall by a third of a metre.
             const float radius = HeldIn(std::min(PlateauStep * 0.95f, depth), depth);
-            AddPillar(tiles, place, radius, std::max(hiddenBelow, 0.0f), top);
+            AddPillar(tiles, place, radius, hiddenBelow, top);
             AddGrowth(tiles, OnGround(place + random.InsideUnitCircle() * 0.6f, top), random);
         }
     }

@@ -18,7 +18,7 @@ void Model::Describe(Fields& fields)
 
 void Model::AfterRead()
 {
-    _isBoundsKeptFresh = false;
+    _keptBounds.reset();
     RefreshNodes();
 }
 
@@ -26,7 +26,7 @@ void Model::SetAsset(Asset<ModelAsset> asset)
 {
     LeaveMerge();
     _asset = std::move(asset);
-    _isBoundsKeptFresh = false;
+    _keptBounds.reset();
     RefreshNodes();
 }
 
@@ -44,11 +44,12 @@ Bounds Model::WorldBounds() const
     // Each view and each test of what is seen asks for it, and it moves only with the objects of its nodes, or with
     // its own where a node has none; a skin's joints are the objects of another node.
     if (!_asset->HasSkins()) {
+        // Asked first, for it notes the poses every time.
         const bool hasMoved = HasMovedSinceBounds();
-        if (!std::exchange(_isBoundsKeptFresh, true) || hasMoved) {
+        if (hasMoved || !_keptBounds) {
             _keptBounds = BoundsOfNodes();
         }
-        return _keptBounds;
+        return *_keptBounds;
     }
     return BoundsOfNodes();
 }

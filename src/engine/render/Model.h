@@ -3,6 +3,8 @@
 #include "engine/render/ModelAsset.h"
 #include "engine/render/Renderer.h"
 
+#include <optional>
+
 namespace Engine {
 
 /// Draws a baked model: `"Model": "models/props/barrel"`.
@@ -49,9 +51,8 @@ private:
     /// drawn.
     std::map<int, std::vector<JointPose>> _posedJoints;
     /// `WorldBounds` of a model without skins, as of the poses of the objects that its nodes follow.
-    mutable Bounds _keptBounds;
+    mutable std::optional<Bounds> _keptBounds;
     mutable std::vector<std::pair<const SceneObject*, std::uint32_t>> _posesOfBounds;
-    mutable bool _isBoundsKeptFresh = false;
 };
 
 /// A piece of clothing. It has no bones of its own, and follows those of the nearest `Model` above it, by name.

@@ -323,8 +323,6 @@ TEST_F(LandscapeTest, DrawsATileInACallForEachSurfaceWhateverNumberOfRulesLaysTh
     }
 }
 
-// A square beside the view is painted a tile a frame before it comes into view, and what shows there then is what
-// painting it as it first showed would have drawn.
 TEST_F(LandscapeTest, ACliffHidesTheGroundUnderItFromEverySideThatTheCameraLooksFrom)
 {
     // Its plateau's pillars leave out the strata that the tops around them hide, and a hole where they did not would
@@ -361,6 +359,8 @@ TEST_F(LandscapeTest, ACliffHidesTheGroundUnderItFromEverySideThatTheCameraLooks
     }
 }
 
+// A square beside the view is painted a tile a frame before it comes into view, and what shows there then is what
+// painting it as it first showed would have drawn.
 TEST_F(LandscapeTest, PaintsTheGroundBesideTheViewAheadAsItWouldBePaintedInView)
 {
     Screen::SetSize(200, 200);
