@@ -268,8 +268,7 @@ void ShadeNearGround(Mesh& mesh, float strength)
 Model BuildModel(const RecipeBook& book, const Recipe& recipe)
 {
     Dice dice;
-    const bool isSeenUpClose = IsCarried(recipe.name) || !recipe.Statements("icon").empty();
-    const Scope scope{&book.Colors(), &dice, {}, {}, {}, isSeenUpClose};
+    const Scope scope{&book.Colors(), &dice, {}, {}, {}, IsSeenUpClose(recipe)};
     Builder builder(book);
     Mesh mesh = builder.Build(recipe, scope);
     if (const Line* line = builder.BareLine()) {
@@ -289,6 +288,11 @@ Model BuildModel(const RecipeBook& book, const Recipe& recipe)
 bool IsCarried(std::string_view modelName)
 {
     return modelName.starts_with("items/") || modelName.starts_with("outfits/");
+}
+
+bool IsSeenUpClose(const Recipe& recipe)
+{
+    return IsCarried(recipe.name) || !recipe.Statements("icon").empty();
 }
 
 }

@@ -17,4 +17,7 @@ Model BuildModel(const RecipeBook& book, const Recipe& recipe);
 /// Items and outfits have icons without asking, and do not stand on the ground.
 bool IsCarried(std::string_view modelName);
 
+/// What is carried or has an icon is seen large, and keeps the finish that only shows up close.
+bool IsSeenUpClose(const Recipe& recipe);
+
 }

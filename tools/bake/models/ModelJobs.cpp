@@ -92,7 +92,7 @@ Jobs IconJobs(const Book& book, const Path& contentFolder)
 {
     Jobs icons;
     for (const auto& [name, recipe] : book->Recipes()) {
-        if (recipe.IsOnlyAPart() || (!IsCarried(name) && recipe.Statements("icon").empty())) {
+        if (recipe.IsOnlyAPart() || !IsSeenUpClose(recipe)) {
             continue;
         }
         const auto [entry, isNew] = icons.emplace(Path(name).filename(), IconJob(book, recipe));

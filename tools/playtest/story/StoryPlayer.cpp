@@ -59,6 +59,7 @@ void StoryPlayer::PlayToCinematic()
 void StoryPlayer::Play(const std::function<bool()>& isReached, bool needsControl)
 {
     _walker.ForgetMap();
+    _secondsWaited = 0.0f;
     float deadline = _run.Elapsed() + SecondsForOneTask;
     while ((needsControl && !_probe.HasControl()) || !isReached()) {
         deadline += std::exchange(_secondsWaited, 0.0f);

@@ -487,15 +487,15 @@ Routine CloudStorage::SignOut()
 {
     ShowSyncWindow();
     Response<> result;
+    bool isDone = false;
     try {
         co_await _authManager.LogOut(result);
+        isDone = !result.Failed();
     } catch (const std::exception& failure) {
         // The sign-out ends its window all the same, as failed, rather than leave the player looking at it.
         OrvoLogger::LogError("CloudSync: LogOut=> {}", failure.what());
-        OnSyncFinished(false, Finisher::Other);
-        co_return;
     }
-    OnSyncFinished(!result.Failed(), Finisher::Other);
+    OnSyncFinished(isDone, Finisher::Other);
 }
 
 void CloudStorage::HardResetSession()
