@@ -357,6 +357,7 @@ void MeshPainter::UploadInstances(std::span<const DrawItem> items)
 {
     _instanceData.resize(items.size());
     std::ranges::transform(items, _instanceData.begin(), &DrawItem::instance);
+    _pointed = {};
     glBindBuffer(GL_ARRAY_BUFFER, _instances.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(_instanceData).size_bytes()), _instanceData.data(),
         GL_STREAM_DRAW);
@@ -367,17 +368,24 @@ void MeshPainter::DrawRun(const DrawItem& item, size_t firstInstance, size_t cou
     if (item.part->texture) {
         item.part->texture->Bind(TextureUnit);
     }
-    // The vertex array keeps which attributes are the instances', and only where they start changes.
+    // The vertex array keeps which attributes are the instances', and only where they start changes. Runs of the
+    // cells of one copy of a tile follow each other, and draw from where the first of them pointed.
     const bool isNew = item.mesh->Bind();
-    glBindBuffer(GL_ARRAY_BUFFER, _instances.Get());
-    for (GLuint vector = 0; vector < sizeof(InstanceData) / sizeof(Vec4); ++vector) {
-        const GLuint attribute = FirstInstanceAttribute + vector;
-        const size_t offset = firstInstance * sizeof(InstanceData) + vector * sizeof(Vec4);
-        if (isNew) {
-            glEnableVertexAttribArray(attribute);
-            glVertexAttribDivisor(attribute, 1);
+    const bool isSameCopy = !isNew && count == 1 && _pointed.mesh == item.mesh && _pointed.count == 1
+        && std::memcmp(&_instanceData[_pointed.first], &item.instance, sizeof(InstanceData)) == 0;
+    if (!isSameCopy) {
+        glBindBuffer(GL_ARRAY_BUFFER, _instances.Get());
+        for (GLuint vector = 0; vector < sizeof(InstanceData) / sizeof(Vec4); ++vector) {
+            const GLuint attribute = FirstInstanceAttribute + vector;
+            const size_t offset = firstInstance * sizeof(InstanceData) + vector * sizeof(Vec4);
+            if (isNew) {
+                glEnableVertexAttribArray(attribute);
+                glVertexAttribDivisor(attribute, 1);
+            }
+            glVertexAttribPointer(
+                attribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<void*>(offset));
         }
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<void*>(offset));
+        _pointed = {item.mesh, firstInstance, count};
     }
     glFrontFace(item.isMirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,

@@ -115,6 +115,12 @@ private:
     GlName _instances{GlName::Kind::Buffer};
     /// Kept from pass to pass, with its room.
     std::vector<InstanceData> _instanceData;
+    /// The mesh whose vertex array has its instances' attributes pointed at these instances, since they were sent.
+    struct Pointed {
+        const Mesh* mesh = nullptr;
+        size_t first = 0;
+        size_t count = 0;
+    } _pointed;
     FrameStatistics _statistics;
 };
 
