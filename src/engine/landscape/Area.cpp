@@ -159,7 +159,7 @@ Area Area::Band(const Polyline& line, float width)
 
 float Area::Distance(Vec2 point) const
 {
-    const float toBox = glm::distance(point, glm::clamp(point, _min, _max));
+    const float toBox = std::sqrt(SquaredDistanceToBox(point, _min, _max));
     return toBox > ExactDistanceReach ? toBox : ExactDistance(point);
 }
 

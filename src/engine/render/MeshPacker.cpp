@@ -6,6 +6,22 @@
 
 namespace Engine {
 
+namespace {
+
+std::vector<PackedTriangles> PackAll(std::vector<Mesh::Unpacked>& meshes)
+{
+    std::vector<PackedTriangles> packed;
+    packed.reserve(meshes.size());
+    for (Mesh::Unpacked& triangles : meshes) {
+        packed.push_back(PackedTriangles::Pack(triangles.vertices, triangles.indices));
+        // Each mesh's room goes as soon as it is packed, rather than with the last.
+        triangles = Mesh::Unpacked();
+    }
+    return packed;
+}
+
+}
+
 MeshPacker& MeshPacker::Get()
 {
     return PerRun<MeshPacker>::Get();
@@ -46,29 +62,39 @@ void MeshPacker::EndFrame()
 
 void MeshPacker::Start()
 {
-    Batch batch{.number = ++_lastBatch};
-    std::vector<Mesh::Unpacked> waiting;
-    for (const Handle<Mesh>& mesh : std::exchange(_added, {})) {
-        if (std::optional<Mesh::Unpacked> triangles = mesh ? mesh->TakeToPack(batch.number) : std::nullopt) {
-            batch.meshes.push_back(mesh);
-            waiting.push_back(std::move(*triangles));
-        }
-    }
-    if (waiting.empty()) {
+    // A few threads share the frame's meshes, so that a scene's are packed in a moment.
+    constexpr size_t Threads = 4;
+    const auto candidates = static_cast<size_t>(
+        std::ranges::count_if(_added, [](const Handle<Mesh>& mesh) { return static_cast<bool>(mesh); }));
+    if (candidates == 0) {
+        _added.clear();
         return;
     }
-    batch.work =
-        std::make_unique<BackgroundWork<std::vector<PackedTriangles>>>([waiting = std::move(waiting)]() mutable {
-            std::vector<PackedTriangles> packed;
-            packed.reserve(waiting.size());
-            for (Mesh::Unpacked& triangles : waiting) {
-                packed.push_back(PackedTriangles::Pack(triangles.vertices, triangles.indices));
-                // Each mesh's room goes as soon as it is packed, rather than with the last.
-                triangles = Mesh::Unpacked();
-            }
-            return packed;
-        });
-    _batches.push_back(std::move(batch));
+    const size_t batchCount = std::min(candidates, Threads);
+    std::vector<Batch> batches(batchCount);
+    std::vector<std::vector<Mesh::Unpacked>> waiting(batchCount);
+    for (Batch& batch : batches) {
+        batch.number = ++_lastBatch;
+    }
+    size_t candidate = 0;
+    for (const Handle<Mesh>& mesh : std::exchange(_added, {})) {
+        if (!mesh) {
+            continue;
+        }
+        const size_t batch = candidate++ * batchCount / candidates;
+        if (std::optional<Mesh::Unpacked> triangles = mesh->TakeToPack(batches[batch].number)) {
+            batches[batch].meshes.push_back(mesh);
+            waiting[batch].push_back(std::move(*triangles));
+        }
+    }
+    for (size_t batch = 0; batch < batchCount; ++batch) {
+        if (waiting[batch].empty()) {
+            continue;
+        }
+        batches[batch].work = std::make_unique<BackgroundWork<std::vector<PackedTriangles>>>(
+            [meshes = std::move(waiting[batch])]() mutable { return PackAll(meshes); });
+        _batches.push_back(std::move(batches[batch]));
+    }
 }
 
 void MeshPacker::HandOut(Batch& batch)

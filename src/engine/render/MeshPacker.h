@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// Packs the triangles of the meshes that let go of them once sent (`Mesh::LetGoOnceSent`) and were still not drawn at
-/// the end of the frame, on a thread of its own, and hands each its packed triangles back between frames; a mesh
+/// the end of the frame, on a few threads of its own, and hands each its packed triangles back between frames; a mesh
 /// unpacks them as it is first drawn. The work touches only what it was handed, never a mesh.
 class MeshPacker final : public Object {
 public:

@@ -12,7 +12,6 @@ public:
 
     /// Fills both lists, as they were packed.
     void Unpack(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) const;
-    [[nodiscard]] size_t Bytes() const { return _vertices.size() + _indices.size(); }
 
 private:
     std::vector<uint8_t> _vertices;

@@ -14,7 +14,6 @@ public:
 
     /// Makes it the current program. Throws, with the compiler's words, when it does not compile.
     void Use();
-    [[nodiscard]] bool IsMade() const { return _program.Exists(); }
     /// How many programs have been compiled in this run.
     [[nodiscard]] static int MadeCount();
 

@@ -165,8 +165,11 @@ private:
             line.Mismatch("a shape", line.words[0]);
         }
         Arguments arguments(words.subspan(1), scope, line);
-        Mesh mesh = words[0] == "use" ? Use(arguments) : ShapeWords().at(words[0])(arguments);
-        if (words[0] != "use") {
+        Mesh mesh;
+        if (words[0] == "use") {
+            mesh = Use(arguments);
+        } else {
+            mesh = ShapeWords().at(words[0])(arguments);
             MarkSolid(mesh);
         }
         Finish(mesh, arguments);

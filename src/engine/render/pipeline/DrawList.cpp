@@ -87,8 +87,7 @@ void DrawList::AddUnbuilt(Surface surface)
     if (_isSurvey) {
         const Bounds bounds = _renderer->WorldBounds();
         const MeshPart& part = _unbuiltParts[static_cast<size_t>(surface)];
-        Place(
-            ItemOf(CopyOf(nullptr, Mat4(1.0f), {}), part, bounds), true, _sunView && _renderer->CastsShadow(), bounds);
+        Place(ItemOf(CopyOf(nullptr, Mat4(1.0f), {}), part, bounds), true, WholeReach().isCaster, bounds);
     }
 }
 
