@@ -16,7 +16,8 @@ enum class Footprint { None, Clearing, Path, Floor, Water, Obstacle, Bare };
 /// their object's space. Colliders are made with the scene, but meshes only once they are first seen.
 class LandscapeRule : public Renderer {
 public:
-    static constexpr float TileSize = TiledMesh::DefaultTileSize;
+    /// The ground is painted a tile of this at a time.
+    static constexpr float TileSize = 8.0f;
     /// What is painted on tiles in this surface is drawn from behind too. The ground is only ever seen from above, and
     /// hides the far sides of what stands on it, so this costs nothing to the eye, and grass has blades of one
     /// triangle.

@@ -35,7 +35,9 @@ Vec2 Size()
 
 float Aspect()
 {
-    return Size().x / Size().y;
+    // Every test of whether a camera sees something asks for this.
+    const State& state = Current();
+    return static_cast<float>(state.width) / static_cast<float>(state.height);
 }
 
 ScreenArea SafeArea()

@@ -31,21 +31,44 @@ public:
         , _tint(tint)
         , _isTinted(tint != Color::White())
     {
+        // Most things are only turned, moved and scaled alike along every axis: their normals keep their length once
+        // the scale is taken out, and those that are only moved keep their normals as they are.
+        _normalMatrix /= glm::length(_normalMatrix[0]);
+        const glm::mat3 squared = glm::transpose(_normalMatrix) * _normalMatrix;
+        _keepsLength = IsNearly(squared, glm::mat3(1.0f));
+        _keepsNormal = _keepsLength && IsNearly(_normalMatrix, glm::mat3(1.0f));
     }
 
     [[nodiscard]] Vertex operator()(Vertex vertex) const
     {
         vertex.position = _transform * Vec4(vertex.position, 1.0f);
-        vertex.normal = glm::normalize(_normalMatrix * Vec3(vertex.normal));
+        if (!_keepsNormal) {
+            const Vec3 turned = _normalMatrix * Vec3(vertex.normal);
+            vertex.normal = _keepsLength ? turned : glm::normalize(turned);
+        }
         vertex.color = _isTinted ? Pack(Unpack(vertex.color) * _tint) : vertex.color;
         return vertex;
     }
 
 private:
+    /// Within what a packed normal can tell apart.
+    static bool IsNearly(const glm::mat3& matrix, const glm::mat3& other)
+    {
+        constexpr float Tolerance = 1e-6f;
+        for (int column = 0; column < 3; ++column) {
+            if (glm::any(glm::greaterThan(glm::abs(matrix[column] - other[column]), Vec3(Tolerance)))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     const Mat4& _transform;
     glm::mat3 _normalMatrix;
     Color _tint;
     bool _isTinted;
+    bool _keepsLength = false;
+    bool _keepsNormal = false;
 };
 
 /// The corner of a copied triangle that comes second: a transform that mirrors turns the winding over.

@@ -18,6 +18,7 @@ void Model::Describe(Fields& fields)
 
 void Model::AfterRead()
 {
+    _stillBounds.reset();
     RefreshNodes();
 }
 
@@ -25,6 +26,7 @@ void Model::SetAsset(Asset<ModelAsset> asset)
 {
     LeaveMerge();
     _asset = std::move(asset);
+    _stillBounds.reset();
     RefreshNodes();
 }
 
@@ -38,6 +40,16 @@ Bounds Model::WorldBounds() const
 {
     if (!_asset) {
         return {};
+    }
+    // A still model's box moves only with its object, and each view and each test of what is seen asks for it.
+    if (_asset->IsStill() && !_asset->nodes.front().skin && !NodeObjects().front()) {
+        if (const std::uint32_t pose = Host().PoseVersion(); !_stillBounds || pose != _poseOfStillBounds) {
+            _stillBounds = _asset->nodes.front().mesh
+                ? _asset->nodes.front().mesh->LocalBounds().Transformed(WorldMatrixOf(0))
+                : Bounds();
+            _poseOfStillBounds = pose;
+        }
+        return *_stillBounds;
     }
     Bounds bounds;
     for (int index = 0; index < std::ssize(_asset->nodes); ++index) {

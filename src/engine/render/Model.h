@@ -45,6 +45,9 @@ private:
     /// The joints of each skinned node, kept from frame to frame, for the sink holds on to them until the frame is
     /// drawn.
     std::map<int, std::vector<JointPose>> _posedJoints;
+    /// `WorldBounds` of a still model, as of the object's pose that it was worked out in.
+    mutable std::optional<Bounds> _stillBounds;
+    mutable std::uint32_t _poseOfStillBounds = 0;
 };
 
 /// A piece of clothing. It has no bones of its own, and follows those of the nearest `Model` above it, by name.

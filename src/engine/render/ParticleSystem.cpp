@@ -85,6 +85,12 @@ Bounds ParticleSystem::WorldBounds() const
 
 void ParticleSystem::Submit(IMeshSink& sink)
 {
+    // A look ahead at what a scene will draw wants to know only what its particles are drawn with: building them for
+    // it would cost every emitter of the scene at once.
+    if (!sink.Wants(WorldBounds())) {
+        sink.AddUnbuilt(_look.DrawnSurface());
+        return;
+    }
     if (!_mesh) {
         _mesh = Make<Mesh>();
     }
@@ -137,8 +143,9 @@ void ParticleSystem::LateUpdate()
     if (!IsPlaying()) {
         return;
     }
-    const float seconds = _isUnscaled || IsOnScreenCanvas() ? Time::UnscaledDelta() : Time::Delta();
-    if (!IsSeen()) {
+    const bool isOnScreenCanvas = IsOnScreenCanvas();
+    const float seconds = _isUnscaled || isOnScreenCanvas ? Time::UnscaledDelta() : Time::Delta();
+    if (!isOnScreenCanvas && !IsSeenInWorld()) {
         _unseenSeconds += seconds;
         if (IsSteadyStream() && !CastsShadow()) {
             // It is grown afresh when it comes back into view, and nothing of it shows before, so it is not stepped:
@@ -172,10 +179,10 @@ void ParticleSystem::Prewarm()
     }
 }
 
-bool ParticleSystem::IsSeen() const
+bool ParticleSystem::IsSeenInWorld() const
 {
     // With no camera at all there is no view to be out of.
-    if (IsOnScreenCanvas() || !Camera::Main()) {
+    if (!Camera::Main()) {
         return true;
     }
     Bounds bounds = WorldBounds();
@@ -196,8 +203,9 @@ void ParticleSystem::Restart()
 
 void ParticleSystem::Step(float seconds)
 {
+    const float scale = Scale();
     for (Particle& particle : _particles) {
-        Move(particle, seconds);
+        Move(particle, seconds, scale);
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
     if (_isEmitting) {
@@ -248,15 +256,15 @@ void ParticleSystem::Emit()
         .age = 0.0f});
 }
 
-void ParticleSystem::Move(Particle& particle, float seconds) const
+void ParticleSystem::Move(Particle& particle, float seconds, float scale) const
 {
-    particle.velocity.y -= _gravity * Scale() * seconds;
+    particle.velocity.y -= _gravity * scale * seconds;
     particle.velocity /= 1.0f + _drag * seconds;
-    particle.position += (particle.velocity + _wind * Scale()) * seconds;
+    particle.position += (particle.velocity + _wind * scale) * seconds;
     particle.angle += particle.spin * seconds;
     particle.age += seconds;
 
-    const float restHeight = particle.size * Scale() * 0.25f;
+    const float restHeight = particle.size * scale * 0.25f;
     if (_bounce && particle.position.y < restHeight && particle.velocity.y < 0.0f) {
         particle.position.y = restHeight;
         particle.velocity *= Vec3(GroundFriction, -*_bounce, GroundFriction);

@@ -44,12 +44,13 @@ private:
 
     void Restart();
     void Prewarm();
-    /// Whether a camera may see any of its particles, or where they come from.
-    [[nodiscard]] bool IsSeen() const;
+    /// Whether a camera may see any of its particles, or where they come from, for one that is not on a screen canvas.
+    [[nodiscard]] bool IsSeenInWorld() const;
     void Step(float seconds);
     void EmitDue(float seconds);
     void Emit();
-    void Move(Particle& particle, float seconds) const;
+    /// `scale` is `Scale()`, which stays the same for the whole step.
+    void Move(Particle& particle, float seconds, float scale) const;
     [[nodiscard]] Vec3 PickDirection() const;
     /// Whether it emits at its rate with no end, past its delay and its burst.
     [[nodiscard]] bool IsSteadyStream() const;

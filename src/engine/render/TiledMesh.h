@@ -11,15 +11,17 @@ namespace Engine {
 /// its own box, so that a tile at the edge of a view sends only the cells that reach into it.
 class TiledMesh {
 public:
-    static constexpr float DefaultTileSize = 8.0f;
+    /// A tile is drawn in a call for each run of its cells in view, so that a wide tile of small cells costs few calls
+    /// and sends little beside a view.
+    static constexpr float DefaultTileSize = 16.0f;
     /// Cells along a side of a tile, a power of two. Those of a tile that are in view side by side mostly share one
     /// call.
-    static constexpr int CellsPerSide = 4;
+    static constexpr int CellsPerSide = 8;
     /// Cells are cut in height too, into layers of this: what stands high beside the top of a view, or leans out of
     /// it, is then left out of it by the layer.
     static constexpr float LayerHeight = 3.0f;
     /// Tiles along a side of a block, which a view tests before the tiles in it.
-    static constexpr int TilesPerBlock = 4;
+    static constexpr int TilesPerBlock = 2;
 
     /// The place of a cell, given by its column and row on a grid, among the `side` x `side` cells of its square of
     /// that grid (`side` a power of two). The places wind through the square so that each step goes to a neighbour

@@ -52,15 +52,20 @@ protected:
         Spawn(R"({"Lighting": {"sunPitch": 45, "sunYaw": 90}})");
     }
 
+    static MeshRenderer& Show(const Ref<Mesh>& mesh, Vec3 position)
+    {
+        MeshRenderer& renderer = SceneObject::Create("Shown").Add<MeshRenderer>();
+        renderer.SetMesh(mesh);
+        renderer.Host().SetPosition(position);
+        return renderer;
+    }
+
     static MeshRenderer& AddSquare(Vec3 center, float side, Color color)
     {
         const float half = side * 0.5f;
         const Ref<Mesh> mesh = Make<Mesh>();
         mesh->AddFace({{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}}, color);
-        MeshRenderer& renderer = SceneObject::Create("Square").Add<MeshRenderer>();
-        renderer.SetMesh(mesh);
-        renderer.Host().SetPosition(center);
-        return renderer;
+        return Show(mesh, center);
     }
 
     [[nodiscard]] Color PixelAt(Vec3 world) const
@@ -333,14 +338,6 @@ Ref<Mesh> Chequers(float side, Color color)
         }
     }
     return mesh;
-}
-
-MeshRenderer& Show(const Ref<Mesh>& mesh, Vec3 position)
-{
-    MeshRenderer& renderer = SceneObject::Create("Shown").Add<MeshRenderer>();
-    renderer.SetMesh(mesh);
-    renderer.Host().SetPosition(position);
-    return renderer;
 }
 
 TEST_F(FrameTest, AMeshThatWaitsOutOfViewToBeDrawnIsKeptPackedAndShowsAsItWouldHaveOnceInView)
@@ -788,9 +785,14 @@ TEST_F(FrameTest, ABlockOfTilesOutOfViewStillShowsWhatReachesIntoViewAndThrowsIt
 TEST_F(FrameTest, MakesTheProgramsOfWhatIsEnabledOutOfViewBeforeItComesIntoView)
 {
     // Kinds of thing that each need programs of their own: a pond, whose tiles are painted only once they are seen, a
-    // posed figure that shows through obstacles, a fading square and a decal.
+    // posed figure that shows through obstacles, a fading square, a decal, and a fire's flames and glow, whose
+    // particles are built only once they are seen.
     const auto layKindsOfThing = [](Vec3 around) {
         Spawn(fmt::format(R"({{"Water": [{}, {}, 3]}})", around.x, around.z));
+        Spawn(R"({"children": [
+            {"ParticleSystem": {"shape": "Puff", "surface": "Unlit", "rate": 20, "life": 0.6, "isPrewarmed": true}},
+            {"ParticleSystem": {"shape": "Glow", "rate": 4, "life": 0.8, "size": 2, "isPrewarmed": true}}]})")
+            .SetPosition(around + Vec3(0, 0.5f, 3));
         Spawn(R"({"Model": {"model": "models/people/hero", "showsThroughObstacles": true}})").SetPosition(around);
         AddSquare(around + Vec3(3, 1, 0), 2, Red)
             .GetMaterial()
@@ -806,10 +808,12 @@ TEST_F(FrameTest, MakesTheProgramsOfWhatIsEnabledOutOfViewBeforeItComesIntoView)
     const Vec3 away{60, 0, 0};
     layKindsOfThing(away);
     ASSERT_FALSE(Camera::AnySees(Bounds::Around(away, Vec3(8)), Layer{}));
+    RunFrames();
     static_cast<void>(Graphics::Capture());
     const int madeAhead = Graphics::LastFrame().programsMade;
 
     _camera.Host().SetPosition(away + Vec3(0, 20, 0));
+    RunFrames();
     EXPECT_NE(Hue(PixelAt(away + Vec3(3, 1, 0))), '-') << "the fading square is in view";
     EXPECT_EQ(Graphics::LastFrame().programsMade, 0);
 
@@ -820,6 +824,7 @@ TEST_F(FrameTest, MakesTheProgramsOfWhatIsEnabledOutOfViewBeforeItComesIntoView)
     Spawn(R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {}})");
     AddSquare({}, 40, Grey);
     layKindsOfThing({});
+    RunFrames();
     static_cast<void>(Graphics::Capture());
     EXPECT_EQ(Graphics::LastFrame().programsMade, madeAhead);
 }

@@ -2,6 +2,9 @@
 
 #include "support/EngineTest.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
 using namespace Engine;
 using testing::HasSubstr;
 
@@ -175,4 +178,56 @@ TEST_F(ModelTest, AVertexKeepsTheDirectionOfItsNormalAlsoWhenAScaledJointPosesIt
     mesh->SetWeights({VertexWeights{}});
     const JointPose doubling(Vec4(2, 0, 0, 0), Vec4(0, 2, 0, 0), Vec4(0, 0, 2, 0));
     EXPECT_THAT(Vec3(mesh->Posed({&doubling, 1})->Vertices()[0].normal), IsNear(Vec3(0.6f, 0.8f, 0.0f), 0.001f));
+}
+
+TEST_F(ModelTest, TheBoxOfAStillModelFollowsItsObjectItsParentAndAnotherModel)
+{
+    SceneObject& parent = SceneObject::Create("Cart");
+    SceneObject& object = SceneObject::Create("Barrel", &parent);
+    Model& model = object.Add<Model>();
+    model.SetAsset(Asset<ModelAsset>::Load("models/kit/barrel"));
+    const Bounds atRest = model.WorldBounds();
+    EXPECT_THAT(atRest.Center(), IsNear(DrawnBounds::Of(model).Center(), 0.001f));
+
+    object.SetPosition({3, 0, 0});
+    EXPECT_THAT(model.WorldBounds().Center(), IsNear(atRest.Center() + Vec3(3, 0, 0), 0.001f));
+    parent.SetPosition({0, 0, 5});
+    EXPECT_THAT(model.WorldBounds().Center(), IsNear(atRest.Center() + Vec3(3, 0, 5), 0.001f));
+    parent.SetLocalScale(2.0f);
+    EXPECT_THAT(model.WorldBounds().Size(), IsNear(atRest.Size() * 2.0f, 0.001f));
+
+    model.SetAsset(Asset<ModelAsset>::Load("models/kit/crate"));
+    EXPECT_THAT(model.WorldBounds().Size(), IsNear(DrawnBounds::Of(model).Size(), 0.001f));
+    EXPECT_THAT(model.WorldBounds().Center(), IsNear(DrawnBounds::Of(model).Center(), 0.001f));
+}
+
+TEST_F(ModelTest, AMovedCopyOfAMeshTurnsItsNormalsAsItsTransformSays)
+{
+    const Vec3 normal = glm::normalize(Vec3(1, -2, 3));
+    const Ref<Mesh> source = Make<Mesh>();
+    source->BeginPart(Surface::Opaque);
+    for (int corner = 0; corner < 3; ++corner) {
+        source->AddVertex({.position = Vec3(corner, 0, corner % 2), .normal = normal});
+    }
+    source->AddTriangle(0, 1, 2);
+    const std::array<uint32_t, 3> corners{0, 1, 2};
+    const struct {
+        const char* name;
+        Mat4 transform;
+    } cases[] = {
+        {"moved", glm::translate(Mat4(1.0f), Vec3(5, 1, -2))},
+        {"turned", Compose(Vec3(1, 0, 0), AngleAxis(90.0f, Axis::Up), Vec3(1.0f))},
+        {"turned and scaled", Compose(Vec3(0, 2, 0), AngleAxis(37.0f, glm::normalize(Vec3(1, 2, 0))), Vec3(3.0f))},
+        {"mirrored", glm::scale(Mat4(1.0f), Vec3(-1, 1, 1))},
+        {"stretched", Compose(Vec3(0.0f), AngleAxis(20.0f, Axis::Up), Vec3(1, 4, 0.5f))},
+    };
+    for (const auto& [name, transform] : cases) {
+        const Ref<Mesh> copy = Make<Mesh>();
+        copy->BeginPart(Surface::Opaque);
+        copy->Append(*source, corners, transform, Color::White());
+        const Vec3 expected = glm::normalize(glm::inverseTranspose(glm::mat3(transform)) * normal);
+        for (const Vertex& vertex : copy->Vertices()) {
+            EXPECT_THAT(Vec3(vertex.normal), IsNear(expected, 2.0f / INT16_MAX)) << name;
+        }
+    }
 }

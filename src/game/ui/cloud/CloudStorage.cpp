@@ -487,7 +487,14 @@ Routine CloudStorage::SignOut()
 {
     ShowSyncWindow();
     Response<> result;
-    co_await _authManager.LogOut(result);
+    try {
+        co_await _authManager.LogOut(result);
+    } catch (const std::exception& failure) {
+        // The sign-out ends its window all the same, as failed, rather than leave the player looking at it.
+        OrvoLogger::LogError("CloudSync: LogOut=> {}", failure.what());
+        OnSyncFinished(false, Finisher::Other);
+        co_return;
+    }
     OnSyncFinished(!result.Failed(), Finisher::Other);
 }
 

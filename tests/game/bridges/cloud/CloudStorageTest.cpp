@@ -59,6 +59,9 @@ protected:
         Await([end] { return std::chrono::steady_clock::now() > end; });
     }
 
+    /// How often the server has logged that line, such as "POST /v1/storage/read 200".
+    [[nodiscard]] std::ptrdiff_t Logged(std::string_view line) const { return std::ranges::count(_server.Log(), line); }
+
     HeldLink _link{_server.Port()};
     std::optional<CloudStorage> _storage;
     std::vector<CloudSyncState> _finished;
@@ -241,7 +244,7 @@ TEST_F(CloudStorageTest, ASyncOfASessionThatHasEndedTouchesNothingOfTheNextOne)
 
     // The old sync's token was revoked by the sign-out, so its download is refused.
     _server.ReleaseAnswers();
-    ASSERT_TRUE(Await([this] { return std::ranges::count(_server.Log(), "POST /v1/storage/read 401") == 1; }));
+    ASSERT_TRUE(Await([this] { return Logged("POST /v1/storage/read 401") == 1; }));
     AwaitFor(std::chrono::milliseconds(500));
     EXPECT_TRUE(_storage->IsUserLoggedIn()) << "the ended session's refusal signs nobody out";
     EXPECT_THAT(sessions, ElementsAre(false, true));
@@ -249,6 +252,25 @@ TEST_F(CloudStorageTest, ASyncOfASessionThatHasEndedTouchesNothingOfTheNextOne)
     EXPECT_EQ(Field(CloudSave(), DataGroup::GlobalProgressModel, "CurrentSceneIndex"), "3") << "nothing uploaded";
     EXPECT_THAT(_applied, IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre("ServerErrorResponse: The game server answered 401"));
+}
+
+TEST_F(CloudStorageTest, ASignOutWhoseWaitFailsFinishesAsFailedAndTakesItsWindowAway)
+{
+    SignIn();
+    const auto window = [this] { return Get<UIModel>().GetWindow<UI::CloudSyncWindow>(); };
+    ASSERT_TRUE(Await([&] { return !window(); }));
+    // Whoever hears of the session's end is told inside the sign-out's wait, so what it throws reaches the sign-out.
+    _storage->SessionChanged.Subscribe(&_owner, [](const std::optional<Varnek::Nimbrel::ServerSession>& session) {
+        if (!session) {
+            throw std::runtime_error("a listener failed");
+        }
+    });
+    _finished.clear();
+    _storage->LogOut();
+    ASSERT_TRUE(Await([this] { return !_finished.empty(); }));
+    EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail));
+    EXPECT_TRUE(Await([&] { return !window(); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre("CloudSync: LogOut=> a listener failed"));
 }
 
 /// The server answers the old session before the player signs out, and the answer arrives after the sign-in, while
@@ -270,25 +292,33 @@ protected:
         PutCloudSave(LocalSaveWith(DataGroup::GlobalProgressModel, "CurrentSceneIndex", "3"));
     }
 
-    /// Asks the old session's question, and signs out and in while its answer, which the server logs as `answered`, is
-    /// kept on its way. Returns once the answer has arrived and had time to act.
-    void SignOutAndInWhileTheAnswerComes(const std::function<void()>& ask, std::string_view answered)
+    /// Asks the old session's question, and holds it in the server.
+    void Ask(const std::function<void()>& ask)
     {
-        const auto answers = [&] { return std::ranges::count(_server.Log(), answered); };
-        const auto before = answers();
         _server.HoldAnswers();
         ask();
         ASSERT_TRUE(Await([this] { return _server.HeldRequests() == 1; }));
-        // Asked and let through with the old token still good, then kept on the link.
+    }
+    /// Answers the held question, which the server logs as `answered`, with the old token still good, and keeps the
+    /// answer on the link while the player signs out and in. Returns with the new session's first sync held in the
+    /// server, and nothing reported yet.
+    void SignOutAndInWhileTheAnswerIsOnItsWay(std::string_view answered)
+    {
+        const auto before = Logged(answered);
         _link.HoldOpenConnections();
         _server.ReleaseAnswers();
-        ASSERT_TRUE(Await([&] { return answers() == before + 1; }));
+        ASSERT_TRUE(Await([&] { return Logged(answered) == before + 1; }));
         _storage->LogOut();
         ASSERT_TRUE(Await([this] { return !_storage->IsUserLoggedIn(); }));
+        EXPECT_FALSE(_storage->IsSyncInProgress()) << "the sign-out lets the old session's sync go";
         _storage->Login();
         ASSERT_TRUE(Await([this] { return _storage->IsUserLoggedIn() && _server.HeldRequests() == 1; }));
         _server.AnswerLaterRequests();
         _finished.clear();
+    }
+    /// Lets the old answer arrive, and gives it time to act.
+    void DeliverTheOldAnswer()
+    {
         _link.Release();
         AwaitFor(std::chrono::milliseconds(500));
     }
@@ -308,8 +338,9 @@ protected:
 TEST_F(CloudStorageLateAnswerTest, AnOldSessionsDownloadIsNotWeighedNorUploadedOver)
 {
     // A timer's sync, which would upload the local save over the cloud save it got, unweighed.
-    ASSERT_NO_FATAL_FAILURE(SignOutAndInWhileTheAnswerComes(
-        [this] { _storage->Sync([](std::optional<GameSave>) {}, false, false); }, "POST /v1/storage/read 200"));
+    ASSERT_NO_FATAL_FAILURE(Ask([this] { _storage->Sync([](std::optional<GameSave>) {}, false, false); }));
+    ASSERT_NO_FATAL_FAILURE(SignOutAndInWhileTheAnswerIsOnItsWay("POST /v1/storage/read 200"));
+    DeliverTheOldAnswer();
     ASSERT_NO_FATAL_FAILURE(FinishTheNewSessionsSync());
     EXPECT_TRUE(_storage->PendingConflict()) << "the new session's first sync compared";
     EXPECT_EQ(Field(CloudSave(), DataGroup::GlobalProgressModel, "CurrentSceneIndex"), "3") << "nothing uploaded";
@@ -318,9 +349,10 @@ TEST_F(CloudStorageLateAnswerTest, AnOldSessionsDownloadIsNotWeighedNorUploadedO
 TEST_F(CloudStorageLateAnswerTest, AnOldSessionsUploadTellsNobody)
 {
     bool told = false;
-    ASSERT_NO_FATAL_FAILURE(SignOutAndInWhileTheAnswerComes(
-        [&] { _storage->SaveDataToCloud(GetGame().GetState().GetSave(true), [&told] { told = true; }); },
-        "POST /v1/storage/write 200"));
+    ASSERT_NO_FATAL_FAILURE(
+        Ask([&] { _storage->SaveDataToCloud(GetGame().GetState().GetSave(true), [&told] { told = true; }); }));
+    ASSERT_NO_FATAL_FAILURE(SignOutAndInWhileTheAnswerIsOnItsWay("POST /v1/storage/write 200"));
+    DeliverTheOldAnswer();
     ASSERT_NO_FATAL_FAILURE(FinishTheNewSessionsSync());
     EXPECT_FALSE(told);
     EXPECT_FALSE(_storage->PendingConflict()) << "the upload reached the server before the sign-out";
@@ -328,40 +360,27 @@ TEST_F(CloudStorageLateAnswerTest, AnOldSessionsUploadTellsNobody)
 
 TEST_F(CloudStorageLateAnswerTest, AnOldSyncsOwnUploadLeavesTheNewSyncRunning)
 {
-    const auto count = [this](std::string_view line) { return std::ranges::count(_server.Log(), line); };
-    const auto writes = count("POST /v1/storage/write 200");
-    const auto reads = count("POST /v1/storage/read 200");
+    const auto reads = Logged("POST /v1/storage/read 200");
     bool told = false;
-    _server.HoldAnswers();
-    _storage->Sync([&told](std::optional<GameSave>) { told = true; }, false, false);
-    ASSERT_TRUE(Await([this] { return _server.HeldRequests() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(
+        Ask([&] { _storage->Sync([&told](std::optional<GameSave>) { told = true; }, false, false); }));
     _server.ReleaseAnswers();
     // The read passes; the write that follows waits in the server.
     ASSERT_TRUE(Await([&] {
-        if (count("POST /v1/storage/read 200") == reads + 1) {
+        if (Logged("POST /v1/storage/read 200") == reads + 1) {
             _server.HoldAnswers();
             return true;
         }
         return false;
     }));
     ASSERT_TRUE(Await([this] { return _server.HeldRequests() == 1; }));
-    _link.HoldOpenConnections();
-    _server.ReleaseAnswers();
-    ASSERT_TRUE(Await([&] { return count("POST /v1/storage/write 200") == writes + 1; }));
     ASSERT_TRUE(_storage->IsSyncInProgress());
-    _storage->LogOut();
-    ASSERT_TRUE(Await([this] { return !_storage->IsUserLoggedIn(); }));
-    EXPECT_FALSE(_storage->IsSyncInProgress());
-    _storage->Login();
-    ASSERT_TRUE(Await([this] { return _storage->IsUserLoggedIn() && _server.HeldRequests() == 1; }));
-    _server.AnswerLaterRequests();
-    _finished.clear();
+    ASSERT_NO_FATAL_FAILURE(SignOutAndInWhileTheAnswerIsOnItsWay("POST /v1/storage/write 200"));
     // A sync refused now is refused because the new one runs.
     _storage->Sync([](std::optional<GameSave>) {}, false, false);
     EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail));
     _finished.clear();
-    _link.Release();
-    AwaitFor(std::chrono::milliseconds(500));
+    DeliverTheOldAnswer();
     ASSERT_NO_FATAL_FAILURE(FinishTheNewSessionsSync());
     EXPECT_FALSE(told);
     // And the next one runs.
