@@ -25,6 +25,9 @@ constexpr float CellHeight = 0.1f;
 constexpr Vec3 Reach{90.0f, 5.0f, 90.0f};
 constexpr int LongestPath = 1024;
 constexpr int CornersPerPolygon = 6;
+// The walker may stand closer to a wall than the mesh reaches; a goal must be on it.
+constexpr Vec3 StartSlack{1.0f, 1.0f, 1.0f};
+constexpr Vec3 GoalSlack{0.2f, 1.0f, 0.2f};
 
 template <class T>
 std::unique_ptr<T, void (*)(T*)> Own(T* made, void (*release)(T*))
@@ -225,22 +228,84 @@ NavigationMesh::NavigationMesh(const CharacterController& walker)
     int size = 0;
     Require(dtCreateNavMeshData(&params, &data, &size) && dtStatusSucceed(_mesh->init(data, size, DT_TILE_FREE_DATA)));
     Require(dtStatusSucceed(_query->init(_mesh.get(), 8 * LongestPath)));
+    FindPieces();
     // The fields that the mesh was found from are many small blocks, which the heap would otherwise keep for good
     // and count in the game's memory.
     GiveBackFreedMemory();
 }
 
+void NavigationMesh::FindPieces()
+{
+    // The mesh is a single tile.
+    const dtMeshTile& tile = *std::as_const(*_mesh).getTile(0);
+    _pieces.assign(tile.header->polyCount, 0);
+    int count = 0;
+    std::vector<unsigned> open;
+    for (unsigned seed = 0; seed < _pieces.size(); ++seed) {
+        if (_pieces[seed] != 0) {
+            continue;
+        }
+        _pieces[seed] = ++count;
+        open.push_back(seed);
+        while (!open.empty()) {
+            const dtPoly& polygon = tile.polys[open.back()];
+            open.pop_back();
+            for (unsigned link = polygon.firstLink; link != DT_NULL_LINK; link = tile.links[link].next) {
+                const unsigned next = _mesh->decodePolyIdPoly(tile.links[link].ref);
+                if (_pieces[next] == 0) {
+                    _pieces[next] = count;
+                    open.push_back(next);
+                }
+            }
+        }
+    }
+    _areas.assign(count + 1, 0.0f);
+    for (int index = 0; index < tile.header->polyCount; ++index) {
+        const dtPoly& polygon = tile.polys[index];
+        const auto corner = [&](int at) {
+            return Vec2(tile.verts[3 * polygon.verts[at]], tile.verts[3 * polygon.verts[at] + 2]);
+        };
+        float twice = 0.0f;
+        for (int at = 0; at < polygon.vertCount; ++at) {
+            const Vec2 from = corner(at), to = corner((at + 1) % polygon.vertCount);
+            twice += from.x * to.y - to.x * from.y;
+        }
+        _areas[_pieces[index]] += std::abs(twice) / 2.0f;
+    }
+}
+
+int NavigationMesh::PieceOf(uint64_t polygon) const
+{
+    return polygon == 0 ? 0 : _pieces[_mesh->decodePolyIdPoly(static_cast<dtPolyRef>(polygon))];
+}
+
+int NavigationMesh::PieceUnderWalker(Vec3 feet) const
+{
+    const dtQueryFilter filter;
+    dtPolyRef polygon = 0;
+    Vec3 nearest;
+    _query->findNearestPoly(&feet.x, &StartSlack.x, &filter, &polygon, &nearest.x);
+    return PieceOf(polygon);
+}
+
+int NavigationMesh::PieceAt(Vec3 point) const
+{
+    const dtQueryFilter filter;
+    dtPolyRef polygon = 0;
+    Vec3 nearest;
+    _query->findNearestPoly(&point.x, &GoalSlack.x, &filter, &polygon, &nearest.x);
+    return glm::length(Flat(nearest - point)) > 2.0f * GoalSlack.x ? 0 : PieceOf(polygon);
+}
+
 std::vector<Vec3> NavigationMesh::FindPath(Vec3 from, Vec3 to) const
 {
-    // The walker may stand closer to a wall than the mesh reaches; a goal must be on it.
-    constexpr Vec3 StartSlack{1.0f, 1.0f, 1.0f};
-    constexpr Vec3 GoalSlack{0.2f, 1.0f, 0.2f};
     const dtQueryFilter filter;
     dtPolyRef first = 0, last = 0;
     Vec3 start, goal;
     _query->findNearestPoly(&from.x, &StartSlack.x, &filter, &first, &start.x);
     _query->findNearestPoly(&to.x, &GoalSlack.x, &filter, &last, &goal.x);
-    if (!first || !last || glm::length(Flat(goal - to)) > 2.0f * GoalSlack.x) {
+    // No way leads off a piece of the mesh, and a search for one would go all over it first.
+    if (!first || !last || glm::length(Flat(goal - to)) > 2.0f * GoalSlack.x || PieceOf(first) != PieceOf(last)) {
         return {};
     }
 

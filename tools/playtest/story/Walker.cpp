@@ -95,14 +95,98 @@ Walker::Path Walker::ShortestPath(const std::vector<Vec3>& places)
     if (!_mesh) {
         _mesh.emplace(Hero().GetCharacterController());
     }
+    Path shortest = ShortestPathFrom(Hero().Host().Position(), places);
+    return shortest.empty() ? PathOffScrap(places) : shortest;
+}
+
+Walker::Path Walker::ShortestPathFrom(Vec3 start, const std::vector<Vec3>& places) const
+{
     Path shortest;
     for (const Vec3& place : places) {
-        Path path = _mesh->FindPath(Hero().Host().Position(), place);
+        Path path = _mesh->FindPath(start, place);
         if (!path.empty() && (shortest.empty() || LengthOf(path) < LengthOf(shortest))) {
             shortest = std::move(path);
         }
     }
     return shortest;
+}
+
+Walker::Path Walker::PathOffScrap(const std::vector<Vec3>& places) const
+{
+    // The mesh keeps a little more than his width from every wall, so a gap that he just fits, between two houses
+    // or behind them, is not on it: there he stands where it doesn't reach, or on a scrap of it that no way leaves.
+    // Walking through what nothing stands in, the nearest other piece of the mesh that has a way on is found.
+    constexpr float Spacing = 0.2f;
+    // Cells each way: twelve metres.
+    constexpr int Reach = 60;
+    // On a piece larger than a small room he stands in no gap: what he wants is out of reach for another reason,
+    // such as a gate still shut, and feeling his way round would only take long.
+    constexpr float LargestScrap = 25.0f;
+    // What he touches as he walks along a wall must not count as in the way.
+    constexpr float Clearance = 0.05f;
+    const CharacterController& body = Hero().GetCharacterController();
+    const Vec3 feet = Hero().Host().Position();
+    const int own = _mesh->PieceUnderWalker(feet);
+    if (own != 0 && _mesh->AreaOf(own) > LargestScrap) {
+        return {};
+    }
+    const ColliderFilter obstacles(body.BlockingLayers(), Triggers::Ignore, &body);
+    const float radius = body.Radius() - Clearance;
+    // Only the part of him above the step height meets walls.
+    const float knees = body.StepHeight() + body.Radius();
+    const std::array<float, 2> heights{knees, std::max(knees, body.Height() - body.Radius())};
+    const auto isClear = [&](Vec3 from, Vec3 to) {
+        const Vec3 way = to - from;
+        return std::ranges::none_of(heights, [&](float height) {
+            return Physics::SphereCast(from + Axis::Up * height, radius, way, glm::length(way), obstacles).has_value();
+        });
+    };
+    constexpr int Side = 2 * Reach + 1;
+    const auto placeOf = [&](int cell) {
+        return feet
+            + Vec3(static_cast<float>(cell % Side - Reach), 0.0f, static_cast<float>(cell / Side - Reach)) * Spacing;
+    };
+    constexpr int Unseen = -1;
+    std::vector<int> cameFrom(Side * Side, Unseen);
+    const int start = Reach + Reach * Side;
+    cameFrom[start] = start;
+    std::deque<int> open{start};
+    std::vector<int> tried{own, 0};
+    while (!open.empty()) {
+        const int cell = open.front();
+        open.pop_front();
+        for (const auto& [across, along] :
+            {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+            const int column = cell % Side + across, row = cell / Side + along;
+            const int next = column + row * Side;
+            if (column < 0 || row < 0 || column >= Side || row >= Side || cameFrom[next] != Unseen
+                || !isClear(placeOf(cell), placeOf(next))) {
+                continue;
+            }
+            cameFrom[next] = cell;
+            const int piece = _mesh->PieceAt(placeOf(next));
+            if (piece == own || piece == 0) {
+                open.push_back(next);
+                continue;
+            }
+            if (std::ranges::find(tried, piece) != tried.end()) {
+                continue;
+            }
+            tried.push_back(piece);
+            const Path onward = ShortestPathFrom(placeOf(next), places);
+            if (onward.empty()) {
+                continue;
+            }
+            Path path;
+            for (int step = next; step != start; step = cameFrom[step]) {
+                path.push_back(placeOf(step));
+            }
+            std::ranges::reverse(path);
+            path.insert(path.end(), onward.begin(), onward.end());
+            return path;
+        }
+    }
+    return {};
 }
 
 bool Walker::Follow(const Path& path, const Condition& isInterrupted)

@@ -41,6 +41,10 @@ private:
     [[nodiscard]] std::vector<Vec3> PlacesAt(const SceneObject& object) const;
     void Steer(Vec3 direction) const;
     [[nodiscard]] Path ShortestPath(const std::vector<Vec3>& places);
+    [[nodiscard]] Path ShortestPathFrom(Vec3 start, const std::vector<Vec3>& places) const;
+    /// From where the map doesn't reach, or a scrap of it, through what nothing stands in, to a piece of it that has
+    /// a way to one of the places, and on over it; empty when there is none within some metres.
+    [[nodiscard]] Path PathOffScrap(const std::vector<Vec3>& places) const;
 
     GameRun& _run;
     std::optional<NavigationMesh> _mesh;
