@@ -79,11 +79,11 @@ protected:
 
     void Write(const std::string& name, const std::string& text) { WriteFile(_content / name, text); }
 
-    Model Build(const std::string& recipe, const std::string& others = "")
+    Model Build(const std::string& recipe, const std::string& others = "", const std::string& folder = "items")
     {
-        Write("models/items/a.json", R"({"it": )" + recipe + others + "}");
+        Write("models/" + folder + "/a.json", R"({"it": )" + recipe + others + "}");
         const RecipeBook book(_content);
-        return BuildModel(book, book.Recipes().at("items/it"));
+        return BuildModel(book, book.Recipes().at(folder + "/it"));
     }
 
     BakeResult BakeTo(const std::string& cache = "cache")
@@ -166,6 +166,29 @@ TEST_F(ModelBakingTest, AnOreLooksTheSameWithoutWhatItsRockHides)
 
     EXPECT_LT(model.faces.size(), alone.size() - 10);
     EXPECT_EQ(DepthsSeenFromAround(model.faces), DepthsSeenFromAround(alone));
+}
+
+TEST_F(ModelBakingTest, AThinBoxKeepsItsBevelOnlyWhereItIsSeenFromNearBy)
+{
+    constexpr std::size_t Sharp = 6;
+    constexpr std::size_t Bevelled = 6 + 12 + 8;
+    const struct {
+        std::string folder;
+        std::string recipe;
+        std::size_t faces;
+    } cases[] = {
+        {"kit", R"("box .1,1,1 red")", Sharp},
+        {"kit", R"("box .1,1,1 b=.02 red")", Bevelled},
+        {"kit", R"("box .2,1,.5 red")", Bevelled},
+        {"kit", R"(["icon 30,22", "box .1,1,1 red"])", Bevelled},
+        {"items", R"("box .1,1,1 red")", Bevelled},
+        {"outfits", R"("box .1,1,1 red")", Bevelled},
+    };
+    for (const auto& [folder, recipe, faces] : cases) {
+        const Model model = Build(recipe, "", folder);
+        EXPECT_EQ(model.faces.size(), faces) << folder << ": " << recipe;
+        EXPECT_NEAR(VolumeOf(model), 0.1f, 0.01f) << folder << ": " << recipe;
+    }
 }
 
 TEST_F(ModelBakingTest, KeepsWhatMovesWithBones)

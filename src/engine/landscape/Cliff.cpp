@@ -12,6 +12,8 @@ constexpr float PlateauStep = 3.0f;
 constexpr float Bevel = 0.16f;
 constexpr float FootDepth = 0.6f;
 constexpr float FaceDepth = FaceRadius * 1.1f;
+/// How far in from the edge the face's pillars stand in front of the plateau's.
+constexpr float BehindTheFace = FaceDepth + FaceRadius * 0.5f;
 
 /// The radius cut down so that a pillar this far in from the edge stands out past it no more than the body of a
 /// walker, stopped by the wall on the edge, hides. Its widest stratum may be a little wider than its foot.
@@ -103,7 +105,8 @@ void Cliff::AddPlateau(TiledMesh& tiles) const
                 continue;
             }
             const float top = HeightAt(place) + random.Range(0.0f, 0.3f);
-            const float hiddenBelow = depth > PlateauStep * 2.0f ? top - StratumHeight * 2.5f : 0.0f;
+            // Behind the face, the tops around a pillar hide all of it but its upper strata.
+            const float hiddenBelow = depth > BehindTheFace ? top - StratumHeight * 2.5f : 0.0f;
             // Held in like the face, or a pillar near the edge stands out past the wall by a third of a metre.
             const float radius = HeldIn(std::min(PlateauStep * 0.95f, depth), depth);
             AddPillar(tiles, place, radius, std::max(hiddenBelow, 0.0f), top);
@@ -112,7 +115,7 @@ void Cliff::AddPlateau(TiledMesh& tiles) const
     }
 }
 
-void Cliff::AddPillar(TiledMesh& tiles, Vec2 place, float radius, float bottom, float top) const
+void Cliff::AddPillar(TiledMesh& tiles, Vec2 place, float radius, float hidden, float top) const
 {
     RandomStream random = RandomAt(place, _seed + 4);
     Mesh& mesh = tiles.At(OnGround(place));
@@ -122,15 +125,18 @@ void Cliff::AddPillar(TiledMesh& tiles, Vec2 place, float radius, float bottom, 
     const float shoulder = top - Bevel;
     const float tone = random.Range(0.95f, 1.04f);
 
-    Slice lower = Resized(shape, 1.0f, bottom);
+    // The hidden strata are shaped all the same, so that those above stand as they would on a whole pillar.
+    Slice lower = Resized(shape, 1.0f, 0.0f);
     Color color;
-    for (int stratum = FloorToInt((bottom + lift) / StratumHeight); lower.front().y < shoulder; ++stratum) {
+    for (int stratum = FloorToInt(lift / StratumHeight); lower.front().y < shoulder; ++stratum) {
         const float ceiling = static_cast<float>(stratum + 1) * StratumHeight - lift;
         const float height = ceiling > shoulder - 0.25f ? shoulder : ceiling;
         const float taper = 1.0f - 0.14f * height / std::max(top, 1.0f) + random.Range(-0.06f, 0.05f);
         color = Shaded(_strata.colors[static_cast<size_t>(stratum) % _strata.colors.size()], tone);
         Slice upper = Resized(shape, taper, height);
-        AddSides(mesh, lower, upper, Shaded(color, lower.front().y == 0.0f ? 0.72f : 0.94f), color);
+        if (height > hidden) {
+            AddSides(mesh, lower, upper, Shaded(color, lower.front().y == 0.0f ? 0.72f : 0.94f), color);
+        }
         lower = std::move(upper);
     }
     const Color topColor = Varied(_topColors.Evaluate(0.5f + SignedNoise(place, 8.0f, _seed + 7)), random, 0.025f);

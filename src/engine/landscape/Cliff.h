@@ -24,8 +24,8 @@ private:
     void AddFoot(TiledMesh& tiles) const;
     void AddFace(TiledMesh& tiles) const;
     void AddPlateau(TiledMesh& tiles) const;
-    /// A pillar of strata, of which only the part above `bottom` is built.
-    void AddPillar(TiledMesh& tiles, Vec2 place, float radius, float bottom, float top) const;
+    /// A pillar of strata from the ground up, of which those wholly below `hidden` are left out.
+    void AddPillar(TiledMesh& tiles, Vec2 place, float radius, float hidden, float top) const;
     void AddGrowth(TiledMesh& tiles, Vec3 position, RandomStream& random) const;
     [[nodiscard]] float HeightAt(Vec2 place) const;
     /// Points along the edge, that far into the rock.

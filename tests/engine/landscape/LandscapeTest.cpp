@@ -325,6 +325,42 @@ TEST_F(LandscapeTest, DrawsATileInACallForEachSurfaceWhateverNumberOfRulesLaysTh
 
 // A square beside the view is painted a tile a frame before it comes into view, and what shows there then is what
 // painting it as it first showed would have drawn.
+TEST_F(LandscapeTest, ACliffHidesTheGroundUnderItFromEverySideThatTheCameraLooksFrom)
+{
+    // Its plateau's pillars leave out the strata that the tops around them hide, and a hole where they did not would
+    // show the grey sand through the rock.
+    constexpr float Half = 8.0f;
+    constexpr float Inset = 0.5f;
+    constexpr float SeenThrough = 1.0f;
+    Screen::SetSize(240, 240);
+    Lay(Sand, R"({"Cliff": {"area": [-8, -8, 8, 8], "height": 5}})");
+    Camera& camera = Spawn(R"({"Camera": {"isOrthographic": true, "orthographicSize": 14}})").Get<Camera>();
+    for (const float pitch : {35.0f, 55.0f, 75.0f}) {
+        for (float yaw = 0.0f; yaw < 360.0f; yaw += 45.0f) {
+            const Quat turn = AngleAxis(yaw, Axis::Up) * AngleAxis(pitch, Axis::Right);
+            camera.Host().SetRotation(turn);
+            camera.Host().SetPosition(turn * Vec3(0, 0, -40) + Vec3(0, 2, 0));
+            const Bitmap picture = Graphics::Capture();
+            int holes = 0;
+            for (int y = 0; y < Screen::Height(); ++y) {
+                for (int x = 0; x < Screen::Width(); ++x) {
+                    // Where the pixel's ray is a metre above the ground, well inside the cliff, rock comes first.
+                    const Vec2 pixel(static_cast<float>(x) + 0.5f, static_cast<float>(Screen::Height() - y) - 0.5f);
+                    const Vec3 near = camera.ScreenToWorld({pixel, 1});
+                    const Vec3 far = camera.ScreenToWorld({pixel, 60});
+                    const Vec3 at = glm::mix(near, far, (near.y - SeenThrough) / (near.y - far.y));
+                    const Color color = picture.At(x, y);
+                    const bool isInside = std::max(std::abs(at.x), std::abs(at.z)) < Half - Inset;
+                    holes += isInside && color.r - color.b < 0.08f ? 1 : 0;
+                }
+            }
+            // A few pixels where rock meets rock at a slant are not a hole: a stratum left out of the face shows
+            // dozens in every view.
+            EXPECT_LE(holes, 4) << "from " << yaw << " degrees, " << pitch << " down";
+        }
+    }
+}
+
 TEST_F(LandscapeTest, PaintsTheGroundBesideTheViewAheadAsItWouldBePaintedInView)
 {
     Screen::SetSize(200, 200);

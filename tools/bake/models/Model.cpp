@@ -181,7 +181,7 @@ private:
         const Scope& outer = arguments.GetScope();
         const Line& line = arguments.GetLine();
         const Recipe& recipe = FindRecipe(arguments);
-        Scope scope{outer.palette, outer.dice, {}, {}, outer.swaps};
+        Scope scope{outer.palette, outer.dice, {}, {}, outer.swaps, outer.isSeenUpClose};
         for (const auto& [name, text] : arguments.TakeOptions()) {
             const Scope::Value value = outer.Evaluate(text, line);
             if (outer.palette->contains(name)) {
@@ -268,7 +268,8 @@ void ShadeNearGround(Mesh& mesh, float strength)
 Model BuildModel(const RecipeBook& book, const Recipe& recipe)
 {
     Dice dice;
-    const Scope scope{&book.Colors(), &dice};
+    const bool isSeenUpClose = IsCarried(recipe.name) || !recipe.Statements("icon").empty();
+    const Scope scope{&book.Colors(), &dice, {}, {}, {}, isSeenUpClose};
     Builder builder(book);
     Mesh mesh = builder.Build(recipe, scope);
     if (const Line* line = builder.BareLine()) {

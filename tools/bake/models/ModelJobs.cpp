@@ -15,7 +15,7 @@ namespace Bake {
 namespace {
 
 // Raise these whenever the code gives other bytes for the same recipe.
-constexpr std::string_view ModelVersion = "model 2";
+constexpr std::string_view ModelVersion = "model 3";
 constexpr std::string_view IconVersion = "icon 2";
 
 constexpr std::string_view IconFile = "icon.png";

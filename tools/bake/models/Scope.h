@@ -35,6 +35,8 @@ struct Scope {
     std::vector<std::string> given = {};
     /// Palette colours that stand for others, here and in every recipe used from here.
     Palette swaps = {};
+    /// An item's, or a model's with an icon, which are also seen from near by.
+    bool isSeenUpClose = false;
 
     template <class T>
     [[nodiscard]] const T* Find(std::string_view name) const

@@ -15,6 +15,8 @@ using Shapes::ProfilePoint;
 
 constexpr int DefaultSides = 8;
 constexpr float LargestDefaultBevel = 0.035f;
+/// A box thinner than this has no bevel unless it is given one, but in a model that is seen from near by.
+constexpr float ThinnestBevelled = 0.2f;
 constexpr float GoldenAngle = 2.39996323f;
 
 Shapes::LatheOptions ReadLatheOptions(Arguments& arguments, int sides = DefaultSides)
@@ -49,8 +51,11 @@ auto ReadColoredPoints(Arguments& arguments, ReadPoint readPoint)
 Mesh Box(Arguments& arguments)
 {
     const vec3 size = arguments.Size();
-    const float bevel = arguments.OptionOr("b", std::min(glm::compMin(size) * 0.18f, LargestDefaultBevel));
-    return Shapes::Box(size, std::min(bevel, glm::compMin(size) * 0.48f));
+    const float thickness = glm::compMin(size);
+    // A thin box's own bevel spans a pixel or two in the world's view, and costs 32 of its 44 triangles.
+    const bool isSharp = thickness < ThinnestBevelled && !arguments.GetScope().isSeenUpClose;
+    const float bevel = arguments.OptionOr("b", isSharp ? 0.0f : std::min(thickness * 0.18f, LargestDefaultBevel));
+    return Shapes::Box(size, std::min(bevel, thickness * 0.48f));
 }
 
 Mesh Slab(Arguments& arguments)
