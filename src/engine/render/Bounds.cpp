@@ -31,9 +31,19 @@ Frustum::Frustum(const Mat4& viewProjection)
     }
 }
 
+// Each view asks it of every lamp and every renderer of a scene, most of them out of view, so it goes without the
+// sweep and the planes left to test. Its sums are those of `TouchesSwept` with no sweep, to the bit.
 bool Frustum::Touches(const Bounds& bounds) const
 {
-    return TouchesSwept(bounds, Vec3(0.0f));
+    if (bounds.IsEmpty()) {
+        return false;
+    }
+    const Vec3 center = bounds.Center();
+    const Vec3 half = bounds.Size() * 0.5f;
+    return std::ranges::none_of(_planes, [&](const Vec4& plane) {
+        const Vec3 normal(plane);
+        return glm::dot(normal, center) + glm::dot(glm::abs(normal), half) + plane.w < 0.0f;
+    });
 }
 
 bool Frustum::TouchesSwept(const Bounds& bounds, Vec3 sweep) const

@@ -40,15 +40,17 @@ Camera* Camera::Main()
 
 bool Camera::AnySees(const Bounds& bounds, Layer layer)
 {
-    const auto sees = [&](const Camera* camera) { return camera->_layers.Contains(layer) && camera->Sees(bounds); };
     const Camera* main = Main();
-    if (!main) {
-        return false;
-    }
+    return main && main->StackSees(bounds, layer);
+}
+
+bool Camera::StackSees(const Bounds& bounds, Layer layer) const
+{
+    const auto sees = [&](const Camera* camera) { return camera->_layers.Contains(layer) && camera->Sees(bounds); };
     const auto overlaySees = [&](const Handle<Camera>& overlay) {
         return overlay && overlay->IsActiveAndEnabled() && sees(overlay.Get());
     };
-    return sees(main) || std::ranges::any_of(main->_stack, overlaySees);
+    return sees(this) || std::ranges::any_of(_stack, overlaySees);
 }
 
 void Camera::SetClipRange(float near, float far)

@@ -14,6 +14,8 @@ public:
     [[nodiscard]] static Camera* Main();
     /// Whether the main camera, or one that is stacked on it, has a box on that layer in view.
     [[nodiscard]] static bool AnySees(const Bounds& bounds, Layer layer);
+    /// Whether it, or a camera stacked on it, has a box on that layer in view.
+    [[nodiscard]] bool StackSees(const Bounds& bounds, Layer layer) const;
 
     /// From the bottom of the screen to its top, in degrees.
     [[nodiscard]] float FieldOfView() const { return _fieldOfView; }

@@ -370,23 +370,47 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
     const auto [lowest, highest] = std::ranges::minmax(corners);
     const uint32_t end = highest + 1;
     std::vector<uint32_t> moved(end - lowest, UINT32_MAX);
+    size_t used = 0;
     for (const uint32_t corner : corners) {
+        used += moved[corner - lowest] == UINT32_MAX ? 1 : 0;
         moved[corner - lowest] = 0;
     }
+    // A decoration merges hundreds of models this way as a scene loads, so the copies are written in place, each
+    // vertex and each triangle without a call of its own.
+    RequireTriangles();
+    const size_t firstVertex = _vertices.size();
+    _vertices.resize(firstVertex + used);
     const VertexMover move(transform, tint);
     const std::span<const Vertex> vertices = source.Vertices();
+    size_t place = firstVertex;
     for (uint32_t index = lowest; index < end; ++index) {
         if (moved[index - lowest] == UINT32_MAX) {
             continue;
         }
-        moved[index - lowest] = static_cast<uint32_t>(_vertices.size());
-        AddCopied(move(vertices[index]));
+        moved[index - lowest] = static_cast<uint32_t>(place);
+        Vertex& copy = _vertices[place++];
+        copy = move(vertices[index]);
+        if (_isLastPartCulled) {
+            _parts.back().bounds.Include(copy.position);
+        }
+    }
+    const size_t triangleCorners = corners.size() - corners.size() % 3;
+    if (triangleCorners == 0) {
+        return;
+    }
+    if (_parts.empty()) {
+        BeginPart(Surface::Opaque);
     }
     const size_t second = SecondCorner(transform);
-    for (size_t corner = 0; corner + 2 < corners.size(); corner += 3) {
-        AddTriangle(moved[corners[corner] - lowest], moved[corners[corner + second] - lowest],
-            moved[corners[corner + 3 - second] - lowest]);
+    const size_t first = _indices.size();
+    _indices.resize(first + triangleCorners);
+    for (size_t corner = 0; corner < triangleCorners; corner += 3) {
+        _indices[first + corner] = moved[corners[corner] - lowest];
+        _indices[first + corner + 1] = moved[corners[corner + second] - lowest];
+        _indices[first + corner + 2] = moved[corners[corner + 3 - second] - lowest];
     }
+    _parts.back().indexCount += static_cast<uint32_t>(triangleCorners);
+    MarkChanged();
 }
 
 void Mesh::AddCopied(const Vertex& vertex)

@@ -18,7 +18,7 @@ void Model::Describe(Fields& fields)
 
 void Model::AfterRead()
 {
-    _stillBounds.reset();
+    _isBoundsKeptFresh = false;
     RefreshNodes();
 }
 
@@ -26,7 +26,7 @@ void Model::SetAsset(Asset<ModelAsset> asset)
 {
     LeaveMerge();
     _asset = std::move(asset);
-    _stillBounds.reset();
+    _isBoundsKeptFresh = false;
     RefreshNodes();
 }
 
@@ -41,16 +41,35 @@ Bounds Model::WorldBounds() const
     if (!_asset) {
         return {};
     }
-    // A still model's box moves only with its object, and each view and each test of what is seen asks for it.
-    if (_asset->IsStill() && !_asset->nodes.front().skin && !NodeObjects().front()) {
-        if (const std::uint32_t pose = Host().PoseVersion(); !_stillBounds || pose != _poseOfStillBounds) {
-            _stillBounds = _asset->nodes.front().mesh
-                ? _asset->nodes.front().mesh->LocalBounds().Transformed(WorldMatrixOf(0))
-                : Bounds();
-            _poseOfStillBounds = pose;
+    // Each view and each test of what is seen asks for it, and it moves only with the objects of its nodes, or with
+    // its own where a node has none; a skin's joints are the objects of another node.
+    if (!_asset->HasSkins()) {
+        const bool hasMoved = HasMovedSinceBounds();
+        if (!std::exchange(_isBoundsKeptFresh, true) || hasMoved) {
+            _keptBounds = BoundsOfNodes();
         }
-        return *_stillBounds;
+        return _keptBounds;
     }
+    return BoundsOfNodes();
+}
+
+bool Model::HasMovedSinceBounds() const
+{
+    const std::vector<Handle<SceneObject>>& objects = NodeObjects();
+    _posesOfBounds.resize(objects.size());
+    bool hasMoved = false;
+    for (size_t index = 0; index < objects.size(); ++index) {
+        const SceneObject* object = objects[index].Get();
+        const SceneObject& mover = object ? *object : Host();
+        const std::pair pose(&mover, mover.PoseVersion());
+        hasMoved = hasMoved || _posesOfBounds[index] != pose;
+        _posesOfBounds[index] = pose;
+    }
+    return hasMoved;
+}
+
+Bounds Model::BoundsOfNodes() const
+{
     Bounds bounds;
     for (int index = 0; index < std::ssize(_asset->nodes); ++index) {
         const ModelNode& node = _asset->nodes[index];

@@ -35,6 +35,9 @@ private:
     void RefreshNodes();
     [[nodiscard]] const std::vector<Handle<SceneObject>>& NodeObjects() const;
     [[nodiscard]] Mat4 WorldMatrixOf(int node) const;
+    /// Whether an object that its nodes follow has moved since the box was kept, or was swapped; it notes their poses.
+    [[nodiscard]] bool HasMovedSinceBounds() const;
+    [[nodiscard]] Bounds BoundsOfNodes() const;
     [[nodiscard]] bool IsShown(int node) const;
     [[nodiscard]] Mat4 JointMatrixOf(const Skin& skin, size_t joint) const;
     void SubmitSkinned(int node, IMeshSink& sink);
@@ -45,9 +48,10 @@ private:
     /// The joints of each skinned node, kept from frame to frame, for the sink holds on to them until the frame is
     /// drawn.
     std::map<int, std::vector<JointPose>> _posedJoints;
-    /// `WorldBounds` of a still model, as of the object's pose that it was worked out in.
-    mutable std::optional<Bounds> _stillBounds;
-    mutable std::uint32_t _poseOfStillBounds = 0;
+    /// `WorldBounds` of a model without skins, as of the poses of the objects that its nodes follow.
+    mutable Bounds _keptBounds;
+    mutable std::vector<std::pair<const SceneObject*, std::uint32_t>> _posesOfBounds;
+    mutable bool _isBoundsKeptFresh = false;
 };
 
 /// A piece of clothing. It has no bones of its own, and follows those of the nearest `Model` above it, by name.

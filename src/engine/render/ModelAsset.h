@@ -41,6 +41,10 @@ struct ModelAsset {
     void SubmitAtRest(IMeshSink& sink, const Mat4& transform) const;
     /// One mesh with no bones, sockets or clips.
     [[nodiscard]] bool IsStill() const { return nodes.size() == 1 && clips.empty(); }
+    [[nodiscard]] bool HasSkins() const
+    {
+        return std::ranges::any_of(nodes, [](const ModelNode& node) { return static_cast<bool>(node.skin); });
+    }
 
     /// Parents come before their children, and no two have one name.
     std::vector<ModelNode> nodes;

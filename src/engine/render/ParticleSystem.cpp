@@ -182,12 +182,13 @@ void ParticleSystem::Prewarm()
 bool ParticleSystem::IsSeenInWorld() const
 {
     // With no camera at all there is no view to be out of.
-    if (!Camera::Main()) {
+    const Camera* main = Camera::Main();
+    if (!main) {
         return true;
     }
     Bounds bounds = WorldBounds();
     bounds.Include(Bounds::Around(Host().Position(), Vec3(_radius + _size.max)));
-    return Camera::AnySees(bounds, Host().GetLayer());
+    return main->StackSees(bounds, Host().GetLayer());
 }
 
 void ParticleSystem::Restart()

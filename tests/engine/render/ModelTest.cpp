@@ -199,6 +199,14 @@ TEST_F(ModelTest, TheBoxOfAStillModelFollowsItsObjectItsParentAndAnotherModel)
     model.SetAsset(Asset<ModelAsset>::Load("models/kit/crate"));
     EXPECT_THAT(model.WorldBounds().Size(), IsNear(DrawnBounds::Of(model).Size(), 0.001f));
     EXPECT_THAT(model.WorldBounds().Center(), IsNear(DrawnBounds::Of(model).Center(), 0.001f));
+
+    // A model of several nodes follows each node's object as well.
+    WriteContent("models/arm.glb", ForeignGlb(3));
+    model.SetAsset(Asset<ModelAsset>::Load("models/arm"));
+    EXPECT_FLOAT_EQ(model.WorldBounds().min.y, DrawnBounds::Of(model).min.y);
+    model.FindNode("Arm")->SetLocalPosition({0, 5, 0});
+    EXPECT_FLOAT_EQ(model.WorldBounds().min.y, DrawnBounds::Of(model).min.y);
+    EXPECT_GT(model.WorldBounds().min.y, 4.0f);
 }
 
 TEST_F(ModelTest, AMovedCopyOfAMeshTurnsItsNormalsAsItsTransformSays)
