@@ -388,19 +388,14 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
             continue;
         }
         moved[index - lowest] = static_cast<uint32_t>(place);
-        Vertex& copy = _vertices[place++];
-        copy = move(vertices[index]);
-        if (_isLastPartCulled) {
-            _parts.back().bounds.Include(copy.position);
-        }
+        _vertices[place++] = move(vertices[index]);
     }
+    IncludeCopied(std::span(_vertices).subspan(firstVertex));
     const size_t triangleCorners = corners.size() - corners.size() % 3;
     if (triangleCorners == 0) {
         return;
     }
-    if (_parts.empty()) {
-        BeginPart(Surface::Opaque);
-    }
+    CountIndices(triangleCorners);
     const size_t second = SecondCorner(transform);
     const size_t first = _indices.size();
     _indices.resize(first + triangleCorners);
@@ -409,8 +404,6 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
         _indices[first + corner + 1] = moved[corners[corner + second] - lowest];
         _indices[first + corner + 2] = moved[corners[corner + 3 - second] - lowest];
     }
-    _parts.back().indexCount += static_cast<uint32_t>(triangleCorners);
-    MarkChanged();
 }
 
 void Mesh::AddCopied(const Vertex& vertex)
