@@ -9,6 +9,7 @@
 #include "game/gameplay/character/Character.h"
 #include "game/gameplay/gathering/CharacterGatheringModel.h"
 #include "game/items/InventoryModel.h"
+#include "game/items/RenewableItemsModel.h"
 #include "game/items/catalogue/ItemsSettings.h"
 #include "game/items/crafting/CraftModel.h"
 #include "game/items/crafting/CraftSettings.h"
@@ -60,6 +61,7 @@ void StoryPlayer::Play(const std::function<bool()>& isReached, bool needsControl
     _walker.ForgetMap();
     float deadline = _run.Elapsed() + SecondsForOneTask;
     while ((needsControl && !_probe.HasControl()) || !isReached()) {
+        deadline += std::exchange(_secondsWaited, 0.0f);
         if (std::exchange(_task, _probe.Task()) != _probe.Task()) {
             deadline = _run.Elapsed() + SecondsForOneTask;
             _gearVisits = 0;
@@ -150,6 +152,19 @@ bool StoryPlayer::AnswerRunWindow()
     if (top == "ExpeditionsWindow" && task && task->Type() == TaskType::CompleteExpedition) {
         _intent = "start the expedition";
         return _hands.TryTap("@Start");
+    }
+    if (top == "GetMoreItemsWindow" && task && task->Type() == TaskType::CompleteExpedition) {
+        // The run costs more energy than is left. Buying none and watching no video, a player waits for it to come
+        // back, a unit at a time, which may take longer than a task's ten minutes: the wait is not counted in them.
+        CloseWhatPoppedUp();
+        _intent = "wait for energy";
+        const int energy = _run.Get<InventoryModel>().AmountOf(ItemId::Energy);
+        const auto seconds = _run.Get<RenewableItemsModel>().GetTimeToNextIncrease(ItemId::Energy);
+        const float began = _run.Elapsed();
+        (void)_run.RunUntil([&] { return _run.Get<InventoryModel>().AmountOf(ItemId::Energy) > energy; },
+            static_cast<float>(seconds) + 1.0f);
+        _secondsWaited += _run.Elapsed() - began;
+        return true;
     }
     return false;
 }

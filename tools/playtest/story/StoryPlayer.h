@@ -83,6 +83,8 @@ private:
     std::size_t _gearVisits = 0;
     /// Something has been broken since the map was made.
     bool _isMapStale = false;
+    /// Spent waiting for what only time brings back, which a task's time doesn't count.
+    float _secondsWaited = 0.0f;
     /// While `play goals` runs, a won run ends whatever the hero was doing.
     bool _isStoppingAtGoals = false;
     /// When the map was made, in game time.
