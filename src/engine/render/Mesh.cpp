@@ -271,14 +271,21 @@ uint32_t Mesh::AddVertex(const Vertex& vertex)
 
 void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c)
 {
+    // Pushed one by one: a tube that is built anew in each frame adds thousands, and room handed out by growing the
+    // indices costs two fifths more than pushing them.
+    CountIndices(3);
+    _indices.push_back(a);
+    _indices.push_back(b);
+    _indices.push_back(c);
+}
+
+void Mesh::CountIndices(size_t count)
+{
     RequireTriangles();
     if (_parts.empty()) {
         BeginPart(Surface::Opaque);
     }
-    _indices.push_back(a);
-    _indices.push_back(b);
-    _indices.push_back(c);
-    _parts.back().indexCount += 3;
+    _parts.back().indexCount += static_cast<uint32_t>(count);
     MarkChanged();
 }
 
@@ -336,21 +343,15 @@ void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transfor
         // What is copied as it is (a joined strand, a merged tile's cell) keeps its packed normal: moving it by
         // nothing and packing it again costs the most of a copy.
         _vertices.insert(_vertices.end(), copied.begin(), copied.end());
-        if (_isLastPartCulled) {
-            for (const Vertex& vertex : copied) {
-                _parts.back().bounds.Include(vertex.position);
-            }
-        }
+        IncludeCopied(copied);
     } else {
         const VertexMover move(transform, tint);
         for (const Vertex& vertex : copied) {
             AddCopied(move(vertex));
         }
     }
-    if (_parts.empty()) {
-        BeginPart(Surface::Opaque);
-    }
     const size_t second = SecondCorner(transform);
+    CountIndices(indices.size());
     const size_t first = _indices.size();
     _indices.resize(first + indices.size());
     for (size_t corner = 0; corner < indices.size(); corner += 3) {
@@ -358,8 +359,6 @@ void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transfor
         _indices[first + corner + 1] = indices[corner + second] + shift;
         _indices[first + corner + 2] = indices[corner + 3 - second] + shift;
     }
-    _parts.back().indexCount += static_cast<uint32_t>(indices.size());
-    MarkChanged();
 }
 
 void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const Mat4& transform, Color tint)
@@ -389,19 +388,14 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
             continue;
         }
         moved[index - lowest] = static_cast<uint32_t>(place);
-        Vertex& copy = _vertices[place++];
-        copy = move(vertices[index]);
-        if (_isLastPartCulled) {
-            _parts.back().bounds.Include(copy.position);
-        }
+        _vertices[place++] = move(vertices[index]);
     }
+    IncludeCopied(std::span(_vertices).subspan(firstVertex));
     const size_t triangleCorners = corners.size() - corners.size() % 3;
     if (triangleCorners == 0) {
         return;
     }
-    if (_parts.empty()) {
-        BeginPart(Surface::Opaque);
-    }
+    CountIndices(triangleCorners);
     const size_t second = SecondCorner(transform);
     const size_t first = _indices.size();
     _indices.resize(first + triangleCorners);
@@ -410,15 +404,20 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
         _indices[first + corner + 1] = moved[corners[corner + second] - lowest];
         _indices[first + corner + 2] = moved[corners[corner + 3 - second] - lowest];
     }
-    _parts.back().indexCount += static_cast<uint32_t>(triangleCorners);
-    MarkChanged();
 }
 
 void Mesh::AddCopied(const Vertex& vertex)
 {
     _vertices.push_back(vertex);
+    IncludeCopied(std::span(_vertices).last(1));
+}
+
+void Mesh::IncludeCopied(std::span<const Vertex> copied)
+{
     if (_isLastPartCulled) {
-        _parts.back().bounds.Include(vertex.position);
+        for (const Vertex& vertex : copied) {
+            _parts.back().bounds.Include(vertex.position);
+        }
     }
 }
 

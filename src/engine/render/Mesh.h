@@ -168,6 +168,11 @@ private:
     void Unpack();
     /// Adds a vertex copied from another mesh, which grows the box of a culled last part.
     void AddCopied(const Vertex& vertex);
+    /// Grows the box of a culled last part by vertices that were just copied into it.
+    void IncludeCopied(std::span<const Vertex> copied);
+    /// Counts that many more indices, which the caller then adds at the end, into the last part (an opaque one when
+    /// there is none yet).
+    void CountIndices(size_t count);
 
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;

@@ -77,8 +77,9 @@ void MeshJoiner::Submit(IMeshSink& sink)
     }
     _mesh->Clear();
     JoiningSink joining(sink, *_mesh);
+    // A member that is neither in view nor throws its shadow into it is left out, as it would be on its own.
     for (const Handle<Renderer>& member : _members) {
-        if (member->IsActiveAndEnabled()) {
+        if (member->IsActiveAndEnabled() && sink.Takes(member->WorldBounds())) {
             member->Submit(joining);
         }
     }

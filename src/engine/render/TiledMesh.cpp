@@ -65,15 +65,17 @@ void TiledMesh::Add(const TiledMesh& other, const Mat4& transform)
         Share share;
     };
     std::vector<Shared> shares;
-    for (const auto* meshes : {&other._cells, &other._tiles}) {
-        for (const auto& [key, mesh] : *meshes) {
+    const auto shareOut = [&](const auto& meshes) {
+        for (const auto& [key, mesh] : meshes) {
             for (const MeshPart& part : mesh->Parts()) {
                 for (Share& share : ShareOut(*mesh, part, transform)) {
                     shares.push_back({mesh.Get(), &part, std::move(share)});
                 }
             }
         }
-    }
+    };
+    shareOut(other._cells);
+    shareOut(other._tiles);
     // Each cell makes room once for all that comes to it, rather than doubling its room as it grows.
     std::map<Key, std::pair<size_t, size_t>> incoming;
     std::vector<uint32_t> used;
@@ -103,10 +105,11 @@ void TiledMesh::Clear()
 
 void TiledMesh::Free()
 {
-    for (const auto* meshes : {&_cells, &_tiles}) {
-        for (const auto& [key, mesh] : *meshes) {
-            mesh->Free();
-        }
+    for (const auto& [key, cell] : _cells) {
+        cell->Free();
+    }
+    for (const auto& [key, tile] : _tiles) {
+        tile->Free();
     }
     Clear();
 }
@@ -177,10 +180,10 @@ std::vector<TiledMesh::Share> TiledMesh::ShareOut(const Mesh& mesh, const MeshPa
 void TiledMesh::JoinCells()
 {
     // Layer by layer, and each layer along the winding: the cells in view of one layer mostly follow each other.
-    std::map<Key, std::vector<std::pair<std::pair<int, int>, Mesh*>>> tiles;
+    std::map<TileKey, std::vector<std::pair<std::pair<int, int>, Mesh*>>> tiles;
     for (const auto& [cell, mesh] : _cells) {
         const auto [x, z, layer, surface] = cell;
-        tiles[{TileOf(x), TileOf(z), 0, surface}].emplace_back(std::pair(layer, WindingPlace(x, z)), mesh.Get());
+        tiles[{TileOf(x), TileOf(z), surface}].emplace_back(std::pair(layer, WindingPlace(x, z)), mesh.Get());
     }
     for (auto& [key, cells] : tiles) {
         std::ranges::sort(cells);

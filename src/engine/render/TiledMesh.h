@@ -67,8 +67,10 @@ public:
     void Submit(IMeshSink& sink, const Mat4& transform);
 
 private:
-    /// Column, row and layer of a cell; the layer of a tile is 0.
+    /// Column, row and layer of a cell.
     using Key = std::tuple<int, int, int, Surface>;
+    /// Column and row of a tile, which holds all the layers of its cells.
+    using TileKey = std::tuple<int, int, Surface>;
     /// Where one mesh's triangles go: a cell, and the corners of those that lie in it.
     struct Share {
         Key cell;
@@ -84,7 +86,7 @@ private:
     float _tileSize;
     /// While it is being built.
     std::map<Key, Ref<Mesh>> _cells;
-    std::map<Key, Ref<Mesh>> _tiles;
+    std::map<TileKey, Ref<Mesh>> _tiles;
     /// The tiles, in their order.
     CullingBlocks _blocks;
 };

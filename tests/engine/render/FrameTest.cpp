@@ -105,6 +105,25 @@ TEST_F(FrameTest, DrawsThingsWhereTheCameraSaysTheyAreAtEveryQualityAndScale)
     }
 }
 
+TEST_F(FrameTest, CopiesOfOneMeshDrawnOneAfterAnotherEachKeepTheirPlaceAndFront)
+{
+    // Mirrored and not in turn, so that each copy takes a call of its own straight after the one before.
+    const Ref<Mesh> mesh = Make<Mesh>();
+    mesh->AddFace({{-0.5f, 0, -1}, {-0.5f, 0, 1}, {0.5f, 0, 1}, {0.5f, 0, -1}}, Red);
+    for (int copy = 0; copy < 5; ++copy) {
+        MeshRenderer& renderer = SceneObject::Create("Copy").Add<MeshRenderer>();
+        renderer.SetMesh(mesh);
+        renderer.Host().SetPosition({static_cast<float>(copy * 3 - 6), 0, 0});
+        renderer.Host().SetLocalScale({copy % 2 == 0 ? 1.0f : -1.0f, 1, 1});
+    }
+    std::string seen;
+    for (int x = -6; x <= 6; ++x) {
+        seen += Hue(PixelAt({x, 0, 0.5f}));
+    }
+    EXPECT_EQ(seen, "r--r--r--r--r");
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 5);
+}
+
 TEST_F(FrameTest, SmoothsEdgesAboveTheLowestQuality)
 {
     AddSquare({}, 40, Color::Black());
@@ -471,6 +490,43 @@ TEST_F(FrameTest, AJoinerDrawsItsMembersWhereEachWouldBeInOneCallWithItsOwnMater
     RunFrames();
     EXPECT_EQ(hues(), "-r-----r-r-") << "a joiner that goes lets its members be drawn alone";
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
+}
+
+TEST_F(FrameTest, AJoinerLeavesOutOnlyTheMembersThatNeitherShowNorShadowTheView)
+{
+    AddSquare({}, 40, Grey);
+    const auto strand = [&](Vec3 from, Vec3 to) -> LineRenderer& {
+        return Spawn(fmt::format(R"({{"LineRenderer": {{"points": [[{}, {}, {}], [{}, {}, {}]], "width": 2,
+            "color": "#FF0000", "surface": "Opaque"}}}})",
+                         from.x, from.y, from.z, to.x, to.y, to.z))
+            .Get<LineRenderer>();
+    };
+    LineRenderer& seen = strand({0, 1, -3}, {0, 1, 3});
+    // Out of view toward the sun, its shadow falls into view; beyond the edge away from the sun, out of it.
+    LineRenderer& sunward = strand({-11, 6, -3}, {-11, 6, 3});
+    LineRenderer& beyond = strand({10, 1, -3}, {10, 1, 3});
+    static_cast<void>(Graphics::Capture());
+    const int ground = 2;
+    const int oneStrand = Graphics::LastFrame().triangles - ground;
+    const int shadowsAlone = Graphics::LastFrame().shadowTriangles;
+    const float sunlit = PixelAt({-4, 0, -6}).r;
+    ASSERT_GT(oneStrand, 0);
+    ASSERT_LT(PixelAt({-5, 0, 0}).r, sunlit - 0.1f);
+
+    MeshJoiner& joiner = Spawn(R"({"MeshJoiner": {}})").Get<MeshJoiner>();
+    for (LineRenderer* member : {&seen, &sunward, &beyond}) {
+        joiner.Join(*member);
+    }
+    EXPECT_EQ(Hue(PixelAt({0, 1, 0})), 'r');
+    EXPECT_LT(PixelAt({-5, 0, 0}).r, sunlit - 0.1f) << "the shadow of a member out of view";
+    EXPECT_EQ(Graphics::LastFrame().triangles, ground + 2 * oneStrand) << "the one beyond is left out";
+    EXPECT_EQ(Graphics::LastFrame().shadowTriangles, shadowsAlone) << "nothing is in the sun's map twice";
+
+    // Once it comes into view, it shows.
+    const std::array<Vec3, 2> inView{Vec3(4, 1, -3), Vec3(4, 1, 3)};
+    beyond.SetPoints(inView);
+    EXPECT_EQ(Hue(PixelAt({4, 1, 0})), 'r');
+    EXPECT_EQ(Graphics::LastFrame().triangles, ground + 3 * oneStrand);
 }
 
 TEST_F(FrameTest, DrawsAFigureBetweenCanvases)

@@ -84,19 +84,6 @@ std::optional<uint32_t> GapBetween(const DrawItem& a, const DrawItem& b)
     return b.part->firstIndex - end;
 }
 
-void SetSurfaceState(const DrawItem& item)
-{
-    Switch(GL_BLEND, item.surface >= Surface::Decal);
-    Switch(GL_CULL_FACE, !IsUnlit(item.surface) && !item.part->isTwoSided);
-    if (item.surface == Surface::Additive) {
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    } else {
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
-    // By the part's own surface: a solid thing that is fading still hides its own far side.
-    glDepthMask(item.part->surface < Surface::Decal);
-}
-
 void SetLampUniforms(Shader& shader, const PassSettings& settings)
 {
     constexpr float LampBrightness = 2.0f;
@@ -111,7 +98,7 @@ void SetLampUniforms(Shader& shader, const PassSettings& settings)
     shader.Set("uLampColors", colors);
 }
 
-void SetUniforms(Shader& shader, const PassSettings& settings)
+void SetPassUniforms(Shader& shader, const PassSettings& settings)
 {
     const LightSettings& light = settings.light;
     shader.Set("uViewProjection", settings.viewProjection);
@@ -152,8 +139,49 @@ void MeshPainter::DrawForeseenOnce(std::initializer_list<std::vector<DrawItem>*>
     ForgetForeseenParts();
 }
 
+template <class Setting>
+void MeshPainter::Change(std::optional<bool>& state, bool value, const Setting& set)
+{
+    if (state != value) {
+        set(value);
+        state = value;
+    }
+}
+
+void MeshPainter::SetCulling(bool cullsFaces)
+{
+    Change(_listState.cullsFaces, cullsFaces, [](bool isOn) { Switch(GL_CULL_FACE, isOn); });
+}
+
+void MeshPainter::SetSurfaceState(const DrawItem& item)
+{
+    Change(_listState.blends, item.surface >= Surface::Decal, [](bool isOn) { Switch(GL_BLEND, isOn); });
+    SetCulling(!IsUnlit(item.surface) && !item.part->isTwoSided);
+    Change(_listState.addsLight, item.surface == Surface::Additive, [](bool addsLight) {
+        if (addsLight) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+    });
+    // By the part's own surface: a solid thing that is fading still hides its own far side.
+    Change(_listState.writesDepth, item.part->surface < Surface::Decal,
+        [](bool writesDepth) { glDepthMask(writesDepth ? GL_TRUE : GL_FALSE); });
+}
+
+void MeshPainter::SetUniforms(Shader& shader, const PassSettings& settings)
+{
+    auto& [pass, given] = _uniformsOf[&shader];
+    if (pass != _passNumber || given != &settings) {
+        SetPassUniforms(shader, settings);
+        pass = _passNumber;
+        given = &settings;
+    }
+}
+
 void MeshPainter::DrawShadows(const DrawList& list, const PassSettings& settings)
 {
+    ++_passNumber;
     PassSettings fromSun = settings;
     fromSun.viewProjection = settings.shadows->ViewProjection();
     settings.shadows->BeginDrawing();
@@ -172,6 +200,7 @@ void MeshPainter::DrawShadows(const DrawList& list, const PassSettings& settings
 
 void MeshPainter::Draw(const DrawList& list, const PassSettings& settings, bool drawsSilhouettes)
 {
+    ++_passNumber;
     if (settings.shadows) {
         settings.shadows->BindDepths(ShadowUnit);
     }
@@ -339,7 +368,7 @@ void MeshPainter::DrawItems(std::span<const DrawItem> items, Pass pass, const Pa
         }
         const auto triangles = static_cast<int>(indexCount / 3 * count);
         if (pass == Pass::Depth) {
-            Switch(GL_CULL_FACE, !item.part->isTwoSided);
+            SetCulling(!item.part->isTwoSided);
         }
         if (pass == Pass::Color) {
             SetSurfaceState(item);
@@ -357,6 +386,8 @@ void MeshPainter::UploadInstances(std::span<const DrawItem> items)
 {
     _instanceData.resize(items.size());
     std::ranges::transform(items, _instanceData.begin(), &DrawItem::instance);
+    _pointed = {};
+    _listState = {.isInstanceBufferBound = true};
     glBindBuffer(GL_ARRAY_BUFFER, _instances.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(_instanceData).size_bytes()), _instanceData.data(),
         GL_STREAM_DRAW);
@@ -364,22 +395,37 @@ void MeshPainter::UploadInstances(std::span<const DrawItem> items)
 
 void MeshPainter::DrawRun(const DrawItem& item, size_t firstInstance, size_t count, uint32_t indexCount)
 {
-    if (item.part->texture) {
+    if (const Texture* texture = item.part->texture.Get(); texture && texture != _listState.texture) {
         item.part->texture->Bind(TextureUnit);
+        _listState.texture = texture;
     }
-    // The vertex array keeps which attributes are the instances', and only where they start changes.
-    const bool isNew = item.mesh->Bind();
-    glBindBuffer(GL_ARRAY_BUFFER, _instances.Get());
-    for (GLuint vector = 0; vector < sizeof(InstanceData) / sizeof(Vec4); ++vector) {
-        const GLuint attribute = FirstInstanceAttribute + vector;
-        const size_t offset = firstInstance * sizeof(InstanceData) + vector * sizeof(Vec4);
-        if (isNew) {
-            glEnableVertexAttribArray(attribute);
-            glVertexAttribDivisor(attribute, 1);
+    // A mesh that the draw before bound is sent and bound already. Binding another may bind its own buffers.
+    bool isNew = false;
+    if (item.mesh != std::exchange(_listState.mesh, item.mesh)) {
+        isNew = item.mesh->Bind();
+        _listState.isInstanceBufferBound = false;
+    }
+    // The vertex array keeps which attributes are the instances', and only where they start changes. Runs of the
+    // cells of one copy of a tile follow each other, and draw from where the first of them pointed.
+    const bool isSameCopy = !isNew && count == 1 && _pointed.mesh == item.mesh && _pointed.count == 1
+        && std::memcmp(&_instanceData[_pointed.first], &item.instance, sizeof(InstanceData)) == 0;
+    if (!isSameCopy) {
+        if (!std::exchange(_listState.isInstanceBufferBound, true)) {
+            glBindBuffer(GL_ARRAY_BUFFER, _instances.Get());
         }
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<void*>(offset));
+        for (GLuint vector = 0; vector < sizeof(InstanceData) / sizeof(Vec4); ++vector) {
+            const GLuint attribute = FirstInstanceAttribute + vector;
+            const size_t offset = firstInstance * sizeof(InstanceData) + vector * sizeof(Vec4);
+            if (isNew) {
+                glEnableVertexAttribArray(attribute);
+                glVertexAttribDivisor(attribute, 1);
+            }
+            glVertexAttribPointer(
+                attribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<void*>(offset));
+        }
+        _pointed = {item.mesh, firstInstance, count};
     }
-    glFrontFace(item.isMirrored ? GL_CCW : GL_CW);
+    Change(_listState.isMirrored, item.isMirrored, [](bool isMirrored) { glFrontFace(isMirrored ? GL_CCW : GL_CW); });
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
         reinterpret_cast<void*>(item.part->firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(count));
 }

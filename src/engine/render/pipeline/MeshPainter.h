@@ -99,6 +99,12 @@ private:
     void DrawBodies(std::span<const DrawItem> items, const PassSettings& settings);
     void DrawSilhouettes(std::span<const DrawItem> items, const PassSettings& settings, bool hasBodies);
     void DrawItems(std::span<const DrawItem> items, Pass pass, const PassSettings& settings);
+    /// Sets a capability, or the like, unless this list has set it so already.
+    template <class Setting>
+    static void Change(std::optional<bool>& state, bool value, const Setting& set);
+    void SetCulling(bool cullsFaces);
+    void SetSurfaceState(const DrawItem& item);
+    void SetUniforms(Shader& shader, const PassSettings& settings);
     void UploadInstances(std::span<const DrawItem> items);
     /// Draws `count` copies from `firstInstance` on, of `indexCount` indices from the item's part on.
     void DrawRun(const DrawItem& item, size_t firstInstance, size_t count, uint32_t indexCount);
@@ -115,6 +121,28 @@ private:
     GlName _instances{GlName::Kind::Buffer};
     /// Kept from pass to pass, with its room.
     std::vector<InstanceData> _instanceData;
+    /// The mesh whose vertex array has its instances' attributes pointed at these instances, since they were sent.
+    struct Pointed {
+        const Mesh* mesh = nullptr;
+        size_t first = 0;
+        size_t count = 0;
+    } _pointed;
+    /// What the draws of one list have set of the driver's state so far, so that each sets only what differs from
+    /// the draw before it: nothing else sets any of it while a list is drawn. Empty: not set by this list yet.
+    struct ListState {
+        std::optional<bool> blends;
+        std::optional<bool> cullsFaces;
+        std::optional<bool> addsLight;
+        std::optional<bool> writesDepth;
+        std::optional<bool> isMirrored;
+        const Texture* texture = nullptr;
+        const Mesh* mesh = nullptr;
+        bool isInstanceBufferBound = false;
+    } _listState;
+    /// A program keeps its uniforms, so it is given a pass's only once: the pass (counted) and its settings that
+    /// each program has them for.
+    std::map<const Shader*, std::pair<std::uint64_t, const PassSettings*>> _uniformsOf;
+    std::uint64_t _passNumber = 0;
     FrameStatistics _statistics;
 };
 
