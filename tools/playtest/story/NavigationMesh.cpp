@@ -35,6 +35,34 @@ std::unique_ptr<T, void (*)(T*)> Own(T* made, void (*release)(T*))
     return {made, release};
 }
 
+/// The polygon nearest `point` within `slack` of it, 0 if none, and the point on it.
+dtPolyRef Nearest(const dtNavMeshQuery& query, Vec3 point, Vec3 slack, Vec3& onMesh)
+{
+    const dtQueryFilter filter;
+    dtPolyRef polygon = 0;
+    query.findNearestPoly(&point.x, &slack.x, &filter, &polygon, &onMesh.x);
+    return polygon;
+}
+
+/// A goal is on the mesh where the mesh comes close enough to it across the ground.
+bool IsOnMesh(Vec3 goal, Vec3 onMesh)
+{
+    return glm::length(Flat(onMesh - goal)) <= 2.0f * GoalSlack.x;
+}
+
+float AreaOfPolygon(const dtMeshTile& tile, const dtPoly& polygon)
+{
+    const auto corner = [&](int at) {
+        return Vec2(tile.verts[3 * polygon.verts[at]], tile.verts[3 * polygon.verts[at] + 2]);
+    };
+    float twice = 0.0f;
+    for (int at = 0; at < polygon.vertCount; ++at) {
+        const Vec2 from = corner(at), to = corner((at + 1) % polygon.vertCount);
+        twice += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(twice) / 2.0f;
+}
+
 void Require(bool hasSucceeded)
 {
     if (!hasSucceeded) {
@@ -239,6 +267,8 @@ void NavigationMesh::FindPieces()
     // The mesh is a single tile.
     const dtMeshTile& tile = *std::as_const(*_mesh).getTile(0);
     _pieces.assign(tile.header->polyCount, 0);
+    // Nothing for 0, which is no piece.
+    _areas.assign(1, 0.0f);
     int count = 0;
     std::vector<unsigned> open;
     for (unsigned seed = 0; seed < _pieces.size(); ++seed) {
@@ -246,10 +276,12 @@ void NavigationMesh::FindPieces()
             continue;
         }
         _pieces[seed] = ++count;
+        _areas.push_back(0.0f);
         open.push_back(seed);
         while (!open.empty()) {
             const dtPoly& polygon = tile.polys[open.back()];
             open.pop_back();
+            _areas[count] += AreaOfPolygon(tile, polygon);
             for (unsigned link = polygon.firstLink; link != DT_NULL_LINK; link = tile.links[link].next) {
                 const unsigned next = _mesh->decodePolyIdPoly(tile.links[link].ref);
                 if (_pieces[next] == 0) {
@@ -258,19 +290,6 @@ void NavigationMesh::FindPieces()
                 }
             }
         }
-    }
-    _areas.assign(count + 1, 0.0f);
-    for (int index = 0; index < tile.header->polyCount; ++index) {
-        const dtPoly& polygon = tile.polys[index];
-        const auto corner = [&](int at) {
-            return Vec2(tile.verts[3 * polygon.verts[at]], tile.verts[3 * polygon.verts[at] + 2]);
-        };
-        float twice = 0.0f;
-        for (int at = 0; at < polygon.vertCount; ++at) {
-            const Vec2 from = corner(at), to = corner((at + 1) % polygon.vertCount);
-            twice += from.x * to.y - to.x * from.y;
-        }
-        _areas[_pieces[index]] += std::abs(twice) / 2.0f;
     }
 }
 
@@ -281,31 +300,25 @@ int NavigationMesh::PieceOf(uint64_t polygon) const
 
 int NavigationMesh::PieceUnderWalker(Vec3 feet) const
 {
-    const dtQueryFilter filter;
-    dtPolyRef polygon = 0;
-    Vec3 nearest;
-    _query->findNearestPoly(&feet.x, &StartSlack.x, &filter, &polygon, &nearest.x);
-    return PieceOf(polygon);
+    Vec3 onMesh;
+    return PieceOf(Nearest(*_query, feet, StartSlack, onMesh));
 }
 
 int NavigationMesh::PieceAt(Vec3 point) const
 {
-    const dtQueryFilter filter;
-    dtPolyRef polygon = 0;
-    Vec3 nearest;
-    _query->findNearestPoly(&point.x, &GoalSlack.x, &filter, &polygon, &nearest.x);
-    return glm::length(Flat(nearest - point)) > 2.0f * GoalSlack.x ? 0 : PieceOf(polygon);
+    Vec3 onMesh;
+    const dtPolyRef polygon = Nearest(*_query, point, GoalSlack, onMesh);
+    return IsOnMesh(point, onMesh) ? PieceOf(polygon) : 0;
 }
 
 std::vector<Vec3> NavigationMesh::FindPath(Vec3 from, Vec3 to) const
 {
     const dtQueryFilter filter;
-    dtPolyRef first = 0, last = 0;
     Vec3 start, goal;
-    _query->findNearestPoly(&from.x, &StartSlack.x, &filter, &first, &start.x);
-    _query->findNearestPoly(&to.x, &GoalSlack.x, &filter, &last, &goal.x);
+    const dtPolyRef first = Nearest(*_query, from, StartSlack, start);
+    const dtPolyRef last = Nearest(*_query, to, GoalSlack, goal);
     // No way leads off a piece of the mesh, and a search for one would go all over it first.
-    if (!first || !last || glm::length(Flat(goal - to)) > 2.0f * GoalSlack.x || PieceOf(first) != PieceOf(last)) {
+    if (!first || !last || !IsOnMesh(to, goal) || PieceOf(first) != PieceOf(last)) {
         return {};
     }
 

@@ -127,7 +127,7 @@ Walker::Path Walker::PathOffScrap(const std::vector<Vec3>& places) const
     const CharacterController& body = Hero().GetCharacterController();
     const Vec3 feet = Hero().Host().Position();
     const int own = _mesh->PieceUnderWalker(feet);
-    if (own != 0 && _mesh->AreaOf(own) > LargestScrap) {
+    if (_mesh->AreaOf(own) > LargestScrap) {
         return {};
     }
     const ColliderFilter obstacles(body.BlockingLayers(), Triggers::Ignore, &body);
