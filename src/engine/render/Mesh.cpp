@@ -77,6 +77,20 @@ size_t SecondCorner(const Mat4& transform)
     return glm::determinant(glm::mat3(transform)) < 0.0f ? 2 : 1;
 }
 
+/// Writes the indices of `count` corners at the end of `indices`, a triangle's second corner where `second` says,
+/// each from `indexOf` the corner's place in the source.
+template <class IndexOf>
+void WriteTriangles(std::vector<uint32_t>& indices, size_t count, size_t second, const IndexOf& indexOf)
+{
+    const size_t first = indices.size();
+    indices.resize(first + count);
+    for (size_t corner = 0; corner < count; corner += 3) {
+        indices[first + corner] = indexOf(corner);
+        indices[first + corner + 1] = indexOf(corner + second);
+        indices[first + corner + 2] = indexOf(corner + 3 - second);
+    }
+}
+
 constexpr GLuint JointsAttribute = 10;
 constexpr GLuint WeightsAttribute = 11;
 
@@ -350,15 +364,9 @@ void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transfor
             AddCopied(move(vertex));
         }
     }
-    const size_t second = SecondCorner(transform);
     CountIndices(indices.size());
-    const size_t first = _indices.size();
-    _indices.resize(first + indices.size());
-    for (size_t corner = 0; corner < indices.size(); corner += 3) {
-        _indices[first + corner] = indices[corner] + shift;
-        _indices[first + corner + 1] = indices[corner + second] + shift;
-        _indices[first + corner + 2] = indices[corner + 3 - second] + shift;
-    }
+    WriteTriangles(
+        _indices, indices.size(), SecondCorner(transform), [&](size_t corner) { return indices[corner] + shift; });
 }
 
 void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const Mat4& transform, Color tint)
@@ -396,14 +404,8 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
         return;
     }
     CountIndices(triangleCorners);
-    const size_t second = SecondCorner(transform);
-    const size_t first = _indices.size();
-    _indices.resize(first + triangleCorners);
-    for (size_t corner = 0; corner < triangleCorners; corner += 3) {
-        _indices[first + corner] = moved[corners[corner] - lowest];
-        _indices[first + corner + 1] = moved[corners[corner + second] - lowest];
-        _indices[first + corner + 2] = moved[corners[corner + 3 - second] - lowest];
-    }
+    WriteTriangles(_indices, triangleCorners, SecondCorner(transform),
+        [&](size_t corner) { return moved[corners[corner] - lowest]; });
 }
 
 void Mesh::AddCopied(const Vertex& vertex)
