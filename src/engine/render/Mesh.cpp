@@ -4,6 +4,7 @@
 #include "engine/render/MeshPacker.h"
 #include "engine/render/Texture.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_inverse.hpp>
 
 namespace Engine {
@@ -220,6 +221,7 @@ void Mesh::Free()
     GiveBack(_indices);
     GiveBack(_parts);
     GiveBack(_weights);
+    GiveBack(_sentCopies);
 }
 
 void Mesh::SetTriangles(std::span<const Vec3> positions, std::span<const uint32_t> indices)
@@ -520,6 +522,26 @@ bool Mesh::Bind()
         LetGo();
     }
     return isNew;
+}
+
+void Mesh::SendCopies(std::span<const std::byte> copies)
+{
+    // A context that went took the buffer with it. A draw reads only as many copies as it is given, so what the buffer
+    // holds beyond them does not matter: the shadows' copies of a scatter serve the fewer in view after them.
+    if (_copyBuffer.Exists() && copies.size() <= _sentCopies.size()
+        && std::memcmp(copies.data(), _sentCopies.data(), copies.size()) == 0) {
+        return;
+    }
+    // Given new room whole, as drivers expect of data that changes now and then, rather than written over a buffer
+    // that a draw before may still be reading.
+    BindCopies();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copies.size()), copies.data(), GL_DYNAMIC_DRAW);
+    _sentCopies.assign(copies.begin(), copies.end());
+}
+
+void Mesh::BindCopies()
+{
+    glBindBuffer(GL_ARRAY_BUFFER, _copyBuffer.Get());
 }
 
 void Mesh::RequireTriangles() const
