@@ -31,6 +31,7 @@ public:
         , _normalMatrix(glm::inverseTranspose(glm::mat3(transform)))
         , _tint(tint)
         , _isTinted(tint != Color::White())
+        , _tinted(Pack(Unpack(_untinted) * tint))
     {
         // Most things are only turned, moved and scaled alike along every axis: their normals keep their length once
         // the scale is taken out, and those that are only moved keep their normals as they are.
@@ -40,18 +41,28 @@ public:
         _keepsNormal = _keepsLength && IsNearly(_normalMatrix, glm::mat3(1.0f));
     }
 
-    [[nodiscard]] Vertex operator()(Vertex vertex) const
+    [[nodiscard]] Vertex operator()(Vertex vertex)
     {
         vertex.position = _transform * Vec4(vertex.position, 1.0f);
         if (!_keepsNormal) {
             const Vec3 turned = _normalMatrix * Vec3(vertex.normal);
             vertex.normal = _keepsLength ? turned : glm::normalize(turned);
         }
-        vertex.color = _isTinted ? Pack(Unpack(vertex.color) * _tint) : vertex.color;
+        vertex.color = _isTinted ? Tinted(vertex.color) : vertex.color;
         return vertex;
     }
 
 private:
+    /// The vertices of a shape mostly share one colour (a particle's are all white), so the last one is kept tinted.
+    PackedColor Tinted(PackedColor color)
+    {
+        if (color != _untinted) {
+            _untinted = color;
+            _tinted = Pack(Unpack(color) * _tint);
+        }
+        return _tinted;
+    }
+
     /// Within what a packed normal can tell apart.
     static bool IsNearly(const glm::mat3& matrix, const glm::mat3& other)
     {
@@ -68,6 +79,8 @@ private:
     glm::mat3 _normalMatrix;
     Color _tint;
     bool _isTinted;
+    PackedColor _untinted{};
+    PackedColor _tinted;
     bool _keepsLength = false;
     bool _keepsNormal = false;
 };
@@ -361,7 +374,7 @@ void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transfor
         _vertices.insert(_vertices.end(), copied.begin(), copied.end());
         IncludeCopied(copied);
     } else {
-        const VertexMover move(transform, tint);
+        VertexMover move(transform, tint);
         for (const Vertex& vertex : copied) {
             AddCopied(move(vertex));
         }
@@ -390,7 +403,7 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
     RequireTriangles();
     const size_t firstVertex = _vertices.size();
     _vertices.resize(firstVertex + used);
-    const VertexMover move(transform, tint);
+    VertexMover move(transform, tint);
     const std::span<const Vertex> vertices = source.Vertices();
     size_t place = firstVertex;
     for (uint32_t index = lowest; index < end; ++index) {
