@@ -38,21 +38,37 @@ void Ribbon::Submit(IMeshSink& sink)
     if (!_mesh) {
         _mesh = Make<Mesh>();
     }
-    _mesh->Clear();
-    _mesh->BeginPart(_surface);
+    // A line that moves in every frame (a strand of a leg) mostly keeps as many points: its triangles then stay as they
+    // are, and only its vertices are written again.
+    if (_mesh->Vertices().size() != 2 * static_cast<size_t>(segments + 1)
+        || _mesh->Parts().front().surface != _surface) {
+        JoinPoints(segments);
+    }
+    const PackedNormal normal = facing;
+    const std::span<Vertex> vertices = _mesh->EditVertices();
     for (int index = 0; index <= segments; ++index) {
         const float share = static_cast<float>(index) / static_cast<float>(segments);
         const Vec3 across = Normalized(glm::cross(facing, pointAt(index + 1) - pointAt(index - 1)));
         const Vec3 halfWidth = across * (0.5f * _width * _widthCurve.Evaluate(share));
         const PackedColor color = Pack(_gradient.Evaluate(share));
-        const uint32_t left = _mesh->AddVertex({pointAt(index) - halfWidth, facing, color});
-        const uint32_t right = _mesh->AddVertex({pointAt(index) + halfWidth, facing, color});
+        vertices[2 * index] = {pointAt(index) - halfWidth, normal, color};
+        vertices[2 * index + 1] = {pointAt(index) + halfWidth, normal, color};
+    }
+    sink.Add(*_mesh, Mat4());
+}
+
+void Ribbon::JoinPoints(int segments)
+{
+    _mesh->Clear();
+    _mesh->BeginPart(_surface);
+    for (int index = 0; index <= segments; ++index) {
+        const uint32_t left = _mesh->AddVertex({});
+        const uint32_t right = _mesh->AddVertex({});
         const bool isInGap = (index - 1) * _dashCount * 3 / segments % 3 == 2;
         if (index > 0 && !isInGap) {
             _mesh->AddQuad(left - 2, left, right, right - 2);
         }
     }
-    sink.Add(*_mesh, Mat4());
 }
 
 }

@@ -28,6 +28,9 @@ protected:
     [[nodiscard]] virtual bool IsClosed() const { return false; }
 
 private:
+    /// Its triangles for that many segments, between vertices that are written afterwards, two to a point.
+    void JoinPoints(int segments);
+
     float _width = 0.1f;
     Curve _widthCurve = Curve::Constant(1.0f);
     Gradient _gradient;

@@ -473,7 +473,8 @@ TEST_F(FrameTest, MergedTilesGiveBackTheRoomOfTheirTrianglesOnceTheGpuHasThem)
 
 TEST_F(FrameTest, DrawsLinesTrailsAndParticles)
 {
-    Spawn(R"({"LineRenderer": {"points": [[-5, 0, 5], [5, 0, 5]], "width": 1, "color": "#FF0000"}})");
+    auto& line = Spawn(R"({"LineRenderer": {"points": [[-5, 0, 5], [5, 0, 5]], "width": 1, "color": "#FF0000"}})")
+                     .Get<LineRenderer>();
     Spawn(R"({"ParticleSystem": {"shape": "Disc", "burst": 1, "size": 2, "color": "#00FF00"}})");
     SceneObject& comet = Spawn(R"({"TrailRenderer": {"seconds": 0.5, "width": 1, "color": "#0000FF"}})");
     for (int x = -5; x <= 5; ++x) {
@@ -483,6 +484,13 @@ TEST_F(FrameTest, DrawsLinesTrailsAndParticles)
     EXPECT_EQ(Hue(PixelAt({2, 0, 5})), 'r');
     EXPECT_EQ(Hue(PixelAt({})), 'g');
     EXPECT_EQ(Hue(PixelAt({0, 0, -5})), 'b');
+
+    // As many points as before, moved: the line is drawn where they are now, and no longer where they were.
+    const Vec3 moved[] = {{-5, 0, 3}, {5, 0, 3}};
+    line.SetPoints(moved);
+    RunFrames();
+    EXPECT_EQ(Hue(PixelAt({2, 0, 3})), 'r');
+    EXPECT_EQ(Hue(PixelAt({2, 0, 5})), '-');
 
     RunSeconds(1.1f);
     EXPECT_EQ(Hue(PixelAt({})), '-');
