@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Plays the cloud save's walks on two devices of one player, against a game server of their own on loopback.
+"""Plays the cloud save's walks on three devices of one player, against a game server of their own on loopback.
 
     with-server.py PLAYTEST SERVER
 
 The server gets a self-signed certificate and a free port, and each device a data folder whose services.json points at
-it; both share one games profile, as two machines with a copy of the same profile file do. Tokens read the clock, so
-the game is given the real time. The first device signs in at the miners town; the second, a new game, finds that
-save in the cloud and takes it. Then no token, no profile secret and no server key may be found in a save, a log or
-any other file but the credentials' own. A third player, of a profile of their own, buys something after the
-story's end, and the next start, at the end window, keeps the session and uploads nothing.
+it; all share one games profile, as machines with a copy of the same profile file do. Tokens read the clock, so the
+game is given the real time. The first device signs in at the miners town; the second, a new game, finds that save in
+the cloud and takes it; the third, a new game too, leaves the choice to the story player, who keeps its own. Then no
+token, no profile secret and no server key may be found in a save, a log or any other file but the credentials' own.
+Another player, of a profile of their own, buys something after the story's end, and the next start, at the end
+window, keeps the session and uploads nothing.
 """
 import base64
 import json
@@ -152,6 +153,7 @@ def main():
                 failures.append(f"the cloud save's {field} came back as {taken[field]}, not {signed_in[field]}")
         if (second / "credentials.json").exists() and json.loads((second / "credentials.json").read_text()):
             failures.append("the second device still keeps a session after signing out")
+        play("keep-this-device.walk", work / "third", port, certificate, environment)
 
         ended_profile = work / "ended-profile"
         ended_profile.mkdir(mode=0o700)

@@ -1,9 +1,12 @@
 #include "playtest/story/StoryPlayer.h"
 
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
 #include "game/expeditions/Chest.h"
 #include "game/expeditions/ExpeditionChestsModel.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
+#include "game/expeditions/ExpeditionsModel.h"
+#include "game/flow/ScenesModel.h"
 #include "game/flow/scenes/SceneObjectsRegistry.h"
 #include "game/gameplay/GameplaySessionModel.h"
 #include "game/gameplay/character/Character.h"
@@ -60,6 +63,7 @@ void StoryPlayer::Play(const std::function<bool()>& isReached, bool needsControl
 {
     _walker.ForgetMap();
     _secondsWaited = 0.0f;
+    ForgetTheRunForAnItem();
     float deadline = _run.Elapsed() + SecondsForOneTask;
     while ((needsControl && !_probe.HasControl()) || !isReached()) {
         deadline += std::exchange(_secondsWaited, 0.0f);
@@ -67,6 +71,10 @@ void StoryPlayer::Play(const std::function<bool()>& isReached, bool needsControl
             deadline = _run.Elapsed() + SecondsForOneTask;
             _gearVisits = 0;
             _walker.ForgetMap();
+            // A run has no task of the story: what the hero went out for holds until he is back on one.
+            if (_task >= 0) {
+                ForgetTheRunForAnItem();
+            }
         }
         if (_run.Elapsed() > deadline) {
             throw Failure(fmt::format("task {} has taken ten minutes; the last try was to {}", _task, _intent));
@@ -80,7 +88,7 @@ void StoryPlayer::Play(const std::function<bool()>& isReached, bool needsControl
             throw Failure("the story has ended");
         }
         if (_probe.HasPopUp()) {
-            if (!AnswerRunWindow()) {
+            if (!AnswerRunWindow() && !KeepThisDevicesSave()) {
                 CloseWhatPoppedUp();
             }
         } else if (const Expedition* run = RunInPlay(); run && _walker.Hero().IsLiving()) {
@@ -154,7 +162,13 @@ bool StoryPlayer::AnswerRunWindow()
         _intent = "start the expedition";
         return _hands.TryTap("@Start");
     }
-    if (top == "GetMoreItemsWindow" && task && task->Type() == TaskType::CompleteExpedition) {
+    if (top == "ExpeditionsWindow" && _runForItem >= 0) {
+        _intent = fmt::format("start the run that gives {}", _itemFromRun);
+        StartRunForItem();
+        return true;
+    }
+    const bool isRunWanted = (task && task->Type() == TaskType::CompleteExpedition) || _runForItem >= 0;
+    if (top == "GetMoreItemsWindow" && isRunWanted) {
         // The run costs more energy than is left. Buying none and watching no video, a player waits for it to come
         // back, a unit at a time, which may take longer than a task's ten minutes: the wait is not counted in them.
         CloseWhatPoppedUp();
@@ -170,8 +184,36 @@ bool StoryPlayer::AnswerRunWindow()
     return false;
 }
 
+void StoryPlayer::StartRunForItem()
+{
+    // Each run of the list is a card, titled with its place in the list, with its own Start (or Replay, once done).
+    const std::string title = fmt::format("LEVEL {}", _runForItem + 1);
+    const auto isItsButton = [&title](const SceneObject& object) {
+        const SceneObject* label = object.Parent() ? object.Parent()->FindDescendant("Level") : nullptr;
+        const auto* text = label ? label->Find<Text>() : nullptr;
+        return (object.Name() == "Start" || object.Name() == "Replay") && text && text->PlainText() == title;
+    };
+    if (const std::vector<Vec2> buttons = Hands::FindAll(isItsButton); !buttons.empty()) {
+        _hands.Tap(buttons.front());
+    } else {
+        // A location whose runs are all done opens the window on the mines.
+        _hands.TryTap("@ExpeditionsTab/Button");
+    }
+}
+
+void StoryPlayer::ForgetTheRunForAnItem()
+{
+    _itemFromRun = ItemId::Undefined;
+    _runForItem = -1;
+}
+
 void StoryPlayer::AdvanceRun(const Expedition& run)
 {
+    _runForItem = -1;
+    // What the hero came for first, while the run still lets him gather.
+    if (_itemFromRun != ItemId::Undefined && !run.IsCompleted() && ObtainHere(_itemFromRun)) {
+        return;
+    }
     if (run.IsCompleted()) {
         // The results come by themselves a moment after the last goal, and later from the way home.
         if (!_run.RunUntil([this] { return _probe.HasPopUp(); }, ResultsSeconds)) {
@@ -254,6 +296,20 @@ bool StoryPlayer::IsInterrupted() const
     return _probe.Task() != _task || !_probe.HasControl() || _probe.HasPopUp() || (_isStoppingAtGoals && IsRunWon());
 }
 
+bool StoryPlayer::KeepThisDevicesSave()
+{
+    if (_probe.Windows().back() != "CloudSaveConflictResolveWindow") {
+        return false;
+    }
+    // A player picks one of the two, and the story being played is this device's. Its Back belongs to the warning
+    // that choosing the cloud's brings up, which is the one way out of that.
+    _intent = "keep this device's save";
+    if (!_hands.TryTap("@Local/Choose")) {
+        _hands.TryTap("@Back");
+    }
+    return true;
+}
+
 void StoryPlayer::CloseWhatPoppedUp()
 {
     _intent = fmt::format("close {}", _probe.Windows().back());
@@ -331,8 +387,8 @@ int StoryPlayer::ToolLevel() const
     return _run.Get<CharacterGatheringModel>().GetMainTool()->Level();
 }
 
-DestructibleObject* StoryPlayer::FindBreakable(
-    Vec3 near, const std::function<bool(const DestructibleObject&)>& isWanted)
+std::vector<DestructibleObject*> StoryPlayer::Breakables(
+    const std::function<bool(const DestructibleObject&)>& isWanted) const
 {
     std::vector<DestructibleObject*> candidates = SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>();
     std::erase_if(candidates, [&](const DestructibleObject* object) {
@@ -340,6 +396,13 @@ DestructibleObject* StoryPlayer::FindBreakable(
             || object->RequiredGatheringTool() != GatheringToolType::Main || object->HasNotDestroyedDependencies()
             || !isWanted(*object);
     });
+    return candidates;
+}
+
+DestructibleObject* StoryPlayer::FindBreakable(
+    Vec3 near, const std::function<bool(const DestructibleObject&)>& isWanted)
+{
+    std::vector<DestructibleObject*> candidates = Breakables(isWanted);
     std::ranges::stable_sort(
         candidates, {}, [near](const auto* object) { return glm::distance(near, object->Host().Position()); });
     const auto found =
@@ -377,24 +440,69 @@ bool StoryPlayer::ObtainMissing(const ItemAmounts& needed)
 
 void StoryPlayer::Obtain(ItemId id)
 {
-    for (const CollectableObject* lying : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
-        if (lying->Host().IsActiveInHierarchy() && AmountOf(lying->Drop(), id) > 0) {
-            Approach(lying->Host());
-            return;
-        }
-    }
-    for (Workshop* workshop : SceneObjectsRegistry::GetAllConfigurable<Workshop>()) {
-        if (workshop->WorkshopProduct() == id && !PathTo(workshop->Host()).empty()) {
-            return Craft(*workshop, id);
-        }
-    }
-    if (DestructibleObject* source =
-            FindBreakable(_walker.Hero().Host().Position(), [id](const auto& object) { return Drops(object, id); })) {
-        return Break(*source);
+    if (ObtainHere(id) || (!RunInPlay() && !CanBeHadHere(id) && GoOnARunFor(id))) {
+        return;
     }
     // What is out of reach from here may be in reach a step away.
     _walker.StepAside();
     _intent = fmt::format("get {}, of which nothing in reach has any", id);
+}
+
+bool StoryPlayer::ObtainHere(ItemId id)
+{
+    for (const CollectableObject* lying : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
+        if (lying->Host().IsActiveInHierarchy() && AmountOf(lying->Drop(), id) > 0) {
+            Approach(lying->Host());
+            return true;
+        }
+    }
+    for (Workshop* workshop : SceneObjectsRegistry::GetAllConfigurable<Workshop>()) {
+        if (workshop->WorkshopProduct() == id && !PathTo(workshop->Host()).empty()) {
+            Craft(*workshop, id);
+            return true;
+        }
+    }
+    if (DestructibleObject* source =
+            FindBreakable(_walker.Hero().Host().Position(), [id](const auto& object) { return Drops(object, id); })) {
+        Break(*source);
+        return true;
+    }
+    return false;
+}
+
+bool StoryPlayer::CanBeHadHere(ItemId id) const
+{
+    const auto lies = [id](const CollectableObject* lying) {
+        return lying->Host().IsActiveInHierarchy() && AmountOf(lying->Drop(), id) > 0;
+    };
+    const auto makes = [id](const Workshop* workshop) { return workshop->WorkshopProduct() == id; };
+    return std::ranges::any_of(SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>(), lies)
+        || std::ranges::any_of(SceneObjectsRegistry::GetAllConfigurable<Workshop>(), makes)
+        || !Breakables([id](const auto& object) { return Drops(object, id); }).empty();
+}
+
+bool StoryPlayer::GoOnARunFor(ItemId id)
+{
+    const auto* entrance =
+        SceneObjectsRegistry::Get<ExpeditionEntrance>(static_cast<int>(TriggerId::ExpeditionEnter), true);
+    const Scene scene = _run.Get<ScenesModel>().CurrentScene();
+    const ExpeditionsSettings::List* runs = _run.Get<SettingsModel>().Local().Expeditions().Get(scene);
+    if (!entrance || !runs || !entrance->Host().IsActiveInHierarchy() || !entrance->CanBeActivated()) {
+        return false;
+    }
+    const ExpeditionsModel& expeditions = _run.Get<ExpeditionsFacadeModel>().ExpeditionModel();
+    for (int index = 0; index < std::ssize(*runs); ++index) {
+        const ExpeditionSettings& run = *(*runs)[index];
+        ExpeditionLockReason reason = ExpeditionLockReason::None;
+        if (expeditions.IsExpeditionUnlocked(run, scene, reason) && _loot.Gives(run, id, ToolLevel())) {
+            _itemFromRun = id;
+            _runForItem = index;
+            EnterExpedition(entrance->Host());
+            _intent = fmt::format("{}, for the {} that {} gives", _intent, id, run.name);
+            return true;
+        }
+    }
+    return false;
 }
 
 void StoryPlayer::Craft(Workshop& workshop, ItemId product)

@@ -3,6 +3,7 @@
 #include "game/items/ItemTypeAmountPair.h"
 #include "playtest/GameProbe.h"
 #include "playtest/Hands.h"
+#include "playtest/story/RunLoot.h"
 #include "playtest/story/Walker.h"
 
 namespace Dustreach {
@@ -45,10 +46,15 @@ private:
     void CloseWhatPoppedUp();
     /// False when the window on top is none of a run's.
     bool AnswerRunWindow();
+    /// False when the window on top is not the cloud's question of which save to play.
+    bool KeepThisDevicesSave();
     [[nodiscard]] const Expedition* RunInPlay() const;
     /// Its goals are met, or no run is on.
     [[nodiscard]] bool IsRunWon() const;
     void AdvanceRun(const Expedition& run);
+    /// Taps the Start of the run that the hero sets out on for an item.
+    void StartRunForItem();
+    void ForgetTheRunForAnItem();
     void MeetGoal(const ExpeditionGoal& goal);
     void EnterExpedition(const SceneObject& entrance);
     void LeaveByTheExit();
@@ -58,6 +64,13 @@ private:
     bool Approach(const SceneObject& object);
     void Break(Gameplay::DestructibleObject& object);
     void Obtain(ItemId id);
+    /// False when nothing in the scene gives it, or nothing that is in reach now.
+    bool ObtainHere(ItemId id);
+    /// Sets out on a run of the location that gives the item, as a player goes where it can still be had once the
+    /// scene has none left; false when no open run gives it.
+    bool GoOnARunFor(ItemId id);
+    /// Whether anything in the scene gives the item, whether or not it can be reached from here.
+    [[nodiscard]] bool CanBeHadHere(ItemId id) const;
     void Craft(Workshop& workshop, ItemId product);
     void UpgradeTool();
     void Repair(const SceneObject& object);
@@ -72,12 +85,20 @@ private:
     /// The one nearest to a point of those that can be broken now and reached.
     [[nodiscard]] Gameplay::DestructibleObject* FindBreakable(
         Vec3 near, const std::function<bool(const Gameplay::DestructibleObject&)>& isWanted);
+    /// Those that can be broken now, reached or not.
+    [[nodiscard]] std::vector<Gameplay::DestructibleObject*> Breakables(
+        const std::function<bool(const Gameplay::DestructibleObject&)>& isWanted) const;
     [[nodiscard]] Walker::Path PathTo(const SceneObject& object);
 
     GameRun& _run;
     Hands& _hands;
     const GameProbe& _probe;
     Walker _walker{_run};
+    RunLoot _loot;
+    /// While the task lasts: the item that the hero set out on a run for, and the run's place in the location's list
+    /// until it has begun.
+    ItemId _itemFromRun = ItemId::Undefined;
+    int _runForItem = -1;
     int _task = -1;
     std::size_t _cellsTried = 0;
     std::size_t _gearVisits = 0;
