@@ -171,6 +171,7 @@ bool StoryPlayer::AnswerRunWindow()
     if (top == "GetMoreItemsWindow" && isRunWanted) {
         // The run costs more energy than is left. Buying none and watching no video, a player waits for it to come
         // back, a unit at a time, which may take longer than a task's ten minutes: the wait is not counted in them.
+        // Energy that is not coming back is no reason to wait, and the time then counts.
         CloseWhatPoppedUp();
         _intent = "wait for energy";
         const int energy = _run.Get<InventoryModel>().AmountOf(ItemId::Energy);
@@ -178,7 +179,9 @@ bool StoryPlayer::AnswerRunWindow()
         const float began = _run.Elapsed();
         (void)_run.RunUntil([&] { return _run.Get<InventoryModel>().AmountOf(ItemId::Energy) > energy; },
             static_cast<float>(seconds) + 1.0f);
-        _secondsWaited += _run.Elapsed() - began;
+        if (seconds > 0) {
+            _secondsWaited += _run.Elapsed() - began;
+        }
         return true;
     }
     return false;
