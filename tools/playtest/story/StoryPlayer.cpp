@@ -176,9 +176,16 @@ bool StoryPlayer::AnswerRunWindow()
         const int energy = _run.Get<InventoryModel>().AmountOf(ItemId::Energy);
         const auto seconds = _run.Get<RenewableItemsModel>().GetTimeToNextIncrease(ItemId::Energy);
         const float began = _run.Elapsed();
-        (void)_run.RunUntil([&] { return _run.Get<InventoryModel>().AmountOf(ItemId::Energy) > energy; },
-            static_cast<float>(seconds) + 1.0f);
-        _secondsWaited += _run.Elapsed() - began;
+        const bool hasComeBack =
+            _run.RunUntil([&] { return _run.Get<InventoryModel>().AmountOf(ItemId::Energy) > energy; },
+                static_cast<float>(seconds) + 1.0f);
+        // None comes back while the clock stands before the time at which it began to, as after the clock has been
+        // set back: then waiting is no way to it, and the wait counts, so that the task ends in a failure that says so.
+        if (hasComeBack) {
+            _secondsWaited += _run.Elapsed() - began;
+        } else {
+            _intent = "wait for energy, of which none came back in a whole period: the clock stands before its renewal";
+        }
         return true;
     }
     return false;
