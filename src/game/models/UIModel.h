@@ -60,13 +60,13 @@ public:
     {
         ShowWindow<T, void, Hide>(caller, strategy, std::move(onCreated));
     }
-    /// Releases the `T` nearest the top, and everything above it.
+    /// Releases the `T` nearest the top, and everything above it now: a window whose show is still queued stays.
     template <class T>
     void HideWindow(HideInHierarchyStrategy strategy = HideInHierarchyStrategy::DefaultCut)
     {
         HideWindow(strategy, TypeFilter::Of<T>());
     }
-    /// Releases the whole stack, if that window is in it.
+    /// Releases the whole stack as it stands now, if that window is in it.
     void HideWindow(UIEntity& window);
     template <class T>
     [[nodiscard]] T* GetWindow() const

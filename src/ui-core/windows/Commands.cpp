@@ -4,9 +4,21 @@
 #include "ui-core/transitions/UITransitionBase.h"
 #include "ui-core/windows/UIConstants.h"
 
+#include <ranges>
+
 namespace Orvo::UICore {
 
 using namespace Engine;
+
+namespace {
+
+/// An entity sorts by its depth, so that the one above draws over the one below.
+void SortAt(UIEntity& entity, int depth)
+{
+    entity.GetCanvas().SetSortingOrder(UIConstants::CanvasSortingLayerStep * (depth + 1));
+}
+
+}
 
 void Command::CompleteShowing(UIEntity& entity)
 {
@@ -32,7 +44,7 @@ void ShowUIEntityCommand::Execute()
         return;
     }
     _layer->AddLeaf(*entity);
-    entity->GetCanvas().SetSortingOrder(UIConstants::CanvasSortingLayerStep * _layer->GetDepth());
+    SortAt(*entity, _layer->GetDepth() - 1);
     _layer->EntitiesHolder().Place(*entity, true);
     entity->Host().SetActive(true);
     if (_request.showTransition) {
@@ -77,6 +89,47 @@ void DeactivateEntitiesCommand::Deactivate(UIEntity& entity)
         _lifecycle.Release(entity);
     }
     _lifecycle.Notify(entity, UIEntityNotification::HidingCompleted);
+}
+
+void ReleaseEntitiesCommand::Execute()
+{
+    const std::vector<UIEntity*> entities = StillInTheStack();
+    if (entities.empty()) {
+        Complete();
+        return;
+    }
+    UIEntity* top = entities.back();
+    _lifecycle.Notify(*top, UIEntityNotification::HidingStarted);
+    top->GetHideTransition().Play([self = Ref(this), hiding = EntityLease(*top)] { self->ReleaseAll(hiding.Get()); });
+}
+
+std::vector<UIEntity*> ReleaseEntitiesCommand::StillInTheStack() const
+{
+    std::vector<UIEntity*> entities;
+    for (const EntityLease& lease : _entities) {
+        if (UIEntity* entity = lease.Get(); entity && _layer->DepthOf(entity) >= 0) {
+            entities.push_back(entity);
+        }
+    }
+    return entities;
+}
+
+void ReleaseEntitiesCommand::ReleaseAll(const UIEntity* alreadyHiding)
+{
+    const std::vector<UIEntity*> entities = StillInTheStack();
+    for (UIEntity* entity : std::views::reverse(entities)) {
+        if (entity != alreadyHiding) {
+            _lifecycle.Notify(*entity, UIEntityNotification::HidingStarted);
+        }
+        entity->Host().SetActive(false);
+        _layer->Remove(*entity);
+        _lifecycle.Release(*entity);
+        _lifecycle.Notify(*entity, UIEntityNotification::HidingCompleted);
+    }
+    for (int depth = 0; depth < _layer->GetDepth(); ++depth) {
+        SortAt(*_layer->TryGetWithDepth(depth), depth);
+    }
+    Complete();
 }
 
 void ActivateAllEntitiesCommand::Execute()

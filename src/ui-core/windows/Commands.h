@@ -81,6 +81,28 @@ private:
     Options _options;
 };
 
+/// Releases what a hide named when it was asked for: its target and the entities above it then, the top one after its
+/// hide transition. An entity that a show queued before the hide has put above them since is not the hide's to take:
+/// it stays, and moves down into their place.
+class ReleaseEntitiesCommand final : public Command {
+public:
+    /// Root first.
+    ReleaseEntitiesCommand(
+        const EntityLifecycle& lifecycle, HierarchicalLayer& layer, std::vector<EntityLease> entities)
+        : Command(lifecycle, layer)
+        , _entities(std::move(entities))
+    {
+    }
+    void Execute() override;
+
+private:
+    /// The named entities that the stack still holds, root first.
+    [[nodiscard]] std::vector<UIEntity*> StillInTheStack() const;
+    void ReleaseAll(const UIEntity* alreadyHiding);
+
+    std::vector<EntityLease> _entities;
+};
+
 /// Activates every entry of the stack, without any notification.
 class ActivateAllEntitiesCommand final : public Command {
 public:

@@ -30,4 +30,9 @@ void HierarchicalLayer::RemoveLeaf(const UIEntity& entity)
     }
 }
 
+void HierarchicalLayer::Remove(const UIEntity& entity)
+{
+    std::erase_if(_entities, [&entity](const Engine::Handle<UIEntity>& entry) { return entry.Get() == &entity; });
+}
+
 }

@@ -26,6 +26,8 @@ public:
     void AddLeaf(UIEntity& entity) { _entities.emplace_back(entity); }
     /// Does nothing for an entity that is not the leaf.
     void RemoveLeaf(const UIEntity& entity);
+    /// Takes it out wherever it is; those above it move down.
+    void Remove(const UIEntity& entity);
 
     /// Nothing is in it, and nothing is on its way in.
     [[nodiscard]] bool IsIdle() const { return _entities.empty() && _queuedShows == 0; }

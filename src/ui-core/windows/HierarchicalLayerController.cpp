@@ -46,7 +46,11 @@ void HierarchicalLayerController::Close(HierarchicalLayer& layer)
 void HierarchicalLayerController::QueueHide(
     HierarchicalLayer& layer, HideInHierarchyStrategy strategy, UIEntity& target, int depth)
 {
-    _queue.push_back({Make<DeactivateEntitiesCommand>(_lifecycle, layer, Deactivation{.targetDepth = depth}),
+    std::vector<EntityLease> named;
+    for (int above = depth; above < layer.GetDepth(); ++above) {
+        named.emplace_back(*layer.TryGetWithDepth(above));
+    }
+    _queue.push_back({Make<ReleaseEntitiesCommand>(_lifecycle, layer, std::move(named)),
         [lease = EntityLease(target)] { return !lease.Get(); }});
 
     const bool playsTransition = strategy.playShowTransitionForPreviousEntity;

@@ -15,9 +15,10 @@ public:
     }
 
     void ShowEntity(HierarchicalLayer& layer, ShowInHierarchyStrategy strategy, ShowRequest request);
-    /// Releases the entity of that type nearest the top, with everything above it.
+    /// Releases the entity of that type nearest the top, with everything above it now. What a show queued earlier
+    /// puts on top before the hide's turn comes stays.
     void HideEntity(HierarchicalLayer& layer, HideInHierarchyStrategy strategy, TypeFilter type);
-    /// Releases the whole stack, if that entity is in it.
+    /// Releases the whole stack as it stands now, if that entity is in it.
     void HideEntity(HierarchicalLayer& layer, HideInHierarchyStrategy strategy, UIEntity& entity);
     /// Releases the whole stack, and drops the shows that are queued for it.
     void Close(HierarchicalLayer& layer);

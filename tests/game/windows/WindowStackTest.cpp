@@ -116,6 +116,9 @@ TEST_F(WindowStackTest, EachScenarioLeavesItsStack)
         {"HideBeforeTheShowHasRun", {a, Both(b, Hide<WindowB>())}, "A5 B10", 200},
         {"DoubleCloseAroundAShow", {a, b, Both(Both(Hide<WindowB>(), c), Hide<WindowB>())}, "A5 C10", 300},
         {"DoubleCloseAroundTheSameInstance", {a, b, Both(Both(Hide<WindowB>(), b), Hide<WindowB>())}, "A5 B10", 500},
+        {"HideWhileAnotherShowWaitsBehindIt", {a, Interrupted(Both(b, c), Hide<WindowB>())}, "A5 C10", 300},
+        {"HideWhileAShowThatHidesAllWaitsBehindIt",
+            {a, Interrupted(Both(b, Show<WindowC>(Shown::HideAllCut)), Hide<WindowB>())}, "(A5) C10", 300},
     };
     for (const auto& [name, steps, stack, topShrunkBy] : scenarios) {
         RestartEngine();

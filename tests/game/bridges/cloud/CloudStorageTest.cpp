@@ -1,4 +1,5 @@
 #include "game/ui/cloud/CloudStorage.h"
+#include "engine/animation/Tweens.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "game/expeditions/ExpeditionsFacadeModel.h"
 #include "game/expeditions/ExpeditionsModel.h"
@@ -11,6 +12,7 @@
 #include "game/ui/cloud/CloudSyncWindow.h"
 #include "support/CloudGameTest.h"
 #include "support/HeldLink.h"
+#include "ui-core/transitions/UITransitionBase.h"
 
 namespace Dustreach::CloudSave {
 namespace {
@@ -271,6 +273,48 @@ TEST_F(CloudStorageTest, ASignOutWhoseWaitFailsFinishesAsFailedAndTakesItsWindow
     EXPECT_THAT(_finished, ElementsAre(CloudSyncState::Fail));
     EXPECT_TRUE(Await([&] { return !window(); }));
     EXPECT_THAT(TakeErrors(), ElementsAre("CloudSync: LogOut=> a listener failed"));
+}
+
+TEST_F(CloudStorageTest, AConflictFoundAsTheSignOutsWindowGoesWaitsForThePlayersChoice)
+{
+    auto& ui = Get<UIModel>();
+    const auto syncWindow = [&ui] { return ui.GetWindow<UI::CloudSyncWindow>(); };
+    SignIn();
+    ASSERT_TRUE(Await([&] { return !syncWindow(); }));
+    _storage->SessionChanged.Subscribe(&_owner, [this](const std::optional<Varnek::Nimbrel::ServerSession>& session) {
+        if (session) {
+            _storage->Sync([this](std::optional<GameSave> save) { _applied.push_back(std::move(save)); }, false, true);
+        }
+    });
+    PutCloudSave(LocalSaveWith(DataGroup::GlobalProgressModel, "CurrentSceneIndex", "3"));
+
+    // The player signs in again while the sign-out's window fades out, and the fade ends in the very frame in which
+    // the new session's first sync finds that the two saves disagree: the sign-in's own window is then on its way.
+    _storage->LogOut();
+    ASSERT_TRUE(Await(
+        [&] { return !_storage->IsUserLoggedIn() && syncWindow() && syncWindow()->GetHideTransition().IsPlaying(); }));
+    bool found = false;
+    _storage->SyncFinished.Subscribe(&_owner, [&, fading = Handle<UIEntity>(*syncWindow())](CloudSyncState) {
+        if (_storage->PendingConflict() && !std::exchange(found, true)) {
+            Tweens::CompleteAndKill(fading->Host());
+        }
+    });
+    _storage->Login();
+    // Frames that take no time, so that the fade stands still while the answers come.
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         !found && std::chrono::steady_clock::now() < end;) {
+        Application::Current().RunFrame(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(found);
+
+    ASSERT_TRUE(Await([&] { return ui.AreAllWindowsCommandsExecuted() && !syncWindow(); }));
+    RunFrames(30);
+    EXPECT_TRUE(ui.GetWindow<UI::CloudSaveConflictResolveWindow>()) << "the sign-in's window took it nowhere";
+    ASSERT_TRUE(_storage->PendingConflict());
+    _storage->PendingConflict()->CloudChosen()(true);
+    ASSERT_THAT(_applied, testing::SizeIs(1));
+    EXPECT_EQ(Field(_applied[0], DataGroup::GlobalProgressModel, "CurrentSceneIndex"), "3");
 }
 
 /// The server answers the old session before the player signs out, and the answer arrives after the sign-in, while
