@@ -4,6 +4,7 @@
 #include "engine/render/MeshPacker.h"
 #include "engine/render/Texture.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_inverse.hpp>
 
 namespace Engine {
@@ -30,6 +31,7 @@ public:
         , _normalMatrix(glm::inverseTranspose(glm::mat3(transform)))
         , _tint(tint)
         , _isTinted(tint != Color::White())
+        , _tinted(Pack(Unpack(_untinted) * tint))
     {
         // Most things are only turned, moved and scaled alike along every axis: their normals keep their length once
         // the scale is taken out, and those that are only moved keep their normals as they are.
@@ -39,18 +41,28 @@ public:
         _keepsNormal = _keepsLength && IsNearly(_normalMatrix, glm::mat3(1.0f));
     }
 
-    [[nodiscard]] Vertex operator()(Vertex vertex) const
+    [[nodiscard]] Vertex operator()(Vertex vertex)
     {
         vertex.position = _transform * Vec4(vertex.position, 1.0f);
         if (!_keepsNormal) {
             const Vec3 turned = _normalMatrix * Vec3(vertex.normal);
             vertex.normal = _keepsLength ? turned : glm::normalize(turned);
         }
-        vertex.color = _isTinted ? Pack(Unpack(vertex.color) * _tint) : vertex.color;
+        vertex.color = _isTinted ? Tinted(vertex.color) : vertex.color;
         return vertex;
     }
 
 private:
+    /// The vertices of a shape mostly share one colour (a particle's are all white), so the last one is kept tinted.
+    PackedColor Tinted(PackedColor color)
+    {
+        if (color != _untinted) {
+            _untinted = color;
+            _tinted = Pack(Unpack(color) * _tint);
+        }
+        return _tinted;
+    }
+
     /// Within what a packed normal can tell apart.
     static bool IsNearly(const glm::mat3& matrix, const glm::mat3& other)
     {
@@ -67,6 +79,8 @@ private:
     glm::mat3 _normalMatrix;
     Color _tint;
     bool _isTinted;
+    PackedColor _untinted{};
+    PackedColor _tinted;
     bool _keepsLength = false;
     bool _keepsNormal = false;
 };
@@ -220,6 +234,7 @@ void Mesh::Free()
     GiveBack(_indices);
     GiveBack(_parts);
     GiveBack(_weights);
+    GiveBack(_sentCopies);
 }
 
 void Mesh::SetTriangles(std::span<const Vec3> positions, std::span<const uint32_t> indices)
@@ -359,7 +374,7 @@ void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transfor
         _vertices.insert(_vertices.end(), copied.begin(), copied.end());
         IncludeCopied(copied);
     } else {
-        const VertexMover move(transform, tint);
+        VertexMover move(transform, tint);
         for (const Vertex& vertex : copied) {
             AddCopied(move(vertex));
         }
@@ -388,7 +403,7 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
     RequireTriangles();
     const size_t firstVertex = _vertices.size();
     _vertices.resize(firstVertex + used);
-    const VertexMover move(transform, tint);
+    VertexMover move(transform, tint);
     const std::span<const Vertex> vertices = source.Vertices();
     size_t place = firstVertex;
     for (uint32_t index = lowest; index < end; ++index) {
@@ -520,6 +535,26 @@ bool Mesh::Bind()
         LetGo();
     }
     return isNew;
+}
+
+void Mesh::SendCopies(std::span<const std::byte> copies)
+{
+    // A context that went took the buffer with it. A draw reads only as many copies as it is given, so what the buffer
+    // holds beyond them does not matter: the shadows' copies of a scatter serve the fewer in view after them.
+    if (_copyBuffer.Exists() && copies.size() <= _sentCopies.size()
+        && std::memcmp(copies.data(), _sentCopies.data(), copies.size()) == 0) {
+        return;
+    }
+    // Given new room whole, as drivers expect of data that changes now and then, rather than written over a buffer
+    // that a draw before may still be reading.
+    BindCopies();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copies.size()), copies.data(), GL_DYNAMIC_DRAW);
+    _sentCopies.assign(copies.begin(), copies.end());
+}
+
+void Mesh::BindCopies()
+{
+    glBindBuffer(GL_ARRAY_BUFFER, _copyBuffer.Get());
 }
 
 void Mesh::RequireTriangles() const

@@ -149,6 +149,13 @@ public:
     /// Sends what has changed to the GPU, and binds the vertex array. True when the vertex array is new, and has none
     /// of the caller's own attributes yet.
     bool Bind();
+    /// After `Bind`: the copies that the next draw of the bound mesh reads, one record each, in a buffer of the mesh's
+    /// own from its start. They are sent only when they differ from what it holds, so that a mesh drawn with the same
+    /// copies frame after frame (a tile, a body, the rocks of a scatter in view) sends none, and its vertex array is
+    /// pointed at them once, when it is new, rather than for each draw at a place in a buffer that all meshes share.
+    void SendCopies(std::span<const std::byte> copies);
+    /// Binds the copies' buffer, for the caller to point a new vertex array at it.
+    void BindCopies();
 
     /// A mesh's own lists, as they are handed to be packed.
     struct Unpacked {
@@ -195,6 +202,9 @@ private:
     GlName _vertexBuffer{GlName::Kind::Buffer};
     GlName _indexBuffer{GlName::Kind::Buffer};
     GlName _weightBuffer{GlName::Kind::Buffer};
+    GlName _copyBuffer{GlName::Kind::Buffer};
+    /// What the copies' buffer holds, as it was sent.
+    std::vector<std::byte> _sentCopies;
 };
 
 }

@@ -124,6 +124,47 @@ TEST_F(FrameTest, CopiesOfOneMeshDrawnOneAfterAnotherEachKeepTheirPlaceAndFront)
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 5);
 }
 
+TEST_F(FrameTest, EachCopyOfAMeshIsDrawnWithItsOwnPlaceAndColourAsCopiesGoMoveAndComeBack)
+{
+    // One white mesh, each copy coloured by its material: a copy drawn with another's data shows in its place or
+    // colour, and one drawn with what it had before shows where it was.
+    const Ref<Mesh> mesh = Make<Mesh>();
+    mesh->AddFace({{-0.5f, 0, -1}, {-0.5f, 0, 1}, {0.5f, 0, 1}, {0.5f, 0, -1}}, Color::White());
+    std::vector<MeshRenderer*> copies;
+    for (const auto& [x, color] : {std::pair(-6, Red), {-3, Green}, {0, Blue}, {3, Red}, {6, Green}}) {
+        copies.push_back(&Show(mesh, {x, 0, 0}));
+        copies.back()->GetMaterial().SetColor(MaterialProperty::BaseColor, color);
+    }
+    const auto row = [&] {
+        RunFrames();
+        std::string seen;
+        for (int x = -6; x <= 6; ++x) {
+            seen += Hue(PixelAt({x, 0, 0.5f}));
+        }
+        return seen;
+    };
+    EXPECT_EQ(row(), "r--g--b--r--g");
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+    EXPECT_EQ(row(), "r--g--b--r--g") << "the copies that it holds already";
+
+    copies[0]->SetEnabled(false);
+    copies[1]->SetEnabled(false);
+    EXPECT_EQ(row(), "------b--r--g") << "fewer, and not the first ones";
+    copies[3]->Host().SetPosition({-5, 0, 0});
+    EXPECT_EQ(row(), "-r----b-----g") << "as many, one of them moved";
+    copies[4]->GetMaterial().SetColor(MaterialProperty::BaseColor, Blue);
+    EXPECT_EQ(row(), "-r----b-----b") << "as many, one of them another colour";
+    copies[0]->SetEnabled(true);
+    copies[1]->SetEnabled(true);
+    EXPECT_EQ(row(), "rr-g--b-----b") << "more than it held";
+
+    // Another mesh between two runs of this one: its bodies' copies and shadows' copies are sent in turn.
+    AddSquare({0, 0.5f, 4}, 1, Red);
+    copies[2]->Host().SetPosition({0, 1, 0});
+    EXPECT_EQ(row(), "rr-g--b-----b");
+    EXPECT_EQ(Hue(PixelAt({0, 0.5f, 4})), 'r');
+}
+
 TEST_F(FrameTest, SmoothsEdgesAboveTheLowestQuality)
 {
     AddSquare({}, 40, Color::Black());

@@ -116,6 +116,21 @@ TEST_F(MimicTest, SkinsLinesOfAnyLength)
         EXPECT_EQ(mesh.Vertices().size(), verticesByPoints[count]);
         EXPECT_THAT(mesh.Indices(), testing::Each(testing::Lt(verticesByPoints[count])));
     }
+
+    // As many points as before, moved: the tube follows them, and keeps its triangles.
+    const std::vector<uint32_t> triangles(
+        tube.Get<CylinderMesh>().Rebuild().Indices().begin(), tube.Get<CylinderMesh>().Rebuild().Indices().end());
+    std::vector<Vec3> moved(std::begin(points), std::end(points));
+    for (Vec3& point : moved) {
+        point.z += 5.0f;
+    }
+    tube.Get<LineRenderer>().SetPoints(moved);
+    const Mesh& mesh = tube.Get<CylinderMesh>().Rebuild();
+    EXPECT_EQ(mesh.Vertices().back().position, moved.back()) << "the tip";
+    for (const Vertex& vertex : mesh.Vertices()) {
+        EXPECT_NEAR(vertex.position.z, 5.0f, 1.0f);
+    }
+    EXPECT_THAT(mesh.Indices(), testing::ElementsAreArray(triangles));
 }
 
 }

@@ -171,6 +171,8 @@ bool StoryPlayer::AnswerRunWindow()
     if (top == "GetMoreItemsWindow" && isRunWanted) {
         // The run costs more energy than is left. Buying none and watching no video, a player waits for it to come
         // back, a unit at a time, which may take longer than a task's ten minutes: the wait is not counted in them.
+        // Energy that is not coming back is no reason to wait, and the time then counts: none comes back once it is at
+        // its most, nor while the clock stands before its renewal began, as after the clock has been set back.
         CloseWhatPoppedUp();
         _intent = "wait for energy";
         const int energy = _run.Get<InventoryModel>().AmountOf(ItemId::Energy);
@@ -179,12 +181,10 @@ bool StoryPlayer::AnswerRunWindow()
         const bool hasComeBack =
             _run.RunUntil([&] { return _run.Get<InventoryModel>().AmountOf(ItemId::Energy) > energy; },
                 static_cast<float>(seconds) + 1.0f);
-        // None comes back while the clock stands before the time at which it began to, as after the clock has been
-        // set back: then waiting is no way to it, and the wait counts, so that the task ends in a failure that says so.
         if (hasComeBack) {
             _secondsWaited += _run.Elapsed() - began;
         } else {
-            _intent = "wait for energy, of which none came back in a whole period: the clock stands before its renewal";
+            _intent = "wait for energy, which is not coming back";
         }
         return true;
     }

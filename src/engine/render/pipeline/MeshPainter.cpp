@@ -340,7 +340,7 @@ void MeshPainter::DrawSilhouettes(std::span<const DrawItem> items, const PassSet
 
 void MeshPainter::DrawItems(std::span<const DrawItem> items, Pass pass, const PassSettings& settings)
 {
-    UploadInstances(items);
+    _listState = {};
     const Shader* current = nullptr;
     for (size_t first = 0, count = 0; first < items.size(); first += count) {
         const DrawItem& item = items[first];
@@ -377,57 +377,48 @@ void MeshPainter::DrawItems(std::span<const DrawItem> items, Pass pass, const Pa
         } else if (pass == Pass::Depth) {
             _statistics.shadowTriangles += triangles;
         }
-        DrawRun(item, first, count, indexCount);
+        DrawRun(items.subspan(first, count), indexCount);
         count = std::max(count, parts);
     }
 }
 
-void MeshPainter::UploadInstances(std::span<const DrawItem> items)
+void MeshPainter::DrawRun(std::span<const DrawItem> run, uint32_t indexCount)
 {
-    _instanceData.resize(items.size());
-    std::ranges::transform(items, _instanceData.begin(), &DrawItem::instance);
-    _pointed = {};
-    _listState = {.isInstanceBufferBound = true};
-    glBindBuffer(GL_ARRAY_BUFFER, _instances.Get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(_instanceData).size_bytes()), _instanceData.data(),
-        GL_STREAM_DRAW);
-}
-
-void MeshPainter::DrawRun(const DrawItem& item, size_t firstInstance, size_t count, uint32_t indexCount)
-{
+    const DrawItem& item = run.front();
     if (const Texture* texture = item.part->texture.Get(); texture && texture != _listState.texture) {
         item.part->texture->Bind(TextureUnit);
         _listState.texture = texture;
     }
-    // A mesh that the draw before bound is sent and bound already. Binding another may bind its own buffers.
+    // A mesh that the draw before bound is sent and bound already.
     bool isNew = false;
     if (item.mesh != std::exchange(_listState.mesh, item.mesh)) {
         isNew = item.mesh->Bind();
-        _listState.isInstanceBufferBound = false;
     }
-    // The vertex array keeps which attributes are the instances', and only where they start changes. Runs of the
-    // cells of one copy of a tile follow each other, and draw from where the first of them pointed.
-    const bool isSameCopy = !isNew && count == 1 && _pointed.mesh == item.mesh && _pointed.count == 1
-        && std::memcmp(&_instanceData[_pointed.first], &item.instance, sizeof(InstanceData)) == 0;
-    if (!isSameCopy) {
-        if (!std::exchange(_listState.isInstanceBufferBound, true)) {
-            glBindBuffer(GL_ARRAY_BUFFER, _instances.Get());
-        }
+    SendCopies(*item.mesh, run);
+    if (isNew) {
+        item.mesh->BindCopies();
         for (GLuint vector = 0; vector < sizeof(InstanceData) / sizeof(Vec4); ++vector) {
             const GLuint attribute = FirstInstanceAttribute + vector;
-            const size_t offset = firstInstance * sizeof(InstanceData) + vector * sizeof(Vec4);
-            if (isNew) {
-                glEnableVertexAttribArray(attribute);
-                glVertexAttribDivisor(attribute, 1);
-            }
+            glEnableVertexAttribArray(attribute);
+            glVertexAttribDivisor(attribute, 1);
             glVertexAttribPointer(
-                attribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<void*>(offset));
+                attribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<void*>(vector * sizeof(Vec4)));
         }
-        _pointed = {item.mesh, firstInstance, count};
     }
     Change(_listState.isMirrored, item.isMirrored, [](bool isMirrored) { glFrontFace(isMirrored ? GL_CCW : GL_CW); });
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-        reinterpret_cast<void*>(item.part->firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(count));
+        reinterpret_cast<void*>(item.part->firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(run.size()));
+}
+
+void MeshPainter::SendCopies(Mesh& mesh, std::span<const DrawItem> run)
+{
+    if (run.size() == 1) {
+        mesh.SendCopies(std::as_bytes(std::span(&run.front().instance, 1)));
+        return;
+    }
+    _runCopies.resize(run.size());
+    std::ranges::transform(run, _runCopies.begin(), &DrawItem::instance);
+    mesh.SendCopies(std::as_bytes(std::span(_runCopies)));
 }
 
 std::uint32_t MeshPainter::Variant::Number() const

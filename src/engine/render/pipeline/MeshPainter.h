@@ -105,9 +105,10 @@ private:
     void SetCulling(bool cullsFaces);
     void SetSurfaceState(const DrawItem& item);
     void SetUniforms(Shader& shader, const PassSettings& settings);
-    void UploadInstances(std::span<const DrawItem> items);
-    /// Draws `count` copies from `firstInstance` on, of `indexCount` indices from the item's part on.
-    void DrawRun(const DrawItem& item, size_t firstInstance, size_t count, uint32_t indexCount);
+    /// Draws a copy for each item of a run, of `indexCount` indices from its first item's part on.
+    void DrawRun(std::span<const DrawItem> run, uint32_t indexCount);
+    /// Gives the bound mesh the copies of a run, which it sends unless it holds them already.
+    void SendCopies(Mesh& mesh, std::span<const DrawItem> run);
     [[nodiscard]] Shader& ShaderFor(const DrawItem& item, Pass pass, const PassSettings& settings);
     [[nodiscard]] static Variant VariantOf(const DrawItem& item, Pass pass, const PassSettings& settings);
 
@@ -118,15 +119,8 @@ private:
     /// What a foreseen item is drawn from: three corners in one point, still or on a skin.
     Ref<Mesh> _point;
     Ref<Mesh> _skinnedPoint;
-    GlName _instances{GlName::Kind::Buffer};
-    /// Kept from pass to pass, with its room.
-    std::vector<InstanceData> _instanceData;
-    /// The mesh whose vertex array has its instances' attributes pointed at these instances, since they were sent.
-    struct Pointed {
-        const Mesh* mesh = nullptr;
-        size_t first = 0;
-        size_t count = 0;
-    } _pointed;
+    /// A run's copies side by side, kept from run to run with its room.
+    std::vector<InstanceData> _runCopies;
     /// What the draws of one list have set of the driver's state so far, so that each sets only what differs from
     /// the draw before it: nothing else sets any of it while a list is drawn. Empty: not set by this list yet.
     struct ListState {
@@ -137,7 +131,6 @@ private:
         std::optional<bool> isMirrored;
         const Texture* texture = nullptr;
         const Mesh* mesh = nullptr;
-        bool isInstanceBufferBound = false;
     } _listState;
     /// A program keeps its uniforms, so it is given a pass's only once: the pass (counted) and its settings that
     /// each program has them for.

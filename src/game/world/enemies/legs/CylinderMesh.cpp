@@ -34,21 +34,31 @@ Mesh& CylinderMesh::Rebuild()
     if (!_mesh) {
         _mesh = Make<Mesh>();
     }
-    _mesh->Clear();
     const auto& line = Host().Get<LineRenderer>();
-    if (line.Points().size() >= 2) {
-        AddRings(line);
-        _mesh->AddVertex({.position = line.Points().back(),
-            .color = Pack(line.GetGradient().Evaluate(1.0f)),
-            .emission = _mesh->Vertices().back().emission});
-        JoinRings(static_cast<uint32_t>(line.Points().size() - 1));
+    if (line.Points().size() < 2) {
+        _mesh->Clear();
+        return *_mesh;
     }
+    // A strand moves in every frame, but mostly keeps as many points: its triangles then stay as they are, and only
+    // its vertices are written again.
+    const auto ringsCount = static_cast<uint32_t>(line.Points().size() - 1);
+    const size_t verticesCount = ringsCount * static_cast<size_t>(_verticeCount) + 1;
+    if (_mesh->Vertices().size() != verticesCount) {
+        _mesh->Clear();
+        _mesh->Reserve(verticesCount, 0);
+        for (size_t vertex = 0; vertex < verticesCount; ++vertex) {
+            _mesh->AddVertex({});
+        }
+        JoinRings(ringsCount);
+    }
+    WriteRings(line, _mesh->EditVertices());
     return *_mesh;
 }
 
-void CylinderMesh::AddRings(const LineRenderer& line)
+void CylinderMesh::WriteRings(const LineRenderer& line, std::span<Vertex> vertices) const
 {
     const std::vector<Vec3>& points = line.Points();
+    auto vertex = vertices.begin();
     for (size_t index = 0; index + 1 < points.size(); ++index) {
         const float share = static_cast<float>(index) / static_cast<float>(points.size());
         const Vec3 direction = Normalized(points[index + 1] - points[index]);
@@ -59,11 +69,13 @@ void CylinderMesh::AddRings(const LineRenderer& line)
         // The steeper the stretch, the shorter this is: the tube thins toward a planted foot.
         Vec3 spoke = glm::cross(direction, Axis::Up) * (0.5f * line.Width() * line.WidthCurve().Evaluate(share));
         for (int corner = 0; corner < _verticeCount; ++corner) {
-            _mesh->AddVertex(
-                {.position = points[index] + spoke, .normal = Normalized(spoke), .color = color, .emission = emission});
+            *vertex++ = {
+                .position = points[index] + spoke, .normal = Normalized(spoke), .color = color, .emission = emission};
             spoke = step * spoke;
         }
     }
+    const uint8_t tipEmission = (vertex - 1)->emission;
+    *vertex = {.position = points.back(), .color = Pack(line.GetGradient().Evaluate(1.0f)), .emission = tipEmission};
 }
 
 void CylinderMesh::JoinRings(uint32_t ringsCount)

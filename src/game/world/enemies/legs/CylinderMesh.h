@@ -23,7 +23,8 @@ public:
     Mesh& Rebuild();
 
 private:
-    void AddRings(const LineRenderer& line);
+    /// The rings' vertices, and the tip's after them.
+    void WriteRings(const LineRenderer& line, std::span<Vertex> vertices) const;
     void JoinRings(uint32_t ringsCount);
 
     int _verticeCount = 6;
