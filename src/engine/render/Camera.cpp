@@ -13,6 +13,18 @@ namespace {
 /// Keeps the projection of a point in the camera's own plane finite.
 constexpr float SmallestDistance = 1e-5f;
 
+struct ViewsVersions {
+    std::uint64_t last = 0;
+};
+
+// Until a version is read, there is none to change.
+void ChangeViews()
+{
+    if (auto* versions = PerRun<ViewsVersions>::Find()) {
+        ++versions->last;
+    }
+}
+
 }
 
 void Camera::Describe(Fields& fields)
@@ -53,16 +65,55 @@ bool Camera::StackSees(const Bounds& bounds, Layer layer) const
     return sees(this) || std::ranges::any_of(_stack, overlaySees);
 }
 
+bool Camera::StackSees(const Bounds& bounds) const
+{
+    const auto overlaySees = [&](const Handle<Camera>& overlay) {
+        return overlay && overlay->IsActiveAndEnabled() && overlay->Sees(bounds);
+    };
+    return Sees(bounds) || std::ranges::any_of(_stack, overlaySees);
+}
+
+std::uint64_t Camera::ViewsVersion()
+{
+    return PerRun<ViewsVersions>::Get().last;
+}
+
+void Camera::SetFieldOfView(float degrees)
+{
+    _fieldOfView = degrees;
+    ChangeViews();
+}
+
+void Camera::SetOrthographic(bool isOrthographic)
+{
+    _isOrthographic = isOrthographic;
+    ChangeViews();
+}
+
+void Camera::SetOrthographicSize(float size)
+{
+    _orthographicSize = size;
+    ChangeViews();
+}
+
 void Camera::SetClipRange(float near, float far)
 {
     _near = near;
     _far = far;
+    ChangeViews();
+}
+
+void Camera::SetPriority(int priority)
+{
+    _priority = priority;
+    ChangeViews();
 }
 
 void Camera::AddToStack(Camera& overlay)
 {
     if (std::ranges::find(_stack, &overlay, &Handle<Camera>::Get) == _stack.end()) {
         _stack.emplace_back(overlay);
+        ChangeViews();
     }
 }
 
@@ -115,11 +166,13 @@ Vec3 Camera::ScreenToWorld(Vec3 screen) const
 void Camera::OnEnable()
 {
     EnabledList<Camera>::Add(*this);
+    ChangeViews();
 }
 
 void Camera::OnDisable()
 {
     EnabledList<Camera>::Remove(*this);
+    ChangeViews();
 }
 
 Vec2 Camera::HalfViewAt(float distance) const

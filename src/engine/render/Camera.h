@@ -16,17 +16,22 @@ public:
     [[nodiscard]] static bool AnySees(const Bounds& bounds, Layer layer);
     /// Whether it, or a camera stacked on it, has a box on that layer in view.
     [[nodiscard]] bool StackSees(const Bounds& bounds, Layer layer) const;
+    /// The same, on any layer.
+    [[nodiscard]] bool StackSees(const Bounds& bounds) const;
+    /// Rises with each change to a camera but for its object's moves and its layers: its lens, its priority, its
+    /// stack, or its enabling. With the moves of the cameras' objects and the screen's shape, it decides what they see.
+    [[nodiscard]] static std::uint64_t ViewsVersion();
 
     /// From the bottom of the screen to its top, in degrees.
     [[nodiscard]] float FieldOfView() const { return _fieldOfView; }
-    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    void SetFieldOfView(float degrees);
     [[nodiscard]] bool IsOrthographic() const { return _isOrthographic; }
-    void SetOrthographic(bool isOrthographic) { _isOrthographic = isOrthographic; }
+    void SetOrthographic(bool isOrthographic);
     /// Half the height of an orthographic view.
     [[nodiscard]] float OrthographicSize() const { return _orthographicSize; }
-    void SetOrthographicSize(float size) { _orthographicSize = size; }
+    void SetOrthographicSize(float size);
     void SetClipRange(float near, float far);
-    void SetPriority(int priority) { _priority = priority; }
+    void SetPriority(int priority);
     /// What it draws, and what counts as in its view.
     [[nodiscard]] LayerMask Layers() const { return _layers; }
     void SetLayers(LayerMask layers) { _layers = layers; }

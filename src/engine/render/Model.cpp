@@ -25,6 +25,7 @@ void Model::AfterRead()
 void Model::SetAsset(Asset<ModelAsset> asset)
 {
     LeaveMerge();
+    LeaveBlock();
     _asset = std::move(asset);
     _keptBounds.reset();
     RefreshNodes();
@@ -49,6 +50,9 @@ Bounds Model::WorldBounds() const
         if (hasMoved || !_keptBounds) {
             _keptBounds = BoundsOfNodes();
         }
+        if (hasMoved || !Block()) {
+            KeepInBlockTillMoved();
+        }
         return *_keptBounds;
     }
     return BoundsOfNodes();
@@ -67,6 +71,19 @@ bool Model::HasMovedSinceBounds() const
         _posesOfBounds[index] = pose;
     }
     return hasMoved;
+}
+
+// Asking for the box is what views do to the renderers that no block keeps, so it is where a model goes back into one.
+void Model::KeepInBlockTillMoved() const
+{
+    if (!MayKeepInBlock()) {
+        return;
+    }
+    std::vector<const SceneObject*> movers;
+    for (const auto& [mover, pose] : _posesOfBounds) {
+        movers.push_back(mover);
+    }
+    const_cast<Model*>(this)->KeepInBlock(*_keptBounds, movers);
 }
 
 Bounds Model::BoundsOfNodes() const

@@ -40,6 +40,8 @@ private:
     /// Whether an object that its nodes follow has moved since the box was kept, or was swapped; it notes their poses.
     [[nodiscard]] bool HasMovedSinceBounds() const;
     [[nodiscard]] Bounds BoundsOfNodes() const;
+    /// For a model without skins, once its box is kept.
+    void KeepInBlockTillMoved() const;
     [[nodiscard]] bool IsShown(int node) const;
     [[nodiscard]] Mat4 JointMatrixOf(const Skin& skin, size_t joint) const;
     void SubmitSkinned(int node, IMeshSink& sink);

@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/RendererBlocks.h"
 
 namespace Engine {
 
@@ -56,6 +57,7 @@ void ParticleSystem::Play()
 void ParticleSystem::Stop()
 {
     for (ParticleSystem* system : Host().FindAllInChildren<ParticleSystem>()) {
+        system->LeaveBlock();
         system->_isEmitting = false;
     }
 }
@@ -63,6 +65,7 @@ void ParticleSystem::Stop()
 void ParticleSystem::Clear()
 {
     for (ParticleSystem* system : Host().FindAllInChildren<ParticleSystem>()) {
+        system->LeaveBlock();
         system->_particles.clear();
         system->_particleBounds = {};
         system->_worldBounds.reset();
@@ -143,6 +146,11 @@ void ParticleSystem::LateUpdate()
     if (!IsPlaying()) {
         return;
     }
+    // One that waits in a block that no view reaches is not seen either, and waits on as below.
+    if (const std::optional<int> block = Block(); block && !PerRun<RendererBlocks>::Get().MainStackMaySee(*block)) {
+        _unseenSeconds += _isUnscaled ? Time::UnscaledDelta() : Time::Delta();
+        return;
+    }
     const bool isOnScreenCanvas = IsOnScreenCanvas();
     const float seconds = _isUnscaled || isOnScreenCanvas ? Time::UnscaledDelta() : Time::Delta();
     if (!isOnScreenCanvas && !IsSeenInWorld()) {
@@ -150,8 +158,13 @@ void ParticleSystem::LateUpdate()
         if (IsSteadyStream() && !CastsShadow()) {
             // It is grown afresh when it comes back into view, and nothing of it shows before, so it is not stepped:
             // what it has in the air stays as it is, and keeps the room that it takes when it is asked whether it is
-            // seen. Should it stop meanwhile, the time is made up in one step.
+            // seen. Should it stop meanwhile, the time is made up in one step. Till then it waits in a block, whose
+            // box the views test before they look at it.
             _hasBeenUnseen = true;
+            if (!Block()) {
+                const SceneObject* mover = &Host();
+                KeepInBlock(SeenBounds(), std::span(&mover, 1));
+            }
             return;
         }
         if (_unseenSeconds >= UnseenStep) {
@@ -183,16 +196,19 @@ bool ParticleSystem::IsSeenInWorld() const
 {
     // With no camera at all there is no view to be out of.
     const Camera* main = Camera::Main();
-    if (!main) {
-        return true;
-    }
+    return !main || main->StackSees(SeenBounds(), Host().GetLayer());
+}
+
+Bounds ParticleSystem::SeenBounds() const
+{
     Bounds bounds = WorldBounds();
     bounds.Include(Bounds::Around(Host().Position(), Vec3(_radius + _size.max)));
-    return main->StackSees(bounds, Host().GetLayer());
+    return bounds;
 }
 
 void ParticleSystem::Restart()
 {
+    LeaveBlock();
     _time = -_delay;
     _particlesOwed = _burst > 0 ? 0.0f : 1.0f;
     _isEmitting = true;
@@ -204,6 +220,7 @@ void ParticleSystem::Restart()
 
 void ParticleSystem::Step(float seconds)
 {
+    LeaveBlock();
     const float scale = Scale();
     for (Particle& particle : _particles) {
         Move(particle, seconds, scale);

@@ -46,6 +46,8 @@ private:
     void Prewarm();
     /// Whether a camera may see any of its particles, or where they come from, for one that is not on a screen canvas.
     [[nodiscard]] bool IsSeenInWorld() const;
+    /// What `IsSeenInWorld` tests: its particles, and where they come from.
+    [[nodiscard]] Bounds SeenBounds() const;
     void Step(float seconds);
     void EmitDue(float seconds);
     void Emit();

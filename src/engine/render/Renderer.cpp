@@ -2,11 +2,15 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasDrawer.h"
+#include "engine/render/RendererBlocks.h"
 #include "engine/render/StillDecoration.h"
 
 namespace Engine {
 
 namespace {
+
+/// How long a renderer that moved stays out of the blocks.
+constexpr int SettlingFrames = 30;
 
 /// In the order in which they were enabled, which is the order in which they are drawn when nothing else decides.
 struct EnabledRenderers {
@@ -14,7 +18,30 @@ struct EnabledRenderers {
     std::vector<std::uint64_t> registrations;
     std::vector<Renderer*> renderers;
     std::uint64_t lastRegistration = 0;
+    /// The same for those that no block keeps.
+    std::vector<std::uint64_t> looseRegistrations;
+    std::vector<Renderer*> loose;
+    /// Kept with its room, for the renderers of the blocks that are taken.
+    std::vector<Renderer*> blocked;
 };
+
+void AddInOrder(std::vector<std::uint64_t>& registrations, std::vector<Renderer*>& renderers,
+    std::uint64_t registration, Renderer& renderer)
+{
+    const auto place = std::ranges::upper_bound(registrations, registration);
+    renderers.insert(renderers.begin() + (place - registrations.begin()), &renderer);
+    registrations.insert(place, registration);
+}
+
+void RemoveInOrder(
+    std::vector<std::uint64_t>& registrations, std::vector<Renderer*>& renderers, std::uint64_t registration)
+{
+    const auto place = std::ranges::lower_bound(registrations, registration);
+    if (place != registrations.end() && *place == registration) {
+        renderers.erase(renderers.begin() + (place - registrations.begin()));
+        registrations.erase(place);
+    }
+}
 
 }
 
@@ -60,11 +87,6 @@ bool Renderer::IsOnScreenCanvas() const
     return canvas && !canvas->IsInWorld();
 }
 
-const std::vector<Renderer*>& Renderer::AllEnabled()
-{
-    return PerRun<EnabledRenderers>::Get().renderers;
-}
-
 std::uint64_t Renderer::LastEnabling()
 {
     return PerRun<EnabledRenderers>::Get().lastRegistration;
@@ -77,31 +99,78 @@ std::span<Renderer* const> Renderer::EnabledSince(std::uint64_t enabling)
     return std::span(enabled.renderers).subspan(first);
 }
 
+void Renderer::CollectEnabled(const std::function<bool(const Bounds&)>& takes, std::vector<Renderer*>& renderers)
+{
+    auto& enabled = PerRun<EnabledRenderers>::Get();
+    renderers.clear();
+    if (auto* blocks = PerRun<RendererBlocks>::Find()) {
+        enabled.blocked.clear();
+        blocks->Collect(takes, enabled.blocked);
+        std::ranges::sort(enabled.blocked, {}, &Renderer::_registration);
+        std::ranges::merge(enabled.loose, enabled.blocked, std::back_inserter(renderers), {}, &Renderer::_registration,
+            &Renderer::_registration);
+    } else {
+        renderers = enabled.loose;
+    }
+}
+
 void Renderer::OnEnable()
 {
     auto& enabled = PerRun<EnabledRenderers>::Get();
     _registration = ++enabled.lastRegistration;
     enabled.registrations.push_back(_registration);
     enabled.renderers.push_back(this);
+    enabled.looseRegistrations.push_back(_registration);
+    enabled.loose.push_back(this);
     _canvas.reset();
 }
 
 void Renderer::OnDisable()
 {
     LeaveMerge();
+    LeaveBlock();
     if (auto* enabled = PerRun<EnabledRenderers>::Find()) {
-        auto& registrations = enabled->registrations;
-        const auto place = std::ranges::lower_bound(registrations, _registration);
-        if (place != registrations.end() && *place == _registration) {
-            enabled->renderers.erase(enabled->renderers.begin() + (place - registrations.begin()));
-            registrations.erase(place);
-        }
+        RemoveInOrder(enabled->registrations, enabled->renderers, _registration);
+        RemoveInOrder(enabled->looseRegistrations, enabled->loose, _registration);
     }
 }
 
 void Renderer::OnHierarchyChanged()
 {
     _canvas.reset();
+    LeaveBlock();
+}
+
+bool Renderer::MayKeepInBlock() const
+{
+    return IsActiveAndEnabled() && !IsOnScreenCanvas()
+        && (!_movedInFrame || Time::FrameCount() - *_movedInFrame >= SettlingFrames);
+}
+
+void Renderer::KeepInBlock(const Bounds& bounds, std::span<const SceneObject* const> movers)
+{
+    if (bounds.IsEmpty() || !MayKeepInBlock()) {
+        return;
+    }
+    auto& enabled = PerRun<EnabledRenderers>::Get();
+    if (!_block) {
+        RemoveInOrder(enabled.looseRegistrations, enabled.loose, _registration);
+    }
+    _block = PerRun<RendererBlocks>::Get().Add(*this, bounds, movers);
+}
+
+void Renderer::LeaveBlock()
+{
+    if (!_block) {
+        return;
+    }
+    _block.reset();
+    if (auto* blocks = PerRun<RendererBlocks>::Find()) {
+        blocks->Remove(*this);
+    }
+    if (auto* enabled = PerRun<EnabledRenderers>::Find(); enabled && IsActiveAndEnabled()) {
+        AddInOrder(enabled->looseRegistrations, enabled->loose, _registration, *this);
+    }
 }
 
 void Renderer::LeaveMerge()

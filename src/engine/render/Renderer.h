@@ -63,16 +63,20 @@ public:
     [[nodiscard]] bool IsBulky() const { return _isBulky; }
     [[nodiscard]] bool IsOnScreenCanvas() const;
 
-    /// The enabled renderers, in the order in which they were enabled. Drawing enables and disables none.
-    [[nodiscard]] static const std::vector<Renderer*>& AllEnabled();
     /// Each enabling is numbered, rising from 1; this is the number of the latest.
     [[nodiscard]] static std::uint64_t LastEnabling();
     /// The enabled renderers that were enabled after that enabling, in order.
     [[nodiscard]] static std::span<Renderer* const> EnabledSince(std::uint64_t enabling);
+    /// Replaces the list with the enabled renderers in the order in which they were enabled (drawing enables and
+    /// disables none), but for those kept in a block (`RendererBlocks`) whose box `takes` turns away. A block holds
+    /// none that is on a screen canvas.
+    static void CollectEnabled(const std::function<bool(const Bounds&)>& takes, std::vector<Renderer*>& renderers);
     /// True while another renderer draws it: a `StillDecoration`, or a `MeshJoiner`.
     [[nodiscard]] bool IsMerged() const { return _isMerged || _isJoined; }
     /// Whether it looks the same in every frame for as long as nobody changes it.
     [[nodiscard]] virtual bool CanBeMerged() const { return false; }
+    /// The block of `RendererBlocks` that it is kept in, if any.
+    [[nodiscard]] std::optional<int> Block() const { return _block; }
 
 protected:
     void OnEnable() override;
@@ -81,10 +85,19 @@ protected:
     void SetCastsShadow(bool castsShadow) { _castsShadow = castsShadow; }
     /// To be called before its look changes.
     void LeaveMerge();
+    /// Has the views pass it over with a block that they don't reach, until it leaves, or until one of the movers moves
+    /// or ends: till then, nothing that it shows lies outside the box. None on a screen canvas is kept.
+    void KeepInBlock(const Bounds& bounds, std::span<const SceneObject* const> movers);
+    /// To be called before its box changes in any other way than by its movers.
+    void LeaveBlock();
+    /// False for a while after a mover took it out of its block: what moves once mostly moves on, and is walked on its
+    /// own meanwhile rather than taken out again and again.
+    [[nodiscard]] bool MayKeepInBlock() const;
 
 private:
     friend class StillDecoration;
     friend class MeshJoiner;
+    friend class RendererBlocks;
 
     [[nodiscard]] const ICanvasDrawer* FindCanvas() const;
 
@@ -92,6 +105,9 @@ private:
     std::optional<int> _sortingOrder;
     mutable std::optional<const ICanvasDrawer*> _canvas;
     std::uint64_t _registration = 0;
+    std::optional<int> _block;
+    /// The frame in which a mover last took it out of its block.
+    std::optional<int> _movedInFrame;
     bool _castsShadow = true;
     bool _showsThroughObstacles = false;
     bool _isBulky = false;

@@ -13,6 +13,10 @@ struct Ids {
     int last = 0;
 };
 
+struct PoseWatcherSlot {
+    IPoseWatcher* watcher = nullptr;
+};
+
 SceneObject& ParentOrTop(SceneObject* parent)
 {
     if (parent && !parent->IsAlive()) {
@@ -132,6 +136,7 @@ void SceneObject::BeginDying(std::vector<Component*>& components)
 
 void SceneObject::MarkSubtreeDestroyed()
 {
+    TellPoseWatcher();
     MarkDestroyed();
     for (const Ref<Component>& component : _components) {
         component->MarkDestroyed();
@@ -388,8 +393,27 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const
 void SceneObject::MarkWorldStale()
 {
     if (!std::exchange(_isWorldStale, true)) {
+        TellPoseWatcher();
         for (const Ref<SceneObject>& child : _children) {
             child->MarkWorldStale();
+        }
+    }
+}
+
+void SceneObject::SetPoseWatcher(IPoseWatcher* watcher)
+{
+    if (watcher) {
+        PerRun<PoseWatcherSlot>::Get().watcher = watcher;
+    } else if (auto* slot = PerRun<PoseWatcherSlot>::Find()) {
+        slot->watcher = nullptr;
+    }
+}
+
+void SceneObject::TellPoseWatcher()
+{
+    if (std::exchange(_isPoseWatched, false)) {
+        if (const auto* slot = PerRun<PoseWatcherSlot>::Find(); slot && slot->watcher) {
+            slot->watcher->PoseMayChange(*this);
         }
     }
 }

@@ -11,6 +11,18 @@ enum class Keep { LocalPose, WorldPose };
 /// Whether a search below an object looks at inactive descendants.
 enum class Inactive { Skip, Include };
 
+class SceneObject;
+
+/// Hears of the moves of the objects that are watched (`SceneObject::WatchPose`).
+class IPoseWatcher {
+public:
+    /// The object's world pose may be about to change, or the object to end: it is watched no longer.
+    virtual void PoseMayChange(const SceneObject& object) = 0;
+
+protected:
+    ~IPoseWatcher() = default;
+};
+
 /// A named node of a scene: a transform, children in order, and components. Its parent owns it.
 /// A returned pointer or reference is good for this frame; keep a `Handle` for longer.
 class SceneObject final : public Object {
@@ -98,6 +110,16 @@ public:
         }
         return _poseVersion;
     }
+    /// Has the pose watcher hear, once, of the next change of its world pose, by its own move or an ancestor's, or of
+    /// its end.
+    void WatchPose() const
+    {
+        // Only a move from a pose that is up to date reaches the children, so it is brought up to date first.
+        (void)PoseVersion();
+        _isPoseWatched = true;
+    }
+    /// There is one at a time, or none.
+    static void SetPoseWatcher(IPoseWatcher* watcher);
 
     /// On an active object the component is created and enabled at once.
     template <std::derived_from<Component> T>
@@ -239,6 +261,7 @@ private:
     void SpreadActivity(bool isParentActive, std::vector<Component*>& affected);
     void NotifyHierarchyChanged();
     void MarkWorldStale();
+    void TellPoseWatcher();
     void RefreshWorld() const;
 
     std::string _name;
@@ -255,6 +278,7 @@ private:
     int _id;
     Layer _layer;
     mutable bool _isWorldStale = true;
+    mutable bool _isPoseWatched = false;
     bool _isActive = true;
     bool _isActiveInHierarchy = false;
 };

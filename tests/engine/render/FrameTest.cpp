@@ -332,6 +332,31 @@ TEST_F(FrameTest, MergedDecorationCostsOneCallAndStillFollowsChanges)
     EXPECT_NE(PixelAt({1, 0.3f, 4}), empty);
 }
 
+TEST_F(FrameTest, AStillModelPassedOverWithItsBlockStillThrowsItsShadowIntoViewAndIsFoundWhereverItMoves)
+{
+    AddSquare({}, 40, Grey);
+    // Out of view toward the sun, and alone in its block, it is tall enough for its shadow to reach into view.
+    const Model& tower = Spawn(R"({"Model": "models/kit/crate", "position": [-13, 0, 0], "scale": 6})").Get<Model>();
+    const float sunlit = PixelAt({4, 0, -4}).r;
+    ASSERT_TRUE(tower.Block());
+    EXPECT_FALSE(tower.IsVisible());
+    EXPECT_LT(PixelAt({-6, 0, 0}).r, sunlit - 0.1f);
+
+    // Kept in a block far out of view, it is carried into view by its cart, and found there at once, and again once
+    // it has settled into the block where it stands now.
+    SceneObject& cart = Spawn(R"({"position": [40, 0, 40], "children": [{"Model": "models/kit/crate"}]})");
+    const Model& crate = cart.Child(0).Get<Model>();
+    const Color ground = PixelAt({3, 0, 3});
+    ASSERT_TRUE(crate.Block());
+    const int farBlock = *crate.Block();
+    cart.SetPosition({3, 0, 3});
+    EXPECT_NE(PixelAt({3, 0, 3}), ground);
+    RunFrames(60);
+    EXPECT_NE(PixelAt({3, 0, 3}), ground);
+    ASSERT_TRUE(crate.Block());
+    EXPECT_NE(*crate.Block(), farBlock);
+}
+
 TEST_F(FrameTest, AMeshThatLetGoOfItsTrianglesIsDrawnFromTheGpuAloneUntilItIsCleared)
 {
     Mesh& mesh = *AddSquare({4, 0, 3}, 2, Red).GetMesh();

@@ -1,5 +1,8 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/EnabledList.h"
+
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -82,6 +85,65 @@ TEST_F(ParticleSystemTest, OutOfViewParticlesStillEndAndAStreamComesBackFull)
     stopped.Stop();
     RunFrames();
     EXPECT_FALSE(stopped.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, ACampfireThatWaitedOutOfViewComesIntoViewBurningAsOneThatWasSeenAllAlong)
+{
+    const auto campfire = Asset<Template>::Load("templates/scenery/campfire");
+    // Looking along +Z, with a campfire to its right behind the edge of the view, and another in view.
+    const struct {
+        const char* way;
+        void (*bring)(Camera& camera, SceneObject& campfire);
+    } ways[] = {
+        {"the camera turns", [](Camera& camera, SceneObject&) { camera.Host().SetRotation(AngleAxis(69, Axis::Up)); }},
+        {"the view widens", [](Camera& camera, SceneObject&) { camera.SetFieldOfView(170); }},
+        {"the campfire is carried into view",
+            [](Camera&, SceneObject& fire) {
+                fire.SetPosition({0, 0, 12});
+            }},
+        {"a stacked camera looks at it",
+            [](Camera& camera, SceneObject&) {
+                Camera& overlay = Spawn(R"({"rotation": [0, 69, 0], "Camera": {"isOverlay": true}})").Get<Camera>();
+                camera.AddToStack(overlay);
+            }},
+    };
+    for (const auto& [way, bring] : ways) {
+        Camera& camera = Spawn(R"({"Camera": {}})").Get<Camera>();
+        SceneObject& waiting = campfire->Instantiate();
+        waiting.SetPosition({16, 0, 6});
+        SceneObject& seen = campfire->Instantiate();
+        seen.SetPosition({0, 0, 14});
+        RunSeconds(2.0f);
+        const std::vector<ParticleSystem*> emitters = waiting.FindAllInChildren<ParticleSystem>();
+        std::vector<int> counts;
+        for (const ParticleSystem* emitter : emitters) {
+            ASSERT_TRUE(emitter->Block()) << way;
+            counts.push_back(emitter->ParticleCount());
+        }
+        RunSeconds(0.5f);
+        for (size_t index = 0; index < emitters.size(); ++index) {
+            EXPECT_EQ(emitters[index]->ParticleCount(), counts[index]) << way << ": it waits as it is";
+        }
+
+        bring(camera, waiting);
+        RunFrames();
+        const std::vector<ParticleSystem*> twins = seen.FindAllInChildren<ParticleSystem>();
+        for (size_t index = 0; index < emitters.size(); ++index) {
+            const ParticleSystem& emitter = *emitters[index];
+            const ParticleSystem& twin = *twins[index];
+            EXPECT_FALSE(emitter.Block()) << way;
+            EXPECT_NEAR(emitter.ParticleCount(), twin.ParticleCount(), 3) << way << ", emitter " << index;
+            const float rise = emitter.WorldBounds().max.y - emitter.Host().Position().y;
+            const float twinRise = twin.WorldBounds().max.y - twin.Host().Position().y;
+            EXPECT_GT(rise, twinRise * 0.5f) << way << ", emitter " << index << ": its particles have risen";
+        }
+        for (Camera* each : std::vector(EnabledList<Camera>::All())) {
+            each->Host().Destroy();
+        }
+        waiting.Destroy();
+        seen.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(ParticleSystemTest, OnlyOpaqueParticlesCastShadows)

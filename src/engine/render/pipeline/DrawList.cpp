@@ -72,6 +72,11 @@ bool DrawList::Takes(const Bounds& bounds) const
     return _isSurvey || _view.Touches(bounds) || ReachOf(bounds, {.isCaster = WholeReach().isCaster}).isCaster;
 }
 
+bool DrawList::MayTakeFrom(const Bounds& bounds) const
+{
+    return _isSurvey || _view.Touches(bounds) || (_sunView && ReachOf(bounds, {.isCaster = true}).isCaster);
+}
+
 void DrawList::Add(Mesh& mesh, const Mat4& transform)
 {
     AddParts(mesh, transform, {}, mesh.LocalBounds().Transformed(transform));

@@ -59,6 +59,9 @@ public:
     [[nodiscard]] const Mat4& EyeMatrix() const override { return _eye; }
     [[nodiscard]] bool Wants(const Bounds& bounds) const override;
     [[nodiscard]] bool Takes(const Bounds& bounds) const override;
+    /// Whether anything of any renderer inside the box could be taken: what is in view, or what throws its shadow into
+    /// view.
+    [[nodiscard]] bool MayTakeFrom(const Bounds& bounds) const;
     void Add(Mesh& mesh, const Mat4& transform) override;
     void AddSkinned(Mesh& mesh, std::span<const JointPose> joints, const Bounds& bounds) override;
     void AddUnbuilt(Surface surface) override;

@@ -85,10 +85,12 @@ PassSettings SettingsFor(const Camera& camera, const FrameSettings& frame)
         .shadowTaps = frame.quality.shadowTaps};
 }
 
-void GatherWorld(const Camera& camera, const PassSettings& pass, DrawList& list)
+/// `renderers` is kept with its room.
+void GatherWorld(const Camera& camera, const PassSettings& pass, DrawList& list, std::vector<Renderer*>& renderers)
 {
     list.Begin(pass.eye, pass.viewProjection, pass.shadows);
-    for (Renderer* renderer : Renderer::AllEnabled()) {
+    Renderer::CollectEnabled([&](const Bounds& bounds) { return list.MayTakeFrom(bounds); }, renderers);
+    for (Renderer* renderer : renderers) {
         if (!renderer->IsMerged() && !renderer->IsOnScreenCanvas()
             && camera.Layers().Contains(renderer->Host().GetLayer())) {
             Guarded([&] { list.Gather(*renderer); });
@@ -141,7 +143,7 @@ void FramePainter::DrawWorld(const Camera& camera, const Destination& screen, co
         pass.shadows = &_shadows;
     }
     Foresee(camera, pass);
-    GatherWorld(camera, pass, _list);
+    GatherWorld(camera, pass, _list, _renderers);
     if (pass.shadows) {
         _meshes.DrawShadows(_list, pass);
     }
@@ -221,7 +223,7 @@ void FramePainter::DrawOverlayCamera(const Camera& camera, const FrameSettings& 
 {
     const PassSettings pass = SettingsFor(camera, frame);
     Foresee(camera, pass);
-    GatherWorld(camera, pass, _list);
+    GatherWorld(camera, pass, _list, _renderers);
     const bool isSeen = !_list.SeenBounds().IsEmpty();
     if (isSeen) {
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -239,7 +241,8 @@ void FramePainter::DrawInterface(const Destination& screen, const FrameSettings&
         _copy.Use();
     }
     std::map<int, std::vector<Renderer*>> renderersByOrder;
-    for (Renderer* renderer : Renderer::AllEnabled()) {
+    Renderer::CollectEnabled([](const Bounds&) { return false; }, _renderers);
+    for (Renderer* renderer : _renderers) {
         if (renderer->IsOnScreenCanvas()) {
             renderersByOrder[renderer->SortingOrder()].push_back(renderer);
         }

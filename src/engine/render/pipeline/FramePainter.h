@@ -48,6 +48,8 @@ private:
 
     /// Each view's in turn.
     DrawList _list;
+    /// The renderers that a view looks at, kept with their room.
+    std::vector<Renderer*> _renderers;
     MeshPainter _meshes;
     ShadowMap _shadows;
     RenderTarget _world;
