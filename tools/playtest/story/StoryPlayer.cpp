@@ -46,6 +46,12 @@ bool Drops(const DestructibleObject& object, ItemId id)
     return std::ranges::any_of(object.DropConfig(), [id](const ItemAmounts& drop) { return AmountOf(drop, id) > 0; });
 }
 
+/// Whether it lies in the scene for the taking, with some of the item.
+bool LiesWith(const CollectableObject& lying, ItemId id)
+{
+    return lying.Host().IsActiveInHierarchy() && AmountOf(lying.Drop(), id) > 0;
+}
+
 }
 
 void StoryPlayer::PlayUntil(const std::function<bool()>& isReached)
@@ -458,7 +464,7 @@ void StoryPlayer::Obtain(ItemId id)
 bool StoryPlayer::ObtainHere(ItemId id)
 {
     for (const CollectableObject* lying : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
-        if (lying->Host().IsActiveInHierarchy() && AmountOf(lying->Drop(), id) > 0) {
+        if (LiesWith(*lying, id)) {
             Approach(lying->Host());
             return true;
         }
@@ -479,9 +485,7 @@ bool StoryPlayer::ObtainHere(ItemId id)
 
 bool StoryPlayer::CanBeHadHere(ItemId id) const
 {
-    const auto lies = [id](const CollectableObject* lying) {
-        return lying->Host().IsActiveInHierarchy() && AmountOf(lying->Drop(), id) > 0;
-    };
+    const auto lies = [id](const CollectableObject* lying) { return LiesWith(*lying, id); };
     const auto makes = [id](const Workshop* workshop) { return workshop->WorkshopProduct() == id; };
     return std::ranges::any_of(SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>(), lies)
         || std::ranges::any_of(SceneObjectsRegistry::GetAllConfigurable<Workshop>(), makes)
