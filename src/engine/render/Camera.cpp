@@ -56,21 +56,15 @@ bool Camera::AnySees(const Bounds& bounds, Layer layer)
     return main && main->StackSees(bounds, layer);
 }
 
-bool Camera::StackSees(const Bounds& bounds, Layer layer) const
+bool Camera::StackSees(const Bounds& bounds, std::optional<Layer> layer) const
 {
-    const auto sees = [&](const Camera* camera) { return camera->_layers.Contains(layer) && camera->Sees(bounds); };
+    const auto sees = [&](const Camera* camera) {
+        return (!layer || camera->_layers.Contains(*layer)) && camera->Sees(bounds);
+    };
     const auto overlaySees = [&](const Handle<Camera>& overlay) {
         return overlay && overlay->IsActiveAndEnabled() && sees(overlay.Get());
     };
     return sees(this) || std::ranges::any_of(_stack, overlaySees);
-}
-
-bool Camera::StackSees(const Bounds& bounds) const
-{
-    const auto overlaySees = [&](const Handle<Camera>& overlay) {
-        return overlay && overlay->IsActiveAndEnabled() && overlay->Sees(bounds);
-    };
-    return Sees(bounds) || std::ranges::any_of(_stack, overlaySees);
 }
 
 std::uint64_t Camera::ViewsVersion()

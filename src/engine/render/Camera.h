@@ -2,6 +2,8 @@
 
 #include "engine/render/Bounds.h"
 
+#include <optional>
+
 namespace Engine {
 
 /// Looks along its object's forward axis. Of the enabled base cameras, the one with the highest priority draws the
@@ -14,10 +16,8 @@ public:
     [[nodiscard]] static Camera* Main();
     /// Whether the main camera, or one that is stacked on it, has a box on that layer in view.
     [[nodiscard]] static bool AnySees(const Bounds& bounds, Layer layer);
-    /// Whether it, or a camera stacked on it, has a box on that layer in view.
-    [[nodiscard]] bool StackSees(const Bounds& bounds, Layer layer) const;
-    /// The same, on any layer.
-    [[nodiscard]] bool StackSees(const Bounds& bounds) const;
+    /// Whether it, or a camera stacked on it, has a box on that layer in view; with no layer, on any.
+    [[nodiscard]] bool StackSees(const Bounds& bounds, std::optional<Layer> layer = {}) const;
     /// Rises with each change to a camera but for its object's moves and its layers: its lens, its priority, its
     /// stack, or its enabling. With the moves of the cameras' objects and the screen's shape, it decides what they see.
     [[nodiscard]] static std::uint64_t ViewsVersion();

@@ -18,20 +18,14 @@ struct EnabledRenderers {
     std::vector<std::uint64_t> registrations;
     std::vector<Renderer*> renderers;
     std::uint64_t lastRegistration = 0;
-    /// The same for those that no block keeps.
-    std::vector<std::uint64_t> looseRegistrations;
+    /// Those that no block keeps, in the same order; and some that went into a block since the last look, which the
+    /// next look drops, for a scene puts thousands into blocks in one frame.
     std::vector<Renderer*> loose;
+    /// Those that left a block since the last look, in no order.
+    std::vector<Renderer*> returning;
     /// Kept with its room, for the renderers of the blocks that are taken.
     std::vector<Renderer*> blocked;
 };
-
-void AddInOrder(std::vector<std::uint64_t>& registrations, std::vector<Renderer*>& renderers,
-    std::uint64_t registration, Renderer& renderer)
-{
-    const auto place = std::ranges::upper_bound(registrations, registration);
-    renderers.insert(renderers.begin() + (place - registrations.begin()), &renderer);
-    registrations.insert(place, registration);
-}
 
 void RemoveInOrder(
     std::vector<std::uint64_t>& registrations, std::vector<Renderer*>& renderers, std::uint64_t registration)
@@ -102,6 +96,19 @@ std::span<Renderer* const> Renderer::EnabledSince(std::uint64_t enabling)
 void Renderer::CollectEnabled(const std::function<bool(const Bounds&)>& takes, std::vector<Renderer*>& renderers)
 {
     auto& enabled = PerRun<EnabledRenderers>::Get();
+    const auto isInBlock = [](Renderer* renderer) {
+        renderer->_isListedLoose = !renderer->_block;
+        return renderer->_block.has_value();
+    };
+    std::erase_if(enabled.loose, isInBlock);
+    if (!enabled.returning.empty()) {
+        std::erase_if(enabled.returning, isInBlock);
+        std::ranges::sort(enabled.returning, {}, &Renderer::_registration);
+        const auto middle =
+            enabled.loose.insert(enabled.loose.end(), enabled.returning.begin(), enabled.returning.end());
+        std::ranges::inplace_merge(enabled.loose, middle, {}, &Renderer::_registration);
+        enabled.returning.clear();
+    }
     renderers.clear();
     if (auto* blocks = PerRun<RendererBlocks>::Find()) {
         enabled.blocked.clear();
@@ -120,8 +127,8 @@ void Renderer::OnEnable()
     _registration = ++enabled.lastRegistration;
     enabled.registrations.push_back(_registration);
     enabled.renderers.push_back(this);
-    enabled.looseRegistrations.push_back(_registration);
     enabled.loose.push_back(this);
+    _isListedLoose = true;
     _canvas.reset();
 }
 
@@ -131,7 +138,14 @@ void Renderer::OnDisable()
     LeaveBlock();
     if (auto* enabled = PerRun<EnabledRenderers>::Find()) {
         RemoveInOrder(enabled->registrations, enabled->renderers, _registration);
-        RemoveInOrder(enabled->looseRegistrations, enabled->loose, _registration);
+        if (std::exchange(_isListedLoose, false)) {
+            const auto place = std::ranges::lower_bound(enabled->loose, _registration, {}, &Renderer::_registration);
+            if (place != enabled->loose.end() && *place == this) {
+                enabled->loose.erase(place);
+            } else {
+                std::erase(enabled->returning, this);
+            }
+        }
     }
 }
 
@@ -152,10 +166,6 @@ void Renderer::KeepInBlock(const Bounds& bounds, std::span<const SceneObject* co
     if (bounds.IsEmpty() || !MayKeepInBlock()) {
         return;
     }
-    auto& enabled = PerRun<EnabledRenderers>::Get();
-    if (!_block) {
-        RemoveInOrder(enabled.looseRegistrations, enabled.loose, _registration);
-    }
     _block = PerRun<RendererBlocks>::Get().Add(*this, bounds, movers);
 }
 
@@ -168,8 +178,9 @@ void Renderer::LeaveBlock()
     if (auto* blocks = PerRun<RendererBlocks>::Find()) {
         blocks->Remove(*this);
     }
-    if (auto* enabled = PerRun<EnabledRenderers>::Find(); enabled && IsActiveAndEnabled()) {
-        AddInOrder(enabled->looseRegistrations, enabled->loose, _registration, *this);
+    if (auto* enabled = PerRun<EnabledRenderers>::Find(); enabled && IsActiveAndEnabled() && !_isListedLoose) {
+        enabled->returning.push_back(this);
+        _isListedLoose = true;
     }
 }
 

@@ -106,6 +106,8 @@ private:
     mutable std::optional<const ICanvasDrawer*> _canvas;
     std::uint64_t _registration = 0;
     std::optional<int> _block;
+    /// Whether the enabled renderers that no block keeps list it, or are about to.
+    bool _isListedLoose = false;
     /// The frame in which a mover last took it out of its block.
     std::optional<int> _movedInFrame;
     bool _castsShadow = true;

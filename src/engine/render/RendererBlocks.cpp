@@ -1,5 +1,6 @@
 #include "engine/render/RendererBlocks.h"
 
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -114,6 +115,7 @@ void RendererBlocks::PoseMayChange(const SceneObject& object)
     // Taking one out changes the list.
     const std::vector<Renderer*> followers = found->second;
     for (Renderer* renderer : followers) {
+        renderer->_movedInFrame = Time::FrameCount();
         renderer->LeaveBlock();
     }
 }

@@ -20,6 +20,14 @@ void SortAt(UIEntity& entity, int depth)
 
 }
 
+void Command::Release(UIEntity& entity)
+{
+    entity.Host().SetActive(false);
+    _layer->Remove(entity);
+    _lifecycle.Release(entity);
+    _lifecycle.Notify(entity, UIEntityNotification::HidingCompleted);
+}
+
 void Command::CompleteShowing(UIEntity& entity)
 {
     _lifecycle.Notify(entity, UIEntityNotification::ShowingCompleted);
@@ -83,11 +91,11 @@ void DeactivateEntitiesCommand::DeactivateFrom(int depth)
 
 void DeactivateEntitiesCommand::Deactivate(UIEntity& entity)
 {
-    entity.Host().SetActive(false);
     if (_options.release) {
-        _layer->RemoveLeaf(entity);
-        _lifecycle.Release(entity);
+        Release(entity);
+        return;
     }
+    entity.Host().SetActive(false);
     _lifecycle.Notify(entity, UIEntityNotification::HidingCompleted);
 }
 
@@ -121,10 +129,7 @@ void ReleaseEntitiesCommand::ReleaseAll(const UIEntity* alreadyHiding)
         if (entity != alreadyHiding) {
             _lifecycle.Notify(*entity, UIEntityNotification::HidingStarted);
         }
-        entity->Host().SetActive(false);
-        _layer->Remove(*entity);
-        _lifecycle.Release(*entity);
-        _lifecycle.Notify(*entity, UIEntityNotification::HidingCompleted);
+        Release(*entity);
     }
     for (int depth = 0; depth < _layer->GetDepth(); ++depth) {
         SortAt(*_layer->TryGetWithDepth(depth), depth);

@@ -20,6 +20,8 @@ protected:
     }
 
     void CompleteShowing(UIEntity& entity);
+    /// Takes the entity out of the stack, wherever it stands, and gives it back to its pool.
+    void Release(UIEntity& entity);
 
     const EntityLifecycle& _lifecycle;
     Engine::Ref<HierarchicalLayer> _layer;

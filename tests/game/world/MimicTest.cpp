@@ -118,8 +118,8 @@ TEST_F(MimicTest, SkinsLinesOfAnyLength)
     }
 
     // As many points as before, moved: the tube follows them, and keeps its triangles.
-    const std::vector<uint32_t> triangles(
-        tube.Get<CylinderMesh>().Rebuild().Indices().begin(), tube.Get<CylinderMesh>().Rebuild().Indices().end());
+    const Mesh& before = tube.Get<CylinderMesh>().Rebuild();
+    const std::vector<uint32_t> triangles(before.Indices().begin(), before.Indices().end());
     std::vector<Vec3> moved(std::begin(points), std::end(points));
     for (Vec3& point : moved) {
         point.z += 5.0f;

@@ -46,6 +46,12 @@ bool Drops(const DestructibleObject& object, ItemId id)
     return std::ranges::any_of(object.DropConfig(), [id](const ItemAmounts& drop) { return AmountOf(drop, id) > 0; });
 }
 
+/// Whether it lies in the scene for the taking, with some of the item.
+bool LiesWith(const CollectableObject& lying, ItemId id)
+{
+    return lying.Host().IsActiveInHierarchy() && AmountOf(lying.Drop(), id) > 0;
+}
+
 }
 
 void StoryPlayer::PlayUntil(const std::function<bool()>& isReached)
@@ -171,16 +177,20 @@ bool StoryPlayer::AnswerRunWindow()
     if (top == "GetMoreItemsWindow" && isRunWanted) {
         // The run costs more energy than is left. Buying none and watching no video, a player waits for it to come
         // back, a unit at a time, which may take longer than a task's ten minutes: the wait is not counted in them.
-        // Energy that is not coming back is no reason to wait, and the time then counts.
+        // Energy that is not coming back is no reason to wait, and the time then counts: none comes back once it is at
+        // its most, nor while the clock stands before its renewal began, as after the clock has been set back.
         CloseWhatPoppedUp();
         _intent = "wait for energy";
         const int energy = _run.Get<InventoryModel>().AmountOf(ItemId::Energy);
         const auto seconds = _run.Get<RenewableItemsModel>().GetTimeToNextIncrease(ItemId::Energy);
         const float began = _run.Elapsed();
-        (void)_run.RunUntil([&] { return _run.Get<InventoryModel>().AmountOf(ItemId::Energy) > energy; },
-            static_cast<float>(seconds) + 1.0f);
-        if (seconds > 0) {
+        const bool hasComeBack =
+            _run.RunUntil([&] { return _run.Get<InventoryModel>().AmountOf(ItemId::Energy) > energy; },
+                static_cast<float>(seconds) + 1.0f);
+        if (hasComeBack) {
             _secondsWaited += _run.Elapsed() - began;
+        } else {
+            _intent = "wait for energy, which is not coming back";
         }
         return true;
     }
@@ -454,7 +464,7 @@ void StoryPlayer::Obtain(ItemId id)
 bool StoryPlayer::ObtainHere(ItemId id)
 {
     for (const CollectableObject* lying : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
-        if (lying->Host().IsActiveInHierarchy() && AmountOf(lying->Drop(), id) > 0) {
+        if (LiesWith(*lying, id)) {
             Approach(lying->Host());
             return true;
         }
@@ -475,9 +485,7 @@ bool StoryPlayer::ObtainHere(ItemId id)
 
 bool StoryPlayer::CanBeHadHere(ItemId id) const
 {
-    const auto lies = [id](const CollectableObject* lying) {
-        return lying->Host().IsActiveInHierarchy() && AmountOf(lying->Drop(), id) > 0;
-    };
+    const auto lies = [id](const CollectableObject* lying) { return LiesWith(*lying, id); };
     const auto makes = [id](const Workshop* workshop) { return workshop->WorkshopProduct() == id; };
     return std::ranges::any_of(SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>(), lies)
         || std::ranges::any_of(SceneObjectsRegistry::GetAllConfigurable<Workshop>(), makes)

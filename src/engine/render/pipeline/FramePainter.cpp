@@ -241,8 +241,8 @@ void FramePainter::DrawInterface(const Destination& screen, const FrameSettings&
         _copy.Use();
     }
     std::map<int, std::vector<Renderer*>> renderersByOrder;
-    Renderer::CollectEnabled([](const Bounds&) { return false; }, _renderers);
-    for (Renderer* renderer : _renderers) {
+    // No block holds one that is on a screen canvas, so the blocks need no look here.
+    for (Renderer* renderer : Renderer::EnabledSince(0)) {
         if (renderer->IsOnScreenCanvas()) {
             renderersByOrder[renderer->SortingOrder()].push_back(renderer);
         }
