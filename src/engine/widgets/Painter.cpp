@@ -119,7 +119,7 @@ void Painter::PaintWidget(const RectTransform& rect, const WidgetState& state)
     }
     _graphics.clear();
     for (const Ref<Component>& component : rect.Host().Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.Get())) {
+        if (Graphic* graphic = AsGraphic(*component)) {
             _graphics.push_back(graphic);
         }
     }
@@ -131,6 +131,15 @@ void Painter::PaintWidget(const RectTransform& rect, const WidgetState& state)
             AddShapes(*graphic, rect.LocalRect());
         }
     }
+}
+
+Graphic* Painter::AsGraphic(Component& component)
+{
+    const auto [kind, isNew] = _isGraphicByType.try_emplace(&typeid(component));
+    if (isNew) {
+        kind->second = dynamic_cast<Graphic*>(&component) != nullptr;
+    }
+    return kind->second ? static_cast<Graphic*>(&component) : nullptr;
 }
 
 void Painter::AddShapes(const Graphic& graphic, const Rect& rect)
