@@ -74,15 +74,20 @@ void Ground::PaintTile(Mesh& mesh, Vec2 corner) const
 
 void Ground::AddSoil(Mesh& mesh, Vec2 corner) const
 {
-    const auto vertexAt = [&](Vec2 point) {
+    const std::vector<Vec2> corners = LatticeCorners(corner, GroundCellsPerTile);
+    std::vector<bool> isHidden(corners.size());
+    for (size_t index = 0; index < corners.size(); ++index) {
+        isHidden[index] = Distance(corners[index]) > 0.0f;
+    }
+    const auto vertexAt = [&](size_t index) {
+        const Vec2 point = corners[index];
         const float toWater = GetSurroundings().DistanceTo({Footprint::Water}, point);
         const float wetness = Lerp(0.74f, 1.0f, InverseLerp(0.0f, 1.2f, toWater));
         const Color color = Shaded(DriftingColor(_colors, point, _seed), wetness);
         return Vertex{OnGround(point, GroundHeight(toWater)), Axis::Up, Pack(color)};
     };
     Mesh smooth;
-    AddLattice(smooth, corner, GroundCellsPerTile, vertexAt,
-        [this](const Vertex& vertex) { return Distance(GroundPoint(vertex.position)) > 0.0f; });
+    AddLattice(smooth, corner, GroundCellsPerTile, isHidden, vertexAt);
 
     RandomStream random = RandomAt(corner, _seed);
     for (size_t first = 0; first < smooth.Indices().size(); first += 3) {

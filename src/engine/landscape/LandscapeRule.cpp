@@ -23,7 +23,7 @@ Bounds LandscapeRule::WorldBounds() const
 
 void LandscapeRule::Submit(IMeshSink& sink)
 {
-    if (!_groundLayer) {
+    if (!_groundLayer && PaintsTiles()) {
         SubmitPaintedTiles(sink);
     }
     if (!_builtLayer) {

@@ -21,26 +21,36 @@ constexpr float DecalDistanceFromWater = 1.0f;
 
 }
 
-void AddLattice(Mesh& mesh, Vec2 tileCorner, int cellsPerSide, const std::function<Vertex(Vec2)>& vertexAt,
-    const std::function<bool(const Vertex&)>& isHidden)
+std::vector<Vec2> LatticeCorners(Vec2 tileCorner, int cellsPerSide)
 {
     const float cellSize = LandscapeRule::TileSize / static_cast<float>(cellsPerSide);
     const glm::ivec2 origin = glm::round(tileCorner / cellSize);
     const int side = cellsPerSide + 1;
-    std::vector<Vertex> corners;
+    std::vector<Vec2> corners;
+    corners.reserve(static_cast<size_t>(side * side));
     for (int index = 0; index < side * side; ++index) {
         const glm::ivec2 cell = origin + glm::ivec2(index % side, index / side);
         const Vec2 stray = (Vec2(CellValue(cell, 1), CellValue(cell, 2)) - 0.5f) * Unevenness;
-        corners.push_back(vertexAt((Vec2(cell) + stray) * cellSize));
+        corners.push_back((Vec2(cell) + stray) * cellSize);
     }
+    return corners;
+}
 
-    std::vector<std::optional<uint32_t>> added(corners.size());
+void AddLattice(Mesh& mesh, Vec2 tileCorner, int cellsPerSide, const std::vector<bool>& isHidden,
+    const std::function<Vertex(size_t)>& vertexAt)
+{
+    const float cellSize = LandscapeRule::TileSize / static_cast<float>(cellsPerSide);
+    const glm::ivec2 origin = glm::round(tileCorner / cellSize);
+    const int side = cellsPerSide + 1;
+    std::vector<std::optional<uint32_t>> added(isHidden.size());
     const auto addTriangle = [&](std::array<int, 3> triangle) {
-        if (std::ranges::all_of(triangle, [&](int corner) { return isHidden(corners[corner]); })) {
+        if (std::ranges::all_of(triangle, [&](int corner) { return isHidden[corner]; })) {
             return;
         }
         for (const int corner : triangle) {
-            added[corner] = added[corner] ? *added[corner] : mesh.AddVertex(corners[corner]);
+            if (!added[corner]) {
+                added[corner] = mesh.AddVertex(vertexAt(static_cast<size_t>(corner)));
+            }
         }
         mesh.AddTriangle(*added[triangle[0]], *added[triangle[1]], *added[triangle[2]]);
     };
@@ -60,16 +70,33 @@ float GroundHeight(float distanceToWater)
     return std::min(WaterLevel + distanceToWater * BankSlope, 0.0f);
 }
 
+// A corner beyond the rim of its own edge is hidden however near water lies, so how far it lies into a bank is measured
+// only where a triangle that is kept needs it: most of a decal's tiles lie far from its edge, and all but a few far
+// from water.
 void PaintDecal(Mesh& mesh, Vec2 tileCorner, const Surroundings& surroundings,
     const std::function<float(Vec2)>& distanceAt, const std::function<Color(Vec2)>& colorAt)
 {
-    const auto vertexAt = [&](Vec2 point) {
-        const float intoBank = DecalDistanceFromWater - surroundings.DistanceTo({Footprint::Water}, point);
-        return DecalVertex(point, std::max(distanceAt(point), intoBank), colorAt(point));
+    const std::vector<Vec2> corners = LatticeCorners(tileCorner, DecalCellsPerTile);
+    const auto intoBank = [&](Vec2 point) {
+        return DecalDistanceFromWater - surroundings.DistanceTo({Footprint::Water}, point);
     };
+    std::vector<float> distances(corners.size());
+    std::vector<bool> isBanked(corners.size());
+    std::vector<bool> isHidden(corners.size());
+    for (size_t index = 0; index < corners.size(); ++index) {
+        distances[index] = distanceAt(corners[index]);
+        if (distances[index] <= DecalRim) {
+            distances[index] = std::max(distances[index], intoBank(corners[index]));
+            isBanked[index] = true;
+        }
+        isHidden[index] = distances[index] > DecalRim;
+    }
     mesh.BeginPart(Surface::Decal);
-    AddLattice(
-        mesh, tileCorner, DecalCellsPerTile, vertexAt, [](const Vertex& corner) { return corner.uv.x > DecalRim; });
+    AddLattice(mesh, tileCorner, DecalCellsPerTile, isHidden, [&](size_t index) {
+        const Vec2 point = corners[index];
+        const float distance = isBanked[index] ? distances[index] : std::max(distances[index], intoBank(point));
+        return DecalVertex(point, distance, colorAt(point));
+    });
 }
 
 Vertex DecalVertex(Vec2 point, float distance, Color color)

@@ -7,10 +7,13 @@ namespace Engine {
 
 class Surroundings;
 
-/// Covers one tile with slightly uneven triangles that meet those of the next tile. `vertexAt` gives each corner its
-/// look, and a triangle is left out when `isHidden` holds for all three of its corners.
-void AddLattice(Mesh& mesh, Vec2 tileCorner, int cellsPerSide, const std::function<Vertex(Vec2)>& vertexAt,
-    const std::function<bool(const Vertex&)>& isHidden);
+/// The corners of a tile's slightly uneven triangles, which meet those of the next tile: a row of `cellsPerSide + 1`
+/// along X from the tile's lowest corner, then the next row along Z.
+[[nodiscard]] std::vector<Vec2> LatticeCorners(Vec2 tileCorner, int cellsPerSide);
+/// Covers the tile with those triangles, leaving out each one whose three corners are all hidden. `vertexAt` gives the
+/// look of a corner, by its index, and is asked only for the corners of the triangles kept, each once.
+void AddLattice(Mesh& mesh, Vec2 tileCorner, int cellsPerSide, const std::vector<bool>& isHidden,
+    const std::function<Vertex(size_t)>& vertexAt);
 
 /// The ground and the water share one lattice, so that the foam lies exactly where the two meet.
 inline constexpr int GroundCellsPerTile = 8;

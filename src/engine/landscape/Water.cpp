@@ -59,8 +59,16 @@ void Water::OnCreate()
 
 void Water::PaintTile(Mesh& mesh, Vec2 corner) const
 {
-    const auto vertexAt = [this](Vec2 point) {
-        const float distance = std::min(Distance(point), GetSurroundings().DistanceTo({Footprint::Water}, point));
+    const std::vector<Vec2> corners = LatticeCorners(corner, GroundCellsPerTile);
+    std::vector<float> distances(corners.size());
+    std::vector<bool> isHidden(corners.size());
+    for (size_t index = 0; index < corners.size(); ++index) {
+        distances[index] = Distance(corners[index]);
+        isHidden[index] = distances[index] > 0.0f;
+    }
+    const auto vertexAt = [&](size_t index) {
+        const Vec2 point = corners[index];
+        const float distance = std::min(distances[index], GetSurroundings().DistanceTo({Footprint::Water}, point));
         const float depth = WaterLevel - GroundHeight(distance);
         const float fromShore = depth / (WaterLevel - GroundHeight(-1.0f));
         const Color color = _colors.Evaluate(fromShore / DeepestFromShore);
@@ -68,8 +76,7 @@ void Water::PaintTile(Mesh& mesh, Vec2 corner) const
             .position = OnGround(point, WaterLevel), .normal = Axis::Up, .color = Pack(color), .uv = {fromShore, 0.0f}};
     };
     mesh.BeginPart(Surface::Water);
-    AddLattice(mesh, corner, GroundCellsPerTile, vertexAt,
-        [this](const Vertex& vertex) { return Distance(GroundPoint(vertex.position)) > 0.0f; });
+    AddLattice(mesh, corner, GroundCellsPerTile, isHidden, vertexAt);
 }
 
 }
