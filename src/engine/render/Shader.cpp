@@ -4,12 +4,17 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cstring>
+
 namespace Engine {
 
 namespace {
 
 struct MadePrograms {
     int count = 0;
+    /// The one in use, by the count when it was made: a program that is gone, or was made again, is never taken
+    /// for it.
+    int current = 0;
 };
 
 constexpr const char* Preamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
@@ -30,10 +35,11 @@ std::string Attach(GLuint program, GLenum stage, const std::string& defines, con
 
 }
 
-Shader::Shader(std::string vertexSource, std::string fragmentSource, std::string defines)
+Shader::Shader(std::string vertexSource, std::string fragmentSource, std::string defines, UniformNames uniforms)
     : _vertexSource(std::move(vertexSource))
     , _fragmentSource(std::move(fragmentSource))
     , _defines(std::move(defines))
+    , _uniformNames(uniforms)
 {
 }
 
@@ -44,52 +50,70 @@ int Shader::MadeCount()
 
 void Shader::Use()
 {
+    MadePrograms& made = PerRun<MadePrograms>::Get();
     if (!_program.Exists()) {
         Link();
+    } else if (made.current == _madeAs) {
+        return;
     }
     glUseProgram(_program.Get());
+    made.current = _madeAs;
 }
 
-void Shader::Set(const char* name, int value)
+void Shader::Set(std::size_t uniform, int value)
 {
-    glUniform1i(LocationOf(name), value);
-}
-
-void Shader::Set(const char* name, float value)
-{
-    glUniform1f(LocationOf(name), value);
-}
-
-void Shader::Set(const char* name, Vec2 value)
-{
-    glUniform2fv(LocationOf(name), 1, glm::value_ptr(value));
-}
-
-void Shader::Set(const char* name, Vec3 value)
-{
-    glUniform3fv(LocationOf(name), 1, glm::value_ptr(value));
-}
-
-void Shader::Set(const char* name, Vec4 value)
-{
-    glUniform4fv(LocationOf(name), 1, glm::value_ptr(value));
-}
-
-void Shader::Set(const char* name, std::span<const Vec4> values)
-{
-    if (!values.empty()) {
-        glUniform4fv(LocationOf(name), static_cast<GLsizei>(values.size()), glm::value_ptr(values.front()));
+    if (const auto location = LocationToChange(uniform, std::as_bytes(std::span(&value, 1)))) {
+        glUniform1i(*location, value);
     }
 }
 
-void Shader::Set(const char* name, const Mat4& value)
+void Shader::Set(std::size_t uniform, float value)
 {
-    glUniformMatrix4fv(LocationOf(name), 1, GL_FALSE, glm::value_ptr(value));
+    if (const auto location = LocationToChange(uniform, std::as_bytes(std::span(&value, 1)))) {
+        glUniform1f(*location, value);
+    }
+}
+
+void Shader::Set(std::size_t uniform, Vec2 value)
+{
+    if (const auto location = LocationToChange(uniform, std::as_bytes(std::span(&value, 1)))) {
+        glUniform2fv(*location, 1, glm::value_ptr(value));
+    }
+}
+
+void Shader::Set(std::size_t uniform, Vec3 value)
+{
+    if (const auto location = LocationToChange(uniform, std::as_bytes(std::span(&value, 1)))) {
+        glUniform3fv(*location, 1, glm::value_ptr(value));
+    }
+}
+
+void Shader::Set(std::size_t uniform, Vec4 value)
+{
+    if (const auto location = LocationToChange(uniform, std::as_bytes(std::span(&value, 1)))) {
+        glUniform4fv(*location, 1, glm::value_ptr(value));
+    }
+}
+
+void Shader::Set(std::size_t uniform, std::span<const Vec4> values)
+{
+    if (values.empty()) {
+        return;
+    }
+    if (const auto location = LocationToChange(uniform, std::as_bytes(values))) {
+        glUniform4fv(*location, static_cast<GLsizei>(values.size()), glm::value_ptr(values.front()));
+    }
+}
+
+void Shader::Set(std::size_t uniform, const Mat4& value)
+{
+    if (const auto location = LocationToChange(uniform, std::as_bytes(std::span(&value, 1)))) {
+        glUniformMatrix4fv(*location, 1, GL_FALSE, glm::value_ptr(value));
+    }
 }
 
 void Shader::Link()
 {
-    _locations.clear();
     const GLuint program = _program.Get();
     const std::string vertexLog = Attach(program, GL_VERTEX_SHADER, _defines, _vertexSource);
     const std::string fragmentLog = Attach(program, GL_FRAGMENT_SHADER, _defines, _fragmentSource);
@@ -102,16 +126,23 @@ void Shader::Link()
         _program.Reset();
         throw std::runtime_error(fmt::format("A shader does not compile: {}{}{}", vertexLog, fragmentLog, log.data()));
     }
-    ++PerRun<MadePrograms>::Get().count;
+    // A new program holds none of what the one before was given.
+    _uniforms.assign(_uniformNames.size(), {});
+    for (std::size_t uniform = 0; uniform < _uniformNames.size(); ++uniform) {
+        _uniforms[uniform].location = glGetUniformLocation(program, _uniformNames[uniform]);
+    }
+    _madeAs = ++PerRun<MadePrograms>::Get().count;
 }
 
-int Shader::LocationOf(const char* name)
+std::optional<int> Shader::LocationToChange(std::size_t uniform, std::span<const std::byte> value)
 {
-    const auto known = _locations.find(std::string_view(name));
-    if (known != _locations.end()) {
-        return known->second;
+    Uniform& held = _uniforms.at(uniform);
+    if (held.location < 0
+        || (held.value.size() == value.size() && std::memcmp(held.value.data(), value.data(), value.size()) == 0)) {
+        return std::nullopt;
     }
-    return _locations.emplace(name, glGetUniformLocation(_program.Get(), name)).first->second;
+    held.value.assign(value.begin(), value.end());
+    return held.location;
 }
 
 }

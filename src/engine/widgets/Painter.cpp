@@ -14,6 +14,8 @@ std::size_t EndOf(const Painter::Shapes& shapes, std::size_t run)
     return run + 1 < shapes.runs.size() ? shapes.runs[run + 1].firstVertex : shapes.vertices.size();
 }
 
+constexpr std::array Uniforms{"viewProjection", "clipArea", "clipRadius"};
+
 constexpr const char* VertexSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 source;
@@ -117,7 +119,7 @@ void Painter::PaintWidget(const RectTransform& rect, const WidgetState& state)
     }
     _graphics.clear();
     for (const Ref<Component>& component : rect.Host().Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.Get())) {
+        if (Graphic* graphic = AsGraphic(*component)) {
             _graphics.push_back(graphic);
         }
     }
@@ -129,6 +131,15 @@ void Painter::PaintWidget(const RectTransform& rect, const WidgetState& state)
             AddShapes(*graphic, rect.LocalRect());
         }
     }
+}
+
+Graphic* Painter::AsGraphic(Component& component)
+{
+    const auto [kind, isNew] = _isGraphicByType.try_emplace(&typeid(component));
+    if (isNew) {
+        kind->second = dynamic_cast<Graphic*>(&component) != nullptr;
+    }
+    return kind->second ? static_cast<Graphic*>(&component) : nullptr;
 }
 
 void Painter::AddShapes(const Graphic& graphic, const Rect& rect)
@@ -265,7 +276,7 @@ Shader& Painter::ShaderFor(const Batch& batch)
     constexpr std::array BrushDefines{"", "#define SPRITE\n", "#define GLYPH\n"};
     const std::string defines =
         fmt::format("{}{}", BrushDefines[static_cast<std::size_t>(batch.brush)], key.second ? "#define CLIPPED\n" : "");
-    return _shaders.try_emplace(key, VertexSource, FragmentSource, defines).first->second;
+    return _shaders.try_emplace(key, VertexSource, FragmentSource, defines, Uniforms).first->second;
 }
 
 void Painter::Send(CanvasBuffer& buffer)
@@ -316,13 +327,14 @@ void Painter::Flush(const Canvas& canvas)
         Shader& shader = ShaderFor(batch);
         if (&shader != std::exchange(current, &shader)) {
             shader.Use();
-            shader.Set("viewProjection", _viewProjection);
+            shader.Set(UniformIn(Uniforms, "viewProjection"), _viewProjection);
             currentClip.reset();
         }
         if (batch.clip != std::exchange(currentClip, batch.clip)) {
             const auto& [area, cornerRadius] = batch.clip;
-            shader.Set("clipArea", Vec4(area.min, area.max));
-            shader.Set("clipRadius", std::min({cornerRadius, area.Width() * 0.5f, area.Height() * 0.5f}));
+            shader.Set(UniformIn(Uniforms, "clipArea"), Vec4(area.min, area.max));
+            shader.Set(
+                UniformIn(Uniforms, "clipRadius"), std::min({cornerRadius, area.Width() * 0.5f, area.Height() * 0.5f}));
         }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
     }

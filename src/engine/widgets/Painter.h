@@ -94,6 +94,8 @@ private:
     };
 
     void PaintWidget(const RectTransform& rect, const WidgetState& state);
+    /// The component as a graphic, or null when it is none.
+    [[nodiscard]] Graphic* AsGraphic(Component& component);
     /// Adds a graphic's shapes, painting them again only when something that shaped them changed.
     void AddShapes(const Graphic& graphic, const Rect& rect);
     /// Gives a run of a graphic's shapes a draw call.
@@ -120,6 +122,9 @@ private:
     /// Whether its shapes lie flat on the screen, where they may be drawn out of order where they do not overlap.
     bool _isFlat = false;
     std::vector<Graphic*> _graphics;
+    /// Whether a type of component is a graphic, by its type: a cast to find out costs hundreds of instructions, and
+    /// each frame meets every component of every widget shown.
+    std::unordered_map<const std::type_info*, bool> _isGraphicByType;
     Mat4 _viewProjection;
     Clip _clip;
     Mat4 _toWorld;

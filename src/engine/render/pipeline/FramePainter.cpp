@@ -14,6 +14,8 @@ namespace Engine {
 namespace {
 
 constexpr int Multisamples = 4;
+constexpr std::array SkyUniforms{"uHaze", "uZenith", "uRiseAtEdges"};
+constexpr std::array SmoothEdgesUniforms{"uTexel"};
 constexpr float Wind = 0.14f;
 /// How far, in pixels, something on the interface may reach in front of it or behind it.
 constexpr float InterfaceDepth = 4000.0f;
@@ -102,9 +104,9 @@ void GatherWorld(const Camera& camera, const PassSettings& pass, DrawList& list,
 }
 
 FramePainter::FramePainter()
-    : _sky(ShaderSources::ScreenVertex, ShaderSources::SkyFragment)
-    , _smoothEdges(ShaderSources::ScreenVertex, ShaderSources::SmoothEdgesFragment)
-    , _copy(ShaderSources::ScreenVertex, ShaderSources::CopyFragment)
+    : _sky(ShaderSources::ScreenVertex, ShaderSources::SkyFragment, {}, SkyUniforms)
+    , _smoothEdges(ShaderSources::ScreenVertex, ShaderSources::SmoothEdgesFragment, {}, SmoothEdgesUniforms)
+    , _copy(ShaderSources::ScreenVertex, ShaderSources::CopyFragment, {}, {})
 {
 }
 
@@ -189,7 +191,7 @@ void FramePainter::Present(const Destination& world, const Destination& screen, 
         screen.Bind();
         _world.BindColors(0);
         _smoothEdges.Use();
-        _smoothEdges.Set("uTexel", 1.0f / Vec2(world.size));
+        _smoothEdges.Set(UniformIn(SmoothEdgesUniforms, "uTexel"), 1.0f / Vec2(world.size));
         CoverViewport();
         break;
     case AntiAliasing::Multisampling: {
@@ -213,9 +215,9 @@ void FramePainter::DrawSky(const Camera& camera, const LightSettings& light)
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     _sky.Use();
-    _sky.Set("uHaze", light.hazeColor.Rgb());
-    _sky.Set("uZenith", light.zenithColor.Rgb());
-    _sky.Set("uRiseAtEdges", Vec2(elevation - halfView, elevation + halfView));
+    _sky.Set(UniformIn(SkyUniforms, "uHaze"), light.hazeColor.Rgb());
+    _sky.Set(UniformIn(SkyUniforms, "uZenith"), light.zenithColor.Rgb());
+    _sky.Set(UniformIn(SkyUniforms, "uRiseAtEdges"), Vec2(elevation - halfView, elevation + halfView));
     CoverViewport();
 }
 

@@ -23,6 +23,16 @@ constexpr GLuint AllStencilBits = 0xFF;
 constexpr float BodySilhouetteLead = 0.05f;
 constexpr uint32_t PointIndexCount = 3;
 
+/// What a mesh's program is given, by the place that `MeshUniform` finds.
+constexpr std::array MeshUniforms{"uViewProjection", "uEye", "uEyeForward", "uTowardSun", "uSun", "uSky", "uBounce",
+    "uSaturation", "uHaze", "uHazeRange", "uTint", "uTime", "uWind", "uSilhouetteLead", "uTexture", "uShadowMap",
+    "uLampCount", "uLampPlaces", "uLampColors", "uShadowLookup", "uShadowOffset", "uShadowTexel", "uJoints"};
+
+consteval std::size_t MeshUniform(std::string_view name)
+{
+    return UniformIn(MeshUniforms, name);
+}
+
 /// One triangle with its three corners in one point, which the driver draws with all the state of a real one and
 /// which covers no pixel.
 Ref<Mesh> PointMesh(bool isSkinned)
@@ -87,41 +97,43 @@ std::optional<uint32_t> GapBetween(const DrawItem& a, const DrawItem& b)
 void SetLampUniforms(Shader& shader, const PassSettings& settings)
 {
     constexpr float LampBrightness = 2.0f;
-    std::vector<Vec4> places;
-    std::vector<Vec4> colors;
-    for (const PointLight* lamp : settings.lamps) {
-        places.emplace_back(lamp->Host().Position(), lamp->Range());
-        colors.emplace_back(Linear(lamp->GetColor()) * lamp->Strength() * LampBrightness, 0.0f);
+    std::array<Vec4, MeshPainter::MostLamps> places;
+    std::array<Vec4, MeshPainter::MostLamps> colors;
+    const std::size_t count = std::min(settings.lamps.size(), MeshPainter::MostLamps);
+    for (std::size_t index = 0; index < count; ++index) {
+        const PointLight& lamp = *settings.lamps[index];
+        places[index] = Vec4(lamp.Host().Position(), lamp.Range());
+        colors[index] = Vec4(Linear(lamp.GetColor()) * lamp.Strength() * LampBrightness, 0.0f);
     }
-    shader.Set("uLampCount", static_cast<int>(places.size()));
-    shader.Set("uLampPlaces", places);
-    shader.Set("uLampColors", colors);
+    shader.Set(MeshUniform("uLampCount"), static_cast<int>(count));
+    shader.Set(MeshUniform("uLampPlaces"), std::span(places).first(count));
+    shader.Set(MeshUniform("uLampColors"), std::span(colors).first(count));
 }
 
 void SetPassUniforms(Shader& shader, const PassSettings& settings)
 {
     const LightSettings& light = settings.light;
-    shader.Set("uViewProjection", settings.viewProjection);
-    shader.Set("uEye", Vec3(settings.eye[3]));
-    shader.Set("uEyeForward", Vec3(settings.eye[2]));
-    shader.Set("uTowardSun", -light.SunDirection());
-    shader.Set("uSun", Linear(light.sunColor) * light.sunStrength);
-    shader.Set("uSky", Linear(light.skyColor) * light.ambientStrength);
-    shader.Set("uBounce", Linear(light.bounceColor) * light.ambientStrength);
-    shader.Set("uSaturation", light.saturation);
-    shader.Set("uHaze", light.hazeColor.Rgb());
-    shader.Set("uHazeRange", light.hazeRange);
-    shader.Set("uTint", Linear(settings.tint));
-    shader.Set("uTime", Time::Now());
-    shader.Set("uWind", settings.wind);
-    shader.Set("uSilhouetteLead", settings.silhouetteLead);
-    shader.Set("uTexture", TextureUnit);
-    shader.Set("uShadowMap", ShadowUnit);
+    shader.Set(MeshUniform("uViewProjection"), settings.viewProjection);
+    shader.Set(MeshUniform("uEye"), Vec3(settings.eye[3]));
+    shader.Set(MeshUniform("uEyeForward"), Vec3(settings.eye[2]));
+    shader.Set(MeshUniform("uTowardSun"), -light.SunDirection());
+    shader.Set(MeshUniform("uSun"), Linear(light.sunColor) * light.sunStrength);
+    shader.Set(MeshUniform("uSky"), Linear(light.skyColor) * light.ambientStrength);
+    shader.Set(MeshUniform("uBounce"), Linear(light.bounceColor) * light.ambientStrength);
+    shader.Set(MeshUniform("uSaturation"), light.saturation);
+    shader.Set(MeshUniform("uHaze"), light.hazeColor.Rgb());
+    shader.Set(MeshUniform("uHazeRange"), light.hazeRange);
+    shader.Set(MeshUniform("uTint"), Linear(settings.tint));
+    shader.Set(MeshUniform("uTime"), Time::Now());
+    shader.Set(MeshUniform("uWind"), settings.wind);
+    shader.Set(MeshUniform("uSilhouetteLead"), settings.silhouetteLead);
+    shader.Set(MeshUniform("uTexture"), TextureUnit);
+    shader.Set(MeshUniform("uShadowMap"), ShadowUnit);
     SetLampUniforms(shader, settings);
     if (const ShadowMap* shadows = settings.shadows) {
-        shader.Set("uShadowLookup", shadows->LookupMatrix());
-        shader.Set("uShadowOffset", shadows->TexelSize() * ShadowOffsetInTexels);
-        shader.Set("uShadowTexel", 1.0f / static_cast<float>(shadows->Resolution()));
+        shader.Set(MeshUniform("uShadowLookup"), shadows->LookupMatrix());
+        shader.Set(MeshUniform("uShadowOffset"), shadows->TexelSize() * ShadowOffsetInTexels);
+        shader.Set(MeshUniform("uShadowTexel"), 1.0f / static_cast<float>(shadows->Resolution()));
     }
 }
 
@@ -364,7 +376,7 @@ void MeshPainter::DrawItems(std::span<const DrawItem> items, Pass pass, const Pa
             SetUniforms(shader, settings);
         }
         if (!item.joints.empty()) {
-            shader.Set("uJoints", std::span(&item.joints[0][0], item.joints.size() * 3));
+            shader.Set(MeshUniform("uJoints"), std::span(&item.joints[0][0], item.joints.size() * 3));
         }
         const auto triangles = static_cast<int>(indexCount / 3 * count);
         if (pass == Pass::Depth) {
@@ -460,7 +472,8 @@ Shader& MeshPainter::ShaderFor(const DrawItem& item, Pass pass, const PassSettin
     defines += variant.isDecal ? "#define DECAL\n" : "";
     defines += variant.isTextured ? "#define TEXTURED\n" : "";
     defines += variant.isSkinned ? "#define SKINNED\n" : "";
-    return _shadersByVariant.try_emplace(number, ShaderSources::MeshVertex, ShaderSources::MeshFragment, defines)
+    return _shadersByVariant
+        .try_emplace(number, ShaderSources::MeshVertex, ShaderSources::MeshFragment, defines, MeshUniforms)
         .first->second;
 }
 
