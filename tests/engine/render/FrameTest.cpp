@@ -658,6 +658,75 @@ TEST_F(FrameTest, AJoinerLeavesOutOnlyTheMembersThatNeitherShowNorShadowTheView)
     EXPECT_EQ(Graphics::LastFrame().triangles, ground + 3 * oneStrand);
 }
 
+TEST_F(FrameTest, AJoinerDrawsEachMemberOnceAndItsShadowWhereItIsNowFrameAfterFrame)
+{
+    AddSquare({}, 40, Grey);
+    const auto strand = [&](float x) -> LineRenderer& {
+        return Spawn(fmt::format(R"({{"LineRenderer": {{"points": [[{0}, 2, -3], [{0}, 2, 0], [{0}, 2, 3]],
+            "width": 1.5, "color": "#FF0000", "surface": "Opaque"}}}})",
+                         x))
+            .Get<LineRenderer>();
+    };
+    LineRenderer& moving = strand(-4.0f);
+    LineRenderer& still = strand(1.0f);
+    // A fan of four quarters around its middle, of which two show at a time.
+    const Ref<Mesh> fan = Make<Mesh>();
+    const auto showQuarters = [&](std::array<uint32_t, 6> corners) {
+        fan->Clear();
+        for (const Vec3& place : {Vec3(5, 1, 0), Vec3(4, 1, -1), Vec3(4, 1, 1), Vec3(6, 1, 1), Vec3(6, 1, -1)}) {
+            fan->AddVertex({.position = place, .color = Pack(Red)});
+        }
+        fan->AddTriangle(corners[0], corners[1], corners[2]);
+        fan->AddTriangle(corners[3], corners[4], corners[5]);
+    };
+    showQuarters({0, 1, 2, 0, 3, 4});
+    MeshRenderer& quarters = Show(fan, {});
+    const float sunlit = PixelAt({0, 0, 5}).r;
+    const int ground = 2;
+    const int alone = Graphics::LastFrame().triangles - ground;
+    // Two triangles for each segment of the moving strand beyond its first two.
+    int longer = 0;
+    const int shadowsAlone = Graphics::LastFrame().shadowTriangles;
+
+    MeshJoiner& joiner = Spawn(R"({"MeshJoiner": {}})").Get<MeshJoiner>();
+    for (Renderer* member : std::initializer_list<Renderer*>{&moving, &still, &quarters}) {
+        joiner.Join(*member);
+    }
+    // The sun shines toward +X at 45 degrees, so what stands 2 m high throws its shadow 2 m on.
+    const auto expectStrandAt = [&](float x) {
+        EXPECT_EQ(Hue(PixelAt({x, 2, 0})), 'r');
+        EXPECT_LT(PixelAt({x + 2, 0, 0}).r, sunlit - 0.1f) << "its shadow";
+        EXPECT_EQ(Graphics::LastFrame().triangles, ground + alone + longer) << "each member once";
+        EXPECT_EQ(Graphics::LastFrame().shadowTriangles, shadowsAlone + longer);
+    };
+    expectStrandAt(-4.0f);
+    expectStrandAt(1.0f);
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+
+    // It moves in each frame, with as many points or more, and nothing of it stays where it was.
+    float previous = -4.0f;
+    for (const auto& [x, points] : {std::pair(-5.5f, 3), {-4.0f, 3}, {-2.5f, 4}, {-4.0f, 4}}) {
+        SCOPED_TRACE(fmt::format("at {} with {} points", x, points));
+        std::vector<Vec3> line;
+        for (int point = 0; point < points; ++point) {
+            line.emplace_back(x, 2.0f, -3.0f + 6.0f * static_cast<float>(point) / static_cast<float>(points - 1));
+        }
+        moving.SetPoints(line);
+        longer = 2 * (points - 3);
+        expectStrandAt(x);
+        EXPECT_NE(Hue(PixelAt({previous, 2, 0})), 'r') << "where it stood a frame before";
+        previous = x;
+    }
+
+    // A member whose triangles change while its vertices stay shows them as they are now.
+    EXPECT_EQ(Hue(PixelAt({4.4f, 1, 0})), 'r');
+    EXPECT_NE(Hue(PixelAt({5, 1, 0.6f})), 'r');
+    showQuarters({0, 2, 3, 0, 4, 1});
+    EXPECT_NE(Hue(PixelAt({4.4f, 1, 0})), 'r');
+    EXPECT_EQ(Hue(PixelAt({5, 1, 0.6f})), 'r');
+    EXPECT_EQ(Graphics::LastFrame().triangles, ground + alone + longer);
+}
+
 TEST_F(FrameTest, DrawsAFigureBetweenCanvases)
 {
     Spawn(R"({"Canvas": 0, "children": [
