@@ -524,6 +524,33 @@ TEST_F(FrameTest, DrawsLinesTrailsAndParticles)
     EXPECT_EQ(Hue(PixelAt({0, 0, -5})), '-');
 }
 
+TEST_F(FrameTest, AnEmittersParticlesAreDrawnAsLargeAsItsObjectIsScaledAlsoWhenItIsMirrored)
+{
+    // A disc two metres across, which its opaque middle fills out to 0.85 m, at every scale and mirror.
+    const struct {
+        const char* scale;
+        char middle;
+        char aside;
+    } cases[] = {
+        {"[1, 1, 1]", 'g', '-'},
+        {"[2, 2, 2]", 'g', 'g'},
+        {"[-1, 1, 1]", 'g', '-'},
+        {"[1, 1, -1]", 'g', '-'},
+        {"[-2, 2, 2]", 'g', 'g'},
+    };
+    for (const auto& [scale, middle, aside] : cases) {
+        for (const char* space : {"false", "true"}) {
+            SceneObject& effect = Spawn(fmt::format(R"({{"scale": {}, "ParticleSystem": {{"shape": "Disc", "burst": 1,
+                "size": 2, "color": "#00FF00", "followsObject": {}}}}})",
+                scale, space));
+            RunFrames();
+            EXPECT_EQ(Hue(PixelAt({})), middle) << scale << ", following its object: " << space;
+            EXPECT_EQ(Hue(PixelAt({1.4f, 0, 0})), aside) << scale << ", following its object: " << space;
+            effect.Destroy();
+        }
+    }
+}
+
 TEST_F(FrameTest, ALineShowsItsWidthAndColoursAsTheyAreNowAndIsCulledByThem)
 {
     const auto isInView = [&](float z) {
