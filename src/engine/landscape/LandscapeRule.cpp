@@ -136,7 +136,9 @@ void LandscapeRule::SubmitPaintedTiles(IMeshSink& sink)
             Ref<Mesh>& tile = _paintedTiles[{x, z}];
             if (!tile) {
                 tile = Make<Mesh>();
-                PaintListedTile(*tile, corner);
+                if (MayPaintTile(corner)) {
+                    PaintListedTile(*tile, corner);
+                }
                 tile->SetTwoSided(PaintedGround);
             }
             sink.Add(*tile, toWorld);

@@ -16,12 +16,11 @@ public:
 private:
     struct Neighbour {
         Handle<LandscapeRule> rule;
-        Footprint footprint;
         Mat4 fromViewer;
     };
 
-    std::vector<Neighbour> _neighbours;
-    /// The same, by footprint: a tile's corners each ask for the distance to one kind, most of them to water.
+    /// By footprint, each in the order the rules were found: a tile's corners each ask for the distance to one kind,
+    /// most of them to water.
     std::map<Footprint, std::vector<Neighbour>> _byFootprint;
 };
 

@@ -27,9 +27,10 @@ void CullingBlocks::Add(const Bounds& bounds)
     _placedBy.reset();
 }
 
-void CullingBlocks::Test(const IMeshSink& sink, const Mat4& transform)
+bool CullingBlocks::Test(const IMeshSink& sink, const Mat4& transform)
 {
-    if (_placedBy != transform) {
+    const bool isPlacedAnew = _placedBy != transform;
+    if (isPlacedAnew) {
         _placedBy = transform;
         _placed.clear();
         for (const Bounds& bounds : _bounds) {
@@ -40,6 +41,7 @@ void CullingBlocks::Test(const IMeshSink& sink, const Mat4& transform)
     for (size_t block = 0; block < _bounds.size(); ++block) {
         _isTaken[block] = sink.Takes(_placed[block]);
     }
+    return isPlacedAnew;
 }
 
 }

@@ -19,8 +19,9 @@ public:
     void Clear();
     /// Adds the next thing, by its box in the renderer's own space.
     void Add(const Bounds& bounds);
-    /// Asks the sink about each block, placed by the transform, before the things are handed over.
-    void Test(const IMeshSink& sink, const Mat4& transform);
+    /// Asks the sink about each block, placed by the transform, before the things are handed over. Whether the blocks
+    /// were placed anew for it: the transform changed, or things were added, since the last test.
+    bool Test(const IMeshSink& sink, const Mat4& transform);
     /// After `Test`: whether the sink may take anything of the thing added at that index.
     [[nodiscard]] bool IsTaken(size_t thing) const { return _isTaken[_blockOf[thing]]; }
 

@@ -134,22 +134,17 @@ void MeshJoiner::BuildAnew()
         const Mesh& mesh = *shown.mesh;
         for (const MeshPart& part : mesh.Parts()) {
             const auto joinedVertex = static_cast<uint32_t>(_mesh->Vertices().size());
-            const size_t joinedIndex = _mesh->Indices().size();
             _mesh->BeginPart(part.surface, part.texture);
             _mesh->Append(mesh, part, shown.transform, Color::White());
             const std::span<const uint32_t> indices = mesh.Indices().subspan(part.firstIndex, part.indexCount);
-            const auto copied = static_cast<uint32_t>(_mesh->Vertices().size()) - joinedVertex;
-            // The part's vertices from the lowest that it uses were copied in their order, and each triangle's first
-            // corner kept its place, so where that corner went tells where the lowest came from.
-            const uint32_t lowest =
-                indices.empty() ? 0 : indices.front() - (_mesh->Indices()[joinedIndex] - joinedVertex);
+            const auto [vertexBegin, vertexEnd] = mesh.VertexRange(part);
             _pieces.push_back({.source = &mesh,
                 .surface = part.surface,
                 .texture = part.texture.Get(),
                 .firstIndex = part.firstIndex,
                 .indexCount = part.indexCount,
-                .vertexBegin = lowest,
-                .vertexEnd = lowest + copied,
+                .vertexBegin = vertexBegin,
+                .vertexEnd = vertexEnd,
                 .joinedVertex = joinedVertex,
                 .sourceIndex = static_cast<uint32_t>(_pieceIndices.size())});
             _pieceIndices.insert(_pieceIndices.end(), indices.begin(), indices.end());

@@ -45,8 +45,11 @@ Bounds Ribbon::WorldBounds() const
     for (const Vec3& point : WorldPoints(room)) {
         bounds.Include(point);
     }
-    _bounds = bounds.Grown(_width);
-    return *_bounds;
+    bounds = bounds.Grown(_width);
+    if (KeepsWorldPoints()) {
+        _bounds = bounds;
+    }
+    return bounds;
 }
 
 void Ribbon::Submit(IMeshSink& sink)

@@ -102,7 +102,6 @@ void TiledMesh::Clear()
     _tiles.clear();
     _blocks.Clear();
     _placements.clear();
-    _placedBy.reset();
 }
 
 void TiledMesh::Free()
@@ -132,13 +131,11 @@ bool TiledMesh::IsLost() const
 void TiledMesh::Submit(IMeshSink& sink, const Mat4& transform)
 {
     JoinCells();
-    if (_placedBy != transform) {
-        _placedBy = transform;
+    if (_blocks.Test(sink, transform)) {
         for (Placement& placement : _placements) {
             placement.isPlaced = false;
         }
     }
-    _blocks.Test(sink, transform);
     size_t index = 0;
     for (const auto& [key, tile] : _tiles) {
         if (_blocks.IsTaken(index)) {

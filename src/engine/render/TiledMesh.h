@@ -96,9 +96,9 @@ private:
     std::map<TileKey, Ref<Mesh>> _tiles;
     /// The tiles, in their order.
     CullingBlocks _blocks;
-    /// Side by side with the tiles, for the transform that they were last submitted with.
+    /// Side by side with the tiles, for the transform that they were last submitted with: let go whenever the blocks
+    /// are placed anew.
     std::vector<Placement> _placements;
-    std::optional<Mat4> _placedBy;
 };
 
 }
