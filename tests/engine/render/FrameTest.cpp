@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/TiledMesh.h"
+#include "engine/render/pipeline/DrawList.h"
 #include "support/EngineTest.h"
 
 #ifdef __GLIBC__
@@ -34,13 +35,14 @@ char Hue(Color color)
                                             : '-';
 }
 
-/// Draws what is added to its tiles, in the world's space.
+/// Draws what is added to its tiles, moved by its transform.
 class TiledRenderer final : public Renderer {
 public:
     TiledMesh tiles;
+    Mat4 transform{1.0f};
 
     [[nodiscard]] Bounds WorldBounds() const override { return Bounds{Vec3(-100.0f), Vec3(100.0f)}; }
-    void Submit(IMeshSink& sink) override { tiles.Submit(sink, Mat4(1.0f)); }
+    void Submit(IMeshSink& sink) override { tiles.Submit(sink, transform); }
 };
 
 /// Real pixels of level squares, seen straight down from 20 m. The sun shines toward +X at 45 degrees.
@@ -522,6 +524,33 @@ TEST_F(FrameTest, DrawsLinesTrailsAndParticles)
     EXPECT_EQ(Hue(PixelAt({0, 0, -5})), '-');
 }
 
+TEST_F(FrameTest, AnEmittersParticlesAreDrawnAsLargeAsItsObjectIsScaledAlsoWhenItIsMirrored)
+{
+    // A disc two metres across, which its opaque middle fills out to 0.85 m, at every scale and mirror.
+    const struct {
+        const char* scale;
+        char middle;
+        char aside;
+    } cases[] = {
+        {"[1, 1, 1]", 'g', '-'},
+        {"[2, 2, 2]", 'g', 'g'},
+        {"[-1, 1, 1]", 'g', '-'},
+        {"[1, 1, -1]", 'g', '-'},
+        {"[-2, 2, 2]", 'g', 'g'},
+    };
+    for (const auto& [scale, middle, aside] : cases) {
+        for (const char* space : {"false", "true"}) {
+            SceneObject& effect = Spawn(fmt::format(R"({{"scale": {}, "ParticleSystem": {{"shape": "Disc", "burst": 1,
+                "size": 2, "color": "#00FF00", "followsObject": {}}}}})",
+                scale, space));
+            RunFrames();
+            EXPECT_EQ(Hue(PixelAt({})), middle) << scale << ", following its object: " << space;
+            EXPECT_EQ(Hue(PixelAt({1.4f, 0, 0})), aside) << scale << ", following its object: " << space;
+            effect.Destroy();
+        }
+    }
+}
+
 TEST_F(FrameTest, ALineShowsItsWidthAndColoursAsTheyAreNowAndIsCulledByThem)
 {
     const auto isInView = [&](float z) {
@@ -909,6 +938,12 @@ TEST_F(FrameTest, ABoxInsideAnotherIsAnsweredAsAllSixPlanesWouldFromThoseThatThe
                         ASSERT_EQ(
                             view.TouchesSwept(inner, sweep * 0.5f, innerPlanes), view.TouchesSwept(inner, sweep * 0.5f))
                             << x << " " << y << " " << z << " swept by " << sweep.x << ", part " << cut;
+                        if (sweep == Vec3(0.0f)) {
+                            Frustum::Planes unsweptPlanes = planes;
+                            ASSERT_EQ(view.Touches(inner, unsweptPlanes), view.Touches(inner))
+                                << x << " " << y << " " << z << ", part " << cut;
+                            ASSERT_EQ(unsweptPlanes, innerPlanes);
+                        }
                     }
                 }
             }
@@ -916,6 +951,87 @@ TEST_F(FrameTest, ABoxInsideAnotherIsAnsweredAsAllSixPlanesWouldFromThoseThatThe
     }
     EXPECT_GT(reachedAcross, 0);
     EXPECT_GT(inside, 0);
+}
+
+TEST_F(FrameTest, ATileIsCulledWhereItStandsNowAfterItsTransformOrItsTrianglesChange)
+{
+    // Each case draws a red square, changes it, and looks where it is now, with the camera after it: the boxes that
+    // the first frame worked out lie out of view.
+    const auto addSquare = [](TiledRenderer& tiled, Vec3 place) {
+        const Ref<Mesh> mesh = Make<Mesh>();
+        mesh->AddFace({{-1, 0.1f, -1}, {-1, 0.1f, 1}, {1, 0.1f, 1}, {1, 0.1f, -1}}, Red);
+        tiled.tiles.Add(*mesh, glm::translate(Mat4(1.0f), place));
+    };
+    const struct {
+        const char* change;
+        Vec3 before;
+        Vec3 moved;
+        bool isCleared;
+        std::optional<Vec3> added;
+        Vec3 seen;
+    } cases[] = {
+        {"moved from out of view into it", {0, 0, 40}, {0, 0, -40}, false, {}, {0, 0, 0}},
+        {"moved", {3, 0, 3}, {30, 0, 0}, false, {}, {33, 0, 3}},
+        {"built anew elsewhere", {3, 0, 3}, {}, true, Vec3(33, 0, 3), {33, 0, 3}},
+        {"added to, in a tile that comes before the others", {3, 0, 3}, {}, false, Vec3(-13, 0, 3), {-13, 0, 3}},
+    };
+    for (const auto& [change, before, moved, isCleared, added, seen] : cases) {
+        _camera.Host().SetPosition({0, 20, 0});
+        TiledRenderer& tiled = SceneObject::Create("Tiled").Add<TiledRenderer>();
+        addSquare(tiled, before);
+        static_cast<void>(Graphics::Capture());
+        tiled.transform = glm::translate(Mat4(1.0f), moved);
+        if (isCleared) {
+            tiled.tiles.Clear();
+        }
+        if (added) {
+            addSquare(tiled, *added);
+        }
+        _camera.Host().SetPosition(seen + Vec3(0, 20, 0));
+        EXPECT_EQ(Hue(PixelAt(seen)), 'r') << change;
+        tiled.Host().Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(FrameTest, DrawsWhatIsBlendedByItsOrderAndThenFromFarToNearAndOpaqueGroundAfterWhatStandsOnIt)
+{
+    // Seen from above, the higher the nearer; equal ones in the order in which they are gathered.
+    const auto square = [](Vec3 place, const char* fields) -> MeshRenderer& {
+        MeshRenderer& renderer = Spawn(fmt::format(R"({{"MeshRenderer": {}}})", fields)).Get<MeshRenderer>();
+        const Ref<Mesh> mesh = Make<Mesh>();
+        mesh->AddFace({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, Grey);
+        renderer.SetMesh(mesh);
+        renderer.Host().SetPosition(place);
+        return renderer;
+    };
+    constexpr const char* Faded = R"({"material": {"color": "white 0.5"}})";
+    const std::vector<MeshRenderer*> blended{&square({0, -5, 0}, Faded), &square({0, 5, 0}, Faded),
+        &square({0, 0, 0}, Faded), &square({0, 5, 0}, R"({"material": {"color": "white 0.5"}, "sortingOrder": -3})"),
+        &square({0, -5, 0}, R"({"material": {"color": "white 0.5"}, "sortingOrder": 2})"), &square({0, 0, 0}, Faded)};
+    MeshRenderer& ground = square({0, 0, 0}, R"({"castsShadow": false})");
+    MeshRenderer& rock = square({0, 1, 0}, "{}");
+
+    DrawList list;
+    list.Begin(_camera.EyeMatrix(), _camera.ViewProjection());
+    for (MeshRenderer* renderer : blended) {
+        list.Gather(*renderer);
+    }
+    list.Gather(ground);
+    list.Gather(rock);
+    list.Sort();
+    const auto drawn = [](std::span<const DrawItem> items, std::span<MeshRenderer* const> renderers) {
+        std::vector<int> order;
+        for (const DrawItem& item : items) {
+            order.push_back(static_cast<int>(std::ranges::find(renderers, item.mesh, [](MeshRenderer* renderer) {
+                return renderer->GetMesh().Get();
+            }) - renderers.begin()));
+        }
+        return order;
+    };
+    EXPECT_EQ(drawn(list.Blended(), blended), (std::vector{3, 0, 2, 5, 1, 4}));
+    const std::array opaque{&ground, &rock};
+    EXPECT_EQ(drawn(list.Scenery(), opaque), (std::vector{1, 0}));
 }
 
 TEST_F(FrameTest, ABlockOfTilesOutOfViewStillShowsWhatReachesIntoViewAndThrowsItsShadowThereAndNothingTwice)
