@@ -11,6 +11,8 @@ public:
     struct Key {
         float time;
         float value;
+
+        bool operator==(const Key&) const = default;
     };
 
     Curve() = default;
@@ -26,6 +28,8 @@ public:
     [[nodiscard]] float Evaluate(float time) const;
     [[nodiscard]] bool IsEmpty() const { return _keys.empty(); }
     [[nodiscard]] const std::vector<Key>& Keys() const { return _keys; }
+
+    bool operator==(const Curve&) const = default;
 
 private:
     [[nodiscard]] float SlopeAt(std::size_t index) const;

@@ -10,15 +10,16 @@ void LineRenderer::Describe(Fields& fields)
     Ribbon::Describe(fields);
 }
 
-std::vector<Vec3> LineRenderer::WorldPoints() const
+std::span<const Vec3> LineRenderer::WorldPoints(std::vector<Vec3>& room) const
 {
-    std::vector<Vec3> points = _points;
-    if (!_isInWorldSpace) {
-        for (Vec3& point : points) {
-            point = Host().TransformPoint(point);
-        }
+    if (_isInWorldSpace) {
+        return _points;
     }
-    return points;
+    room.clear();
+    for (const Vec3& point : _points) {
+        room.push_back(Host().TransformPoint(point));
+    }
+    return room;
 }
 
 }

@@ -11,20 +11,42 @@ void Ribbon::Describe(Fields& fields)
     fields.Optional("isFlat", _isFlat);
     fields.Optional("dashes", _dashCount).AtLeast(0);
     Renderer::Describe(fields);
+    // What is read into the fields comes after this.
+    _along.clear();
+    ForgetBounds();
 }
 
+void Ribbon::SetWidth(float width)
+{
+    _width = width;
+    _along.clear();
+    ForgetBounds();
+}
+
+void Ribbon::SetGradient(Gradient gradient)
+{
+    _gradient = std::move(gradient);
+    _along.clear();
+}
+
+// A strand of a leg is asked for its box several times a frame (for itself, its tube and its body), and moves once.
 Bounds Ribbon::WorldBounds() const
 {
+    if (_bounds && KeepsWorldPoints()) {
+        return *_bounds;
+    }
+    std::vector<Vec3> room;
     Bounds bounds;
-    for (const Vec3& point : WorldPoints()) {
+    for (const Vec3& point : WorldPoints(room)) {
         bounds.Include(point);
     }
-    return bounds.Grown(_width);
+    _bounds = bounds.Grown(_width);
+    return *_bounds;
 }
 
 void Ribbon::Submit(IMeshSink& sink)
 {
-    const std::vector<Vec3> points = WorldPoints();
+    const std::span<const Vec3> points = WorldPoints(_pointsRoom);
     const int count = static_cast<int>(points.size());
     if (count < 2) {
         return;
@@ -44,15 +66,14 @@ void Ribbon::Submit(IMeshSink& sink)
         || _mesh->Parts().front().surface != _surface) {
         JoinPoints(segments);
     }
+    const std::span<const Along> along = AlongFor(segments);
     const PackedNormal normal = facing;
     const std::span<Vertex> vertices = _mesh->EditVertices();
     for (int index = 0; index <= segments; ++index) {
-        const float share = static_cast<float>(index) / static_cast<float>(segments);
         const Vec3 across = Normalized(glm::cross(facing, pointAt(index + 1) - pointAt(index - 1)));
-        const Vec3 halfWidth = across * (0.5f * _width * _widthCurve.Evaluate(share));
-        const PackedColor color = Pack(_gradient.Evaluate(share));
-        vertices[2 * index] = {pointAt(index) - halfWidth, normal, color};
-        vertices[2 * index + 1] = {pointAt(index) + halfWidth, normal, color};
+        const Vec3 halfWidth = across * along[index].halfWidth;
+        vertices[2 * index] = {pointAt(index) - halfWidth, normal, along[index].color};
+        vertices[2 * index + 1] = {pointAt(index) + halfWidth, normal, along[index].color};
     }
     sink.Add(*_mesh, Mat4());
 }
@@ -69,6 +90,18 @@ void Ribbon::JoinPoints(int segments)
             _mesh->AddQuad(left - 2, left, right, right - 2);
         }
     }
+}
+
+std::span<const Ribbon::Along> Ribbon::AlongFor(int segments)
+{
+    if (_along.size() != static_cast<size_t>(segments + 1)) {
+        _along.clear();
+        for (int index = 0; index <= segments; ++index) {
+            const float share = static_cast<float>(index) / static_cast<float>(segments);
+            _along.push_back({0.5f * _width * _widthCurve.Evaluate(share), Pack(_gradient.Evaluate(share))});
+        }
+    }
+    return _along;
 }
 
 }

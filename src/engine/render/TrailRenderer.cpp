@@ -35,17 +35,17 @@ void TrailRenderer::LateUpdate()
     }
 }
 
-std::vector<Vec3> TrailRenderer::WorldPoints() const
+std::span<const Vec3> TrailRenderer::WorldPoints(std::vector<Vec3>& room) const
 {
     const int last = static_cast<int>(_marks.size()) - 1;
     const auto at = [&](int mark) { return _marks[std::clamp(mark, 0, last)].position; };
-    std::vector<Vec3> points;
+    room.clear();
     for (int step = 0; step <= last * PointsPerMark; ++step) {
         const int mark = step / PointsPerMark;
         const float share = static_cast<float>(step % PointsPerMark) / PointsPerMark;
-        points.push_back(glm::catmullRom(at(mark - 1), at(mark), at(mark + 1), at(mark + 2), share));
+        room.push_back(glm::catmullRom(at(mark - 1), at(mark), at(mark + 1), at(mark + 2), share));
     }
-    return points;
+    return room;
 }
 
 }

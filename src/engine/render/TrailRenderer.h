@@ -20,7 +20,7 @@ private:
 
     void OnDisable() override;
     void LateUpdate() override;
-    [[nodiscard]] std::vector<Vec3> WorldPoints() const override;
+    [[nodiscard]] std::span<const Vec3> WorldPoints(std::vector<Vec3>& room) const override;
 
     float _seconds = 0.2f;
     /// Newest first.

@@ -522,6 +522,34 @@ TEST_F(FrameTest, DrawsLinesTrailsAndParticles)
     EXPECT_EQ(Hue(PixelAt({0, 0, -5})), '-');
 }
 
+TEST_F(FrameTest, ALineShowsItsWidthAndColoursAsTheyAreNowAndIsCulledByThem)
+{
+    const auto isInView = [&](float z) {
+        const float y = _camera.WorldToScreen({0, 0, z}).y;
+        return y >= 0.0f && y < static_cast<float>(Screen::Height());
+    };
+    float edge = 0.0f;
+    while (isInView(edge + 0.25f)) {
+        edge += 0.25f;
+    }
+    auto& line = Spawn(R"({"LineRenderer": {"points": [[-5, 0, 0], [5, 0, 0]], "width": 1, "color": "#FF0000"}})")
+                     .Get<LineRenderer>();
+    EXPECT_EQ(Hue(PixelAt({2, 0, 0})), 'r');
+    EXPECT_EQ(Hue(PixelAt({2, 0, 1.5f})), '-');
+    line.SetWidth(4.0f);
+    EXPECT_EQ(Hue(PixelAt({2, 0, 1.5f})), 'r') << "as wide as it is now";
+    line.SetGradient({{Blue}});
+    EXPECT_EQ(Hue(PixelAt({2, 0, 1.5f})), 'b') << "in its colours now";
+
+    // Beyond the edge of the view, and then wide enough to reach into it.
+    const Vec3 beyond[] = {{-5, 0, edge + 2.0f}, {5, 0, edge + 2.0f}};
+    line.SetPoints(beyond);
+    line.SetWidth(1.0f);
+    EXPECT_EQ(Hue(PixelAt({2, 0, edge - 0.5f})), '-');
+    line.SetWidth(6.0f);
+    EXPECT_EQ(Hue(PixelAt({2, 0, edge - 0.5f})), 'b');
+}
+
 TEST_F(FrameTest, AJoinerDrawsItsMembersWhereEachWouldBeInOneCallWithItsOwnMaterial)
 {
     constexpr int Strands = 5;

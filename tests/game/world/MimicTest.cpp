@@ -133,4 +133,26 @@ TEST_F(MimicTest, SkinsLinesOfAnyLength)
     EXPECT_THAT(mesh.Indices(), testing::ElementsAreArray(triangles));
 }
 
+TEST_F(MimicTest, ATubeTakesItsLinesWidthAndColoursAsTheyAreNow)
+{
+    StartYard();
+    SceneObject& tube =
+        Spawn(R"({"LineRenderer": {"width": 1, "color": "#FF0000"}, "CylinderMesh": {"verticeCount": 4}})");
+    auto& line = tube.Get<LineRenderer>();
+    const Vec3 points[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    line.SetPoints(points);
+    const auto firstCorner = [&] { return tube.Get<CylinderMesh>().Rebuild().Vertices().front(); };
+    EXPECT_NEAR(glm::distance(firstCorner().position, points[0]), 0.5f, 1e-5f);
+    EXPECT_EQ(firstCorner().color, Pack(Color{1.0f, 0.0f, 0.0f}));
+
+    line.SetWidth(3.0f);
+    EXPECT_NEAR(glm::distance(firstCorner().position, points[0]), 1.5f, 1e-5f);
+    line.SetGradient({{Color{0.0f, 0.0f, 1.0f}}});
+    EXPECT_EQ(firstCorner().color, Pack(Color{0.0f, 0.0f, 1.0f}));
+    const Vec3 longer[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    line.SetPoints(longer);
+    EXPECT_EQ(tube.Get<CylinderMesh>().Rebuild().Vertices().size(), 13u);
+    EXPECT_EQ(tube.Get<CylinderMesh>().Rebuild().Vertices().back().color, Pack(Color{0.0f, 0.0f, 1.0f}));
+}
+
 }

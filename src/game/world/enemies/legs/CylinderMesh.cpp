@@ -15,6 +15,8 @@ void CylinderMesh::Describe(Fields& fields)
     fields.Optional("verticeCount", _verticeCount).AtLeast(3);
     fields.Optional("glowsFrom", _glowsFrom);
     Renderer::Describe(fields);
+    // The fields are read after this.
+    _rings.clear();
 }
 
 Bounds CylinderMesh::WorldBounds() const
@@ -55,27 +57,54 @@ Mesh& CylinderMesh::Rebuild()
     return *_mesh;
 }
 
-void CylinderMesh::WriteRings(const LineRenderer& line, std::span<Vertex> vertices) const
+void CylinderMesh::WriteRings(const LineRenderer& line, std::span<Vertex> vertices)
 {
     const std::vector<Vec3>& points = line.Points();
+    const std::span<const Ring> rings = RingsFor(line);
+    // A turn of one corner about each ring's direction, as `AngleAxis` makes it, with the sine and cosine that all the
+    // rings share worked out once.
+    const float halfTurn = glm::radians(360.0f / static_cast<float>(_verticeCount)) * 0.5f;
+    const float turnSine = std::sin(halfTurn);
+    const float turnCosine = std::cos(halfTurn);
     auto vertex = vertices.begin();
     for (size_t index = 0; index + 1 < points.size(); ++index) {
-        const float share = static_cast<float>(index) / static_cast<float>(points.size());
+        const Ring& ring = rings[index];
         const Vec3 direction = Normalized(points[index + 1] - points[index]);
-        const Quat step = AngleAxis(360.0f / static_cast<float>(_verticeCount), direction);
-        const PackedColor color = Pack(line.GetGradient().Evaluate(share));
-        const uint8_t emission = share >= _glowsFrom ? FullEmission : 0;
+        const Quat step = glm::normalize(Quat(turnCosine, Normalized(direction) * turnSine));
 
         // The steeper the stretch, the shorter this is: the tube thins toward a planted foot.
-        Vec3 spoke = glm::cross(direction, Axis::Up) * (0.5f * line.Width() * line.WidthCurve().Evaluate(share));
+        Vec3 spoke = glm::cross(direction, Axis::Up) * ring.girth;
         for (int corner = 0; corner < _verticeCount; ++corner) {
-            *vertex++ = {
-                .position = points[index] + spoke, .normal = Normalized(spoke), .color = color, .emission = emission};
+            *vertex++ = {.position = points[index] + spoke,
+                .normal = Normalized(spoke),
+                .color = ring.color,
+                .emission = ring.emission};
             spoke = step * spoke;
         }
     }
     const uint8_t tipEmission = (vertex - 1)->emission;
-    *vertex = {.position = points.back(), .color = Pack(line.GetGradient().Evaluate(1.0f)), .emission = tipEmission};
+    *vertex = {.position = points.back(), .color = _tipColor, .emission = tipEmission};
+}
+
+std::span<const CylinderMesh::Ring> CylinderMesh::RingsFor(const LineRenderer& line)
+{
+    const size_t ringsCount = line.Points().size() - 1;
+    if (_rings.size() == ringsCount && _ringsWidth == line.Width() && _ringsWidthCurve == line.WidthCurve()
+        && _ringsGradient == line.GetGradient()) {
+        return _rings;
+    }
+    _ringsWidth = line.Width();
+    _ringsWidthCurve = line.WidthCurve();
+    _ringsGradient = line.GetGradient();
+    _rings.clear();
+    for (size_t index = 0; index < ringsCount; ++index) {
+        const float share = static_cast<float>(index) / static_cast<float>(ringsCount + 1);
+        _rings.push_back({.girth = 0.5f * line.Width() * line.WidthCurve().Evaluate(share),
+            .color = Pack(line.GetGradient().Evaluate(share)),
+            .emission = share >= _glowsFrom ? FullEmission : uint8_t{0}});
+    }
+    _tipColor = Pack(line.GetGradient().Evaluate(1.0f));
+    return _rings;
 }
 
 void CylinderMesh::JoinRings(uint32_t ringsCount)

@@ -44,6 +44,7 @@ LineRenderer& MimicLeg::GetLineRenderer() const
 void MimicLeg::Initialize(const StrandOrder& order)
 {
     _order = order;
+    _footholds = Mimic::Footholds();
     const std::optional<Vec3> tip = FindTip();
     _mustGrow = tip.has_value();
     if (!tip) {
@@ -84,7 +85,7 @@ std::optional<Vec3> MimicLeg::FindTip() const
 {
     const Vec2 spread = Normalized(Random::Cosmetic().InsideUnitCircle()) * _finalFootDistance;
     const Vec3 above = _order.footPosition + Vec3(spread.x, TipProbeHeight, spread.y);
-    const auto hit = Physics::Raycast(above, -Axis::Up, MaxRaycastDistance, Mimic::Footholds());
+    const auto hit = Physics::Raycast(above, -Axis::Up, MaxRaycastDistance, _footholds);
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
@@ -110,7 +111,7 @@ bool MimicLeg::MustLetGo() const
     const Vec3 ankle = _order.footPosition + AnkleOffset;
     const Vec3 toHead = _order.head->Position() - ankle;
     const bool isLeftBehind = age >= _minDuration && glm::length(Flat(toHead)) > _order.maxLegDistance;
-    return isLeftBehind || Physics::Raycast(ankle, toHead, MaxRaycastDistance, Mimic::Footholds());
+    return isLeftBehind || Physics::Raycast(ankle, toHead, MaxRaycastDistance, _footholds);
 }
 
 void MimicLeg::ReportDeployment()
@@ -152,6 +153,8 @@ Vec3 MimicLeg::PointAt(float share) const
     // The Bezier curve in Bernstein's form: a weight for each handle, rather than De Casteljau's construction, whose
     // work grows with the square of the handles and which every strand of every leg repeats for each sample.
     constexpr int Degree = HandlesCount - 1;
+    static_assert(Degree == 7, "the binomials below are those of the seventh degree");
+    constexpr std::array<float, HandlesCount> Binomials{1.0f, 7.0f, 21.0f, 35.0f, 35.0f, 21.0f, 7.0f, 1.0f};
     const float rest = 1.0f - share;
     std::array<float, HandlesCount> shares{};
     std::array<float, HandlesCount> rests{};
@@ -162,10 +165,8 @@ Vec3 MimicLeg::PointAt(float share) const
         rests[power] = rests[power - 1] * rest;
     }
     Vec3 point(0.0f);
-    float binomial = 1.0f;
     for (int index = 0; index < HandlesCount; ++index) {
-        point += _handles[index] * (binomial * shares[index] * rests[Degree - index]);
-        binomial = binomial * static_cast<float>(Degree - index) / static_cast<float>(index + 1);
+        point += _handles[index] * (Binomials[index] * shares[index] * rests[Degree - index]);
     }
     return point;
 }

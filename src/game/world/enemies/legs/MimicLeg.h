@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Physics.h"
 #include "game/Prelude.h"
 
 #include <array>
@@ -69,6 +70,8 @@ private:
     bool _legsFromAbove = false;
 
     StrandOrder _order;
+    /// What its rays hit, looked up by the layers' names once rather than for each ray.
+    ColliderFilter _footholds;
     std::array<Vec3, HandlesCount> _handles{};
     std::array<Vec3, WobblingHandlesCount> _handleOffsets{};
     std::vector<Vec3> _samples;
