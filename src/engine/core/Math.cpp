@@ -1,5 +1,7 @@
 #include "engine/core/Math.h"
 
+#include "engine/core/AngleTurns.h"
+
 #include <limits>
 
 namespace Engine {
@@ -103,7 +105,7 @@ Vec3 ToEuler(Quat rotation)
 
 Quat AngleAxis(float degrees, Vec3 axis)
 {
-    return glm::normalize(glm::angleAxis(glm::radians(degrees), Normalized(axis)));
+    return AngleTurns(degrees).About(axis);
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up)

@@ -39,6 +39,8 @@ private:
         return std::span(PaintedSurfaces).first(_blots.empty() ? 1 : 2);
     }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
+    /// Its soil, blots, tufts and pebbles all keep inside its area.
+    [[nodiscard]] float PaintReach() const override { return 0.0f; }
     void AddSoil(Mesh& mesh, Vec2 corner) const;
     void AddBlots(Mesh& mesh, Vec2 corner, const GroundBlots& blots, int seed) const;
     void AddTufts(Mesh& mesh, Vec2 corner) const;
@@ -64,6 +66,7 @@ public:
 private:
     [[nodiscard]] std::span<const Surface> TileSurfaces() const override { return DecalSurfaces; }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
+    [[nodiscard]] float PaintReach() const override { return DecalRim + _raggedness; }
 
     Gradient _colors;
     float _raggedness = 0.8f;

@@ -230,7 +230,8 @@ GroundLayer::TilePieces GroundLayer::PaintTile(Square square, int tile, std::spa
         const std::optional<glm::ivec2> offset = TileOffset(rule);
         const auto [first, last] = rule.TileRange();
         const glm::ivec2 own = inWorld - offset.value_or(glm::ivec2(0));
-        if (!offset || glm::any(glm::lessThan(own, first)) || glm::any(glm::greaterThan(own, last))) {
+        if (!offset || glm::any(glm::lessThan(own, first)) || glm::any(glm::greaterThan(own, last))
+            || !rule.MayPaintTile(Vec2(own) * TileSize)) {
             continue;
         }
         Ref<Mesh> mesh = Make<Mesh>();

@@ -46,6 +46,11 @@ void GroundPath::PaintTile(Mesh& mesh, Vec2 corner) const
         [this](Vec2 point) { return Shaded(_color, 1.0f + SignedNoise(point, 2.0f, 52) * 0.1f); });
 }
 
+float GroundPath::PaintReach() const
+{
+    return DecalRim + Raggedness;
+}
+
 void GroundPath::Build(TiledMesh& tiles) const
 {
     for (int wagon = 0; wagon < _rutCount; ++wagon) {

@@ -17,6 +17,7 @@ public:
 private:
     [[nodiscard]] std::span<const Surface> TileSurfaces() const override { return DecalSurfaces; }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
+    [[nodiscard]] float PaintReach() const override;
     [[nodiscard]] bool BuildsShapes() const override { return true; }
     void Build(TiledMesh& tiles) const override;
     void AddRut(TiledMesh& tiles, float offset, int seed) const;

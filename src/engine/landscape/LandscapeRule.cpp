@@ -151,6 +151,35 @@ void LandscapeRule::AnnounceTileSurfaces(IMeshSink& sink) const
     }
 }
 
+// The distance to an edge changes no faster than the point moves, so the distance from the middle of a piece of the
+// tile tells how near to the area anything on that piece can be: the tile's middle first, then each of its pieces of
+// 2 m. A corner of the ground's lattice strays a quarter of a metre from its place, and a tuft or a pebble lies up to
+// 0.55 m from the middle of its group, which lies on the tile.
+bool LandscapeRule::MayPaintTile(Vec2 corner) const
+{
+    constexpr float Straying = 0.6f;
+    constexpr float Rounding = 0.01f;
+    constexpr int PiecesPerSide = 4;
+    constexpr float Piece = TileSize / PiecesPerSide;
+    constexpr float TileReach = (TileSize * 0.5f + Straying) * std::numbers::sqrt2_v<float>;
+    constexpr float PieceReach = (Piece * 0.5f + Straying) * std::numbers::sqrt2_v<float>;
+    const float reach = PaintReach() + Rounding;
+    if (std::isinf(reach)) {
+        return true;
+    }
+    const float fromMiddle = _area.ExactDistance(corner + TileSize * 0.5f);
+    if (fromMiddle <= reach || fromMiddle > TileReach + reach) {
+        return fromMiddle <= TileReach + reach;
+    }
+    for (int piece = 0; piece < PiecesPerSide * PiecesPerSide; ++piece) {
+        const Vec2 middle = corner + (Vec2(piece % PiecesPerSide, piece / PiecesPerSide) + 0.5f) * Piece;
+        if (_area.ExactDistance(middle) <= PieceReach + reach) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void LandscapeRule::PaintListedTile(Mesh& mesh, Vec2 corner) const
 {
     PaintTile(mesh, corner);

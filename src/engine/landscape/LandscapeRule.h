@@ -43,6 +43,14 @@ public:
     [[nodiscard]] virtual bool BuildsShapes() const { return false; }
     /// The first and the last of its tiles, in its own space.
     [[nodiscard]] std::pair<glm::ivec2, glm::ivec2> TileRange() const;
+    /// Paints what lies flat on the tile at that corner, in its own space, as its layer would; a surface that
+    /// `TileSurfaces` leaves out is an error.
+    void PaintListedTile(Mesh& mesh, Vec2 corner) const;
+    /// How far outside its area's edge anything that it paints on a tile may lie, with its ragged edge and a decal's
+    /// rim: a tile that lies farther than that from the area all over is left bare without being painted.
+    [[nodiscard]] virtual float PaintReach() const { return std::numeric_limits<float>::infinity(); }
+    /// Whether painting that tile may lay anything on it: if not, it would paint no triangle there.
+    [[nodiscard]] bool MayPaintTile(Vec2 corner) const;
 
 protected:
     void OnEnable() override;
@@ -72,8 +80,6 @@ private:
     void SubmitPaintedTiles(IMeshSink& sink);
     /// Tells a sink of the surfaces of its tiles, painted or not.
     void AnnounceTileSurfaces(IMeshSink& sink) const;
-    /// `PaintTile`, and an error for a surface that `TileSurfaces` leaves out.
-    void PaintListedTile(Mesh& mesh, Vec2 corner) const;
 
     std::map<std::pair<int, int>, Ref<Mesh>> _paintedTiles;
     std::optional<TiledMesh> _built;

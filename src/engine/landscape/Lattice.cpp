@@ -15,8 +15,6 @@ constexpr float BankSlope = 0.45f;
 /// edges are ragged anyway, and finer cells showed no more of it.
 constexpr int DecalCellsPerTile = GroundCellsPerTile;
 constexpr float DecalHeight = 0.008f;
-/// Where the faint rim that the shader draws around a decal ends.
-constexpr float DecalRim = 0.3f;
 constexpr float DecalDistanceFromWater = 1.0f;
 
 }

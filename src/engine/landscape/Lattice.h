@@ -24,6 +24,8 @@ inline constexpr float WaterLevel = -0.22f;
 /// Paints the part of a tile where `distanceAt` is negative, and keeps off the banks of water.
 void PaintDecal(Mesh& mesh, Vec2 tileCorner, const Surroundings& surroundings,
     const std::function<float(Vec2)>& distanceAt, const std::function<Color(Vec2)>& colorAt);
+/// Where the faint rim that the shader draws around a decal ends, outside its edge.
+inline constexpr float DecalRim = 0.3f;
 /// What `PaintDecal` paints on.
 inline constexpr std::array DecalSurfaces{Surface::Decal};
 /// A vertex of a decal, at a distance outside its edge.

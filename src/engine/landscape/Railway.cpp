@@ -14,6 +14,7 @@ constexpr float SleeperOverhang = 0.3f;
 constexpr size_t SleepersPerRail = 3;
 constexpr Color SleeperColor = Color::FromBytes(116, 78, 50);
 constexpr Color RailColor = Color::FromBytes(118, 126, 138);
+constexpr float BedRaggedness = 0.25f;
 
 }
 
@@ -36,8 +37,13 @@ void Railway::PaintTile(Mesh& mesh, Vec2 corner) const
 {
     PaintDecal(
         mesh, corner, GetSurroundings(),
-        [this](Vec2 point) { return Distance(point) + SignedNoise(point, 1.2f, _seed + 70) * 0.25f; },
+        [this](Vec2 point) { return Distance(point) + SignedNoise(point, 1.2f, _seed + 70) * BedRaggedness; },
         [this](Vec2 point) { return Shaded(_bedColor, 1.0f + SignedNoise(point, 1.0f, 72) * 0.08f); });
+}
+
+float Railway::PaintReach() const
+{
+    return DecalRim + BedRaggedness;
 }
 
 void Railway::Build(TiledMesh& tiles) const

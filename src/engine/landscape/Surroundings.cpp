@@ -19,16 +19,29 @@ Surroundings::Surroundings(const LandscapeRule& viewer)
         if (rule != &viewer && rule->GetFootprint() != Footprint::None) {
             _neighbours.push_back(
                 {rule, rule->GetFootprint(), glm::inverse(rule->Host().WorldMatrix()) * viewer.Host().WorldMatrix()});
+            _byFootprint[rule->GetFootprint()].push_back(_neighbours.back());
         }
     }
 }
 
+// Each list keeps the order in which the rules were found, so that ties come out alike however they are picked out.
 float Surroundings::DistanceTo(std::initializer_list<Footprint> footprints, Vec2 point) const
 {
     float nearest = FarAway;
-    for (const Neighbour& neighbour : _neighbours) {
-        if (neighbour.rule && std::ranges::count(footprints, neighbour.footprint) > 0) {
+    const auto measure = [&](const Neighbour& neighbour) {
+        if (neighbour.rule) {
             nearest = std::min(nearest, neighbour.rule->Distance(Moved(neighbour.fromViewer, point)));
+        }
+    };
+    if (footprints.size() == 1) {
+        if (const auto ofKind = _byFootprint.find(*footprints.begin()); ofKind != _byFootprint.end()) {
+            std::ranges::for_each(ofKind->second, measure);
+        }
+        return nearest;
+    }
+    for (const Neighbour& neighbour : _neighbours) {
+        if (std::ranges::count(footprints, neighbour.footprint) > 0) {
+            measure(neighbour);
         }
     }
     return nearest;

@@ -21,6 +21,8 @@ private:
     };
 
     std::vector<Neighbour> _neighbours;
+    /// The same, by footprint: a tile's corners each ask for the distance to one kind, most of them to water.
+    std::map<Footprint, std::vector<Neighbour>> _byFootprint;
 };
 
 }

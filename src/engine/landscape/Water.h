@@ -18,6 +18,8 @@ private:
     void OnCreate() override;
     [[nodiscard]] std::span<const Surface> TileSurfaces() const override { return PaintedSurfaces; }
     void PaintTile(Mesh& mesh, Vec2 corner) const override;
+    /// Its shore only ever strays inward.
+    [[nodiscard]] float PaintReach() const override { return 0.0f; }
 
     static constexpr std::array PaintedSurfaces{Surface::Water};
 

@@ -38,6 +38,9 @@ public:
 
     /// May say yes to a box just outside a corner; never says no to one inside.
     [[nodiscard]] bool Touches(const Bounds& bounds) const;
+    /// As `Touches`, testing only the planes in `planes`, and leaving there those that the box reaches across, as
+    /// `TouchesSwept` does.
+    [[nodiscard]] bool Touches(const Bounds& bounds, Planes& planes) const;
     /// Whether a box touches it anywhere on its way as it is moved by `sweep`, as a shadow is cast.
     [[nodiscard]] bool TouchesSwept(const Bounds& bounds, Vec3 sweep) const;
     /// As `TouchesSwept`, testing only the planes in `planes`, and leaving there those that the box reaches across: a
@@ -46,7 +49,12 @@ public:
     [[nodiscard]] bool TouchesSwept(const Bounds& bounds, Vec3 sweep, Planes& planes) const;
 
 private:
+    template <bool IsSwept>
+    [[nodiscard]] bool TouchesPlanes(const Bounds& bounds, Vec3 sweep, Planes& planes) const;
+
     std::array<Vec4, 6> _planes;
+    /// Each plane's normal without its signs, by which half a box's size reaches toward the plane.
+    std::array<Vec3, 6> _reaches;
 };
 
 }

@@ -9,6 +9,7 @@ void CullingBlocks::Clear()
     _blocksByPlace.clear();
     _bounds.clear();
     _blockOf.clear();
+    _placedBy.reset();
 }
 
 // Whatever block a thing goes to, the block's box holds it, so that a view which takes nothing from the box would take
@@ -23,13 +24,21 @@ void CullingBlocks::Add(const Bounds& bounds)
     }
     _bounds[block].Include(bounds);
     _blockOf.push_back(block);
+    _placedBy.reset();
 }
 
 void CullingBlocks::Test(const IMeshSink& sink, const Mat4& transform)
 {
+    if (_placedBy != transform) {
+        _placedBy = transform;
+        _placed.clear();
+        for (const Bounds& bounds : _bounds) {
+            _placed.push_back(bounds.Transformed(transform));
+        }
+    }
     _isTaken.resize(_bounds.size());
     for (size_t block = 0; block < _bounds.size(); ++block) {
-        _isTaken[block] = sink.Takes(_bounds[block].Transformed(transform));
+        _isTaken[block] = sink.Takes(_placed[block]);
     }
 }
 

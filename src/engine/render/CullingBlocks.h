@@ -28,6 +28,9 @@ private:
     float _blockSize;
     std::map<std::pair<int, int>, size_t> _blocksByPlace;
     std::vector<Bounds> _bounds;
+    /// The blocks' boxes moved by the transform of the last test, while it stays.
+    std::vector<Bounds> _placed;
+    std::optional<Mat4> _placedBy;
     std::vector<size_t> _blockOf;
     /// For each block in the last view, kept with its room.
     std::vector<bool> _isTaken;

@@ -23,15 +23,19 @@ uint8_t ToByte(float share)
     return static_cast<uint8_t>(Clamp01(share) * 255.0f + 0.5f);
 }
 
-/// Moves the copy of a vertex with its mesh, and multiplies its colour by a tint.
+/// Moves copies of vertices with their mesh, and multiplies their colours by a tint. A particle comes this way in each
+/// frame, so the matrix is taken apart once for all its vertices, and what most of them share is worked out once: the
+/// vertices of a face share a normal, and those of a shape mostly a colour.
 class VertexMover {
 public:
     VertexMover(const Mat4& transform, Color tint)
-        : _transform(transform)
+        : _x(transform[0])
+        , _y(transform[1])
+        , _z(transform[2])
+        , _w(transform[3])
         , _normalMatrix(glm::inverseTranspose(glm::mat3(transform)))
         , _tint(tint)
         , _isTinted(tint != Color::White())
-        , _tinted(Pack(Unpack(_untinted) * tint))
     {
         // Most things are only turned, moved and scaled alike along every axis: their normals keep their length once
         // the scale is taken out, and those that are only moved keep their normals as they are.
@@ -41,19 +45,42 @@ public:
         _keepsNormal = _keepsLength && IsNearly(_normalMatrix, glm::mat3(1.0f));
     }
 
-    [[nodiscard]] Vertex operator()(Vertex vertex)
+    /// Moves the copies where they lie. Their places, normals and colours are each changed in a walk of its own, so
+    /// that the walk over the places, which every copy takes, holds the matrix in registers.
+    void Move(std::span<Vertex> vertices)
     {
-        vertex.position = _transform * Vec4(vertex.position, 1.0f);
-        if (!_keepsNormal) {
-            const Vec3 turned = _normalMatrix * Vec3(vertex.normal);
-            vertex.normal = _keepsLength ? turned : glm::normalize(turned);
+        const Vec3 x = _x;
+        const Vec3 y = _y;
+        const Vec3 z = _z;
+        const Vec3 w = _w;
+        for (Vertex& vertex : vertices) {
+            // As the whole matrix would move it, to the bit: the last column times one is itself.
+            const Vec3 position = vertex.position;
+            vertex.position = (x * position.x + y * position.y) + (z * position.z + w);
         }
-        vertex.color = _isTinted ? Tinted(vertex.color) : vertex.color;
-        return vertex;
+        if (!_keepsNormal) {
+            for (Vertex& vertex : vertices) {
+                vertex.normal = Turned(vertex.normal);
+            }
+        }
+        if (_isTinted) {
+            for (Vertex& vertex : vertices) {
+                vertex.color = Tinted(vertex.color);
+            }
+        }
     }
 
 private:
-    /// The vertices of a shape mostly share one colour (a particle's are all white), so the last one is kept tinted.
+    PackedNormal Turned(PackedNormal normal)
+    {
+        if (normal != _unturned) {
+            _unturned = normal;
+            const Vec3 turned = _normalMatrix * Vec3(normal);
+            _turned = _keepsLength ? turned : glm::normalize(turned);
+        }
+        return _turned;
+    }
+
     PackedColor Tinted(PackedColor color)
     {
         if (color != _untinted) {
@@ -75,14 +102,20 @@ private:
         return true;
     }
 
-    const Mat4& _transform;
+    Vec3 _x;
+    Vec3 _y;
+    Vec3 _z;
+    Vec3 _w;
     glm::mat3 _normalMatrix;
     Color _tint;
     bool _isTinted;
-    PackedColor _untinted{};
-    PackedColor _tinted;
     bool _keepsLength = false;
     bool _keepsNormal = false;
+    // What was worked out last, to begin with for a normal of no length and a colour of nothing, which stay so.
+    PackedNormal _unturned = PackedNormal::Zero();
+    PackedNormal _turned = PackedNormal::Zero();
+    PackedColor _untinted{};
+    PackedColor _tinted{};
 };
 
 /// The corner of a copied triangle that comes second: a transform that mirrors turns the winding over.
@@ -129,22 +162,6 @@ JointPose Blend(std::span<const JointPose> joints, const VertexWeights& vertex)
     return blend;
 }
 
-}
-
-PackedNormal::PackedNormal(Vec3 normal)
-{
-    for (int axis = 0; axis < 3; ++axis) {
-        // Rounds halves away from zero, as `std::lround` does, without its call: a float and a half are exact in a
-        // double, and the cast cuts toward zero.
-        const float scaled = std::clamp(normal[axis], -1.0f, 1.0f) * INT16_MAX;
-        _axes[axis] = static_cast<int16_t>(static_cast<double>(scaled) + std::copysign(0.5, scaled));
-    }
-}
-
-PackedNormal::operator Vec3() const
-{
-    // As the GPU reads a normalized short.
-    return glm::max(Vec3(_axes[0], _axes[1], _axes[2]) / static_cast<float>(INT16_MAX), Vec3(-1.0f));
 }
 
 PackedColor Pack(Color color)
@@ -219,6 +236,7 @@ void Mesh::Clear()
     _vertices.clear();
     _indices.clear();
     _parts.clear();
+    _vertexRanges.clear();
     _isLastPartCulled = false;
     _sentIndexCount = 0;
     _packedIndexCount = 0;
@@ -233,6 +251,7 @@ void Mesh::Free()
     GiveBack(_vertices);
     GiveBack(_indices);
     GiveBack(_parts);
+    GiveBack(_vertexRanges);
     GiveBack(_weights);
     GiveBack(_sentCopies);
 }
@@ -315,6 +334,7 @@ void Mesh::CountIndices(size_t count)
         BeginPart(Surface::Opaque);
     }
     _parts.back().indexCount += static_cast<uint32_t>(count);
+    _vertexRanges.clear();
     MarkChanged();
 }
 
@@ -353,8 +373,22 @@ std::pair<uint32_t, uint32_t> Mesh::VertexRange(const MeshPart& part) const
     if (part.indexCount == 0) {
         return {0, 0};
     }
-    const auto [lowest, highest] = std::ranges::minmax(Indices().subspan(part.firstIndex, part.indexCount));
-    return {lowest, highest + 1};
+    const auto work = [&] {
+        const auto [lowest, highest] = std::ranges::minmax(Indices().subspan(part.firstIndex, part.indexCount));
+        return std::pair(lowest, highest + 1);
+    };
+    // Only a part of this mesh's own is kept, by its place among them.
+    const MeshPart* const first = _parts.data();
+    if (std::less()(&part, first) || !std::less()(&part, first + _parts.size())) {
+        return work();
+    }
+    constexpr std::pair Unknown(UINT32_MAX, UINT32_MAX);
+    _vertexRanges.resize(_parts.size(), Unknown);
+    std::pair<uint32_t, uint32_t>& range = _vertexRanges[&part - first];
+    if (range == Unknown) {
+        range = work();
+    }
+    return range;
 }
 
 void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transform, Color tint)
@@ -362,23 +396,21 @@ void Mesh::Append(const Mesh& source, const MeshPart& part, const Mat4& transfor
     if (part.indexCount == 0) {
         return;
     }
-    // Particles and the strands of a body come this way each frame: a part's vertices are one run, copied whole.
+    // Particles and the strands of a body come this way each frame: a part's vertices are one run, copied whole and
+    // moved where they lie.
     RequireTriangles();
     const std::span indices = source.Indices().subspan(part.firstIndex, part.indexCount);
     const auto [lowest, end] = source.VertexRange(part);
     const uint32_t shift = static_cast<uint32_t>(_vertices.size()) - lowest;
     const std::span<const Vertex> copied = source.Vertices().subspan(lowest, end - lowest);
-    if (transform == Mat4(1.0f) && tint == Color::White()) {
-        // What is copied as it is (a joined strand, a merged tile's cell) keeps its packed normal: moving it by
-        // nothing and packing it again costs the most of a copy.
-        _vertices.insert(_vertices.end(), copied.begin(), copied.end());
-        IncludeCopied(copied);
-    } else {
-        VertexMover move(transform, tint);
-        for (const Vertex& vertex : copied) {
-            AddCopied(move(vertex));
-        }
+    _vertices.insert(_vertices.end(), copied.begin(), copied.end());
+    const std::span<Vertex> added = std::span(_vertices).last(copied.size());
+    // What is copied as it is (a joined strand, a merged tile's cell) keeps its packed normal: moving it by nothing
+    // and packing it again costs the most of a copy.
+    if (transform != Mat4(1.0f) || tint != Color::White()) {
+        VertexMover(transform, tint).Move(added);
     }
+    IncludeCopied(added);
     CountIndices(indices.size());
     WriteTriangles(
         _indices, indices.size(), SecondCorner(transform), [&](size_t corner) { return indices[corner] + shift; });
@@ -403,7 +435,6 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
     RequireTriangles();
     const size_t firstVertex = _vertices.size();
     _vertices.resize(firstVertex + used);
-    VertexMover move(transform, tint);
     const std::span<const Vertex> vertices = source.Vertices();
     size_t place = firstVertex;
     for (uint32_t index = lowest; index < end; ++index) {
@@ -411,9 +442,11 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
             continue;
         }
         moved[index - lowest] = static_cast<uint32_t>(place);
-        _vertices[place++] = move(vertices[index]);
+        _vertices[place++] = vertices[index];
     }
-    IncludeCopied(std::span(_vertices).subspan(firstVertex));
+    const std::span<Vertex> added = std::span(_vertices).subspan(firstVertex);
+    VertexMover(transform, tint).Move(added);
+    IncludeCopied(added);
     const size_t triangleCorners = corners.size() - corners.size() % 3;
     if (triangleCorners == 0) {
         return;
@@ -421,12 +454,6 @@ void Mesh::Append(const Mesh& source, std::span<const uint32_t> corners, const M
     CountIndices(triangleCorners);
     WriteTriangles(_indices, triangleCorners, SecondCorner(transform),
         [&](size_t corner) { return moved[corners[corner] - lowest]; });
-}
-
-void Mesh::AddCopied(const Vertex& vertex)
-{
-    _vertices.push_back(vertex);
-    IncludeCopied(std::span(_vertices).last(1));
 }
 
 void Mesh::IncludeCopied(std::span<const Vertex> copied)

@@ -25,11 +25,36 @@ using PackedColor = std::array<uint8_t, 4>;
 class PackedNormal {
 public:
     constexpr PackedNormal() = default;
-    // Not explicit: a vertex's normal is set and read as a vector.
-    PackedNormal(Vec3 normal);
-    operator Vec3() const;
+    // Not explicit: a vertex's normal is set and read as a vector. Both are written here, where a copy of a mesh that
+    // turns thousands of them can have them without a call.
+    PackedNormal(Vec3 normal)
+        : _axes{PackAxis(normal.x), PackAxis(normal.y), PackAxis(normal.z)}
+    {
+    }
+    operator Vec3() const
+    {
+        // As the GPU reads a normalized short.
+        return glm::max(Vec3(_axes[0], _axes[1], _axes[2]) / static_cast<float>(INT16_MAX), Vec3(-1.0f));
+    }
+    bool operator==(const PackedNormal&) const = default;
+
+    /// Of no length, which stays so however it is turned.
+    [[nodiscard]] static constexpr PackedNormal Zero() { return PackedNormal(std::array<int16_t, 3>{}); }
 
 private:
+    constexpr explicit PackedNormal(std::array<int16_t, 3> axes)
+        : _axes(axes)
+    {
+    }
+
+    static int16_t PackAxis(float axis)
+    {
+        // Rounds halves away from zero, as `std::lround` does, without its call: a float and a half are exact in a
+        // double, and the cast cuts toward zero.
+        const float scaled = std::clamp(axis, -1.0f, 1.0f) * INT16_MAX;
+        return static_cast<int16_t>(static_cast<double>(scaled) + std::copysign(0.5, scaled));
+    }
+
     std::array<int16_t, 3> _axes{0, INT16_MAX, 0};
 };
 
@@ -173,8 +198,6 @@ private:
     void RequireTriangles() const;
     void LetGo();
     void Unpack();
-    /// Adds a vertex copied from another mesh, which grows the box of a culled last part.
-    void AddCopied(const Vertex& vertex);
     /// Grows the box of a culled last part by vertices that were just copied into it.
     void IncludeCopied(std::span<const Vertex> copied);
     /// Counts that many more indices, which the caller then adds at the end, into the last part (an opaque one when
@@ -184,6 +207,9 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<MeshPart> _parts;
+    /// The vertices that each part's triangles use, side by side with the parts, as far as `VertexRange` has worked
+    /// them out since the triangles last changed: a particle's shape is copied from again and again.
+    mutable std::vector<std::pair<uint32_t, uint32_t>> _vertexRanges;
     std::vector<VertexWeights> _weights;
     mutable std::optional<Bounds> _bounds;
     /// Whether what `Append` adds grows the last part's box.

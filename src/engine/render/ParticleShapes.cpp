@@ -104,13 +104,14 @@ Surface ParticleLook::DrawnSurface() const
     return surface.value_or(DefaultSurface(shape));
 }
 
-ParticleShapes::ParticleShapes(Mesh& mesh, const ParticleLook& look, const Mat4& eye)
+ParticleShapes::ParticleShapes(Mesh& mesh, const ParticleLook& look, const Mat4& eye, size_t count)
     : _mesh(mesh)
     , _look(look)
     , _shape(MeshOf(look.shape))
     , _facing(look.isFlat ? AngleAxis(90.0f, Axis::Right) : glm::quat_cast(eye))
 {
     _mesh.Clear();
+    _mesh.Reserve(_shape.Vertices().size() * count, _shape.Indices().size() * count);
     _mesh.BeginPart(look.DrawnSurface());
 }
 

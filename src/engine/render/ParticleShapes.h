@@ -31,8 +31,8 @@ public:
         Color color;
     };
 
-    /// Empties the mesh.
-    ParticleShapes(Mesh& mesh, const ParticleLook& look, const Mat4& eye);
+    /// Empties the mesh, and makes room in it for that many particles.
+    ParticleShapes(Mesh& mesh, const ParticleLook& look, const Mat4& eye, size_t count);
 
     void Add(const Instance& particle);
 

@@ -79,8 +79,7 @@ Bounds ParticleSystem::WorldBounds() const
     // Room for a particle that grows, or is stretched by its speed.
     constexpr float SizesOfMargin = 3.0f;
     if (const std::uint32_t pose = Host().PoseVersion(); !_worldBounds || pose != _poseOfWorldBounds) {
-        _worldBounds =
-            _particleBounds.Transformed(SpaceMatrix()).Grown(_size.max * SizesOfMargin * Host().WorldScale().x);
+        _worldBounds = _particleBounds.Transformed(SpaceMatrix()).Grown(_size.max * SizesOfMargin * SizeScale());
         _poseOfWorldBounds = pose;
     }
     return *_worldBounds;
@@ -97,9 +96,9 @@ void ParticleSystem::Submit(IMeshSink& sink)
     if (!_mesh) {
         _mesh = Make<Mesh>();
     }
-    ParticleShapes shapes(*_mesh, _look, sink.EyeMatrix());
+    ParticleShapes shapes(*_mesh, _look, sink.EyeMatrix(), _particles.size());
     const Mat4 space = SpaceMatrix();
-    const float scale = Host().WorldScale().x;
+    const float scale = SizeScale();
     for (const Particle& particle : _particles) {
         const float share = particle.age / particle.life;
         shapes.Add({.position = space * Vec4(particle.position, 1.0f),
@@ -314,6 +313,11 @@ bool ParticleSystem::IsLocal() const
 float ParticleSystem::Scale() const
 {
     return IsLocal() ? 1.0f : glm::length(Host().WorldMatrix()[0]);
+}
+
+float ParticleSystem::SizeScale() const
+{
+    return std::abs(Host().WorldScale().x);
 }
 
 Mat4 ParticleSystem::SpaceMatrix() const

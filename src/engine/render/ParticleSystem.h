@@ -60,6 +60,8 @@ private:
     [[nodiscard]] bool IsLocal() const;
     /// The size of one of its units in the space that the particles live in.
     [[nodiscard]] float Scale() const;
+    /// How many times as large as their size its particles are drawn: its object's scale, mirrored or not.
+    [[nodiscard]] float SizeScale() const;
     /// From the space that the particles live in to the world.
     [[nodiscard]] Mat4 SpaceMatrix() const;
 

@@ -23,6 +23,13 @@ public:
     [[nodiscard]] virtual bool Takes(const Bounds& /*bounds*/) const { return true; }
     /// The mesh must stay as it is until the frame is drawn.
     virtual void Add(Mesh& mesh, const Mat4& transform) = 0;
+    /// As `Add`, from one that keeps the boxes of a mesh in the world while its transform stays: `bounds` is the
+    /// mesh's box, and `partBounds` the box of each of its parts, as `Bounds::Transformed` moves them.
+    virtual void AddPlaced(
+        Mesh& mesh, const Mat4& transform, const Bounds& /*bounds*/, std::span<const Bounds> /*partBounds*/)
+    {
+        Add(mesh, transform);
+    }
     /// A mesh with weights, which its joints carry into the world, and which lies inside `bounds` there. The joints
     /// must stay as they are until the frame is drawn.
     virtual void AddSkinned(Mesh& mesh, std::span<const JointPose> joints, const Bounds& bounds) = 0;

@@ -16,17 +16,22 @@ void Ribbon::Describe(Fields& fields)
     ForgetBounds();
 }
 
+// A range indicator sets both in every frame, mostly to what they were.
 void Ribbon::SetWidth(float width)
 {
-    _width = width;
-    _along.clear();
-    ForgetBounds();
+    if (width != _width) {
+        _width = width;
+        _along.clear();
+        ForgetBounds();
+    }
 }
 
 void Ribbon::SetGradient(Gradient gradient)
 {
-    _gradient = std::move(gradient);
-    _along.clear();
+    if (gradient != _gradient) {
+        _gradient = std::move(gradient);
+        _along.clear();
+    }
 }
 
 // A strand of a leg is asked for its box several times a frame (for itself, its tube and its body), and moves once.

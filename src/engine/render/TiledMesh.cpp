@@ -101,6 +101,8 @@ void TiledMesh::Clear()
     _cells.clear();
     _tiles.clear();
     _blocks.Clear();
+    _placements.clear();
+    _placedBy.reset();
 }
 
 void TiledMesh::Free()
@@ -130,13 +132,34 @@ bool TiledMesh::IsLost() const
 void TiledMesh::Submit(IMeshSink& sink, const Mat4& transform)
 {
     JoinCells();
+    if (_placedBy != transform) {
+        _placedBy = transform;
+        for (Placement& placement : _placements) {
+            placement.isPlaced = false;
+        }
+    }
     _blocks.Test(sink, transform);
     size_t index = 0;
     for (const auto& [key, tile] : _tiles) {
-        if (_blocks.IsTaken(index++)) {
-            sink.Add(*tile, transform);
+        if (_blocks.IsTaken(index)) {
+            const Placement& placement = PlacementOf(index, *tile, transform);
+            sink.AddPlaced(*tile, transform, placement.bounds, placement.parts);
+        }
+        ++index;
+    }
+}
+
+const TiledMesh::Placement& TiledMesh::PlacementOf(size_t tile, const Mesh& mesh, const Mat4& transform)
+{
+    Placement& placement = _placements[tile];
+    if (!std::exchange(placement.isPlaced, true)) {
+        placement.bounds = mesh.LocalBounds().Transformed(transform);
+        placement.parts.clear();
+        for (const MeshPart& part : mesh.Parts()) {
+            placement.parts.push_back(part.bounds.Transformed(transform));
         }
     }
+    return placement;
 }
 
 TiledMesh::Key TiledMesh::CellOf(Vec3 position, Surface surface) const
@@ -211,6 +234,7 @@ void TiledMesh::JoinCells()
         for (const auto& [key, tile] : _tiles) {
             _blocks.Add(tile->LocalBounds());
         }
+        _placements.assign(_tiles.size(), {});
     }
 }
 

@@ -76,12 +76,19 @@ private:
         Key cell;
         std::vector<uint32_t> corners;
     };
+    /// A tile's box and those of its cells, in the world, worked out once it is taken for a transform.
+    struct Placement {
+        bool isPlaced = false;
+        Bounds bounds;
+        std::vector<Bounds> parts;
+    };
 
     [[nodiscard]] Key CellOf(Vec3 position, Surface surface) const;
     [[nodiscard]] Mesh& CellMesh(const Key& cell);
     [[nodiscard]] std::vector<Share> ShareOut(const Mesh& mesh, const MeshPart& part, const Mat4& transform) const;
     /// Joins the cells of each tile into one mesh, a part for each cell.
     void JoinCells();
+    [[nodiscard]] const Placement& PlacementOf(size_t tile, const Mesh& mesh, const Mat4& transform);
 
     float _tileSize;
     /// While it is being built.
@@ -89,6 +96,9 @@ private:
     std::map<TileKey, Ref<Mesh>> _tiles;
     /// The tiles, in their order.
     CullingBlocks _blocks;
+    /// Side by side with the tiles, for the transform that they were last submitted with.
+    std::vector<Placement> _placements;
+    std::optional<Mat4> _placedBy;
 };
 
 }

@@ -1,3 +1,4 @@
+#include "engine/landscape/Ground.h"
 #include "engine/landscape/GroundLayer.h"
 #include "engine/landscape/Scatter.h"
 #include "engine/physics/CharacterController.h"
@@ -120,6 +121,55 @@ TEST_F(LandscapeTest, MeasuresTheDistanceToAnEdgeAsEveryPieceOfItWould)
             inside += distance < 0.0f ? 1 : 0;
         }
         EXPECT_GT(inside, 100) << text;
+    }
+}
+
+// Whatever a rule paints keeps within its reach of its area, and a tile that it passes over as too far from the area
+// is one that it would have left bare. Tiles are laid a metre apart, so that some come within a hair of each rule's
+// ragged edge, a decal's rim, a bank, a tuft.
+TEST_F(LandscapeTest, PaintsWithinItsReachAndPassesOverOnlyTilesThatItWouldLeaveBare)
+{
+    // A blade of grass or a pebble on the ground reaches this far from where it grows; the corners of the other rules'
+    // triangles lie where they were measured.
+    constexpr float DetailSize = 0.2f;
+    constexpr float Rounding = 0.01f;
+    constexpr std::string_view Rules = R"({"Patch": {"area": [6, 2, 3], "color": "#C0A000", "raggedness": 1.6}},
+        {"Patch": {"area": [[-9, -9], [-2, -8], [-6, -3]], "color": "#40A040", "raggedness": 0}},
+        {"Path": {"points": [[-12, 4], [0, 9], [10, 14]], "width": 1, "color": "#C00000"}},
+        {"Railway": [[-14, -12], [-4, -14], [6, -10]]},
+        {"Water": {"area": {"points": [[8, -12], [12, -2], [9, 8]], "width": 3}}})";
+    constexpr std::string_view Dusty = R"({"Ground": {"area": [[-11, -11], [12, -9], [10, 11], [-9, 12]],
+        "color": "#808080", "blots": [{"color": "#402000", "coverage": 0.6, "size": 2}],
+        "tufts": {"color": "#60A040", "density": 2}, "pebbles": {"color": "#909090", "density": 2}}})";
+    SceneObject& land = Lay(Dusty, Rules);
+    for (const LandscapeRule* rule : land.FindAllInChildren<LandscapeRule>()) {
+        const std::string name = TypeName(typeid(*rule));
+        const Area& area = rule->GetArea();
+        float farthest = -std::numeric_limits<float>::max();
+        int passedOver = 0;
+        constexpr float Beyond = 12.0f;
+        const Vec2 first = glm::floor(area.Min() - Beyond);
+        for (float z = first.y; z < area.Max().y + Beyond; z += 1.0f) {
+            for (float x = first.x; x < area.Max().x + Beyond; x += 1.0f) {
+                Mesh mesh;
+                rule->PaintListedTile(mesh, {x, z});
+                for (size_t corner = 0; corner < mesh.Indices().size(); corner += 3) {
+                    float nearest = std::numeric_limits<float>::max();
+                    for (size_t index = corner; index < corner + 3; ++index) {
+                        const Vec3 position = mesh.Vertices()[mesh.Indices()[index]].position;
+                        nearest = std::min(nearest, area.ExactDistance(GroundPoint(position)));
+                    }
+                    farthest = std::max(farthest, nearest);
+                }
+                if (!rule->MayPaintTile({x, z})) {
+                    ++passedOver;
+                    ASSERT_TRUE(mesh.Indices().empty()) << name << " at " << x << ", " << z;
+                }
+            }
+        }
+        EXPECT_LE(farthest, rule->PaintReach() + (dynamic_cast<const Ground*>(rule) ? DetailSize : Rounding)) << name;
+        EXPECT_GT(farthest, -1.0f) << name;
+        EXPECT_GT(passedOver, 40) << name;
     }
 }
 

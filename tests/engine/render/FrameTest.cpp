@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/TiledMesh.h"
+#include "engine/render/pipeline/DrawList.h"
 #include "support/EngineTest.h"
 
 #ifdef __GLIBC__
@@ -34,13 +35,14 @@ char Hue(Color color)
                                             : '-';
 }
 
-/// Draws what is added to its tiles, in the world's space.
+/// Draws what is added to its tiles, moved by its transform.
 class TiledRenderer final : public Renderer {
 public:
     TiledMesh tiles;
+    Mat4 transform{1.0f};
 
     [[nodiscard]] Bounds WorldBounds() const override { return Bounds{Vec3(-100.0f), Vec3(100.0f)}; }
-    void Submit(IMeshSink& sink) override { tiles.Submit(sink, Mat4(1.0f)); }
+    void Submit(IMeshSink& sink) override { tiles.Submit(sink, transform); }
 };
 
 /// Real pixels of level squares, seen straight down from 20 m. The sun shines toward +X at 45 degrees.
@@ -522,6 +524,33 @@ TEST_F(FrameTest, DrawsLinesTrailsAndParticles)
     EXPECT_EQ(Hue(PixelAt({0, 0, -5})), '-');
 }
 
+TEST_F(FrameTest, AnEmittersParticlesAreDrawnAsLargeAsItsObjectIsScaledAlsoWhenItIsMirrored)
+{
+    // A disc two metres across, which its opaque middle fills out to 0.85 m, at every scale and mirror.
+    const struct {
+        const char* scale;
+        char middle;
+        char aside;
+    } cases[] = {
+        {"[1, 1, 1]", 'g', '-'},
+        {"[2, 2, 2]", 'g', 'g'},
+        {"[-1, 1, 1]", 'g', '-'},
+        {"[1, 1, -1]", 'g', '-'},
+        {"[-2, 2, 2]", 'g', 'g'},
+    };
+    for (const auto& [scale, middle, aside] : cases) {
+        for (const char* space : {"false", "true"}) {
+            SceneObject& effect = Spawn(fmt::format(R"({{"scale": {}, "ParticleSystem": {{"shape": "Disc", "burst": 1,
+                "size": 2, "color": "#00FF00", "followsObject": {}}}}})",
+                scale, space));
+            RunFrames();
+            EXPECT_EQ(Hue(PixelAt({})), middle) << scale << ", following its object: " << space;
+            EXPECT_EQ(Hue(PixelAt({1.4f, 0, 0})), aside) << scale << ", following its object: " << space;
+            effect.Destroy();
+        }
+    }
+}
+
 TEST_F(FrameTest, ALineShowsItsWidthAndColoursAsTheyAreNowAndIsCulledByThem)
 {
     const auto isInView = [&](float z) {
@@ -629,6 +658,75 @@ TEST_F(FrameTest, AJoinerLeavesOutOnlyTheMembersThatNeitherShowNorShadowTheView)
     beyond.SetPoints(inView);
     EXPECT_EQ(Hue(PixelAt({4, 1, 0})), 'r');
     EXPECT_EQ(Graphics::LastFrame().triangles, ground + 3 * oneStrand);
+}
+
+TEST_F(FrameTest, AJoinerDrawsEachMemberOnceAndItsShadowWhereItIsNowFrameAfterFrame)
+{
+    AddSquare({}, 40, Grey);
+    const auto strand = [&](float x) -> LineRenderer& {
+        return Spawn(fmt::format(R"({{"LineRenderer": {{"points": [[{0}, 2, -3], [{0}, 2, 0], [{0}, 2, 3]],
+            "width": 1.5, "color": "#FF0000", "surface": "Opaque"}}}})",
+                         x))
+            .Get<LineRenderer>();
+    };
+    LineRenderer& moving = strand(-4.0f);
+    LineRenderer& still = strand(1.0f);
+    // A fan of four quarters around its middle, of which two show at a time.
+    const Ref<Mesh> fan = Make<Mesh>();
+    const auto showQuarters = [&](std::array<uint32_t, 6> corners) {
+        fan->Clear();
+        for (const Vec3& place : {Vec3(5, 1, 0), Vec3(4, 1, -1), Vec3(4, 1, 1), Vec3(6, 1, 1), Vec3(6, 1, -1)}) {
+            fan->AddVertex({.position = place, .color = Pack(Red)});
+        }
+        fan->AddTriangle(corners[0], corners[1], corners[2]);
+        fan->AddTriangle(corners[3], corners[4], corners[5]);
+    };
+    showQuarters({0, 1, 2, 0, 3, 4});
+    MeshRenderer& quarters = Show(fan, {});
+    const float sunlit = PixelAt({0, 0, 5}).r;
+    const int ground = 2;
+    const int alone = Graphics::LastFrame().triangles - ground;
+    // Two triangles for each segment of the moving strand beyond its first two.
+    int longer = 0;
+    const int shadowsAlone = Graphics::LastFrame().shadowTriangles;
+
+    MeshJoiner& joiner = Spawn(R"({"MeshJoiner": {}})").Get<MeshJoiner>();
+    for (Renderer* member : std::initializer_list<Renderer*>{&moving, &still, &quarters}) {
+        joiner.Join(*member);
+    }
+    // The sun shines toward +X at 45 degrees, so what stands 2 m high throws its shadow 2 m on.
+    const auto expectStrandAt = [&](float x) {
+        EXPECT_EQ(Hue(PixelAt({x, 2, 0})), 'r');
+        EXPECT_LT(PixelAt({x + 2, 0, 0}).r, sunlit - 0.1f) << "its shadow";
+        EXPECT_EQ(Graphics::LastFrame().triangles, ground + alone + longer) << "each member once";
+        EXPECT_EQ(Graphics::LastFrame().shadowTriangles, shadowsAlone + longer);
+    };
+    expectStrandAt(-4.0f);
+    expectStrandAt(1.0f);
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+
+    // It moves in each frame, with as many points or more, and nothing of it stays where it was.
+    float previous = -4.0f;
+    for (const auto& [x, points] : {std::pair(-5.5f, 3), {-4.0f, 3}, {-2.5f, 4}, {-4.0f, 4}}) {
+        SCOPED_TRACE(fmt::format("at {} with {} points", x, points));
+        std::vector<Vec3> line;
+        for (int point = 0; point < points; ++point) {
+            line.emplace_back(x, 2.0f, -3.0f + 6.0f * static_cast<float>(point) / static_cast<float>(points - 1));
+        }
+        moving.SetPoints(line);
+        longer = 2 * (points - 3);
+        expectStrandAt(x);
+        EXPECT_NE(Hue(PixelAt({previous, 2, 0})), 'r') << "where it stood a frame before";
+        previous = x;
+    }
+
+    // A member whose triangles change while its vertices stay shows them as they are now.
+    EXPECT_EQ(Hue(PixelAt({4.4f, 1, 0})), 'r');
+    EXPECT_NE(Hue(PixelAt({5, 1, 0.6f})), 'r');
+    showQuarters({0, 2, 3, 0, 4, 1});
+    EXPECT_NE(Hue(PixelAt({4.4f, 1, 0})), 'r');
+    EXPECT_EQ(Hue(PixelAt({5, 1, 0.6f})), 'r');
+    EXPECT_EQ(Graphics::LastFrame().triangles, ground + alone + longer);
 }
 
 TEST_F(FrameTest, DrawsAFigureBetweenCanvases)
@@ -840,6 +938,12 @@ TEST_F(FrameTest, ABoxInsideAnotherIsAnsweredAsAllSixPlanesWouldFromThoseThatThe
                         ASSERT_EQ(
                             view.TouchesSwept(inner, sweep * 0.5f, innerPlanes), view.TouchesSwept(inner, sweep * 0.5f))
                             << x << " " << y << " " << z << " swept by " << sweep.x << ", part " << cut;
+                        if (sweep == Vec3(0.0f)) {
+                            Frustum::Planes unsweptPlanes = planes;
+                            ASSERT_EQ(view.Touches(inner, unsweptPlanes), view.Touches(inner))
+                                << x << " " << y << " " << z << ", part " << cut;
+                            ASSERT_EQ(unsweptPlanes, innerPlanes);
+                        }
                     }
                 }
             }
@@ -847,6 +951,87 @@ TEST_F(FrameTest, ABoxInsideAnotherIsAnsweredAsAllSixPlanesWouldFromThoseThatThe
     }
     EXPECT_GT(reachedAcross, 0);
     EXPECT_GT(inside, 0);
+}
+
+TEST_F(FrameTest, ATileIsCulledWhereItStandsNowAfterItsTransformOrItsTrianglesChange)
+{
+    // Each case draws a red square, changes it, and looks where it is now, with the camera after it: the boxes that
+    // the first frame worked out lie out of view.
+    const auto addSquare = [](TiledRenderer& tiled, Vec3 place) {
+        const Ref<Mesh> mesh = Make<Mesh>();
+        mesh->AddFace({{-1, 0.1f, -1}, {-1, 0.1f, 1}, {1, 0.1f, 1}, {1, 0.1f, -1}}, Red);
+        tiled.tiles.Add(*mesh, glm::translate(Mat4(1.0f), place));
+    };
+    const struct {
+        const char* change;
+        Vec3 before;
+        Vec3 moved;
+        bool isCleared;
+        std::optional<Vec3> added;
+        Vec3 seen;
+    } cases[] = {
+        {"moved from out of view into it", {0, 0, 40}, {0, 0, -40}, false, {}, {0, 0, 0}},
+        {"moved", {3, 0, 3}, {30, 0, 0}, false, {}, {33, 0, 3}},
+        {"built anew elsewhere", {3, 0, 3}, {}, true, Vec3(33, 0, 3), {33, 0, 3}},
+        {"added to, in a tile that comes before the others", {3, 0, 3}, {}, false, Vec3(-13, 0, 3), {-13, 0, 3}},
+    };
+    for (const auto& [change, before, moved, isCleared, added, seen] : cases) {
+        _camera.Host().SetPosition({0, 20, 0});
+        TiledRenderer& tiled = SceneObject::Create("Tiled").Add<TiledRenderer>();
+        addSquare(tiled, before);
+        static_cast<void>(Graphics::Capture());
+        tiled.transform = glm::translate(Mat4(1.0f), moved);
+        if (isCleared) {
+            tiled.tiles.Clear();
+        }
+        if (added) {
+            addSquare(tiled, *added);
+        }
+        _camera.Host().SetPosition(seen + Vec3(0, 20, 0));
+        EXPECT_EQ(Hue(PixelAt(seen)), 'r') << change;
+        tiled.Host().Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(FrameTest, DrawsWhatIsBlendedByItsOrderAndThenFromFarToNearAndOpaqueGroundAfterWhatStandsOnIt)
+{
+    // Seen from above, the higher the nearer; equal ones in the order in which they are gathered.
+    const auto square = [](Vec3 place, const char* fields) -> MeshRenderer& {
+        MeshRenderer& renderer = Spawn(fmt::format(R"({{"MeshRenderer": {}}})", fields)).Get<MeshRenderer>();
+        const Ref<Mesh> mesh = Make<Mesh>();
+        mesh->AddFace({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, Grey);
+        renderer.SetMesh(mesh);
+        renderer.Host().SetPosition(place);
+        return renderer;
+    };
+    constexpr const char* Faded = R"({"material": {"color": "white 0.5"}})";
+    const std::vector<MeshRenderer*> blended{&square({0, -5, 0}, Faded), &square({0, 5, 0}, Faded),
+        &square({0, 0, 0}, Faded), &square({0, 5, 0}, R"({"material": {"color": "white 0.5"}, "sortingOrder": -3})"),
+        &square({0, -5, 0}, R"({"material": {"color": "white 0.5"}, "sortingOrder": 2})"), &square({0, 0, 0}, Faded)};
+    MeshRenderer& ground = square({0, 0, 0}, R"({"castsShadow": false})");
+    MeshRenderer& rock = square({0, 1, 0}, "{}");
+
+    DrawList list;
+    list.Begin(_camera.EyeMatrix(), _camera.ViewProjection());
+    for (MeshRenderer* renderer : blended) {
+        list.Gather(*renderer);
+    }
+    list.Gather(ground);
+    list.Gather(rock);
+    list.Sort();
+    const auto drawn = [](std::span<const DrawItem> items, std::span<MeshRenderer* const> renderers) {
+        std::vector<int> order;
+        for (const DrawItem& item : items) {
+            order.push_back(static_cast<int>(std::ranges::find(renderers, item.mesh, [](MeshRenderer* renderer) {
+                return renderer->GetMesh().Get();
+            }) - renderers.begin()));
+        }
+        return order;
+    };
+    EXPECT_EQ(drawn(list.Blended(), blended), (std::vector{3, 0, 2, 5, 1, 4}));
+    const std::array opaque{&ground, &rock};
+    EXPECT_EQ(drawn(list.Scenery(), opaque), (std::vector{1, 0}));
 }
 
 TEST_F(FrameTest, ABlockOfTilesOutOfViewStillShowsWhatReachesIntoViewAndThrowsItsShadowThereAndNothingTwice)

@@ -146,6 +146,57 @@ TEST_F(ParticleSystemTest, ACampfireThatWaitedOutOfViewComesIntoViewBurningAsOne
     }
 }
 
+TEST_F(ParticleSystemTest, EachParticleIsBuiltWithItsOwnPlaceTurnSizeAndColourWhateverCameBeforeIt)
+{
+    const Mat4 eye = Compose(Vec3(0, 5, -10), AngleAxis(30.0f, Axis::Right), Vec3(1.0f));
+    const ParticleShapes::Instance particles[] = {
+        {.position = {0, 1, 0},
+            .velocity = {1, 0, 0},
+            .spinAxis = Axis::Up,
+            .angle = 30,
+            .size = 0.5f,
+            .color = Color::White()},
+        {.position = {3, 0, -2},
+            .velocity = {0, 4, 1},
+            .spinAxis = glm::normalize(Vec3(1, 1, 0)),
+            .angle = 200,
+            .size = 1.5f,
+            .color = {0.8f, 0.2f, 0.1f, 0.5f}},
+        {.position = {-1, 2, 5},
+            .velocity = {-2, 0, 3},
+            .spinAxis = Axis::Right,
+            .angle = -75,
+            .size = 0.3f,
+            .color = {0.1f, 0.9f, 0.3f, 1.0f}},
+    };
+    for (const ParticleShape shape : EnumValues<ParticleShape>()) {
+        const ParticleLook look{.shape = shape};
+        const Ref<Mesh> together = Make<Mesh>();
+        ParticleShapes all(*together, look, eye, std::size(particles));
+        for (const ParticleShapes::Instance& particle : particles) {
+            all.Add(particle);
+        }
+        size_t firstVertex = 0;
+        size_t firstIndex = 0;
+        for (size_t index = 0; index < std::size(particles); ++index) {
+            const Ref<Mesh> alone = Make<Mesh>();
+            ParticleShapes(*alone, look, eye, 1).Add(particles[index]);
+            const std::span<const Vertex> vertices = alone->Vertices();
+            ASSERT_LE(firstVertex + vertices.size(), together->Vertices().size()) << EnumName(shape);
+            EXPECT_EQ(std::memcmp(&together->Vertices()[firstVertex], vertices.data(), vertices.size_bytes()), 0)
+                << EnumName(shape) << ", particle " << index;
+            for (size_t corner = 0; corner < alone->Indices().size(); ++corner) {
+                ASSERT_EQ(together->Indices()[firstIndex + corner], alone->Indices()[corner] + firstVertex)
+                    << EnumName(shape) << ", particle " << index;
+            }
+            firstVertex += vertices.size();
+            firstIndex += alone->Indices().size();
+        }
+        EXPECT_EQ(firstVertex, together->Vertices().size()) << EnumName(shape);
+        EXPECT_EQ(firstIndex, together->Indices().size()) << EnumName(shape);
+    }
+}
+
 TEST_F(ParticleSystemTest, OnlyOpaqueParticlesCastShadows)
 {
     const struct {

@@ -2,6 +2,8 @@
 
 #include "engine/render/pipeline/ShadowMap.h"
 
+#include <bit>
+
 namespace Engine {
 
 namespace {
@@ -14,6 +16,15 @@ bool IsSortedByDistance(Surface surface)
     return surface >= Surface::Transparent;
 }
 
+constexpr uint32_t SignBit = 0x80000000U;
+
+/// A number that compares as the float does, but for a NaN; both zeros give the same.
+uint32_t OrderOf(float value)
+{
+    const auto bits = std::bit_cast<uint32_t>(value + 0.0f);
+    return (bits & SignBit) != 0 ? ~bits : bits | SignBit;
+}
+
 }
 
 void DrawList::Begin(const Mat4& eye, const Mat4& viewProjection, const ShadowMap* shadows)
@@ -23,7 +34,7 @@ void DrawList::Begin(const Mat4& eye, const Mat4& viewProjection, const ShadowMa
     _sunView = shadows ? std::optional(Frustum(shadows->ViewProjection())) : std::nullopt;
     _shadows = shadows;
     _renderer = nullptr;
-    _partRanks.clear();
+    _partRanks.Clear();
     for (std::vector<DrawItem>* items : {&_scenery, &_bodies, &_figures, &_blended, &_casters}) {
         items->clear();
     }
@@ -52,12 +63,8 @@ void DrawList::Gather(Renderer& renderer)
 
 void DrawList::Sort()
 {
-    // Sorting by arrival as well keeps the order of a stable sort, without the buffer that one would ask for.
-    const auto order = [](const DrawItem& item) {
-        return std::tuple(std::min(item.surface, Surface::Transparent), item.sortingOrder, item.rank, item.arrival);
-    };
     for (std::vector<DrawItem>* items : {&_scenery, &_bodies, &_figures, &_blended, &_casters}) {
-        std::ranges::sort(*items, {}, order);
+        SortList(*items);
     }
 }
 
@@ -69,17 +76,23 @@ bool DrawList::Wants(const Bounds& bounds) const
 
 bool DrawList::Takes(const Bounds& bounds) const
 {
-    return _isSurvey || _view.Touches(bounds) || ReachOf(bounds, {.isCaster = WholeReach().isCaster}).isCaster;
+    return MayTakeFrom(bounds, _renderer->CastsShadow());
 }
 
-bool DrawList::MayTakeFrom(const Bounds& bounds) const
+bool DrawList::MayTakeFrom(const Bounds& bounds, bool castsShadow) const
 {
-    return _isSurvey || _view.Touches(bounds) || (_sunView && ReachOf(bounds, {.isCaster = true}).isCaster);
+    return _isSurvey || _view.Touches(bounds)
+        || (castsShadow && _sunView && ReachOf(bounds, {.isCaster = true}).isCaster);
 }
 
 void DrawList::Add(Mesh& mesh, const Mat4& transform)
 {
     AddParts(mesh, transform, {}, mesh.LocalBounds().Transformed(transform));
+}
+
+void DrawList::AddPlaced(Mesh& mesh, const Mat4& transform, const Bounds& bounds, std::span<const Bounds> partBounds)
+{
+    AddParts(mesh, transform, {}, bounds, partBounds);
 }
 
 void DrawList::AddSkinned(Mesh& mesh, std::span<const JointPose> joints, const Bounds& bounds)
@@ -96,21 +109,26 @@ void DrawList::AddUnbuilt(Surface surface)
     }
 }
 
-void DrawList::AddParts(Mesh& mesh, const Mat4& transform, std::span<const JointPose> joints, const Bounds& bounds)
+void DrawList::AddParts(Mesh& mesh, const Mat4& transform, std::span<const JointPose> joints, const Bounds& bounds,
+    std::span<const Bounds> partBounds)
 {
     const Reach whole = ReachOf(bounds, WholeReach());
     if (!whole.isSeen && !whole.isCaster) {
         return;
     }
     const DrawItem copy = CopyOf(&mesh, transform, joints);
-    for (const MeshPart& part : mesh.Parts()) {
+    const std::span<const MeshPart> parts = mesh.Parts();
+    for (size_t index = 0; index < parts.size(); ++index) {
         // A part with a box of its own is culled on its own, within a mesh that is in view as a whole, and tested
         // only against the planes that the mesh reaches across.
+        const MeshPart& part = parts[index];
         const bool isCulledAlone = !part.bounds.IsEmpty() && !_isSurvey;
-        const Bounds partBounds = isCulledAlone ? part.bounds.Transformed(transform) : bounds;
-        const Reach reach = isCulledAlone ? ReachOf(partBounds, whole) : whole;
+        const Bounds placed = !isCulledAlone ? bounds
+            : partBounds.empty()             ? part.bounds.Transformed(transform)
+                                             : partBounds[index];
+        const Reach reach = isCulledAlone ? ReachOf(placed, whole) : whole;
         if (reach.isSeen || reach.isCaster) {
-            Place(ItemOf(copy, part, partBounds), reach.isSeen, reach.isCaster, partBounds);
+            Place(ItemOf(copy, part, placed), reach.isSeen, reach.isCaster, placed);
         }
     }
 }
@@ -118,13 +136,10 @@ void DrawList::AddParts(Mesh& mesh, const Mat4& transform, std::span<const Joint
 void DrawList::Place(DrawItem item, bool isSeen, bool isCaster, const Bounds& bounds)
 {
     if (isSeen) {
-        std::vector<DrawItem>& items = ListFor(item);
-        item.arrival = static_cast<uint32_t>(items.size());
-        items.push_back(item);
+        ListFor(item).push_back(item);
         _seenBounds.Include(bounds);
     }
     if (isCaster && item.surface == Surface::Opaque) {
-        item.arrival = static_cast<uint32_t>(_casters.size());
         _casters.push_back(item);
     }
 }
@@ -142,8 +157,8 @@ DrawList::Reach DrawList::WholeReach() const
 // The map holds more than the view, and what throws its shadow only onto ground out of view is left out of it.
 DrawList::Reach DrawList::ReachOf(const Bounds& bounds, Reach within) const
 {
-    within.isSeen = within.isSeen && (within.view == 0 || _view.TouchesSwept(bounds, Vec3(0.0f), within.view));
-    within.isCaster = within.isCaster && (within.sun == 0 || _sunView->TouchesSwept(bounds, Vec3(0.0f), within.sun))
+    within.isSeen = within.isSeen && (within.view == 0 || _view.Touches(bounds, within.view));
+    within.isCaster = within.isCaster && (within.sun == 0 || _sunView->Touches(bounds, within.sun))
         && (within.shadow == 0 || _view.TouchesSwept(bounds, _shadows->ShadowSweep(bounds), within.shadow));
     return within;
 }
@@ -175,10 +190,30 @@ DrawItem DrawList::ItemOf(const DrawItem& copy, const MeshPart& part, const Boun
         item.rank = -glm::dot(bounds.Center(), Vec3(_eye[2]));
     } else {
         const bool isGround = item.surface == Surface::Opaque && !_renderer->CastsShadow();
-        const float next = static_cast<float>(_partRanks.size()) + (isGround ? GroundRankOffset : 0.0f);
-        item.rank = _partRanks.try_emplace(&part, next).first->second;
+        const float next = static_cast<float>(_partRanks.Count()) + (isGround ? GroundRankOffset : 0.0f);
+        item.rank = _partRanks.RankOf(part, next);
     }
     return item;
+}
+
+// By surface (all that is blended as one), sorting order, rank and then place in the list, which keeps the order of a
+// stable sort. An item is large, so the keys are sorted, each as two numbers that compare as those do, and the items
+// are then put in their order once.
+void DrawList::SortList(std::vector<DrawItem>& items)
+{
+    _sortKeys.clear();
+    for (size_t place = 0; place < items.size(); ++place) {
+        const DrawItem& item = items[place];
+        const auto surface = static_cast<uint64_t>(std::min(item.surface, Surface::Transparent));
+        const uint64_t sortingOrder = static_cast<uint32_t>(item.sortingOrder) ^ SignBit;
+        _sortKeys.emplace_back(surface << 32 | sortingOrder, uint64_t{OrderOf(item.rank)} << 32 | place);
+    }
+    std::ranges::sort(_sortKeys);
+    _sorted.clear();
+    for (const auto& [order, place] : _sortKeys) {
+        _sorted.push_back(items[static_cast<uint32_t>(place)]);
+    }
+    std::swap(items, _sorted);
 }
 
 std::vector<DrawItem>& DrawList::ListFor(const DrawItem& item)
@@ -193,6 +228,53 @@ std::vector<DrawItem>& DrawList::ListFor(const DrawItem& item)
         return _figures;
     }
     return _renderer->IsBulky() ? _bodies : _scenery;
+}
+
+void DrawList::PartRanks::Clear()
+{
+    _count = 0;
+    // Should the count wrap around, entries of long ago would seem new.
+    if (++_clearing == 0) {
+        std::ranges::fill(_entries, Entry{});
+        _clearing = 1;
+    }
+}
+
+float DrawList::PartRanks::RankOf(const MeshPart& part, float next)
+{
+    if ((_count + 1) * 2 > _entries.size()) {
+        Grow();
+    }
+    Entry& entry = SlotOf(part);
+    if (entry.clearing != _clearing) {
+        entry = {.part = &part, .rank = next, .clearing = _clearing};
+        ++_count;
+    }
+    return entry.rank;
+}
+
+// Open addressing, each entry in the first free slot from where the part's hash points: within one clearing a search
+// finds the part before any free slot.
+DrawList::PartRanks::Entry& DrawList::PartRanks::SlotOf(const MeshPart& part)
+{
+    constexpr uint64_t Spread = 0x9E3779B97F4A7C15ULL;
+    const size_t mask = _entries.size() - 1;
+    size_t slot = static_cast<size_t>((reinterpret_cast<uintptr_t>(&part) >> 4) * Spread >> 32) & mask;
+    while (_entries[slot].clearing == _clearing && _entries[slot].part != &part) {
+        slot = (slot + 1) & mask;
+    }
+    return _entries[slot];
+}
+
+void DrawList::PartRanks::Grow()
+{
+    constexpr size_t FirstSize = 1024;
+    std::vector<Entry> entries = std::exchange(_entries, std::vector<Entry>(std::max(FirstSize, _entries.size() * 2)));
+    for (const Entry& entry : entries) {
+        if (entry.clearing == _clearing) {
+            SlotOf(*entry.part) = entry;
+        }
+    }
 }
 
 }

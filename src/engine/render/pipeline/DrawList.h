@@ -25,10 +25,9 @@ struct DrawItem {
     std::span<const JointPose> joints;
     bool isMirrored;
     int sortingOrder;
-    /// Its place among the items of its surface and sorting order; lower is drawn earlier.
+    /// Its place among the items of its surface and sorting order; lower is drawn earlier. Among items of one rank,
+    /// the one gathered first is drawn first.
     float rank;
-    /// Among items of one rank, the one gathered first is drawn first.
-    uint32_t arrival;
 };
 
 /// Gathers what one view shows, and what throws shadows into it. One list serves view after view, and keeps the room
@@ -59,10 +58,12 @@ public:
     [[nodiscard]] const Mat4& EyeMatrix() const override { return _eye; }
     [[nodiscard]] bool Wants(const Bounds& bounds) const override;
     [[nodiscard]] bool Takes(const Bounds& bounds) const override;
-    /// Whether anything of any renderer inside the box could be taken: what is in view, or what throws its shadow into
-    /// view.
-    [[nodiscard]] bool MayTakeFrom(const Bounds& bounds) const;
+    /// Whether anything of any renderer inside the box could be taken: what is in view, or, of one that casts a
+    /// shadow, what throws its shadow into view. `Takes` asks it for the renderer being gathered.
+    [[nodiscard]] bool MayTakeFrom(const Bounds& bounds, bool castsShadow = true) const;
     void Add(Mesh& mesh, const Mat4& transform) override;
+    void AddPlaced(
+        Mesh& mesh, const Mat4& transform, const Bounds& bounds, std::span<const Bounds> partBounds) override;
     void AddSkinned(Mesh& mesh, std::span<const JointPose> joints, const Bounds& bounds) override;
     void AddUnbuilt(Surface surface) override;
 
@@ -78,7 +79,34 @@ private:
         Frustum::Planes shadow = Frustum::AllPlanes;
     };
 
-    void AddParts(Mesh& mesh, const Mat4& transform, std::span<const JointPose> joints, const Bounds& bounds);
+    /// The rank of each part in the order in which the parts first came, in a table that keeps its room from view to
+    /// view: a view looks up a part for each item that it takes.
+    class PartRanks {
+    public:
+        void Clear();
+        /// The part's rank, given it as `next` if it is the first time that it comes.
+        [[nodiscard]] float RankOf(const MeshPart& part, float next);
+        [[nodiscard]] size_t Count() const { return _count; }
+
+    private:
+        struct Entry {
+            const MeshPart* part = nullptr;
+            float rank = 0.0f;
+            /// The clearing in which it was entered; one entered before the last clearing is free.
+            uint32_t clearing = 0;
+        };
+
+        [[nodiscard]] Entry& SlotOf(const MeshPart& part);
+        void Grow();
+
+        std::vector<Entry> _entries;
+        size_t _count = 0;
+        uint32_t _clearing = 1;
+    };
+
+    /// `partBounds` holds each part's box in the world, or nothing where they are to be moved by the transform.
+    void AddParts(Mesh& mesh, const Mat4& transform, std::span<const JointPose> joints, const Bounds& bounds,
+        std::span<const Bounds> partBounds = {});
     void Place(DrawItem item, bool isSeen, bool isCaster, const Bounds& bounds);
     /// What a box of the current renderer is tested within: everything.
     [[nodiscard]] Reach WholeReach() const;
@@ -87,18 +115,22 @@ private:
     [[nodiscard]] DrawItem CopyOf(Mesh* mesh, const Mat4& transform, std::span<const JointPose> joints) const;
     [[nodiscard]] DrawItem ItemOf(const DrawItem& copy, const MeshPart& part, const Bounds& bounds);
     [[nodiscard]] std::vector<DrawItem>& ListFor(const DrawItem& item);
+    void SortList(std::vector<DrawItem>& items);
 
     Mat4 _eye;
     Frustum _view{Mat4()};
     std::optional<Frustum> _sunView;
     const ShadowMap* _shadows = nullptr;
     const Renderer* _renderer = nullptr;
-    std::unordered_map<const MeshPart*, float> _partRanks;
+    PartRanks _partRanks;
     std::vector<DrawItem> _scenery;
     std::vector<DrawItem> _bodies;
     std::vector<DrawItem> _figures;
     std::vector<DrawItem> _blended;
     std::vector<DrawItem> _casters;
+    /// For sorting, kept with their room: each item's order as two numbers, its place in its list the last of them.
+    std::vector<std::pair<uint64_t, uint64_t>> _sortKeys;
+    std::vector<DrawItem> _sorted;
     Bounds _seenBounds;
     bool _isSurvey = false;
     /// In a survey, one for each surface, for what is not built yet.

@@ -1,5 +1,6 @@
 #include "game/world/enemies/legs/CylinderMesh.h"
 
+#include "engine/core/AngleTurns.h"
 #include "engine/render/LineRenderer.h"
 
 namespace Dustreach::Gameplay {
@@ -61,16 +62,13 @@ void CylinderMesh::WriteRings(const LineRenderer& line, std::span<Vertex> vertic
 {
     const std::vector<Vec3>& points = line.Points();
     const std::span<const Ring> rings = RingsFor(line);
-    // A turn of one corner about each ring's direction, as `AngleAxis` makes it, with the sine and cosine that all the
-    // rings share worked out once.
-    const float halfTurn = glm::radians(360.0f / static_cast<float>(_verticeCount)) * 0.5f;
-    const float turnSine = std::sin(halfTurn);
-    const float turnCosine = std::cos(halfTurn);
+    // From one corner to the next, about each ring's own direction.
+    const AngleTurns cornerTurns(360.0f / static_cast<float>(_verticeCount));
     auto vertex = vertices.begin();
     for (size_t index = 0; index + 1 < points.size(); ++index) {
         const Ring& ring = rings[index];
         const Vec3 direction = Normalized(points[index + 1] - points[index]);
-        const Quat step = glm::normalize(Quat(turnCosine, Normalized(direction) * turnSine));
+        const Quat step = cornerTurns.About(direction);
 
         // The steeper the stretch, the shorter this is: the tube thins toward a planted foot.
         Vec3 spoke = glm::cross(direction, Axis::Up) * ring.girth;

@@ -1,5 +1,6 @@
 #include "game/world/enemies/legs/MimicLeg.h"
 
+#include "engine/core/AngleTurns.h"
 #include "engine/render/LineRenderer.h"
 #include "game/world/enemies/legs/Mimic.h"
 
@@ -142,9 +143,9 @@ void MimicLeg::SetHandles()
 void MimicLeg::RotateHandleOffsets()
 {
     _oscillationProgress = Repeat(_oscillationProgress + Time::Delta() * _oscillationSpeed, 360.0f);
-    const float angle = _rotationSpeed * Time::Delta() * std::cos(glm::radians(_oscillationProgress)) + WobbleDrift;
+    const AngleTurns turns(_rotationSpeed * Time::Delta() * std::cos(glm::radians(_oscillationProgress)) + WobbleDrift);
     for (int index = 0; index < WobblingHandlesCount; ++index) {
-        _handleOffsets[index] = AngleAxis(angle, _handles[index + 2] - _handles[index]) * _handleOffsets[index];
+        _handleOffsets[index] = turns.About(_handles[index + 2] - _handles[index]) * _handleOffsets[index];
     }
 }
 
