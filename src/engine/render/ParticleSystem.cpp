@@ -145,12 +145,8 @@ void ParticleSystem::LateUpdate()
     if (!IsPlaying()) {
         return;
     }
-    // One that waits in a block that no view reaches is not seen either, and waits on as below.
-    if (const std::optional<int> block = Block(); block && !PerRun<RendererBlocks>::Get().MainStackMaySee(*block)) {
-        _unseenSeconds += _isUnscaled ? Time::UnscaledDelta() : Time::Delta();
-        return;
-    }
-    const bool isOnScreenCanvas = IsOnScreenCanvas();
+    // A block keeps none that is on a screen canvas.
+    const bool isOnScreenCanvas = !Block() && IsOnScreenCanvas();
     const float seconds = _isUnscaled || isOnScreenCanvas ? Time::UnscaledDelta() : Time::Delta();
     if (!isOnScreenCanvas && !IsSeenInWorld()) {
         _unseenSeconds += seconds;
@@ -193,6 +189,11 @@ void ParticleSystem::Prewarm()
 
 bool ParticleSystem::IsSeenInWorld() const
 {
+    // One that waits in a block that no view reaches is not seen either, and the block answers that for all of its
+    // emitters at once.
+    if (const std::optional<int> block = Block(); block && !PerRun<RendererBlocks>::Get().MainStackMaySee(*block)) {
+        return false;
+    }
     // With no camera at all there is no view to be out of.
     const Camera* main = Camera::Main();
     return !main || main->StackSees(SeenBounds(), Host().GetLayer());

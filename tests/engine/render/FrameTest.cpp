@@ -6,6 +6,7 @@
 #include "engine/render/MeshPacker.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TiledMesh.h"
 #include "engine/render/pipeline/DrawList.h"
 #include "support/EngineTest.h"
@@ -577,6 +578,39 @@ TEST_F(FrameTest, ALineShowsItsWidthAndColoursAsTheyAreNowAndIsCulledByThem)
     EXPECT_EQ(Hue(PixelAt({2, 0, edge - 0.5f})), '-');
     line.SetWidth(6.0f);
     EXPECT_EQ(Hue(PixelAt({2, 0, edge - 0.5f})), 'b');
+}
+
+TEST_F(FrameTest, AStreamThatWaitedOutOfViewComesBackBurningAndIsDrawnOnce)
+{
+    const struct {
+        const char* way;
+        void (*bring)(Camera& camera, SceneObject& stream);
+    } ways[] = {
+        {"it is carried into view", [](Camera&, SceneObject& stream) { stream.SetPosition({}); }},
+        {"the camera comes to it",
+            [](Camera& camera, SceneObject&) {
+                camera.Host().SetPosition({60, 20, 0});
+            }},
+    };
+    for (const auto& [way, bring] : ways) {
+        _camera.Host().SetPosition({0, 20, 0});
+        SceneObject& stream = Spawn(R"({"position": [60, 0, 0], "ParticleSystem": {"shape": "Square", "rate": 20,
+            "life": 1, "size": 0.5, "color": "#00FF00"}})");
+        const ParticleSystem& emitter = stream.Get<ParticleSystem>();
+        RunSeconds(2.0f);
+        ASSERT_TRUE(emitter.Block()) << way;
+        static_cast<void>(Graphics::Capture());
+        EXPECT_EQ(Graphics::LastFrame().triangles, 0) << way;
+
+        bring(_camera, stream);
+        RunFrames();
+        EXPECT_FALSE(emitter.Block()) << way;
+        EXPECT_NEAR(emitter.ParticleCount(), 20, 2) << way;
+        EXPECT_EQ(Hue(PixelAt(stream.Position())), 'g') << way;
+        // A square is four quads, a band to each side.
+        EXPECT_EQ(Graphics::LastFrame().triangles, emitter.ParticleCount() * 8) << way;
+        stream.Destroy();
+    }
 }
 
 TEST_F(FrameTest, AJoinerDrawsItsMembersWhereEachWouldBeInOneCallWithItsOwnMaterial)
