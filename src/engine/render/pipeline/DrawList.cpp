@@ -154,12 +154,21 @@ DrawList::Reach DrawList::WholeReach() const
     return {.isSeen = true, .isCaster = castsShadow};
 }
 
-// The map holds more than the view, and what throws its shadow only onto ground out of view is left out of it.
+// The map holds more than the view, and what throws its shadow only onto ground out of view is left out of it. A box
+// that is in view by some planes lies, swept, inside each of them too, and inside the same ones: where its way down
+// the sun's rays is to be tested against no other planes, that needs no test of its own.
 DrawList::Reach DrawList::ReachOf(const Bounds& bounds, Reach within) const
 {
+    const Frustum::Planes viewPlanes = within.view;
     within.isSeen = within.isSeen && (within.view == 0 || _view.Touches(bounds, within.view));
-    within.isCaster = within.isCaster && (within.sun == 0 || _sunView->Touches(bounds, within.sun))
-        && (within.shadow == 0 || _view.TouchesSwept(bounds, _shadows->ShadowSweep(bounds), within.shadow));
+    within.isCaster = within.isCaster && (within.sun == 0 || _sunView->Touches(bounds, within.sun));
+    if (within.isCaster && within.shadow != 0) {
+        if (within.isSeen && (within.shadow & ~viewPlanes) == 0) {
+            within.shadow &= within.view;
+        } else {
+            within.isCaster = _view.TouchesSwept(bounds, _shadows->ShadowSweep(bounds), within.shadow);
+        }
+    }
     return within;
 }
 
