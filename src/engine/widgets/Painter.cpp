@@ -106,6 +106,7 @@ void Painter::BeginDrawing(const CanvasView& view)
     _runs.clear();
     _pieces.clear();
     _draws.clear();
+    _placedBoxes.clear();
     _viewProjection = view.viewProjection;
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -189,17 +190,35 @@ void Painter::Place(const Shapes& shapes, std::size_t run)
             draw = _draws.size() - back;
             break;
         }
-        if (!reach.Intersection(earlier.bounds).IsEmpty()) {
+        if (Touches(earlier, reach)) {
             break;
         }
     }
     if (draw == _draws.size()) {
-        _draws.push_back({batch, shapes.bounds});
+        _draws.push_back({batch, shapes.bounds, _placedBoxes.size()});
+        _placedBoxes.push_back({shapes.bounds, std::nullopt});
     } else {
-        Rect& bounds = _draws[draw].bounds;
-        bounds = {glm::min(bounds.min, shapes.bounds.min), glm::max(bounds.max, shapes.bounds.max)};
+        Draw& joined = _draws[draw];
+        joined.bounds = {
+            glm::min(joined.bounds.min, shapes.bounds.min), glm::max(joined.bounds.max, shapes.bounds.max)};
+        _placedBoxes.push_back({shapes.bounds, joined.lastBox});
+        joined.lastBox = _placedBoxes.size() - 1;
     }
     _pieces.push_back({&shapes, run, draw});
+}
+
+// The box around a draw call's shapes may take in much that none of them covers: icons at both ends of a row.
+bool Painter::Touches(const Draw& draw, const Rect& area) const
+{
+    if (area.Intersection(draw.bounds).IsEmpty()) {
+        return false;
+    }
+    for (std::optional<std::size_t> box = draw.lastBox; box; box = _placedBoxes[*box].previous) {
+        if (!area.Intersection(_placedBoxes[*box].bounds).IsEmpty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Painter::Gather()

@@ -10,7 +10,7 @@ class Texture;
 
 /// Draws canvases. It gathers what their graphics add, sends it to the GPU at once, and makes a draw call only where
 /// the texture or the mask changes. On a screen canvas, shapes join an earlier draw call with their texture and mask
-/// when nothing drawn in between touches them, which leaves every pixel as it was.
+/// when no shape drawn in between touches them, which leaves every pixel as it was.
 ///
 /// A graphic's shapes are kept, in world units, until the graphic says that it changed or it moves, fades, or comes
 /// under another mask; and each canvas keeps its vertices on the GPU, sending them again only when one of them changed.
@@ -87,10 +87,17 @@ private:
         std::size_t draw;
     };
 
-    /// A draw call being gathered, and the box around its shapes.
+    /// A draw call being gathered, the box around its shapes, and the last of their own boxes.
     struct Draw {
         Batch batch;
         Rect bounds;
+        std::size_t lastBox;
+    };
+
+    /// The box around the shapes of one run that joined a draw call, and the one that joined it before.
+    struct PlacedBox {
+        Rect bounds;
+        std::optional<std::size_t> previous;
     };
 
     void PaintWidget(const RectTransform& rect, const WidgetState& state);
@@ -100,6 +107,8 @@ private:
     void AddShapes(const Graphic& graphic, const Rect& rect);
     /// Gives a run of a graphic's shapes a draw call.
     void Place(const Shapes& shapes, std::size_t run);
+    /// Whether a shape in a draw call comes into the rectangle.
+    [[nodiscard]] bool Touches(const Draw& draw, const Rect& area) const;
     /// Lays the canvas's vertices out by draw call.
     void Gather();
     void StartRun(const Batch& batch);
@@ -117,6 +126,8 @@ private:
     /// Of the canvas being painted, in the order that the graphics came.
     std::vector<Piece> _pieces;
     std::vector<Draw> _draws;
+    /// Of every draw call being gathered, in the order that they came.
+    std::vector<PlacedBox> _placedBoxes;
     /// In the order that they are drawn.
     std::vector<PieceName> _pieceNames;
     /// Whether its shapes lie flat on the screen, where they may be drawn out of order where they do not overlap.

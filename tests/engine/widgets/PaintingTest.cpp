@@ -69,6 +69,22 @@ TEST_F(PaintingTest, APictureIsDrawnEarlyOnlyWhereNothingInBetweenCoversIt)
     EXPECT_EQ(At(0, 600), White);
 }
 
+TEST_F(PaintingTest, APictureIsNotDrawnEarlyPastAnyShapeOfACallUnderIt)
+{
+    // The masked squares share a call whose box takes in the middle; only the first of them lies under the last
+    // picture.
+    Show(R"({"Rect": "200x200 -300,600", "Image": "rounded"})");
+    Show(R"({"Rect": "fill", "Mask": 0, "children": [
+        {"Rect": "200x200", "Image": {"color": "#FF0000"}},
+        {"Rect": "200x200 300,-600", "Image": {"color": "#FF0000"}}]})");
+    Show(R"({"Rect": "200x200", "Image": "rounded"})");
+    Show(R"({"Rect": "200x200 300,600", "Image": "rounded"})");
+
+    EXPECT_EQ(At(0, 0), White);
+    EXPECT_EQ(At(300, -600), Vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(At(300, 600), White);
+}
+
 TEST_F(PaintingTest, AWorldCanvasStandsWhereItsObjectDoes)
 {
     _canvas->SetActive(false);

@@ -458,7 +458,12 @@ Shader& MeshPainter::ShaderFor(const DrawItem& item, Pass pass, const PassSettin
     // Every item asks, so the variant is found by a number, and its source is written only once.
     const Variant variant = VariantOf(item, pass, settings);
     const std::uint32_t number = variant.Number();
+    // Most items want what the one before them did.
+    if (_lastShader.second && _lastShader.first == number) {
+        return *_lastShader.second;
+    }
     if (const auto known = _shadersByVariant.find(number); known != _shadersByVariant.end()) {
+        _lastShader = {number, &known->second};
         return known->second;
     }
     std::string defines =

@@ -114,6 +114,8 @@ private:
 
     /// By the number of their variant.
     std::map<std::uint32_t, Shader> _shadersByVariant;
+    /// The one found last, by the number of its variant.
+    std::pair<std::uint32_t, Shader*> _lastShader{0, nullptr};
     Foreseen _foreseen;
     std::set<Kind> _foreseenKinds;
     /// What a foreseen item is drawn from: three corners in one point, still or on a skin.

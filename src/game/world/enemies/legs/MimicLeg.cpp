@@ -149,25 +149,34 @@ void MimicLeg::RotateHandleOffsets()
     }
 }
 
-Vec3 MimicLeg::PointAt(float share) const
+MimicLeg::HandleWeights MimicLeg::WeightsAt(float share)
 {
     // The Bezier curve in Bernstein's form: a weight for each handle, rather than De Casteljau's construction, whose
     // work grows with the square of the handles and which every strand of every leg repeats for each sample.
     constexpr int Degree = HandlesCount - 1;
     static_assert(Degree == 7, "the binomials below are those of the seventh degree");
-    constexpr std::array<float, HandlesCount> Binomials{1.0f, 7.0f, 21.0f, 35.0f, 35.0f, 21.0f, 7.0f, 1.0f};
+    constexpr HandleWeights Binomials{1.0f, 7.0f, 21.0f, 35.0f, 35.0f, 21.0f, 7.0f, 1.0f};
     const float rest = 1.0f - share;
-    std::array<float, HandlesCount> shares{};
-    std::array<float, HandlesCount> rests{};
+    HandleWeights shares{};
+    HandleWeights rests{};
     shares[0] = 1.0f;
     rests[0] = 1.0f;
     for (int power = 1; power < HandlesCount; ++power) {
         shares[power] = shares[power - 1] * share;
         rests[power] = rests[power - 1] * rest;
     }
+    HandleWeights weights{};
+    for (int index = 0; index < HandlesCount; ++index) {
+        weights[index] = Binomials[index] * shares[index] * rests[Degree - index];
+    }
+    return weights;
+}
+
+Vec3 MimicLeg::PointAt(const HandleWeights& weights) const
+{
     Vec3 point(0.0f);
     for (int index = 0; index < HandlesCount; ++index) {
-        point += _handles[index] * (Binomials[index] * shares[index] * rests[Degree - index]);
+        point += _handles[index] * weights[index];
     }
     return point;
 }
@@ -175,12 +184,19 @@ Vec3 MimicLeg::PointAt(float share) const
 void MimicLeg::DrawCurve()
 {
     const auto resolution = static_cast<float>(_order.legResolution);
+    if (_stepWeights.size() != static_cast<size_t>(_order.legResolution)) {
+        _stepWeights.clear();
+        for (int step = 0; step < _order.legResolution; ++step) {
+            _stepWeights.push_back(WeightsAt(static_cast<float>(step) / resolution));
+        }
+    }
     const int wholeSteps = CeilToInt(_progression * resolution);
     _samples.clear();
     for (int step = 0; step < wholeSteps; ++step) {
-        _samples.push_back(PointAt(static_cast<float>(step) / resolution));
+        // The progression never passes 1, and so no step passes the table.
+        _samples.push_back(PointAt(_stepWeights.at(step)));
     }
-    _samples.push_back(PointAt(_progression));
+    _samples.push_back(PointAt(WeightsAt(_progression)));
     GetLineRenderer().SetPoints(_samples);
 }
 

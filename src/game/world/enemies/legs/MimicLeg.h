@@ -54,7 +54,9 @@ private:
     void ReportDeployment();
     void SetHandles();
     void RotateHandleOffsets();
-    [[nodiscard]] Vec3 PointAt(float share) const;
+    using HandleWeights = std::array<float, HandlesCount>;
+    [[nodiscard]] static HandleWeights WeightsAt(float share);
+    [[nodiscard]] Vec3 PointAt(const HandleWeights& weights) const;
     void DrawCurve();
 
     float _legMinHeight = 0.8f;
@@ -75,6 +77,9 @@ private:
     std::array<Vec3, HandlesCount> _handles{};
     std::array<Vec3, WobblingHandlesCount> _handleOffsets{};
     std::vector<Vec3> _samples;
+    /// The handles' weights at each whole step of the resolution that it was grown with last: every frame samples the
+    /// curve there.
+    std::vector<HandleWeights> _stepWeights;
     float _legHeight = 0.0f;
     float _rotationSpeed = 0.0f;
     float _oscillationSpeed = 0.0f;
