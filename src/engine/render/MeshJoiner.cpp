@@ -94,7 +94,7 @@ bool MeshJoiner::KeepsPieces() const
     }
     auto piece = _pieces.begin();
     for (const Shown& shown : _shown) {
-        if (shown.posed || shown.transform != Mat4(1.0f)) {
+        if (!shown.IsAsStored()) {
             return false;
         }
         const std::span<const uint32_t> indices = shown.mesh->Indices();
@@ -128,8 +128,7 @@ void MeshJoiner::BuildAnew()
     _pieces.clear();
     _pieceIndices.clear();
     // What was moved, or posed, on its way in is built anew each time.
-    _mayKeepPieces =
-        std::ranges::none_of(_shown, [](const Shown& shown) { return shown.posed || shown.transform != Mat4(1.0f); });
+    _mayKeepPieces = std::ranges::all_of(_shown, &Shown::IsAsStored);
     for (const Shown& shown : _shown) {
         const Mesh& mesh = *shown.mesh;
         for (const MeshPart& part : mesh.Parts()) {

@@ -28,6 +28,9 @@ private:
         Mat4 transform;
         /// What a skinned member's pose made, which lives only as long as this.
         Ref<Mesh> posed;
+
+        /// Whether it comes as its mesh stands, so that where its triangles went may be kept.
+        [[nodiscard]] bool IsAsStored() const { return !posed && transform == Mat4(1.0f); }
     };
     /// Where one part of a member's mesh went in the joined mesh.
     struct Piece {

@@ -12,7 +12,7 @@ void Ribbon::Describe(Fields& fields)
     fields.Optional("dashes", _dashCount).AtLeast(0);
     Renderer::Describe(fields);
     // What is read into the fields comes after this.
-    _along.clear();
+    ForgetLook();
     ForgetBounds();
 }
 
@@ -21,7 +21,7 @@ void Ribbon::SetWidth(float width)
 {
     if (width != _width) {
         _width = width;
-        _along.clear();
+        ForgetLook();
         ForgetBounds();
     }
 }
@@ -30,7 +30,7 @@ void Ribbon::SetGradient(Gradient gradient)
 {
     if (gradient != _gradient) {
         _gradient = std::move(gradient);
-        _along.clear();
+        ForgetLook();
     }
 }
 
@@ -98,6 +98,12 @@ void Ribbon::JoinPoints(int segments)
             _mesh->AddQuad(left - 2, left, right, right - 2);
         }
     }
+}
+
+void Ribbon::ForgetLook()
+{
+    _along.clear();
+    ++_lookChanges;
 }
 
 std::span<const Ribbon::Along> Ribbon::AlongFor(int segments)

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] const Curve& WidthCurve() const { return _widthCurve; }
     [[nodiscard]] const Gradient& GetGradient() const { return _gradient; }
     void SetGradient(Gradient gradient);
+    /// Changes whenever its width, width curve or colours do, so that what is worked out from them may be kept.
+    [[nodiscard]] uint32_t LookChanges() const { return _lookChanges; }
 
     [[nodiscard]] Bounds WorldBounds() const final;
     void Submit(IMeshSink& sink) final;
@@ -41,6 +43,7 @@ private:
     /// Its triangles for that many segments, between vertices that are written afterwards, two to a point.
     void JoinPoints(int segments);
     [[nodiscard]] std::span<const Along> AlongFor(int segments);
+    void ForgetLook();
 
     float _width = 0.1f;
     Curve _widthCurve = Curve::Constant(1.0f);
@@ -51,6 +54,7 @@ private:
     Ref<Mesh> _mesh;
     /// For each point, by as many segments as it has; emptied when its width or colours change.
     std::vector<Along> _along;
+    uint32_t _lookChanges = 0;
     std::vector<Vec3> _pointsRoom;
     mutable std::optional<Bounds> _bounds;
 };

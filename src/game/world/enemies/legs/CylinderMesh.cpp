@@ -87,13 +87,10 @@ void CylinderMesh::WriteRings(const LineRenderer& line, std::span<Vertex> vertic
 std::span<const CylinderMesh::Ring> CylinderMesh::RingsFor(const LineRenderer& line)
 {
     const size_t ringsCount = line.Points().size() - 1;
-    if (_rings.size() == ringsCount && _ringsWidth == line.Width() && _ringsWidthCurve == line.WidthCurve()
-        && _ringsGradient == line.GetGradient()) {
+    if (_rings.size() == ringsCount && _ringsLook == line.LookChanges()) {
         return _rings;
     }
-    _ringsWidth = line.Width();
-    _ringsWidthCurve = line.WidthCurve();
-    _ringsGradient = line.GetGradient();
+    _ringsLook = line.LookChanges();
     _rings.clear();
     for (size_t index = 0; index < ringsCount; ++index) {
         const float share = static_cast<float>(index) / static_cast<float>(ringsCount + 1);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Gradient.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "game/Prelude.h"
@@ -45,9 +44,8 @@ private:
     /// For a line of one more point than there are rings, and the tip's colour after them.
     std::vector<Ring> _rings;
     PackedColor _tipColor{};
-    float _ringsWidth = 0.0f;
-    Curve _ringsWidthCurve;
-    Gradient _ringsGradient;
+    /// The line's count of changes to its look when the rings were worked out.
+    uint32_t _ringsLook = 0;
 };
 
 }

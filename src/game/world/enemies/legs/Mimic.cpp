@@ -1,5 +1,6 @@
 #include "game/world/enemies/legs/Mimic.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/render/MeshJoiner.h"
 #include "framework/pools/SimpleStandalonePool.h"
 #include "game/world/enemies/legs/MimicLeg.h"
@@ -12,12 +13,18 @@ constexpr float ProbeHeight = 10.0f;
 /// Metres in one frame from which a body counts as flung.
 constexpr float FlungDisplacement = 1.25f;
 
+/// Looked up by the layers' names once in a run rather than for each ray.
+struct FootholdFilter {
+    ColliderFilter filter{
+        ~LayerMask::Of({"Enemy", "Character", "FootstepSurface", "AmbientArea", "NotClimbable", "DoorTrigger"}),
+        Triggers::Ignore};
+};
+
 }
 
-ColliderFilter Mimic::Footholds()
+const ColliderFilter& Mimic::Footholds()
 {
-    return {~LayerMask::Of({"Enemy", "Character", "FootstepSurface", "AmbientArea", "NotClimbable", "DoorTrigger"}),
-        Triggers::Ignore};
+    return PerRun<FootholdFilter>::Get().filter;
 }
 
 std::optional<Vec3> Mimic::FindFoothold(Vec3 point)

@@ -25,7 +25,7 @@ public:
     Event<> LegTucked;
 
     /// What a leg can stand on, or be cut off by.
-    [[nodiscard]] static ColliderFilter Footholds();
+    [[nodiscard]] static const ColliderFilter& Footholds();
     /// The ground below a point, or a little above it.
     [[nodiscard]] static std::optional<Vec3> FindFoothold(Vec3 point);
 

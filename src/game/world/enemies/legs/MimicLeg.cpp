@@ -45,7 +45,6 @@ LineRenderer& MimicLeg::GetLineRenderer() const
 void MimicLeg::Initialize(const StrandOrder& order)
 {
     _order = order;
-    _footholds = Mimic::Footholds();
     const std::optional<Vec3> tip = FindTip();
     _mustGrow = tip.has_value();
     if (!tip) {
@@ -86,7 +85,7 @@ std::optional<Vec3> MimicLeg::FindTip() const
 {
     const Vec2 spread = Normalized(Random::Cosmetic().InsideUnitCircle()) * _finalFootDistance;
     const Vec3 above = _order.footPosition + Vec3(spread.x, TipProbeHeight, spread.y);
-    const auto hit = Physics::Raycast(above, -Axis::Up, MaxRaycastDistance, _footholds);
+    const auto hit = Physics::Raycast(above, -Axis::Up, MaxRaycastDistance, Mimic::Footholds());
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
@@ -112,7 +111,7 @@ bool MimicLeg::MustLetGo() const
     const Vec3 ankle = _order.footPosition + AnkleOffset;
     const Vec3 toHead = _order.head->Position() - ankle;
     const bool isLeftBehind = age >= _minDuration && glm::length(Flat(toHead)) > _order.maxLegDistance;
-    return isLeftBehind || Physics::Raycast(ankle, toHead, MaxRaycastDistance, _footholds);
+    return isLeftBehind || Physics::Raycast(ankle, toHead, MaxRaycastDistance, Mimic::Footholds());
 }
 
 void MimicLeg::ReportDeployment()

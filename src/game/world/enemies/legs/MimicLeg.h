@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/physics/Physics.h"
 #include "game/Prelude.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace Engine {
 class LineRenderer;
@@ -72,8 +73,6 @@ private:
     bool _legsFromAbove = false;
 
     StrandOrder _order;
-    /// What its rays hit, looked up by the layers' names once rather than for each ray.
-    ColliderFilter _footholds;
     std::array<Vec3, HandlesCount> _handles{};
     std::array<Vec3, WobblingHandlesCount> _handleOffsets{};
     std::vector<Vec3> _samples;
