@@ -6,9 +6,13 @@
 #include "engine/widgets/Painter.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/boot/Boot.h"
+#include "game/bridges/cloud/CloudConflictData.h"
 #include "game/cinematics/CinematicModelBase.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameLoadingModel.h"
+#include "game/flow/GameStateBase.h"
+#include "game/flow/GlobalProgressModel.h"
+#include "game/gameplay/GameplaySessionModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/ResourceMovementSource.h"
 #include "game/meta/missions/DailyMissionsModel.h"
@@ -17,6 +21,8 @@
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
+#include "game/models/saving/DataGroup.h"
+#include "game/ui/cloud/CloudSaveConflictResolveWindow.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/items/perks/PerksWindow.h"
@@ -63,6 +69,9 @@ public:
     }
 
     [[nodiscard]] IModelsHolder& Models() const { return _game->GetState(); }
+
+    /// Every group of the running game, as a sync takes it to compare with the cloud's.
+    [[nodiscard]] GameSave Save() const { return _game->GetState().GetSave(true); }
 
     void RunFrame() { _run.RunFrame(); }
 
@@ -308,5 +317,83 @@ void PassOpen(benchmark::State& state)
     TimeOpenings<Dustreach::UI::BattlePassWindow>(state, run, [&run] { ShowPassWindow(run); });
 }
 BENCHMARK(PassOpen)->Name("pass_open")->UseManualTime();
+
+/// A field of a save; empty when the save has none.
+std::string FieldOf(const GameSave& save, std::string_view group, std::string_view key)
+{
+    for (const ModelSaveData& data : save.dataByModels) {
+        for (const auto& [name, value] : data.data) {
+            if (data.group == group && name == key) {
+                return value;
+            }
+        }
+    }
+    return {};
+}
+
+void SetField(GameSave& save, std::string_view group, std::string_view key, const std::string& value)
+{
+    for (ModelSaveData& data : save.dataByModels) {
+        for (auto& [name, saved] : data.data) {
+            if (data.group == group && name == key) {
+                saved = value;
+            }
+        }
+    }
+}
+
+/// What the conflict window shows of each save: its play time, and the location of the story that it is at.
+CloudConflictData::ConflictData SummariesOf(const GameSave& local, const GameSave& cloud)
+{
+    const auto playTime = [](const GameSave& save) {
+        const std::optional<Json> number = Json::Parse(
+            FieldOf(save, DataGroup::GameplaySessionModel, Gameplay::GameplaySessionModelData::PlayTimeKey));
+        return number && number->IsNumber() ? number->AsDouble() : 0.0;
+    };
+    const auto location = [](const GameSave& save) {
+        return TryParse::Int(FieldOf(save, DataGroup::GlobalProgressModel, GlobalProgressData::Key)).value_or(0);
+    };
+    return {.LocalSavePlayTime = playTime(local),
+        .CloudSavePlayTime = playTime(cloud),
+        .LocalLocationId = location(local),
+        .CloudLocationId = location(cloud)};
+}
+
+/// What a sign-in on a new game finds: this device's save, and the cloud's from another device that has played on to
+/// the next location.
+std::shared_ptr<CloudConflictData> NewGameAgainstCloud(const GameSave& local)
+{
+    constexpr int CloudLocation = 1;
+    constexpr float CloudPlayTime = 2843.5f;
+    GameSave cloud = local;
+    SetField(cloud, DataGroup::GlobalProgressModel, GlobalProgressData::Key, ToSavedText(CloudLocation));
+    SetField(cloud, DataGroup::GameplaySessionModel, Gameplay::GameplaySessionModelData::PlayTimeKey,
+        ToSavedText(CloudPlayTime));
+    return std::make_shared<CloudConflictData>(SummariesOf(local, cloud));
+}
+
+void ShowConflictWindow(GameBenchRun& run, const std::shared_ptr<CloudConflictData>& conflict)
+{
+    UIModel& ui = run.Get<UIModel>();
+    ui.ShowWindow<Dustreach::UI::CloudSaveConflictResolveWindow>(
+        &ui, ShowInHierarchyStrategy::OnTop, [&ui, conflict](Dustreach::UI::CloudSaveConflictResolveWindow& window) {
+            window.Init(Make<Dustreach::UI::CloudSaveConflictResolveViewModel>(ui, conflict));
+        });
+}
+
+/// The longest frame of an opening of the cloud save's conflict, between a new game and a cloud save further on.
+void ConflictOpen(benchmark::State& state)
+{
+    GameBenchRun run;
+    const std::shared_ptr<CloudConflictData> conflict = NewGameAgainstCloud(run.Save());
+    if (conflict->LocalLocationId() == conflict->CloudLocationId()
+        || conflict->LocalSavePlayTime() == conflict->CloudSavePlayTime()) {
+        state.SkipWithError("the save has not got its location of the story and its play time");
+        return;
+    }
+    TimeOpenings<Dustreach::UI::CloudSaveConflictResolveWindow>(
+        state, run, [&run, &conflict] { ShowConflictWindow(run, conflict); });
+}
+BENCHMARK(ConflictOpen)->Name("conflict_open")->UseManualTime();
 
 }
