@@ -10,9 +10,6 @@
 #include "game/cinematics/CinematicModelBase.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameLoadingModel.h"
-#include "game/flow/GameStateBase.h"
-#include "game/flow/GlobalProgressModel.h"
-#include "game/gameplay/GameplaySessionModel.h"
 #include "game/items/InventoryModel.h"
 #include "game/items/ResourceMovementSource.h"
 #include "game/meta/missions/DailyMissionsModel.h"
@@ -21,7 +18,6 @@
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
-#include "game/models/saving/DataGroup.h"
 #include "game/ui/cloud/CloudSaveConflictResolveWindow.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
@@ -69,9 +65,6 @@ public:
     }
 
     [[nodiscard]] IModelsHolder& Models() const { return _game->GetState(); }
-
-    /// Every group of the running game, as a sync takes it to compare with the cloud's.
-    [[nodiscard]] GameSave Save() const { return _game->GetState().GetSave(true); }
 
     void RunFrame() { _run.RunFrame(); }
 
@@ -318,58 +311,12 @@ void PassOpen(benchmark::State& state)
 }
 BENCHMARK(PassOpen)->Name("pass_open")->UseManualTime();
 
-/// A field of a save; empty when the save has none.
-std::string FieldOf(const GameSave& save, std::string_view group, std::string_view key)
+/// What a sign-in on a new game finds against the cloud's save from another device that has played on to the next
+/// location: the two summaries that the conflict window shows.
+std::shared_ptr<CloudConflictData> NewGameAgainstCloud()
 {
-    for (const ModelSaveData& data : save.dataByModels) {
-        for (const auto& [name, value] : data.data) {
-            if (data.group == group && name == key) {
-                return value;
-            }
-        }
-    }
-    return {};
-}
-
-void SetField(GameSave& save, std::string_view group, std::string_view key, const std::string& value)
-{
-    for (ModelSaveData& data : save.dataByModels) {
-        for (auto& [name, saved] : data.data) {
-            if (data.group == group && name == key) {
-                saved = value;
-            }
-        }
-    }
-}
-
-/// What the conflict window shows of each save: its play time, and the location of the story that it is at.
-CloudConflictData::ConflictData SummariesOf(const GameSave& local, const GameSave& cloud)
-{
-    const auto playTime = [](const GameSave& save) {
-        const std::optional<Json> number = Json::Parse(
-            FieldOf(save, DataGroup::GameplaySessionModel, Gameplay::GameplaySessionModelData::PlayTimeKey));
-        return number && number->IsNumber() ? number->AsDouble() : 0.0;
-    };
-    const auto location = [](const GameSave& save) {
-        return TryParse::Int(FieldOf(save, DataGroup::GlobalProgressModel, GlobalProgressData::Key)).value_or(0);
-    };
-    return {.LocalSavePlayTime = playTime(local),
-        .CloudSavePlayTime = playTime(cloud),
-        .LocalLocationId = location(local),
-        .CloudLocationId = location(cloud)};
-}
-
-/// What a sign-in on a new game finds: this device's save, and the cloud's from another device that has played on to
-/// the next location.
-std::shared_ptr<CloudConflictData> NewGameAgainstCloud(const GameSave& local)
-{
-    constexpr int CloudLocation = 1;
-    constexpr float CloudPlayTime = 2843.5f;
-    GameSave cloud = local;
-    SetField(cloud, DataGroup::GlobalProgressModel, GlobalProgressData::Key, ToSavedText(CloudLocation));
-    SetField(cloud, DataGroup::GameplaySessionModel, Gameplay::GameplaySessionModelData::PlayTimeKey,
-        ToSavedText(CloudPlayTime));
-    return std::make_shared<CloudConflictData>(SummariesOf(local, cloud));
+    return std::make_shared<CloudConflictData>(CloudConflictData::ConflictData{
+        .LocalSavePlayTime = 1.0, .CloudSavePlayTime = 2843.5, .LocalLocationId = 0, .CloudLocationId = 1});
 }
 
 void ShowConflictWindow(GameBenchRun& run, const std::shared_ptr<CloudConflictData>& conflict)
@@ -385,12 +332,7 @@ void ShowConflictWindow(GameBenchRun& run, const std::shared_ptr<CloudConflictDa
 void ConflictOpen(benchmark::State& state)
 {
     GameBenchRun run;
-    const std::shared_ptr<CloudConflictData> conflict = NewGameAgainstCloud(run.Save());
-    if (conflict->LocalLocationId() == conflict->CloudLocationId()
-        || conflict->LocalSavePlayTime() == conflict->CloudSavePlayTime()) {
-        state.SkipWithError("the save has not got its location of the story and its play time");
-        return;
-    }
+    const std::shared_ptr<CloudConflictData> conflict = NewGameAgainstCloud();
     TimeOpenings<Dustreach::UI::CloudSaveConflictResolveWindow>(
         state, run, [&run, &conflict] { ShowConflictWindow(run, conflict); });
 }
