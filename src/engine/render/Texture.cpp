@@ -153,6 +153,14 @@ void Texture::Upload()
         }
     }
     const Bitmap& sent = prepared.Width() != 0 ? prepared : _pixels;
+    // Before the pixels: a driver sizes a new texture's storage by the filter that it has when they arrive. Told of
+    // the mipmaps only afterwards, it makes room for the base level alone and then moves that into room for every
+    // level, so that for a moment it holds the picture three times over, with our own pixels.
+    const GLint wrap = _options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _options.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (_options.isAlphaOnly) {
         std::vector<uint8_t> alphas;
         if (_alphas.empty()) {
@@ -175,11 +183,6 @@ void Texture::Upload()
     if (_options.hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
-    const GLint wrap = _options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _options.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (letsGo) {
         _pixels = Bitmap();
     }
