@@ -6,6 +6,7 @@
 #include "engine/widgets/Painter.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/boot/Boot.h"
+#include "game/bridges/cloud/CloudConflictData.h"
 #include "game/cinematics/CinematicModelBase.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameLoadingModel.h"
@@ -17,6 +18,7 @@
 #include "game/models/SettingsModel.h"
 #include "game/models/TimeModel.h"
 #include "game/models/UIModel.h"
+#include "game/ui/cloud/CloudSaveConflictResolveWindow.h"
 #include "game/ui/common/flying/FlyingResourcesFacadeModel.h"
 #include "game/ui/hud/UIFacadeModel.h"
 #include "game/ui/items/perks/PerksWindow.h"
@@ -308,5 +310,32 @@ void PassOpen(benchmark::State& state)
     TimeOpenings<Dustreach::UI::BattlePassWindow>(state, run, [&run] { ShowPassWindow(run); });
 }
 BENCHMARK(PassOpen)->Name("pass_open")->UseManualTime();
+
+/// What a sign-in on a new game finds against the cloud's save from another device that has played on to the next
+/// location: the two summaries that the conflict window shows.
+std::shared_ptr<CloudConflictData> NewGameAgainstCloud()
+{
+    return std::make_shared<CloudConflictData>(CloudConflictData::ConflictData{
+        .LocalSavePlayTime = 1.0, .CloudSavePlayTime = 2843.5, .LocalLocationId = 0, .CloudLocationId = 1});
+}
+
+void ShowConflictWindow(GameBenchRun& run, const std::shared_ptr<CloudConflictData>& conflict)
+{
+    UIModel& ui = run.Get<UIModel>();
+    ui.ShowWindow<Dustreach::UI::CloudSaveConflictResolveWindow>(
+        &ui, ShowInHierarchyStrategy::OnTop, [&ui, conflict](Dustreach::UI::CloudSaveConflictResolveWindow& window) {
+            window.Init(Make<Dustreach::UI::CloudSaveConflictResolveViewModel>(ui, conflict));
+        });
+}
+
+/// The longest frame of an opening of the cloud save's conflict, between a new game and a cloud save further on.
+void ConflictOpen(benchmark::State& state)
+{
+    GameBenchRun run;
+    const std::shared_ptr<CloudConflictData> conflict = NewGameAgainstCloud();
+    TimeOpenings<Dustreach::UI::CloudSaveConflictResolveWindow>(
+        state, run, [&run, &conflict] { ShowConflictWindow(run, conflict); });
+}
+BENCHMARK(ConflictOpen)->Name("conflict_open")->UseManualTime();
 
 }
