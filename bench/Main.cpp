@@ -6,8 +6,8 @@
 
 namespace {
 
-/// Prints "name microseconds" and nothing else, a form that is easy to set beside another engine's; a workload's counter,
-/// which our workloads keep in seconds, follows as "name/counter microseconds".
+/// Prints "name microseconds" and nothing else, a form that is easy to set beside another engine's; a workload's
+/// counter, which our workloads keep in seconds, follows as "name/counter microseconds".
 class BriefReporter final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
