@@ -6,7 +6,8 @@
 
 namespace {
 
-/// Prints "name microseconds" and nothing else, a form that is easy to set beside another engine's.
+/// Prints "name microseconds" and nothing else, a form that is easy to set beside another engine's; a workload's
+/// counter, which our workloads keep in seconds, follows as "name/counter microseconds".
 class BriefReporter final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
@@ -15,6 +16,9 @@ public:
     {
         for (const Run& run : runs) {
             fmt::print("{} {:.0f}\n", run.benchmark_name(), run.GetAdjustedRealTime());
+            for (const auto& [name, counter] : run.counters) {
+                fmt::print("{}/{} {:.0f}\n", run.benchmark_name(), name, counter.value * 1e6);
+            }
         }
     }
 };
