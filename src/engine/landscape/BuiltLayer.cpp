@@ -1,6 +1,7 @@
 #include "engine/landscape/BuiltLayer.h"
 
 #include "engine/core/FreedMemory.h"
+#include "engine/render/MeshPacker.h"
 
 namespace Engine {
 
@@ -39,7 +40,8 @@ void BuiltLayer::Submit(IMeshSink& sink)
 }
 
 // What a rule builds is copied into the merged tiles and let go, so that it is kept only once, and the merged tiles
-// keep theirs only until they are on the GPU.
+// keep theirs only until they are on the GPU. They are packed from now on rather than from the end of the frame: the
+// whole scene's are merged in one, and most are not drawn for a while.
 void BuiltLayer::Merge()
 {
     _merged.Free();
@@ -52,6 +54,7 @@ void BuiltLayer::Merge()
         }
     }
     _merged.LetGoOnceSent();
+    MeshPacker::Get().PackNow();
     GiveBackFreedMemory();
 }
 

@@ -37,6 +37,13 @@ void MeshPacker::Add(Mesh& mesh)
     _added.emplace_back(mesh);
 }
 
+void MeshPacker::PackNow()
+{
+    if (!_added.empty()) {
+        Start();
+    }
+}
+
 void MeshPacker::Finish(uint64_t batch)
 {
     const auto found = std::ranges::find(_batches, batch, &Batch::number);

@@ -15,6 +15,10 @@ public:
 
     /// Looks at the mesh at the end of the frame.
     void Add(Mesh& mesh);
+    /// Starts on the meshes added so far at once, rather than at the end of the frame: a scene's landscape is merged
+    /// whole in its first drawn frame, and its tiles would otherwise all wait there unpacked while the frame draws.
+    /// One that the frame draws waits for its batch and unpacks.
+    void PackNow();
     /// Waits until that batch is packed, and hands each of its meshes what was packed for it.
     void Finish(uint64_t batch);
     /// Whether some mesh's triangles are still on their way to being packed, or to their mesh.
