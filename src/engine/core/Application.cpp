@@ -132,6 +132,13 @@ void GiveBackFreedMemory()
     PerRun<FreedMemory>::Get().isDue = true;
 }
 
+void GiveBackFreedMemoryNow()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 Event<>& Frame::On(Phase phase)
 {
     return Application::Current()._phases[static_cast<std::size_t>(phase)];

@@ -1,5 +1,7 @@
 #include "engine/render/TiledMesh.h"
 
+#include "engine/core/FreedMemory.h"
+
 #include <bit>
 
 namespace Engine {
@@ -201,6 +203,10 @@ void TiledMesh::JoinCells()
 {
     // Layer by layer, and each layer along the winding: the cells in view of one layer mostly follow each other.
     std::map<TileKey, std::vector<std::pair<std::pair<int, int>, Mesh*>>> tiles;
+    // The cells are small blocks, which the heap keeps once freed, while each tile takes room of its own: a scene's
+    // whole landscape would be held twice by the end. Their room goes back to the system every few megabytes.
+    constexpr size_t GiveBackEvery = size_t{6} << 20;
+    size_t freed = 0;
     for (const auto& [cell, mesh] : _cells) {
         const auto [x, z, layer, surface] = cell;
         tiles[{TileOf(x), TileOf(z), surface}].emplace_back(std::pair(layer, WindingPlace(x, z)), mesh.Get());
@@ -223,6 +229,11 @@ void TiledMesh::JoinCells()
                 tile->AppendCulledPart(*cell, part);
             }
             cell->Free();
+        }
+        freed += vertices * sizeof(Vertex) + indices * sizeof(uint32_t);
+        if (freed >= GiveBackEvery) {
+            GiveBackFreedMemoryNow();
+            freed = 0;
         }
     }
     if (!_cells.empty()) {

@@ -438,6 +438,34 @@ TEST_F(FrameTest, AMeshThatWaitsOutOfViewToBeDrawnIsKeptPackedAndShowsAsItWouldH
     EXPECT_EQ(Graphics::Capture().At(80, 80), seen.At(80, 80)) << "and it is drawn from the GPU alone from then on";
 }
 
+TEST_F(FrameTest, MeshesHandedToBePackedAtOnceShowAsTheyWouldWholeInThatFrameAndLater)
+{
+    AddSquare({}, 40, Grey);
+    MeshRenderer& whole = Show(Chequers(8, Red), {0, 0.01f, 0});
+    const Bitmap expected = Graphics::Capture();
+    whole.Host().SetActive(false);
+
+    // As a landscape merged in a scene's first drawn frame: one mesh in view, one beside it.
+    const Ref<Mesh> drawn = Chequers(8, Red);
+    const Ref<Mesh> waiting = Chequers(8, Green);
+    MeshRenderer& drawnRenderer = Show(drawn, {0, 0.01f, 0});
+    MeshRenderer& waitingRenderer = Show(waiting, {60, 0.01f, 0});
+    for (const Ref<Mesh>& mesh : {drawn, waiting}) {
+        mesh->LetGoOnceSent(Mesh::Waiting::Packed);
+    }
+    MeshPacker::Get().PackNow();
+    EXPECT_THROW(static_cast<void>(waiting->Vertices()), std::logic_error)
+        << "handed to be packed before the frame ends";
+    const Bitmap seen = Graphics::Capture();
+    EXPECT_TRUE(std::ranges::equal(seen.Bytes(), expected.Bytes()))
+        << "the one in view waits for its packing, and draws every pixel as the whole mesh did";
+
+    WaitUntilPacked();
+    drawnRenderer.Host().SetPosition({-60, 0.01f, 0});
+    waitingRenderer.Host().SetPosition({0, 0.01f, 0});
+    EXPECT_EQ(Hue(PixelAt({0, 0, 0})), 'g') << "and the other shows once it comes into view";
+}
+
 TEST_F(FrameTest, AMeshDrawnClearedOrGoneWhileItsTrianglesAreBeingPackedShowsWhatItHoldsThen)
 {
     AddSquare({}, 40, Grey);
