@@ -100,9 +100,7 @@ void Application::RunFrame(float seconds)
     }
     Graveyard::FreeAll();
     if (FreedMemory* freed = PerRun<FreedMemory>::Find(); freed && std::exchange(freed->isDue, false)) {
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
+        GiveBackFreedMemoryNow();
     }
 }
 
