@@ -77,6 +77,10 @@ protected:
         return Graphics::Capture().At(FloorToInt(screen.x), Screen::Height() - 1 - FloorToInt(screen.y));
     }
 
+    /// Red chequers on a grey square, drawn from a whole mesh that is then hidden: what a mesh that is kept another way
+    /// must show in its place.
+    static Bitmap RedChequersOnGrey();
+
     /// Runs frames until every mesh that waits to be drawn has its triangles packed.
     void WaitUntilPacked()
     {
@@ -409,13 +413,19 @@ Ref<Mesh> Chequers(float side, Color color)
     return mesh;
 }
 
+Bitmap FrameTest::RedChequersOnGrey()
+{
+    AddSquare({}, 40, Grey);
+    MeshRenderer& whole = Show(Chequers(8, Red), {0, 0.01f, 0});
+    Bitmap expected = Graphics::Capture();
+    whole.Host().SetActive(false);
+    return expected;
+}
+
 TEST_F(FrameTest, AMeshThatWaitsOutOfViewToBeDrawnIsKeptPackedAndShowsAsItWouldHaveOnceInView)
 {
     // What the frame has already drawn of its kind is not drawn ahead again, so the mesh waits until it is in view.
-    AddSquare({}, 40, Grey);
-    MeshRenderer& whole = Show(Chequers(8, Red), {0, 0.01f, 0});
-    const Bitmap expected = Graphics::Capture();
-    whole.Host().SetActive(false);
+    const Bitmap expected = RedChequersOnGrey();
 
     const Ref<Mesh> waiting = Chequers(8, Red);
     MeshRenderer& renderer = Show(waiting, {60, 0.01f, 0});
@@ -440,10 +450,7 @@ TEST_F(FrameTest, AMeshThatWaitsOutOfViewToBeDrawnIsKeptPackedAndShowsAsItWouldH
 
 TEST_F(FrameTest, MeshesHandedToBePackedAtOnceShowAsTheyWouldWholeInThatFrameAndLater)
 {
-    AddSquare({}, 40, Grey);
-    MeshRenderer& whole = Show(Chequers(8, Red), {0, 0.01f, 0});
-    const Bitmap expected = Graphics::Capture();
-    whole.Host().SetActive(false);
+    const Bitmap expected = RedChequersOnGrey();
 
     // As a landscape merged in a scene's first drawn frame: one mesh in view, one beside it.
     const Ref<Mesh> drawn = Chequers(8, Red);
